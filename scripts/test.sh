@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the normal and the sanitizer build, and runs all tests in both.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}
+export QT_QPA_PLATFORM=offscreen
+status=0
+for kind in normal asan; do
+    dir=build; [ "$kind" = asan ] && dir=build-asan
+    echo "=== $kind build"
+    bash scripts/build.sh "$kind"
+    echo "=== $kind tests"
+    ctest --test-dir "$dir" -j "$(nproc)" --output-on-failure || status=1
+done
+exit $status
