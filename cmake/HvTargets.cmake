@@ -10,3 +10,33 @@ function(hv_add_test name)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES TIMEOUT 300 ENVIRONMENT "HV_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp")
 endfunction()
+
+# hv_folder_library(NAME [SHARED] LIBS lib...)
+# A library of every .cpp file in the current folder (new files join without editing the list).
+function(hv_folder_library name)
+    cmake_parse_arguments(ARG "SHARED" "" "LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(NOT sources)
+        # A folder without code yet still gives its name to the targets that link it.
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+        target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+        return()
+    endif()
+    if(ARG_SHARED)
+        add_library(${name} SHARED ${sources})
+    else()
+        add_library(${name} STATIC ${sources})
+    endif()
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# hv_folder_tests(NAME LIBS lib...): one test executable of every *_test.cpp file in the current folder.
+function(hv_folder_tests name)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+    if(sources)
+        hv_add_test(${name} SOURCES ${sources} LIBS ${ARG_LIBS})
+    endif()
+endfunction()
