@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "optionmodel/PersistentImage.h"
+#include "platform/base/cp932.h"
 
 namespace ddb {
 
@@ -67,6 +68,6 @@ void CPrintOptionTemplate::Load(const void* buffer, std::size_t size) {
 
 namespace ddb {
 
-bool AnsiCodePageIs932() { return true; }
+bool AnsiCodePageIs932() { return GetACP() == 932; }
 
 } // namespace ddb
