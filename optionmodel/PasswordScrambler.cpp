@@ -66,7 +66,9 @@ std::string PasswordScrambleKey() {
     return g_key;
 }
 
-std::string_view DefaultPasswordScrambleKey() { return kDefaultKey; }
+std::string_view DefaultPasswordScrambleKey() {
+    return kDefaultKey;
+}
 
 bool SetPasswordScrambleKey(std::string_view key) {
     if (key.size() != kPasswordScrambleKeyLength)
@@ -84,7 +86,9 @@ void SetScrambleTickSource(std::function<std::uint32_t()> source) {
     g_tickSource = std::move(source);
 }
 
-bool IsStorablePassword(std::string_view plain) { return plain.size() <= kMaxScrambledPasswordBytes; }
+bool IsStorablePassword(std::string_view plain) {
+    return plain.size() <= kMaxScrambledPasswordBytes;
+}
 
 std::optional<std::string> ScramblePassword(std::string_view plain) {
     plain = plain.substr(0, std::min(plain.size(), plain.find('\0')));

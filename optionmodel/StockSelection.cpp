@@ -26,7 +26,9 @@ StockSelection::StockSelection() {
     attributes.CTTYP = -1;
 }
 
-StockSelection::StockSelection(const StockSelection& other) : StockSelection() { *this = other; }
+StockSelection::StockSelection(const StockSelection& other) : StockSelection() {
+    *this = other;
+}
 
 StockSelection& StockSelection::operator=(const StockSelection& other) {
     if (this == &other)

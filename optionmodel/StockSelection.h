@@ -11,7 +11,7 @@
 namespace ddb {
 
 struct StockSelection {
-    char stockName[511];  // NAME
+    char stockName[511]; // NAME
     std::uint8_t pad0[1];
     std::int32_t tray;    // TRAY; 0 when new, unlike the record's -1
     char secondName[261]; // FNAME, which holds at most 259 bytes in the record

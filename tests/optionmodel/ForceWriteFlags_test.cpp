@@ -35,13 +35,16 @@ TEST(ForceWriteFlags, KeysOwnTheirFixedBits) {
         int word, bit;
     };
     const Case cases[] = {
-        {"PG_NUMBR", 0, 0},        {"PG_MTWTV", 0, 23},     {"CL_CMODE", 1, 0},      {"CL_SCCINT", 1, 26},
-        {"CL_RKSU", 2, 16},        {"CL_PDFXINT", 3, 17},   {"OUT_OFSTUT", 4, 25},   {"OUT_PBSTF", 5, 21},
-        {"OUT_PGSTNUM", 6, 28},    {"OUT_SMXROT", 7, 29},   {"OT_QRWC", 8, 13},      {"OT_INKTA", 9, 25},
-        {"OUT_CPPR_S", 10, 31},    {"OT_USEICC", 11, 12},   {"PP_REVPO", 12, 5},     {"NR_TEMPL", 13, 3},
-        {"BUILD_EXPG", 14, 8},     {"BUILD_NEW_SHEET_BACK", 14, 1}, {"SP_SAVEFT", 15, 31}, {"OT_GLSCTRL", 16, 6},
-        {"ST_BCPPSIZE", 17, 3},    {"ST_SCOAT", 17, 20},    {"ST_BBCOAT", 18, 20},   {"ST_BCCOAT", 19, 20},
-        {"ST_BLOSCOAT", 20, 20},   {"ST_IFSCOAT", 21, 20},  {"ST_IOSCTTYP", 22, 10}, {"BS_PRLRIP", 23, 1},
+        {"PG_NUMBR", 0, 0},      {"PG_MTWTV", 0, 23},    {"CL_CMODE", 1, 0},
+        {"CL_SCCINT", 1, 26},    {"CL_RKSU", 2, 16},     {"CL_PDFXINT", 3, 17},
+        {"OUT_OFSTUT", 4, 25},   {"OUT_PBSTF", 5, 21},   {"OUT_PGSTNUM", 6, 28},
+        {"OUT_SMXROT", 7, 29},   {"OT_QRWC", 8, 13},     {"OT_INKTA", 9, 25},
+        {"OUT_CPPR_S", 10, 31},  {"OT_USEICC", 11, 12},  {"PP_REVPO", 12, 5},
+        {"NR_TEMPL", 13, 3},     {"BUILD_EXPG", 14, 8},  {"BUILD_NEW_SHEET_BACK", 14, 1},
+        {"SP_SAVEFT", 15, 31},   {"OT_GLSCTRL", 16, 6},  {"ST_BCPPSIZE", 17, 3},
+        {"ST_SCOAT", 17, 20},    {"ST_BBCOAT", 18, 20},  {"ST_BCCOAT", 19, 20},
+        {"ST_BLOSCOAT", 20, 20}, {"ST_IFSCOAT", 21, 20}, {"ST_IOSCTTYP", 22, 10},
+        {"BS_PRLRIP", 23, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -12,7 +12,9 @@ using namespace ddb;
 
 namespace {
 
-std::int64_t Stored(const CPrintOption& rec, const char* key) { return GetOptionNumber(rec, *FindOptionKey(key)); }
+std::int64_t Stored(const CPrintOption& rec, const char* key) {
+    return GetOptionNumber(rec, *FindOptionKey(key));
+}
 
 } // namespace
 

@@ -10,7 +10,9 @@ namespace {
 
 class PasswordScramblerTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetScrambleTickSource([this] { return tick; }); }
+    void SetUp() override {
+        SetScrambleTickSource([this] { return tick; });
+    }
     void TearDown() override {
         SetScrambleTickSource({});
         SetPasswordScrambleKey(DefaultPasswordScrambleKey());
@@ -101,9 +103,9 @@ TEST_F(PasswordScramblerTest, DamagedTextsReadLikeTheirHexDigits) {
         const char* plain;
     };
     const Case cases[] = {
-        {"003", "r"},   // '3' read with the terminator: 0x03 ^ 'q' = 0x72
-        {"003z", "r"},  // '3' then a non-digit
-        {"00z1", "q"},  // a pair that starts with a non-digit reads 0
+        {"003", "r"},     // '3' read with the terminator: 0x03 ^ 'q' = 0x72
+        {"003z", "r"},    // '3' then a non-digit
+        {"00z1", "q"},    // a pair that starts with a non-digit reads 0
         {"0071", "\xff"}, // x equal to the previous value stands for the byte 255
         {"zz71", "\xff"},
     };
