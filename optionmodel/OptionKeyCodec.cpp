@@ -88,16 +88,25 @@ ParsedNumber ReadOptionReal(std::string_view text) {
     }
     if (!anyDigit)
         return {ParsedNumber::NoNumber, 0};
+    const std::size_t mantissaEnd = end;
+    bool tiny = true; // too small to hold rather than too large, should the conversion be out of range
+    for (std::size_t i = start; i < mantissaEnd && text[i] != '.'; ++i)
+        tiny = tiny && text[i] == '0';
     if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
         std::size_t e = end + 1;
+        const bool negativeExponent = e < text.size() && text[e] == '-';
         if (e < text.size() && (text[e] == '+' || text[e] == '-'))
             ++e;
         std::size_t expEnd = SkipDigits(text, e);
-        if (expEnd > e)
+        if (expEnd > e) {
             end = expEnd; // an exponent without digits is not part of the number
+            tiny = negativeExponent;
+        }
     }
     double value = 0;
     auto res = std::from_chars(text.data() + start, text.data() + end, value, std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range && tiny)
+        return {ParsedNumber::Ok, 0};
     if (res.ec == std::errc::result_out_of_range || !std::isfinite(value))
         return {ParsedNumber::OutOfRange, 0};
     if (res.ec != std::errc())
