@@ -30,7 +30,7 @@ dataLabCMYK_Spot_t ToRecord(const unsigned char* bytes) {
     dataLabCMYK_Spot_t record;
     std::memcpy(&record, bytes, kRecordSize);
     if (::strnlen(record.name, kNameField) == kNameField) {
-        std::size_t cut = cp932::SafeCutLength(std::string_view(record.name, kNameField - 1), kNameField - 1);
+        std::size_t cut = cp932::SafeCutLength(std::string_view(record.name, kNameField), kNameField - 1);
         std::memset(record.name + cut, 0, kNameField - cut);
     }
     return record;

@@ -1,5 +1,7 @@
 #include "Spot/hvspot/SpotFiles.h"
 
+#include "platform/base/cp932.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -28,12 +30,15 @@ bool EndsWithNoCase(const std::string& text, const std::string& tail) {
 } // namespace
 
 std::string ToOsPath(const std::string& path) {
-    std::string os(path);
+    // Converted first: a trail byte of a double-byte character may be '\\'.
+    std::string os = cp932::ToUtf8(path);
     std::replace(os.begin(), os.end(), '\\', '/');
     return os;
 }
 
-bool EndsWithSeparator(const std::string& path) { return !path.empty() && IsSeparator(path.back()); }
+bool EndsWithSeparator(const std::string& path) {
+    return !path.empty() && IsSeparator(path.back()) && cp932::IsCharBoundary(path, path.size() - 1);
+}
 
 std::string WithTrailingSeparator(const std::string& folder) {
     if (folder.empty() || EndsWithSeparator(folder))
@@ -50,7 +55,7 @@ bool ListFiles(const std::string& folder, const std::string& extension, std::vec
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec)
             return false;
-        std::string name = it->path().filename().string();
+        std::string name = cp932::FromUtf8(it->path().filename().string());
         if (!EndsWithNoCase(name, extension) || it->is_directory(ec))
             continue;
         std::uint64_t size = it->file_size(ec);

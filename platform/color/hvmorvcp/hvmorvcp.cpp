@@ -1,5 +1,6 @@
 #include "platform/color/hvmorvcp/hvmorvcp.h"
 
+#include "platform/base/cp932.h"
 #include "platform/color/ColorTransform.h"
 
 #include <algorithm>
@@ -21,8 +22,8 @@ struct TargetProfile {
 void* hvmorvTargetProfOpen(const char* profilePath) {
     if (!profilePath)
         return nullptr;
-    // Callers write Windows-style paths.
-    std::string path(profilePath);
+    // Callers write Windows-style paths in code page 932.
+    std::string path = cp932::ToUtf8(profilePath);
     std::replace(path.begin(), path.end(), '\\', '/');
     auto target = hv::color::Profile::Open(path);
     auto lab = hv::color::Profile::Lab();
