@@ -94,12 +94,24 @@ void BuildTexts(const std::string& folder, std::string& profileFolder) {
 
 } // namespace
 
-std::uint16_t EncodeLabL(float L) { return EncodeChannel(double(L) / 100.0 * 65280.0, 65280.0); }
-std::uint16_t EncodeLabAB(float ab) { return EncodeChannel((double(ab) + 128.0) / 255.0 * 65280.0, 65280.0); }
-std::uint16_t EncodeCmyk(float percent) { return EncodeChannel(double(percent) / 100.0 * 65535.0, 65535.0); }
-float DecodeLabL(std::uint16_t value) { return float(value / 65280.0 * 100.0); }
-float DecodeLabAB(std::uint16_t value) { return float(value / 65280.0 * 255.0 - 128.0); }
-float DecodeCmyk(std::uint16_t value) { return float(value / 65535.0 * 100.0); }
+std::uint16_t EncodeLabL(float L) {
+    return EncodeChannel(double(L) / 100.0 * 65280.0, 65280.0);
+}
+std::uint16_t EncodeLabAB(float ab) {
+    return EncodeChannel((double(ab) + 128.0) / 255.0 * 65280.0, 65280.0);
+}
+std::uint16_t EncodeCmyk(float percent) {
+    return EncodeChannel(double(percent) / 100.0 * 65535.0, 65535.0);
+}
+float DecodeLabL(std::uint16_t value) {
+    return float(value / 65280.0 * 100.0);
+}
+float DecodeLabAB(std::uint16_t value) {
+    return float(value / 65280.0 * 255.0 - 128.0);
+}
+float DecodeCmyk(std::uint16_t value) {
+    return float(value / 65535.0 * 100.0);
+}
 
 // ---- colour-managed converter ----
 
@@ -123,8 +135,10 @@ int CHVSpotColorConvertFCM1::SetProfile(const char* targetProfilePath, int inten
     if (!target || !lab)
         return 1;
     const auto chosen = static_cast<hv::color::Intent>(intent);
-    labToCmyk_ = hv::color::Transform::Create(*lab, hv::color::Format::Lab16, *target, hv::color::Format::Cmyk16, chosen);
-    cmykToLab_ = hv::color::Transform::Create(*target, hv::color::Format::Cmyk16, *lab, hv::color::Format::Lab16, chosen);
+    labToCmyk_ =
+        hv::color::Transform::Create(*lab, hv::color::Format::Lab16, *target, hv::color::Format::Cmyk16, chosen);
+    cmykToLab_ =
+        hv::color::Transform::Create(*target, hv::color::Format::Cmyk16, *lab, hv::color::Format::Lab16, chosen);
     if (!labToCmyk_ || !cmykToLab_) {
         labToCmyk_.reset();
         cmykToLab_.reset();
@@ -133,9 +147,13 @@ int CHVSpotColorConvertFCM1::SetProfile(const char* targetProfilePath, int inten
     return 0;
 }
 
-int CHVSpotColorConvertFCM1::LabtoCMYK(const float Lab[3], float CMYK[4]) { return LabtoCMYKArray(Lab, CMYK, 1); }
+int CHVSpotColorConvertFCM1::LabtoCMYK(const float Lab[3], float CMYK[4]) {
+    return LabtoCMYKArray(Lab, CMYK, 1);
+}
 
-int CHVSpotColorConvertFCM1::CMYKtoLab(const float CMYK[4], float Lab[3]) { return CMYKtoLabArray(CMYK, Lab, 1); }
+int CHVSpotColorConvertFCM1::CMYKtoLab(const float CMYK[4], float Lab[3]) {
+    return CMYKtoLabArray(CMYK, Lab, 1);
+}
 
 int CHVSpotColorConvertFCM1::LabtoCMYKArray(const float* Lab, float* CMYK, int count) {
     if (!labToCmyk_ || count < 0 || (count > 0 && (!Lab || !CMYK)))
@@ -235,8 +253,12 @@ int CHVSpotColorConvert::CMYKtoLab(const float CMYK[4], float Lab[3]) {
     return 0;
 }
 
-int CHVSpotColorConvert::LabtoCMYKArray(const float*, float*, int) { return 1; }
+int CHVSpotColorConvert::LabtoCMYKArray(const float*, float*, int) {
+    return 1;
+}
 
-int CHVSpotColorConvert::CMYKtoLabArray(const float*, float*, int) { return 1; }
+int CHVSpotColorConvert::CMYKtoLabArray(const float*, float*, int) {
+    return 1;
+}
 
 } // namespace hvspot

@@ -23,7 +23,9 @@ constexpr std::size_t kPackingOffset = 4;
 
 enum ChunkTag : std::uint16_t { kRawChunk = 0x0010, kRunsChunk = 0x0020, kFillChunk = 0x0040 };
 
-std::uint16_t ReadU16(const unsigned char* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
+std::uint16_t ReadU16(const unsigned char* p) {
+    return std::uint16_t(p[0] | (p[1] << 8));
+}
 
 // A record whose name has no NUL in its field keeps the longest whole-character prefix of 255 bytes.
 dataLabCMYK_Spot_t ToRecord(const unsigned char* bytes) {

@@ -11,7 +11,9 @@ bool KeyLess(const dataLabCMYK_Spot_t& x, const dataLabCMYK_Spot_t& y) {
     return x.order < y.order;
 }
 
-void SortByKey(SpotRecordList& list) { std::stable_sort(list.begin(), list.end(), KeyLess); }
+void SortByKey(SpotRecordList& list) {
+    std::stable_sort(list.begin(), list.end(), KeyLess);
+}
 
 void MergeInto(SpotRecordList& a, const SpotRecordList& b) {
     SpotRecordList merged;
@@ -29,7 +31,9 @@ void MergeInto(SpotRecordList& a, const SpotRecordList& b) {
     a.swap(merged);
 }
 
-bool NameIsValid(const char* name) { return name && ::strnlen(name, kNameField) < kNameField; }
+bool NameIsValid(const char* name) {
+    return name && ::strnlen(name, kNameField) < kNameField;
+}
 
 bool NameEquals(const dataLabCMYK_Spot_t& record, const char* name) {
     return std::strncmp(record.name, name, kNameField) == 0;

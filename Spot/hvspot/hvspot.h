@@ -26,12 +26,12 @@ struct dataInfo_Spot_t {
 
 // One spot colour; also the record format of the data files.
 struct dataLabCMYK_Spot_t {
-    char name[256]; // NUL-terminated, at most 255 bytes; compared byte for byte
-    float L, a, b;  // CIELAB: L 0..100, a and b -128..127
+    char name[256];   // NUL-terminated, at most 255 bytes; compared byte for byte
+    float L, a, b;    // CIELAB: L 0..100, a and b -128..127
     float C, M, Y, K; // percent 0..100
-    int kind;       // 0 library colour, 1 library colour changed by the user, 2 added by the user
-    int group;      // 0 DIC, 1 TOYO, 2 PANTONE; 15 for colours added by the user
-    int order;      // position within the group; sort key after group
+    int kind;         // 0 library colour, 1 library colour changed by the user, 2 added by the user
+    int group;        // 0 DIC, 1 TOYO, 2 PANTONE; 15 for colours added by the user
+    int order;        // position within the group; sort key after group
 };
 
 struct profileParam_Spot_t {

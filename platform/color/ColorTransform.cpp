@@ -36,14 +36,20 @@ std::unique_ptr<Profile> Profile::Lab() {
     return std::unique_ptr<Profile>(new Profile(handle));
 }
 
-Profile::~Profile() { cmsCloseProfile(handle_); }
+Profile::~Profile() {
+    cmsCloseProfile(handle_);
+}
 
-bool Profile::IsLab() const { return cmsGetColorSpace(handle_) == cmsSigLabData; }
+bool Profile::IsLab() const {
+    return cmsGetColorSpace(handle_) == cmsSigLabData;
+}
 
-bool Profile::IsCmyk() const { return cmsGetColorSpace(handle_) == cmsSigCmykData; }
+bool Profile::IsCmyk() const {
+    return cmsGetColorSpace(handle_) == cmsSigCmykData;
+}
 
-std::unique_ptr<Transform> Transform::Create(const Profile& from, Format fromFormat, const Profile& to,
-                                             Format toFormat, Intent intent) {
+std::unique_ptr<Transform> Transform::Create(const Profile& from, Format fromFormat, const Profile& to, Format toFormat,
+                                             Intent intent) {
     // LittleCMS checks the formats against the profiles' colour spaces and refuses a mismatch.
     cmsHTRANSFORM handle = cmsCreateTransform(from.Handle(), ToLcmsFormat(fromFormat), to.Handle(),
                                               ToLcmsFormat(toFormat), static_cast<cmsUInt32Number>(intent), 0);
@@ -52,7 +58,9 @@ std::unique_ptr<Transform> Transform::Create(const Profile& from, Format fromFor
     return std::unique_ptr<Transform>(new Transform(handle));
 }
 
-Transform::~Transform() { cmsDeleteTransform(handle_); }
+Transform::~Transform() {
+    cmsDeleteTransform(handle_);
+}
 
 void Transform::Apply(const void* in, void* out, std::size_t count) const {
     if (count == 0)

@@ -30,10 +30,10 @@ void* hvmorvTargetProfOpen(const char* profilePath) {
     if (!target || !lab || !target->IsCmyk())
         return nullptr;
     auto profile = std::make_unique<TargetProfile>();
-    profile->labToCmyk = hv::color::Transform::Create(*lab, hv::color::Format::LabFloat, *target,
-                                                      hv::color::Format::CmykFloat, kIntent);
-    profile->cmykToLab = hv::color::Transform::Create(*target, hv::color::Format::CmykFloat, *lab,
-                                                      hv::color::Format::LabFloat, kIntent);
+    profile->labToCmyk =
+        hv::color::Transform::Create(*lab, hv::color::Format::LabFloat, *target, hv::color::Format::CmykFloat, kIntent);
+    profile->cmykToLab =
+        hv::color::Transform::Create(*target, hv::color::Format::CmykFloat, *lab, hv::color::Format::LabFloat, kIntent);
     if (!profile->labToCmyk || !profile->cmykToLab)
         return nullptr;
     return profile.release();
@@ -59,4 +59,6 @@ bool hvmorvTargetProfCMYKtoLab(void* handle, const float CMYK[4], float Lab[3]) 
     return true;
 }
 
-void hvmorvTargetProfClose(void* handle) { delete static_cast<TargetProfile*>(handle); }
+void hvmorvTargetProfClose(void* handle) {
+    delete static_cast<TargetProfile*>(handle);
+}

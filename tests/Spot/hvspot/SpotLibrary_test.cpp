@@ -130,8 +130,8 @@ TEST_F(SpotLibraryTest, LookUpByName) {
         int kind; // of the record found
         int orgResult;
     } cases[] = {
-        {"T1", 0, 1, 0}, {"D1", 0, 0, 0}, {"X9", 0, 1, 1}, {"U2", 0, 2, 1}, {"t1", 1, -1, 1},
-        {"", 1, -1, 1},  {nullptr, 1, -1, 1}, {tooLong.c_str(), 1, -1, 1},
+        {"T1", 0, 1, 0},  {"D1", 0, 0, 0}, {"X9", 0, 1, 1},     {"U2", 0, 2, 1},
+        {"t1", 1, -1, 1}, {"", 1, -1, 1},  {nullptr, 1, -1, 1}, {tooLong.c_str(), 1, -1, 1},
     };
     for (const auto& c : cases) {
         const std::string what = c.name ? std::string(c.name).substr(0, 8) : "(null)";
@@ -185,8 +185,12 @@ TEST_F(SpotLibraryTest, ModifyChangesAndRestoresLibraryColours) {
         std::vector<std::string> view;
         int std, modified;
     } cases[] = {
-        {"change a library colour", Record("D2", 0, 3, 1, 20), 0,
-         {"D1", "X9", "D2", "T1", "T2", "P1", "U1", "U2"}, 3, 3},
+        {"change a library colour",
+         Record("D2", 0, 3, 1, 20),
+         0,
+         {"D1", "X9", "D2", "T1", "T2", "P1", "U1", "U2"},
+         3,
+         3},
         {"change again", Record("T1", 2, 9, 1), 0, {"D1", "D2", "X9", "T2", "P1", "T1", "U1", "U2"}, 4, 2},
         {"restore a changed colour", Record("T1", 0, 0, 0), 0, {"D1", "D2", "X9", "T1", "T2", "P1", "U1", "U2"}, 5, 1},
         {"restore a colour never changed", Record("D1", 0, 0, 0), 0, kInitialView, 4, 2},
@@ -286,12 +290,9 @@ TEST_F(SpotLibraryTest, ConvertersAreChosenReplacedAndDropped) {
         int intent;
         int result;
     } cases[] = {
-        {"intent 4", 1, target, 4, 1},
-        {"negative intent", 1, target, -1, 1},
-        {"unknown type", 3, target, 0, 1},
-        {"no such target", 1, profiles / "none.icc", 0, 1},
-        {"colour-managed", 1, target, 1, 0},
-        {"outside library", 2, "", 0, 0},
+        {"intent 4", 1, target, 4, 1},       {"negative intent", 1, target, -1, 1},
+        {"unknown type", 3, target, 0, 1},   {"no such target", 1, profiles / "none.icc", 0, 1},
+        {"colour-managed", 1, target, 1, 0}, {"outside library", 2, "", 0, 0},
     };
     for (const auto& c : cases) {
         // A converter in place beforehand is dropped by a failed choice.

@@ -46,8 +46,8 @@ private:
     fs::path path_;
 };
 
-inline dataLabCMYK_Spot_t Record(const std::string& name, int group, int order, int kind = 0, float L = 50,
-                                 float a = 0, float b = 0) {
+inline dataLabCMYK_Spot_t Record(const std::string& name, int group, int order, int kind = 0, float L = 50, float a = 0,
+                                 float b = 0) {
     dataLabCMYK_Spot_t r;
     std::memset(&r, 0, sizeof r);
     std::strncpy(r.name, name.c_str(), sizeof r.name - 1);

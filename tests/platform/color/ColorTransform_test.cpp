@@ -95,8 +95,11 @@ TEST(ColorTransform, SixteenBitEncodingsMatchReferenceValues) {
         auto transform = Transform::Create(*lab, Format::Lab16, *target, Format::Cmyk16, c.intent);
         ASSERT_TRUE(transform);
         // Several colours in one call, the second one being the case's.
-        std::uint16_t in[6] = {0xFF00, 0x8000, 0x8000,
-                               std::uint16_t(c.lab[0] / 100 * 0xFF00), std::uint16_t((c.lab[1] + 128) * 256),
+        std::uint16_t in[6] = {0xFF00,
+                               0x8000,
+                               0x8000,
+                               std::uint16_t(c.lab[0] / 100 * 0xFF00),
+                               std::uint16_t((c.lab[1] + 128) * 256),
                                std::uint16_t((c.lab[2] + 128) * 256)};
         std::uint16_t out[8] = {};
         transform->Apply(in, out, 2);
