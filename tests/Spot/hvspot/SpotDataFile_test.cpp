@@ -271,3 +271,23 @@ TEST(SpotDataFile, UserFileInOtherLetterCaseIsNeitherLoadedNorOverwritten) {
     EXPECT_TRUE(fs::exists(UserFile(folder, "UserSpot1.dat")));
     EXPECT_EQ(ReadBytes(UserFile(folder, "USERSPOT1.DAT")).size(), 256u + 296u);
 }
+
+TEST(SpotDataFile, FolderNamesInCodePage932) {
+    // "表" ends in the byte '\\' in code page 932: it is no separator, and the name reaches the
+    // file system as UTF-8.
+    TempFolder root;
+    const fs::path onDisk = root.Path() / fs::u8path("\xE8\xA1\xA8");
+    WriteRecords((onDisk / "a.dat").string(), {Record("A", 0, 1)});
+    WriteRecords((onDisk / "User" / "UserSpot2.dat").string(), {Record("U", 15, 1, 2)});
+    const std::string cp932Folder = root.Path().string() + "/\x95\x5C";
+
+    SpotFileList files;
+    ASSERT_EQ(hvspot::EnumerateSpotDataFiles(cp932Folder, files), 0);
+    EXPECT_EQ(files.dataFolder, cp932Folder + "\\");
+    SpotRecordList library, changed, added;
+    ASSERT_EQ(hvspot::LoadSpotDataFiles(files, library, changed, added), 0);
+    EXPECT_EQ(Names(library), std::vector<std::string>{"A"});
+    EXPECT_EQ(Names(added), std::vector<std::string>{"U"});
+    ASSERT_EQ(hvspot::SaveUserSpotDataFiles(files, {Record("M", 0, 1, 1)}, added), 0);
+    EXPECT_TRUE(fs::exists(onDisk / "User" / "UserSpot1.dat"));
+}
