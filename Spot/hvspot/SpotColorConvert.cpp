@@ -1,6 +1,7 @@
 #include "Spot/hvspot/SpotColorConvert.h"
 
 #include "Spot/hvspot/SpotFiles.h"
+#include "platform/base/module.h"
 #include "platform/color/ColorTransform.h"
 
 #include <cmath>
@@ -8,8 +9,6 @@
 #include <map>
 #include <mutex>
 #include <vector>
-
-#include <dlfcn.h>
 
 namespace hvspot {
 
@@ -33,31 +32,31 @@ struct MorvcpApi {
 };
 
 // Binds the library on first use and keeps it for the process; null when it cannot be loaded.
+// Without an explicit path it comes from the program's folder only, never the search path.
 const MorvcpApi* BindMorvcp(const std::string& explicitPath) {
     static std::mutex lock;
     static std::map<std::string, MorvcpApi> bound;
-    const std::string path = explicitPath.empty() ? ProgramFolder() + "libhvmorvcp.so" : explicitPath;
     std::lock_guard<std::mutex> guard(lock);
-    auto found = bound.find(path);
+    auto found = bound.find(explicitPath);
     if (found != bound.end())
         return &found->second;
-    // Only the given file: never the library search path.
-    if (path.find('/') == std::string::npos)
-        return nullptr;
-    void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    HMODULE library =
+        explicitPath.empty() ? hv::LoadLibraryFromModuleFolder("libhvmorvcp.so") : ::LoadLibrary(explicitPath.c_str());
     if (!library)
         return nullptr;
     MorvcpApi api;
     // The entry points carry their type-decorated names.
-    api.open = reinterpret_cast<decltype(api.open)>(::dlsym(library, "_Z20hvmorvTargetProfOpenPKc"));
-    api.labToCmyk = reinterpret_cast<decltype(api.labToCmyk)>(::dlsym(library, "_Z25hvmorvTargetProfLabtoCMYKPvPKfPf"));
-    api.cmykToLab = reinterpret_cast<decltype(api.cmykToLab)>(::dlsym(library, "_Z25hvmorvTargetProfCMYKtoLabPvPKfPf"));
-    api.close = reinterpret_cast<decltype(api.close)>(::dlsym(library, "_Z21hvmorvTargetProfClosePv"));
+    api.open = reinterpret_cast<decltype(api.open)>(::GetProcAddress(library, "_Z20hvmorvTargetProfOpenPKc"));
+    api.labToCmyk =
+        reinterpret_cast<decltype(api.labToCmyk)>(::GetProcAddress(library, "_Z25hvmorvTargetProfLabtoCMYKPvPKfPf"));
+    api.cmykToLab =
+        reinterpret_cast<decltype(api.cmykToLab)>(::GetProcAddress(library, "_Z25hvmorvTargetProfCMYKtoLabPvPKfPf"));
+    api.close = reinterpret_cast<decltype(api.close)>(::GetProcAddress(library, "_Z21hvmorvTargetProfClosePv"));
     if (!api.open || !api.labToCmyk || !api.cmykToLab || !api.close) {
-        ::dlclose(library);
+        ::FreeLibrary(library);
         return nullptr;
     }
-    return &bound.emplace(path, api).first->second;
+    return &bound.emplace(explicitPath, api).first->second;
 }
 
 // Makes the profile folder the current folder for the lifetime of the object, so that the

@@ -125,14 +125,14 @@ std::vector<unsigned char> EncodeSpotData(const SpotRecordList& records) {
 int EnumerateSpotDataFiles(const std::string& dataFolder, SpotFileList& files) {
     files.dataFolder = WithTrailingSeparator(dataFolder);
     std::vector<ListedFile> listed;
-    if (!ListFiles(files.dataFolder, ".dat", listed))
+    if (!ListFiles(files.dataFolder, "*.dat", listed))
         return 1;
     for (const auto& file : listed)
         files.mainFiles.push_back({file.name, files.dataFolder + file.name, file.size});
     const std::string userFolder = files.dataFolder + kUserFolder + "\\";
     listed.clear();
     // No user folder or no user file: nothing to add.
-    if (ListFiles(userFolder, ".dat", listed))
+    if (ListFiles(userFolder, "*.dat", listed))
         for (const auto& file : listed)
             files.userFiles.push_back({file.name, userFolder + file.name, file.size});
     return 0;

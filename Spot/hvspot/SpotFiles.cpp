@@ -1,6 +1,7 @@
 #include "Spot/hvspot/SpotFiles.h"
 
 #include "platform/base/cp932.h"
+#include "platform/base/files.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,24 +21,10 @@ bool IsSeparator(char c) {
     return c == '\\' || c == '/';
 }
 
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-bool EndsWithNoCase(const std::string& text, const std::string& tail) {
-    if (text.size() < tail.size())
-        return false;
-    return std::equal(tail.begin(), tail.end(), text.end() - tail.size(),
-                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
-
 } // namespace
 
 std::string ToOsPath(const std::string& path) {
-    // Converted first: a trail byte of a double-byte character may be '\\'.
-    std::string os = cp932::ToUtf8(path);
-    std::replace(os.begin(), os.end(), '\\', '/');
-    return os;
+    return hv::ToOsPath(path);
 }
 
 bool EndsWithSeparator(const std::string& path) {
@@ -50,7 +37,7 @@ std::string WithTrailingSeparator(const std::string& folder) {
     return folder + "\\";
 }
 
-bool ListFiles(const std::string& folder, const std::string& extension, std::vector<ListedFile>& files) {
+bool ListFiles(const std::string& folder, const std::string& pattern, std::vector<ListedFile>& files) {
     std::error_code ec;
     fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(ToOsPath(folder)), ec);
     if (ec)
@@ -59,8 +46,8 @@ bool ListFiles(const std::string& folder, const std::string& extension, std::vec
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec)
             return false;
-        std::string name = cp932::FromUtf8(it->path().filename().string());
-        if (!EndsWithNoCase(name, extension) || it->is_directory(ec))
+        std::string name = std::string(hv::FromOsPath(it->path().filename().string()).view());
+        if (!hv::MatchWildcard(pattern, name) || it->is_directory(ec))
             continue;
         std::uint64_t size = it->file_size(ec);
         if (ec)
@@ -75,8 +62,7 @@ bool ListFiles(const std::string& folder, const std::string& extension, std::vec
 }
 
 bool PathExists(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && fs::exists(ToOsPath(path), ec);
+    return !path.empty() && hv::PathExists(CString(path.c_str()));
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
@@ -128,14 +114,6 @@ bool CreateFolder(const std::string& path) {
     const fs::path os(ToOsPath(path));
     fs::create_directories(os, ec);
     return fs::is_directory(os, ec);
-}
-
-std::string ProgramFolder() {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        return std::string();
-    return exe.parent_path().string() + "/";
 }
 
 } // namespace hvspot

@@ -20,10 +20,10 @@ bool EndsWithSeparator(const std::string& path);
 // The folder with a "\" appended unless it ends with a separator; an empty folder stays empty.
 std::string WithTrailingSeparator(const std::string& folder);
 
-// Files (not folders) of folder whose names end in extension (ASCII letters in any case), sorted
-// by name byte for byte so that the order never depends on the file system. False when the
-// folder cannot be listed or no file matches.
-bool ListFiles(const std::string& folder, const std::string& extension, std::vector<ListedFile>& files);
+// Files (not folders) of folder whose names match the wildcard pattern (ASCII letters in any
+// case), sorted by name byte for byte so that the order never depends on the file system. False
+// when the folder cannot be listed or no file matches.
+bool ListFiles(const std::string& folder, const std::string& pattern, std::vector<ListedFile>& files);
 
 bool PathExists(const std::string& path);
 bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes);
@@ -32,8 +32,5 @@ bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes);
 bool ReplaceFileContent(const std::string& path, const void* data, std::size_t size);
 // Creates the folder and missing parents; an existing folder is fine.
 bool CreateFolder(const std::string& path);
-
-// The folder of the running program, with a trailing "/".
-std::string ProgramFolder();
 
 } // namespace hvspot

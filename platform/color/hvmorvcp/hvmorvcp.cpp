@@ -1,9 +1,8 @@
 #include "platform/color/hvmorvcp/hvmorvcp.h"
 
-#include "platform/base/cp932.h"
+#include "platform/base/files.h"
 #include "platform/color/ColorTransform.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -23,8 +22,7 @@ void* hvmorvTargetProfOpen(const char* profilePath) {
     if (!profilePath)
         return nullptr;
     // Callers write Windows-style paths in code page 932.
-    std::string path = cp932::ToUtf8(profilePath);
-    std::replace(path.begin(), path.end(), '\\', '/');
+    const std::string path = hv::ToOsPath(profilePath);
     auto target = hv::color::Profile::Open(path);
     auto lab = hv::color::Profile::Lab();
     if (!target || !lab || !target->IsCmyk())
