@@ -15,20 +15,12 @@ namespace fs = std::filesystem;
 
 namespace hvspot {
 
-namespace {
-
-bool IsSeparator(char c) {
-    return c == '\\' || c == '/';
-}
-
-} // namespace
-
 std::string ToOsPath(const std::string& path) {
     return hv::ToOsPath(path);
 }
 
 bool EndsWithSeparator(const std::string& path) {
-    return !path.empty() && IsSeparator(path.back()) && cp932::IsCharBoundary(path, path.size() - 1);
+    return !path.empty() && hv::IsPathSeparator(path.back()) && cp932::IsCharBoundary(path, path.size() - 1);
 }
 
 std::string WithTrailingSeparator(const std::string& folder) {
