@@ -6,11 +6,11 @@ namespace hvspot {
 
 namespace {
 
-constexpr int kIcmConverter = 1;
+constexpr int kColourManagedConverter = 1;
 constexpr int kOutsideConverter = 2;
 
 std::unique_ptr<CHVSpotColorConvertBase> MakeConverter(int convertType) {
-    if (convertType == kIcmConverter)
+    if (convertType == kColourManagedConverter)
         return std::make_unique<CHVSpotColorConvertFCM1>();
     if (convertType == kOutsideConverter)
         return std::make_unique<CHVSpotColorConvert>();
@@ -101,7 +101,7 @@ int SpotLibrary::GetAllData(dataLabCMYK_Spot_t* data, int count) const {
     // Never write beyond the caller's array: a count short of the view is refused.
     if (count < 0 || std::size_t(count) < view.size() || (!view.empty() && !data))
         return HVSPOT_REFUSED;
-    if (convertType_ == kIcmConverter && converter_ && !view.empty()) {
+    if (convertType_ == kColourManagedConverter && converter_ && !view.empty()) {
         std::vector<float> lab(view.size() * 3), cmyk(view.size() * 4);
         for (std::size_t i = 0; i < view.size(); ++i) {
             lab[i * 3] = view[i].L;
@@ -140,7 +140,7 @@ int SpotLibrary::GetOrgData(const char* name, dataLabCMYK_Spot_t* data) const {
     if (!found)
         return HVSPOT_REFUSED;
     dataLabCMYK_Spot_t copy = *found;
-    if (convertType_ == kIcmConverter && converter_) {
+    if (convertType_ == kColourManagedConverter && converter_) {
         const float lab[3] = {copy.L, copy.a, copy.b};
         float cmyk[4];
         if (converter_->LabtoCMYK(lab, cmyk) == 0) {
