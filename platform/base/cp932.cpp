@@ -29,7 +29,9 @@ bool SetHas(std::string_view set, unsigned code) {
     return false;
 }
 
-unsigned FoldLower(unsigned code) { return (code >= 'A' && code <= 'Z') ? code + ('a' - 'A') : code; }
+unsigned FoldLower(unsigned code) {
+    return (code >= 'A' && code <= 'Z') ? code + ('a' - 'A') : code;
+}
 
 template <class Fold> int CompareWith(std::string_view a, std::string_view b, Fold fold) {
     std::size_t i = 0, j = 0;
@@ -193,11 +195,17 @@ int Compare(std::string_view a, std::string_view b) {
     return CompareWith(a, b, [](unsigned c) { return c; });
 }
 
-int CompareNoCase(std::string_view a, std::string_view b) { return CompareWith(a, b, FoldLower); }
+int CompareNoCase(std::string_view a, std::string_view b) {
+    return CompareWith(a, b, FoldLower);
+}
 
-std::string ToUtf8(std::string_view text, bool* ok) { return Convert("UTF-8", "CP932", text, ok); }
+std::string ToUtf8(std::string_view text, bool* ok) {
+    return Convert("UTF-8", "CP932", text, ok);
+}
 
-std::string FromUtf8(std::string_view text, bool* ok) { return Convert("CP932", "UTF-8", text, ok); }
+std::string FromUtf8(std::string_view text, bool* ok) {
+    return Convert("CP932", "UTF-8", text, ok);
+}
 
 } // namespace cp932
 
@@ -207,7 +215,11 @@ namespace {
 std::atomic<UINT> g_ansiCodePage{932};
 }
 
-void SetAnsiCodePage(UINT codePage) { g_ansiCodePage = codePage; }
-UINT GetAnsiCodePage() { return g_ansiCodePage; }
+void SetAnsiCodePage(UINT codePage) {
+    g_ansiCodePage = codePage;
+}
+UINT GetAnsiCodePage() {
+    return g_ansiCodePage;
+}
 
 } // namespace hv
