@@ -1,8 +1,8 @@
 #include "optionrules/OptionConflictRules.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace optionrules {
