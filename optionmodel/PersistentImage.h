@@ -56,8 +56,7 @@ namespace ddb {
 
 // A fixed run of bytes whose fields are known only by offset (job headers and summaries). Values are
 // read and written with memcpy, so offsets need no alignment.
-template <std::size_t N>
-struct FixedImage {
+template <std::size_t N> struct FixedImage {
     unsigned char bytes[N];
 
     std::int32_t Int(std::size_t off) const { return Read<std::int32_t>(off); }
@@ -70,16 +69,12 @@ struct FixedImage {
     const char* Text(std::size_t off) const { return reinterpret_cast<const char*>(bytes + off); }
 
 private:
-    template <typename T>
-    T Read(std::size_t off) const {
+    template <typename T> T Read(std::size_t off) const {
         T v;
         std::memcpy(&v, bytes + off, sizeof(T));
         return v;
     }
-    template <typename T>
-    void Write(std::size_t off, T v) {
-        std::memcpy(bytes + off, &v, sizeof(T));
-    }
+    template <typename T> void Write(std::size_t off, T v) { std::memcpy(bytes + off, &v, sizeof(T)); }
 };
 
 } // namespace ddb

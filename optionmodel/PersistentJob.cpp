@@ -25,7 +25,9 @@ CJobStatus::CJobStatus() : m_first(1) {
     }
 }
 
-std::int32_t CJobStatus::StateCode() const { return m_state.Int(sizeof(m_state) - 4); }
+std::int32_t CJobStatus::StateCode() const {
+    return m_state.Int(sizeof(m_state) - 4);
+}
 
 void CJobStatus::Store(void* buffer, std::size_t& size) const {
     ImageWriter out(buffer, size, kImageSize);
@@ -76,8 +78,8 @@ void LoadPart(CPersistent& part, ImageReader& in) {
 
 CJobInfo::CJobInfo() {
     std::memset(&m_header, 0, sizeof(m_header));
-    for (std::size_t off : {8, 272, 276, 304, 332, 380, 392, 396, 400, 404, 920, 924, 928, 932, 944, 968, 1108, 1648,
-                            1704, 1724})
+    for (std::size_t off :
+         {8, 272, 276, 304, 332, 380, 392, 396, 400, 404, 920, 924, 928, 932, 944, 968, 1108, 1648, 1704, 1724})
         m_header.SetInt(off, -1);
     m_header.SetShort(270, -1);
     m_header.SetByte(976, 127);
@@ -177,9 +179,9 @@ void CJobShortInfo::SetFromJobInfo(const CJobInfo& job) {
     CopyText(s.Text(352), 33, b.OT_USEICUC, sizeof(b.OT_USEICUC));
     CopyText(s.Text(385), 25, b.OT_USEICUP, sizeof(b.OT_USEICUP));
     s.SetByte(410, x.summaryBytes[2]);
-    const std::size_t fromHeader[][2] = {{416, 272}, {420, 276}, {424, 304}, {428, 316}, {432, 324},
-                                         {448, 280}, {452, 284}, {456, 288}, {464, 296}, {468, 300},
-                                         {472, 308}, {476, 344}, {480, 348}, {484, 364}, {488, 368}, {684, 376}};
+    const std::size_t fromHeader[][2] = {{416, 272}, {420, 276}, {424, 304}, {428, 316}, {432, 324}, {448, 280},
+                                         {452, 284}, {456, 288}, {464, 296}, {468, 300}, {472, 308}, {476, 344},
+                                         {480, 348}, {484, 364}, {488, 368}, {684, 376}};
     for (const auto& [to, from] : fromHeader)
         s.SetInt(to, h.Int(from));
     s.SetInt(440, job.m_values[0]);

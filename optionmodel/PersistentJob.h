@@ -27,10 +27,10 @@ public:
     // The state code that the job-status text shows: the last int of the status bytes.
     std::int32_t StateCode() const;
 
-    std::int32_t m_first;                        // 1 when new
-    FixedImage<76> m_state;                      // 0 when new
+    std::int32_t m_first;                          // 1 when new
+    FixedImage<76> m_state;                        // 0 when new
     FixedImage<kEntrySize> m_entries[kEntryCount]; // entry i starts with the int i
-    FixedImage<8> m_tail;                        // 0 when new
+    FixedImage<8> m_tail;                          // 0 when new
 };
 
 class CJobTimes : public CPersistent {
@@ -87,8 +87,8 @@ class CJobShortInfo : public CPersistent {
 public:
     static constexpr std::size_t kHeaderSize = 696;
     static constexpr std::size_t kImageSize = kHeaderSize + CJobStatus::kImageSize + CJobTimes::kImageSize;
-    static constexpr std::size_t kJobNameOffset = 8;  // text[256]
-    static constexpr std::size_t kOwnerOffset = 264;  // text[32]
+    static constexpr std::size_t kJobNameOffset = 8; // text[256]
+    static constexpr std::size_t kOwnerOffset = 264; // text[32]
 
     CJobShortInfo();
 

@@ -13,8 +13,7 @@ using namespace ddb;
 
 namespace {
 
-template <typename T>
-void ExpectStoreAndLoadBounds(std::size_t imageSize) {
+template <typename T> void ExpectStoreAndLoadBounds(std::size_t imageSize) {
     SCOPED_TRACE(imageSize);
     T object;
     EXPECT_EQ(object.GetSize(), imageSize);

@@ -266,3 +266,49 @@ TEST(ValueDomains, AppendIfAcceptedAlwaysKeepsUnset)
 }
 
 } // namespace
+
+namespace {
+
+struct WeightCase {
+    int modelType;
+    int paperType;
+    ValueList expected;
+    int expectedDefault; // the default the builder stores (77: left untouched)
+};
+
+// The record default of PG_MTWT is 1 for every model type with weights.
+const WeightCase kWeightCases[] = {
+    {13, -1, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 1},
+    {14, 43, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 1},
+    {16, 270, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 1},
+    {18, 9, {3, 4, 5, 6, 7, 8}, 3},
+    {19, 41, {3, 4, 5, 6, 7, 8}, 3},
+    {20, 30, {3, 4, 5, 6}, 3},
+    {17, 34, {0, 1, 2}, 1},
+    {17, 272, {4, 5}, 4},
+    {13, 0, {}, -1},
+    {15, -1, {}, 77},
+    {12, -1, {}, 77},
+    {0, -1, {}, 77},
+    {21, 43, {}, 77},
+};
+
+TEST(ValueDomains, WeightClassesFollowPaperTypeAndRecordDefault)
+{
+    for (const WeightCase& c : kWeightCases) {
+        ValueList list;
+        int defaultWeight = 77;
+        BuildAllowedValues_PG_MTWT(&list, c.modelType, c.paperType, &defaultWeight);
+        EXPECT_EQ(list, c.expected) << c.modelType << "/" << c.paperType;
+        EXPECT_EQ(defaultWeight, c.expectedDefault) << c.modelType << "/" << c.paperType;
+
+        ValueList withoutDefault;
+        BuildAllowedValues_PG_MTWT(&withoutDefault, c.modelType, c.paperType);
+        EXPECT_EQ(withoutDefault, c.expected) << c.modelType << "/" << c.paperType;
+    }
+    int untouched = 77;
+    BuildAllowedValues_PG_MTWT(nullptr, 13, -1, &untouched);
+    EXPECT_EQ(untouched, 77);
+}
+
+} // namespace
