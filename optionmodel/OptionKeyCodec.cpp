@@ -14,8 +14,12 @@ namespace ddb {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::size_t SkipBlanks(std::string_view text) {
     std::size_t i = 0;
@@ -31,12 +35,16 @@ std::size_t SkipDigits(std::string_view text, std::size_t i) {
 }
 
 // A value text is a C string: it ends at the first NUL.
-std::string_view UpToNul(std::string_view text) { return text.substr(0, std::min(text.size(), text.find('\0'))); }
+std::string_view UpToNul(std::string_view text) {
+    return text.substr(0, std::min(text.size(), text.find('\0')));
+}
 
 // Internal paper-type value 0..11 to its external value.
 constexpr std::int32_t kPaperTypeExternal[12] = {1, 2, 3, 4, 10, 11, 5, 7, 6, 9, 0, 8};
 
-std::string Decimal(std::int64_t v) { return std::to_string(v); }
+std::string Decimal(std::int64_t v) {
+    return std::to_string(v);
+}
 
 } // namespace
 
@@ -58,7 +66,8 @@ ParsedNumber ReadOptionInteger(std::string_view text) {
     if (i == digits)
         return {ParsedNumber::NoNumber, 0};
     std::int64_t value = negative ? -magnitude : magnitude;
-    if (tooLarge || value > std::numeric_limits<std::int32_t>::max() || value < std::numeric_limits<std::int32_t>::min())
+    if (tooLarge || value > std::numeric_limits<std::int32_t>::max() ||
+        value < std::numeric_limits<std::int32_t>::min())
         return {ParsedNumber::OutOfRange, 0};
     return {ParsedNumber::Ok, static_cast<double>(value)};
 }
@@ -79,16 +88,25 @@ ParsedNumber ReadOptionReal(std::string_view text) {
     }
     if (!anyDigit)
         return {ParsedNumber::NoNumber, 0};
+    const std::size_t mantissaEnd = end;
+    bool tiny = true; // too small to hold rather than too large, should the conversion be out of range
+    for (std::size_t i = start; i < mantissaEnd && text[i] != '.'; ++i)
+        tiny = tiny && text[i] == '0';
     if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
         std::size_t e = end + 1;
+        const bool negativeExponent = e < text.size() && text[e] == '-';
         if (e < text.size() && (text[e] == '+' || text[e] == '-'))
             ++e;
         std::size_t expEnd = SkipDigits(text, e);
-        if (expEnd > e)
+        if (expEnd > e) {
             end = expEnd; // an exponent without digits is not part of the number
+            tiny = negativeExponent;
+        }
     }
     double value = 0;
     auto res = std::from_chars(text.data() + start, text.data() + end, value, std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range && tiny)
+        return {ParsedNumber::Ok, 0};
     if (res.ec == std::errc::result_out_of_range || !std::isfinite(value))
         return {ParsedNumber::OutOfRange, 0};
     if (res.ec != std::errc())
@@ -96,7 +114,9 @@ ParsedNumber ReadOptionReal(std::string_view text) {
     return {ParsedNumber::Ok, negative ? -value : value};
 }
 
-double RoundOptionLength(double r, int scale) { return std::floor(r * scale + 0.5); }
+double RoundOptionLength(double r, int scale) {
+    return std::floor(r * scale + 0.5);
+}
 
 std::string FormatOptionLength(std::int64_t stored, int scale) {
     if (stored == 0)
@@ -141,8 +161,8 @@ std::int32_t PaperTypeToInternal(std::int32_t external) {
     return external;
 }
 
-OptionCodecResult SetPrintOptionValue(PrintOptionBlock& block, PrintOptionJobExtension* extension,
-                                      std::string_view key, std::string_view text, bool external) {
+OptionCodecResult SetPrintOptionValue(PrintOptionBlock& block, PrintOptionJobExtension* extension, std::string_view key,
+                                      std::string_view text, bool external) {
     const OptionKeyInfo* info = FindOptionKey(key);
     if (!info || !info->InCodec())
         return OptionCodecResult::NotAccepted;

@@ -53,12 +53,11 @@ std::int32_t PaperTypeToInternal(std::int32_t external);
 // key's clamps, and so does an integer that does not fit 32 bits. Refused (field unchanged): a length
 // whose value does not fit 32 bits, a negative or too large size, and with external numbering a
 // CL_ADUSR* value 1..9, which has no internal value.
-OptionCodecResult SetPrintOptionValue(PrintOptionBlock& block, PrintOptionJobExtension* extension,
-                                      std::string_view key, std::string_view text, bool external);
+OptionCodecResult SetPrintOptionValue(PrintOptionBlock& block, PrintOptionJobExtension* extension, std::string_view key,
+                                      std::string_view text, bool external);
 OptionCodecResult SetPrintOptionValue(CPrintOptionBase& record, std::string_view key, std::string_view text,
                                       bool external);
-OptionCodecResult SetPrintOptionValue(CPrintOption& record, std::string_view key, std::string_view text,
-                                      bool external);
+OptionCodecResult SetPrintOptionValue(CPrintOption& record, std::string_view key, std::string_view text, bool external);
 
 // Get direction: the field as text, or nothing for a key the codec does not accept and for PG_SIZEX
 // and PG_SIZEY.

@@ -8,7 +8,9 @@
 
 namespace ddb {
 
-bool IsSameKey(std::string_view a, std::string_view b) { return a == b; }
+bool IsSameKey(std::string_view a, std::string_view b) {
+    return a == b;
+}
 
 const OptionKeyInfo* FindOptionKey(std::string_view key) {
     static const std::unordered_map<std::string_view, const OptionKeyInfo*> index = [] {
@@ -33,8 +35,7 @@ const unsigned char* FieldAddress(const PrintOptionBlock& block, const PrintOpti
 }
 
 unsigned char* FieldAddress(PrintOptionBlock& block, PrintOptionJobExtension* extension, const OptionKeyInfo& info) {
-    return const_cast<unsigned char*>(
-        FieldAddress(static_cast<const PrintOptionBlock&>(block), extension, info));
+    return const_cast<unsigned char*>(FieldAddress(static_cast<const PrintOptionBlock&>(block), extension, info));
 }
 
 } // namespace
@@ -98,8 +99,8 @@ void SetOptionNumber(PrintOptionBlock& block, PrintOptionJobExtension* extension
         *p = value != 0 ? 1 : 0;
         break;
     case OptionFieldKind::Packed:
-        block.MixedSizeSettingWord = SetPackedBits(block.MixedSizeSettingWord, info.bitShift, info.bitWidth,
-                                                   static_cast<std::int32_t>(value));
+        block.MixedSizeSettingWord =
+            SetPackedBits(block.MixedSizeSettingWord, info.bitShift, info.bitWidth, static_cast<std::int32_t>(value));
         break;
     case OptionFieldKind::Text:
     case OptionFieldKind::None:

@@ -3,10 +3,15 @@
 #include <cstring>
 
 #include "optionmodel/PersistentImage.h"
+#include "platform/base/cp932.h"
 
 namespace ddb {
 
-CPrintOptionBase::CPrintOptionBase() : m_codePage932(AnsiCodePageIs932() ? 1 : 0) { InitPrintOptionBlock(m_block); }
+bool AnsiCodePageIs932() { return GetACP() == 932; }
+
+CPrintOptionBase::CPrintOptionBase() : m_codePage932(AnsiCodePageIs932() ? 1 : 0) {
+    InitPrintOptionBlock(m_block);
+}
 
 void CPrintOptionBase::Store(void* buffer, std::size_t& size) const {
     ImageWriter out(buffer, size, kImageSize);
@@ -26,7 +31,9 @@ void InitPrintOptionJobExtension(PrintOptionJobExtension& extension) {
     extension.limitValue = 2147483647;
 }
 
-CPrintOption::CPrintOption() { InitPrintOptionJobExtension(m_job); }
+CPrintOption::CPrintOption() {
+    InitPrintOptionJobExtension(m_job);
+}
 
 void CPrintOption::Store(void* buffer, std::size_t& size) const {
     ImageWriter out(buffer, size, kImageSize);
@@ -62,11 +69,5 @@ void CPrintOptionTemplate::Load(const void* buffer, std::size_t size) {
     in.Get(&m_template, sizeof(m_template));
     in.Get(&m_block, sizeof(m_block));
 }
-
-} // namespace ddb
-
-namespace ddb {
-
-bool AnsiCodePageIs932() { return true; }
 
 } // namespace ddb

@@ -58,7 +58,7 @@ public:
 struct PrintOptionJobExtension {
     char USR_NAME[32];
     char USR_ACNT[32];
-    char ownerCandidates[3][32];   // further candidates for the job owner in the summary
+    char ownerCandidates[3][32];    // further candidates for the job owner in the summary
     char jobNameCandidates[2][256]; // further candidates for the job name in the summary
     std::uint8_t OBT_USEC;
     std::uint8_t OBT_USEM;

@@ -16,7 +16,9 @@ struct PackedPlace {
 
 constexpr PackedPlace kMixedSizePlaces[] = {{0, 2}, {2, 9}, {11, 6}, {17, 6}, {23, 9}};
 
-constexpr std::uint32_t Mask(int width) { return width >= 32 ? 0xFFFFFFFFu : ((1u << width) - 1u); }
+constexpr std::uint32_t Mask(int width) {
+    return width >= 32 ? 0xFFFFFFFFu : ((1u << width) - 1u);
+}
 
 } // namespace
 
@@ -89,7 +91,9 @@ namespace {
 constexpr int kScreenCodes[8] = {11, 0, 12, 1, 13, 4, 8, 14};
 }
 
-int LabelIndexToScreenCode(int value) { return value >= 0 && value < 8 ? kScreenCodes[value] : -1; }
+int LabelIndexToScreenCode(int value) {
+    return value >= 0 && value < 8 ? kScreenCodes[value] : -1;
+}
 
 int ScreenCodeToLabelIndex(int code) {
     for (int i = 0; i < 8; ++i)

@@ -26,7 +26,7 @@ void InitPrintOptionBlock(PrintOptionBlock& block);
 void SetBlockText(char* field, std::size_t width, std::string_view text, std::uint8_t* setFlags, int setIndex);
 
 // Clamped setters; -1 (not specified) is stored unchanged.
-void SetTiffDpi(PrintOptionBlock& block, std::int32_t value);      // 1..1200
+void SetTiffDpi(PrintOptionBlock& block, std::int32_t value);       // 1..1200
 void SetGraphicsDepth(PrintOptionBlock& block, std::int32_t value); // 50..1200
 
 // A packed sub-field reads -1 when all its bits are one. Writing -1 sets all its bits; any other value

@@ -12,7 +12,9 @@ using namespace ddb;
 
 namespace {
 
-std::int64_t Stored(const CPrintOption& rec, const char* key) { return GetOptionNumber(rec, *FindOptionKey(key)); }
+std::int64_t Stored(const CPrintOption& rec, const char* key) {
+    return GetOptionNumber(rec, *FindOptionKey(key));
+}
 
 } // namespace
 
@@ -232,6 +234,9 @@ TEST(OptionKeyCodec, NumberReading) {
         {"99999999999999999999", ParsedNumber::OutOfRange, 0, ParsedNumber::Ok, 1e20},
         {"0x10", ParsedNumber::Ok, 0, ParsedNumber::Ok, 0},
         {"inf", ParsedNumber::NoNumber, 0, ParsedNumber::NoNumber, 0},
+        {"1e400", ParsedNumber::Ok, 1, ParsedNumber::OutOfRange, 0},
+        {"-1e-400", ParsedNumber::Ok, -1, ParsedNumber::Ok, 0}, // too small: 0, not out of range
+        {"0.1e400", ParsedNumber::Ok, 0, ParsedNumber::OutOfRange, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

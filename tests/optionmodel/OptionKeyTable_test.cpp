@@ -181,8 +181,9 @@ TEST(PrintOptionBlock, ClampedSettersPairHalvesAndTextCuts) {
         const char* key;
         int in, out;
     };
-    const Clamp clamps[] = {{"SP_TFDPI", 0, 1},   {"SP_TFDPI", 5000, 1200}, {"SP_TFDPI", -1, -1}, {"SP_TFDPI", 600, 600},
-                            {"GR_DEPTH", 10, 50}, {"GR_DEPTH", 1201, 1200}, {"GR_DEPTH", -1, -1}, {"GR_DEPTH", -5, 50}};
+    const Clamp clamps[] = {{"SP_TFDPI", 0, 1},     {"SP_TFDPI", 5000, 1200}, {"SP_TFDPI", -1, -1},
+                            {"SP_TFDPI", 600, 600}, {"GR_DEPTH", 10, 50},     {"GR_DEPTH", 1201, 1200},
+                            {"GR_DEPTH", -1, -1},   {"GR_DEPTH", -5, 50}};
     for (const Clamp& c : clamps) {
         SetOptionNumber(rec, *FindOptionKey(c.key), c.in);
         EXPECT_EQ(GetOptionNumber(rec, *FindOptionKey(c.key)), c.out) << c.key << " " << c.in;
