@@ -14,13 +14,11 @@ namespace {
 
 using ddb::FindOptionKey;
 
-std::int64_t Number(const ddb::CPrintOption& record, const char* key)
-{
+std::int64_t Number(const ddb::CPrintOption& record, const char* key) {
     return ddb::GetOptionNumber(record, *FindOptionKey(key));
 }
 
-TEST(OptionDefaultsTable, EveryRecordKeyStandsInExactlyOneList)
-{
+TEST(OptionDefaultsTable, EveryRecordKeyStandsInExactlyOneList) {
     std::map<std::string, int> uses;
     auto count = [&](const char* key) {
         const ddb::OptionKeyInfo* info = FindOptionKey(key);
@@ -52,8 +50,7 @@ TEST(OptionDefaultsTable, EveryRecordKeyStandsInExactlyOneList)
 
 // Expected defaults of the type-dependent keys for the model types 0 to 21 (0 and 21 stand for every
 // type outside 1..20), with the code-page flag set and clear.
-TEST(OptionDefaults, TypeDependentKeysPerModelType)
-{
+TEST(OptionDefaults, TypeDependentKeysPerModelType) {
     struct Row {
         const char* key;
         int cp932[22];
@@ -98,8 +95,7 @@ TEST(OptionDefaults, TypeDependentKeysPerModelType)
     }
 }
 
-TEST(OptionDefaults, FixedValuesAndFieldsLeftAlone)
-{
+TEST(OptionDefaults, FixedValuesAndFieldsLeftAlone) {
     ddb::CPrintOption record;
     record.m_codePage932 = 1;
     ddb::SetOptionText(record, *FindOptionKey("USR_COMT"), "note");
@@ -115,13 +111,32 @@ TEST(OptionDefaults, FixedValuesAndFieldsLeftAlone)
         std::int64_t value;
     };
     const Row rows[] = {
-        {"PG_MTWT", 1},          {"PG_RANGE", 0},         {"PG_NUMBR", 1},         {"PG_MAGNI", 100},
-        {"PG_PPSIZEX", 29700},   {"PG_PPSIZEY", 21000},   {"OUT_BKLY", 42000},     {"GR_SIZEX", 2970},
-        {"GR_SIZEY", 2100},      {"OUT_TRMF", 20200},     {"OUT_BKLW", 0},         {"OUT_PPSWM", 0},
-        {"OUT_SMX", 0},          {"OUT_SMXFSZ", 2},       {"OUT_SMXROT", 0},       {"ST_PPSIZE", 3},
-        {"ST_IOSPPSIZEX", 21000}, {"ST_IOSPPSIZEY", 29700}, {"ST_BCWIGHT", 90},     {"ST_STRAY", 0},
-        {"OT_INKTA", 300},       {"OBT_DGAINLV", 3},      {"BUILD_COVER_TRAY_R", 20}, {"BUILD_COVER_FRONT", 0},
-        {"BUILD_NEW_SHEET", 1},  {"OT_QRTHRES", 128},
+        {"PG_MTWT", 1},
+        {"PG_RANGE", 0},
+        {"PG_NUMBR", 1},
+        {"PG_MAGNI", 100},
+        {"PG_PPSIZEX", 29700},
+        {"PG_PPSIZEY", 21000},
+        {"OUT_BKLY", 42000},
+        {"GR_SIZEX", 2970},
+        {"GR_SIZEY", 2100},
+        {"OUT_TRMF", 20200},
+        {"OUT_BKLW", 0},
+        {"OUT_PPSWM", 0},
+        {"OUT_SMX", 0},
+        {"OUT_SMXFSZ", 2},
+        {"OUT_SMXROT", 0},
+        {"ST_PPSIZE", 3},
+        {"ST_IOSPPSIZEX", 21000},
+        {"ST_IOSPPSIZEY", 29700},
+        {"ST_BCWIGHT", 90},
+        {"ST_STRAY", 0},
+        {"OT_INKTA", 300},
+        {"OBT_DGAINLV", 3},
+        {"BUILD_COVER_TRAY_R", 20},
+        {"BUILD_COVER_FRONT", 0},
+        {"BUILD_NEW_SHEET", 1},
+        {"OT_QRTHRES", 128},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(Number(record, r.key), r.value) << r.key;

@@ -68,16 +68,21 @@ TEST(PaperSizeSearch, FirstMatchInCodeOrderWithinTolerance) {
         int expected;
     };
     const Row rows[] = {
-        {2100, 2970, 0, 0, true, 0, 3},     {2970, 2100, 0, 0, true, 0, 2}, // never the booklet alias 49
-        {2105, 2960, 18, 0, true, 0, 3},    {2119, 2970, 18, 0, true, 0, 20},  {0, 2970, 18, 0, true, 0, -1},
-        {2100, 0, 18, 0, true, 0, -1},      {2100, 2970, 0, 20, false, 0, 20}, // type 20 supports no standard size
-        {3280, 4530, 0, 0, true, 0, 56},                                       // 56 comes before its twin 64
-        {3280, 4530, 0, 6, false, 0, 64},                                      // type 6 lacks 56
-        {2100, 1480, 0, 0, true, 0, 53},                                       // alias 51 skipped
-        {2290, 3240, 0, 0, true, 0, 69},    {2290, 3240, 0, 0, true, 2, 88},   // envelopes left out: the next code with
-                                                                               // that size
-        {1480, 1050, 0, 17, false, 0, 85},                                     // alias 71 skipped
-        {3200, 4880, 18, 17, false, 0, 20},                                    // 65 is not a type 17 size
+        {2100, 2970, 0, 0, true, 0, 3},
+        {2970, 2100, 0, 0, true, 0, 2}, // never the booklet alias 49
+        {2105, 2960, 18, 0, true, 0, 3},
+        {2119, 2970, 18, 0, true, 0, 20},
+        {0, 2970, 18, 0, true, 0, -1},
+        {2100, 0, 18, 0, true, 0, -1},
+        {2100, 2970, 0, 20, false, 0, 20}, // type 20 supports no standard size
+        {3280, 4530, 0, 0, true, 0, 56},   // 56 comes before its twin 64
+        {3280, 4530, 0, 6, false, 0, 64},  // type 6 lacks 56
+        {2100, 1480, 0, 0, true, 0, 53},   // alias 51 skipped
+        {2290, 3240, 0, 0, true, 0, 69},
+        {2290, 3240, 0, 0, true, 2, 88},    // envelopes left out: the next code with
+                                            // that size
+        {1480, 1050, 0, 17, false, 0, 85},  // alias 71 skipped
+        {3200, 4880, 18, 17, false, 0, 20}, // 65 is not a type 17 size
         {3210, 4870, 18, 8, false, 0, 65},
     };
     for (const Row& r : rows) {
