@@ -42,7 +42,7 @@ CString GroupPrefix(const CString& group, const CString& separator, const CStrin
 
 void SetPageInfoLookupSource(PageInfoLookupSource source) { g_source = source; }
 
-CString GetOptionDisplayName(LPCTSTR key) { return GetOptionDisplayName(g_source ? g_source() : nullptr, key); }
+const IPageInfoLookup* CurrentPageInfoLookup() { return g_source ? g_source() : nullptr; }
 
 CString GetOptionDisplayName(const IPageInfoLookup* table, LPCTSTR key) {
     CString separator;

@@ -24,11 +24,12 @@ public:
 // option sheet installs it; until then every option has the empty name.
 using PageInfoLookupSource = const IPageInfoLookup* (*)();
 void SetPageInfoLookupSource(PageInfoLookupSource source);
+// The live sheet's table through the installed source; null without one.
+const IPageInfoLookup* CurrentPageInfoLookup();
 
-// The name under which the conflict message shows an option: its item's label in the live sheet's
-// page-information table (the page name for "OUT_UCT"), prefixed with the item's group pieces for
-// the options whose label alone is ambiguous. Empty without a table or when no item lists the key.
-CString GetOptionDisplayName(LPCTSTR key);
+// The name under which the conflict message shows an option: its item's label in `table` (the
+// page name for "OUT_UCT"), prefixed with the item's group pieces for the options whose label
+// alone is ambiguous. Empty without a table or when no item lists the key.
 CString GetOptionDisplayName(const IPageInfoLookup* table, LPCTSTR key);
 
 }  // namespace optionrules

@@ -5,8 +5,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "optionmodel/OptionDefaults.h"
+#include "optionmodel/PersistentOption.h"
 #include "optionrules/AvailabilityRuleTable.h"
 #include "optionrules/OptionAvailability.h"
+#include "optionrules/OptionRules.h"
 
 namespace {
 
@@ -52,5 +55,22 @@ void BM_EveryTestedKeyOfAFullRecord(benchmark::State& state) {
     state.counters["keys"] = static_cast<double>(keys.size());
 }
 BENCHMARK(BM_EveryTestedKeyOfAFullRecord)->Unit(benchmark::kMicrosecond);
+
+// The same through a real record and the option model's value texts, as the pages ask.
+void BM_EveryTestedKeyOfARecordWithDefaults(benchmark::State& state) {
+    std::vector<CString> keys;
+    for (const char* key : TestedKeys())
+        keys.emplace_back(key);
+    ddb::CPrintOption record;
+    SetOptionRecordDefaults(record, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        int available = 0;
+        for (const CString& key : keys)
+            available += IsOptionAvailable(&record, key, static_cast<int>(state.range(0))) ? 1 : 0;
+        benchmark::DoNotOptimize(available);
+    }
+    state.counters["keys"] = static_cast<double>(keys.size());
+}
+BENCHMARK(BM_EveryTestedKeyOfARecordWithDefaults)->Arg(1)->Arg(13)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

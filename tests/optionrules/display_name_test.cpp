@@ -4,6 +4,7 @@
 #include <string>
 
 #include "optionrules/OptionDisplayName.h"
+#include "optionrules/OptionRules.h"
 #include "platform/base/resources.h"
 
 using optionrules::GetOptionDisplayName;
@@ -64,14 +65,14 @@ TEST_F(OptionDisplayName, NamesByLabelPageOrGroupAndLabel) {
 
 TEST_F(OptionDisplayName, EmptyWithoutALiveSheetTable) {
     EXPECT_STREQ(GetOptionDisplayName(nullptr, "OUT_IMOF"), "");
-    EXPECT_STREQ(GetOptionDisplayName("OUT_IMOF"), "");
+    EXPECT_STREQ(::GetOptionDisplayName("OUT_IMOF"), "");
 
     static FakePageInfo table;
     table.items["OUT_IMOF"] = {"C", "A::B"};
     optionrules::SetPageInfoLookupSource([]() -> const IPageInfoLookup* { return &table; });
-    EXPECT_STREQ(GetOptionDisplayName("OUT_IMOF"), "A-B-C");
+    EXPECT_STREQ(::GetOptionDisplayName("OUT_IMOF"), "A-B-C");
     optionrules::SetPageInfoLookupSource([]() -> const IPageInfoLookup* { return nullptr; });
-    EXPECT_STREQ(GetOptionDisplayName("OUT_IMOF"), "");
+    EXPECT_STREQ(::GetOptionDisplayName("OUT_IMOF"), "");
 }
 
 }  // namespace
