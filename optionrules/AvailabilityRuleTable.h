@@ -24,4 +24,4 @@ struct AvailabilityRule {
 // The whole table in the evaluator's order.
 std::span<const AvailabilityRule> AvailabilityRules();
 
-}  // namespace optionrules
+} // namespace optionrules

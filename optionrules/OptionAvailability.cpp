@@ -16,7 +16,9 @@ struct RowsOfKey {
     std::vector<std::uint16_t> rows;
 };
 
-bool KeyLess(const char* a, const char* b) { return std::strcmp(a, b) < 0; }
+bool KeyLess(const char* a, const char* b) {
+    return std::strcmp(a, b) < 0;
+}
 
 // Built once from the fixed table; holds positions only, never values.
 const std::vector<RowsOfKey>& RowsByTestedKey() {
@@ -51,7 +53,7 @@ bool TextEquals(const CString& text, const char* literal) {
            std::memcmp(static_cast<LPCTSTR>(text), literal, length) == 0;
 }
 
-}  // namespace
+} // namespace
 
 bool EvaluateAvailability(const IOptionValueReader& values, LPCTSTR key) {
     if (key == nullptr)
@@ -88,4 +90,4 @@ bool EvaluateAvailability(const IOptionValueReader& values, LPCTSTR key) {
     return available;
 }
 
-}  // namespace optionrules
+} // namespace optionrules

@@ -9,4 +9,4 @@ namespace optionrules {
 // is available. Costs the rows of that key only; every value is read afresh.
 bool EvaluateAvailability(const IOptionValueReader& values, LPCTSTR key);
 
-}  // namespace optionrules
+} // namespace optionrules

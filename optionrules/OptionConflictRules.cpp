@@ -15,8 +15,12 @@ struct ValueSet {
     bool anyBut = false;
 };
 
-constexpr ValueSet OneOf(const char* list) { return {list, false}; }
-constexpr ValueSet AnyBut(const char* list) { return {list, true}; }
+constexpr ValueSet OneOf(const char* list) {
+    return {list, false};
+}
+constexpr ValueSet AnyBut(const char* list) {
+    return {list, true};
+}
 
 // The decimal code of a text that "%d" could have written, else false: "07" or "+7" never equal 7.
 bool ParseCanonicalCode(std::string_view text, long& code) {
@@ -55,7 +59,9 @@ bool ListContains(std::string_view list, std::string_view value) {
     return false;
 }
 
-bool Contains(const ValueSet& set, std::string_view value) { return ListContains(set.list, value) != set.anyBut; }
+bool Contains(const ValueSet& set, std::string_view value) {
+    return ListContains(set.list, value) != set.anyBut;
+}
 
 enum class Extra {
     None,
@@ -71,7 +77,7 @@ enum class Extra {
 struct ConflictRule {
     const char* firstKey;
     ValueSet first;
-    const char* secondKeys;  // comma-separated
+    const char* secondKeys; // comma-separated
     ValueSet second;
     Extra extra = Extra::None;
 };
@@ -118,7 +124,9 @@ ValueSet DuplexWeightsOfPaperType(std::string_view paperType) {
     return OneOf("");
 }
 
-bool IsText(const CString& text, const char* literal) { return std::strcmp(text, literal) == 0; }
+bool IsText(const CString& text, const char* literal) {
+    return std::strcmp(text, literal) == 0;
+}
 
 bool CoverFromJobTray(const IOptionValueReader& record, const char* switchKey, const char* trayKey) {
     // The tray is read only when the cover is switched on.
@@ -142,7 +150,8 @@ bool RuleMatches(const ConflictRule& rule, const IOptionValueReader& record, std
         return Contains(DuplexWeightsOfPaperType(static_cast<LPCTSTR>(paperType)), secondValue);
     }
     case Extra::FrontCoverFromJobTray:
-        return Contains(rule.second, secondValue) && CoverFromJobTray(record, "BUILD_COVER_FRONT", "BUILD_COVER_TRAY_F");
+        return Contains(rule.second, secondValue) &&
+               CoverFromJobTray(record, "BUILD_COVER_FRONT", "BUILD_COVER_TRAY_F");
     case Extra::BackCoverFromJobTray:
         return Contains(rule.second, secondValue) &&
                CoverFromJobTray(record, "BUILD_COVER_REVERSE", "BUILD_COVER_TRAY_R");
@@ -159,7 +168,7 @@ long ParseCodeOr(const CString& text, long fallback) {
     return ParseCanonicalCode(static_cast<LPCTSTR>(text), code) ? code : fallback;
 }
 
-}  // namespace
+} // namespace
 
 int FindOptionConflict(const IOptionValueReader& record, LPCTSTR firstKey, LPCTSTR secondKey, LPCTSTR firstValue,
                        LPCTSTR secondValue, int printerModelType) {
@@ -206,4 +215,4 @@ CString GetConflictReplacementValue(const IOptionValueReader& record, const IOpt
     return templateRecord.GetValueText(key);
 }
 
-}  // namespace optionrules
+} // namespace optionrules

@@ -20,4 +20,4 @@ using DefaultPaperWeightFn = int (*)(int paperType, int printerModelType);
 CString GetConflictReplacementValue(const IOptionValueReader& record, const IOptionValueReader& templateRecord,
                                     LPCTSTR key, int printerModelType, DefaultPaperWeightFn defaultPaperWeight);
 
-}  // namespace optionrules
+} // namespace optionrules

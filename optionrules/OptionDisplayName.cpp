@@ -5,8 +5,8 @@
 namespace optionrules {
 namespace {
 
-constexpr UINT kIdsGroupSeparator = 18561;  // "::"
-constexpr UINT kIdsNameJoiner = 18558;      // "-"
+constexpr UINT kIdsGroupSeparator = 18561; // "::"
+constexpr UINT kIdsNameJoiner = 18558;     // "-"
 
 PageInfoLookupSource g_source = nullptr;
 
@@ -38,11 +38,15 @@ CString GroupPrefix(const CString& group, const CString& separator, const CStrin
     return prefix;
 }
 
-}  // namespace
+} // namespace
 
-void SetPageInfoLookupSource(PageInfoLookupSource source) { g_source = source; }
+void SetPageInfoLookupSource(PageInfoLookupSource source) {
+    g_source = source;
+}
 
-const IPageInfoLookup* CurrentPageInfoLookup() { return g_source ? g_source() : nullptr; }
+const IPageInfoLookup* CurrentPageInfoLookup() {
+    return g_source ? g_source() : nullptr;
+}
 
 CString GetOptionDisplayName(const IPageInfoLookup* table, LPCTSTR key) {
     CString separator;
@@ -61,4 +65,4 @@ CString GetOptionDisplayName(const IPageInfoLookup* table, LPCTSTR key) {
     return name;
 }
 
-}  // namespace optionrules
+} // namespace optionrules

@@ -7,7 +7,7 @@ namespace optionrules {
 // The names that the page-information table gives an option's control.
 struct PageInfoItemNames {
     CString label;
-    CString group;  // pieces separated by "::"
+    CString group; // pieces separated by "::"
 };
 
 // The look-ups the conflict message needs of the option sheet's page-information table.
@@ -32,4 +32,4 @@ const IPageInfoLookup* CurrentPageInfoLookup();
 // alone is ambiguous. Empty without a table or when no item lists the key.
 CString GetOptionDisplayName(const IPageInfoLookup* table, LPCTSTR key);
 
-}  // namespace optionrules
+} // namespace optionrules

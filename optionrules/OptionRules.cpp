@@ -18,10 +18,9 @@ private:
     const ddb::CPrintOptionBase* m_record;
 };
 
-}  // namespace
+} // namespace
 
-bool IsOptionAvailable(const ddb::CPrintOptionBase* record, CString key, int /*printerModelType*/,
-                       int /*sheetMode*/) {
+bool IsOptionAvailable(const ddb::CPrintOptionBase* record, CString key, int /*printerModelType*/, int /*sheetMode*/) {
     if (record == nullptr)
         return true;
     return optionrules::EvaluateAvailability(RecordValues(record), key);
@@ -52,4 +51,4 @@ int DefaultPaperWeight(int paperType, int printerModelType) {
     return weight;
 }
 
-}  // namespace optionrules
+} // namespace optionrules

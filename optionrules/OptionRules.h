@@ -7,7 +7,7 @@
 
 namespace ddb {
 class CPrintOptionBase;
-}  // namespace ddb
+} // namespace ddb
 
 // Whether `key` is available given the values the record holds. A null record makes every option
 // available. The printer model type is handed to the value reader and decides nothing; the sheet
@@ -34,4 +34,4 @@ namespace optionrules {
 // the model type offers none for it.
 int DefaultPaperWeight(int paperType, int printerModelType);
 
-}  // namespace optionrules
+} // namespace optionrules

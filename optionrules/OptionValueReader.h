@@ -13,4 +13,4 @@ public:
     virtual CString GetValueText(LPCTSTR key) const = 0;
 };
 
-}  // namespace optionrules
+} // namespace optionrules

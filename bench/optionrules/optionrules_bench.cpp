@@ -73,4 +73,4 @@ void BM_EveryTestedKeyOfARecordWithDefaults(benchmark::State& state) {
 }
 BENCHMARK(BM_EveryTestedKeyOfARecordWithDefaults)->Arg(1)->Arg(13)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

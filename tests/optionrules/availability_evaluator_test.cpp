@@ -55,7 +55,6 @@ TEST(AvailabilityEvaluator, ReadsOnlyTheConditionKeysOfTheTestedKey) {
     record.ResetReads();
     EvaluateAvailability(record, "PG_NUMBR");
     EXPECT_EQ(record.TotalReads(), 0);
-
 }
 
 TEST(AvailabilityEvaluator, ReadsValuesAfreshOnEveryCall) {
@@ -78,4 +77,4 @@ TEST(AvailabilityEvaluator, ConditionKeysCountByTheirValueAlone) {
     EXPECT_TRUE(EvaluateAvailability(record, "OUT_PGSTNUM"));
 }
 
-}  // namespace
+} // namespace

@@ -55,9 +55,8 @@ TEST(AvailabilityRuleTable, GroupsStandWhereTheTablesPutThem) {
     const auto rules = AvailabilityRules();
     // First and last row of each group of options, by position in the table.
     const std::vector<std::pair<std::size_t, const char*>> boundaries = {
-        {0, "OUT_OFSTUT"},   {440, "CL_PSCR"},     {441, "CL_BRGT"},       {908, "PG_RECSPN"},
-        {909, "PG_CSIZX"},   {1445, "ST_BCCTTYP"}, {1446, "BUILD_EXPG"},   {1988, "OUT_BKLY"},
-        {1989, "OUT_BKLFT"}, {2463, "OUT_SMXMSZ"},
+        {0, "OUT_OFSTUT"},    {440, "CL_PSCR"},     {441, "CL_BRGT"},   {908, "PG_RECSPN"},  {909, "PG_CSIZX"},
+        {1445, "ST_BCCTTYP"}, {1446, "BUILD_EXPG"}, {1988, "OUT_BKLY"}, {1989, "OUT_BKLFT"}, {2463, "OUT_SMXMSZ"},
     };
     for (const auto& [index, key] : boundaries)
         EXPECT_STREQ(rules[index].testedKey, key) << "row " << index;
@@ -121,15 +120,15 @@ TEST(AvailabilityRuleTable, RowsAreWellFormed) {
 TEST(AvailabilityRuleTable, RangesAreExpandedCompletely) {
     // Row counts of a few keys whose lines use ranges, counted by hand from their lines.
     const std::map<std::string, std::size_t> expected = {
-        {"CL_WHITE", 107},  // 0, 1, 3-7, 11-110
-        {"CL_RCODI", 105},  // 0-3, 11-110; BS_RIPMODE 1
-        {"PG_CSIZX", 93},   // 0-19, 21-85, 88-95
-        {"PG_MTWT", 35},    // 3-5, 8, 11, 20-29, 323-342
-        {"ST_NAME", 16},    // 0-10, 20-24
-        {"OUT_DFAS", 16},   // 0-3, 5-11, 13-16, and 16 again
-        {"OUT_IMOR", 2},    // OUT_IMPO 0 twice
-        {"OUT_TRMF", 7},    // OUT_TRM 0; OUT_STPL 9, 30, 31; OUT_FOLD 1, 2, 11
-        {"MEMO_CMT", 14},   // SP_MEMO 0; SP_MEMOT 0-2, 4-13
+        {"CL_WHITE", 107}, // 0, 1, 3-7, 11-110
+        {"CL_RCODI", 105}, // 0-3, 11-110; BS_RIPMODE 1
+        {"PG_CSIZX", 93},  // 0-19, 21-85, 88-95
+        {"PG_MTWT", 35},   // 3-5, 8, 11, 20-29, 323-342
+        {"ST_NAME", 16},   // 0-10, 20-24
+        {"OUT_DFAS", 16},  // 0-3, 5-11, 13-16, and 16 again
+        {"OUT_IMOR", 2},   // OUT_IMPO 0 twice
+        {"OUT_TRMF", 7},   // OUT_TRM 0; OUT_STPL 9, 30, 31; OUT_FOLD 1, 2, 11
+        {"MEMO_CMT", 14},  // SP_MEMO 0; SP_MEMOT 0-2, 4-13
     };
     std::map<std::string, std::size_t> counts;
     for (const AvailabilityRule& row : AvailabilityRules())
@@ -138,4 +137,4 @@ TEST(AvailabilityRuleTable, RangesAreExpandedCompletely) {
         EXPECT_EQ(counts[key], count) << key;
 }
 
-}  // namespace
+} // namespace

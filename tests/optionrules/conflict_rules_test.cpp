@@ -43,7 +43,9 @@ TEST(ConflictRules, PairVectors) {
         {"PG_RECSPC", "OUT_IMSR", {"1"}, {"1", "2", "3"}, 1},
         {"PG_RECSPC", "PG_RANGE", {"1"}, {"0", "-1", "4"}, 0},
         {"PG_RECSPC", "OUT_IMSR", {"0", "-1"}, {"1"}, 0},
-        {"OUT_BOTH", "PG_PTYPE", {"1", "2"},
+        {"OUT_BOTH",
+         "PG_PTYPE",
+         {"1", "2"},
          {"3", "9", "10", "33", "35", "36", "37", "39", "311", "312", "314", "316", "318", "320", "322", "324", "326",
           "328", "330"},
          1},
@@ -238,4 +240,4 @@ TEST(ConflictRules, MixedSizeReplacementIsTheOppositeSetting) {
     }
 }
 
-}  // namespace
+} // namespace

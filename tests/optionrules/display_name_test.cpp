@@ -51,12 +51,12 @@ TEST_F(OptionDisplayName, NamesByLabelPageOrGroupAndLabel) {
 
     const std::map<std::string, std::string> expected = {
         {"OUT_IMOF", "A-B-C"},
-        {"OUT_BKLT", "A-B-C"},  // empty pieces between colons are dropped
+        {"OUT_BKLT", "A-B-C"}, // empty pieces between colons are dropped
         {"OUT_IMSR", "Sheets"},
-        {"PG_PTYPE", "Paper type"},  // groups prefix only the options that need them
+        {"PG_PTYPE", "Paper type"}, // groups prefix only the options that need them
         {"OUT_UCT", "Special colour"},
         {"PG_MTWTB", "A-B-"},
-        {"OUT_IMFN", ""},  // no item lists it
+        {"OUT_IMFN", ""}, // no item lists it
         {"out_imof", ""},
     };
     for (const auto& [key, name] : expected)
@@ -75,4 +75,4 @@ TEST_F(OptionDisplayName, EmptyWithoutALiveSheetTable) {
     EXPECT_STREQ(::GetOptionDisplayName("OUT_IMOF"), "");
 }
 
-}  // namespace
+} // namespace

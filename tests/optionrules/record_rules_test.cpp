@@ -118,9 +118,9 @@ TEST(RecordRules, ReplacementValuesFromRecordAndTemplate) {
     EXPECT_STREQ(GetConflictReplacementValue(&record, &templ, "PG_MTWT", 15), "-1");
     const int weight = std::stoi(GetConflictReplacementValue(&record, &templ, "PG_MTWT", 13).str());
     EXPECT_GE(weight, 0);
-    EXPECT_LE(weight, 2);  // paper type 34 offers the light weights 0-2
+    EXPECT_LE(weight, 2); // paper type 34 offers the light weights 0-2
     EXPECT_STREQ(GetConflictReplacementValue(&record, &templ, "PG_MTWTB", 13), "-1");
     EXPECT_EQ(optionrules::DefaultPaperWeight(1, 13), -1);
 }
 
-}  // namespace
+} // namespace
