@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "optionmodel/OptionKeyTable.h"
 #include "optionrules/AvailabilityRuleTable.h"
 
 using optionrules::AvailabilityRule;
@@ -135,6 +136,22 @@ TEST(AvailabilityRuleTable, RangesAreExpandedCompletely) {
         ++counts[row.testedKey];
     for (const auto& [key, count] : expected)
         EXPECT_EQ(counts[key], count) << key;
+}
+
+} // namespace
+
+namespace {
+
+// A misspelt key in the table would silently read "-1" and never match.
+TEST(AvailabilityRuleTable, NamesOnlyKeysOfTheRecord) {
+    for (const AvailabilityRule& row : AvailabilityRules()) {
+        const ddb::OptionKeyInfo* condition = ddb::FindOptionKey(row.conditionKey);
+        ASSERT_NE(condition, nullptr) << row.conditionKey;
+        EXPECT_FALSE(condition->IsText()) << row.conditionKey;
+        // The mixed-size page's own key has no field; the value reader answers "-1" for it.
+        if (std::strcmp(row.testedKey, "OUT_SMXMSZ") != 0)
+            EXPECT_NE(ddb::FindOptionKey(row.testedKey), nullptr) << row.testedKey;
+    }
 }
 
 } // namespace
