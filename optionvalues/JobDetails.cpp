@@ -29,8 +29,8 @@ std::string LongDate(const std::tm& local, locale_t locale)
     char month[64] = "";
     strftime_l(weekday, sizeof weekday, "%A", &local, locale);
     strftime_l(month, sizeof month, "%B", &local, locale);
-    std::snprintf(buffer, sizeof buffer, "%s, %s %d, %d", weekday, month, local.tm_mday, local.tm_year + 1900);
-    return buffer;
+    return std::string(weekday) + ", " + month + " " + std::to_string(local.tm_mday) + ", " +
+           std::to_string(local.tm_year + 1900);
 }
 
 std::string EscapePercent(const std::string& text)
