@@ -2,8 +2,7 @@
 
 #include "resources/VarnexStrings.h"
 
-CString LoadValueText(UINT id)
-{
+CString LoadValueText(UINT id) {
     if (!hv::HasStringTable(varnex::kModuleName, hv::kLanguageJapanese))
         varnex::RegisterVarnexStrings();
     CString text;
@@ -11,8 +10,7 @@ CString LoadValueText(UINT id)
     return text;
 }
 
-CString FormatValueText(UINT id, int number)
-{
+CString FormatValueText(UINT id, int number) {
     const CString pattern = LoadValueText(id);
     CString text;
     if (!pattern.IsEmpty())
