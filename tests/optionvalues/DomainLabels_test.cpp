@@ -159,3 +159,62 @@ TEST(DomainLabels, EveryOfferedCodeHasAText) {
 }
 
 } // namespace
+
+#include "optionvalues/ChoiceLists.h"
+
+namespace {
+
+struct ChoicePair {
+    const char* name;
+    void (*build)(ValueList&, int modelType);
+    void (*choose)(CStringList*, int modelType);
+};
+
+// Members whose arguments differ from (list, model type) hand their own arguments on to the builder:
+// the choice list keeps the value list's length, entry for entry.
+const ChoicePair kChoicePairs[] = {
+    {"OUT_BOTH", [](ValueList& l, int t) { BuildAllowedValues_OUT_BOTH(l, t, 1); },
+     [](CStringList* c, int t) { BuildChoiceList_OUT_BOTH(c, t, 1); }},
+    {"OUT_STPL", [](ValueList& l, int t) { BuildAllowedValues_OUT_STPL(l, t, 1); },
+     [](CStringList* c, int t) { BuildChoiceList_OUT_STPL(c, t, 1); }},
+    {"OUT_PNCH", [](ValueList& l, int t) { BuildAllowedValues_OUT_PNCH(l, t, 1); },
+     [](CStringList* c, int t) { BuildChoiceList_OUT_PNCH(c, t, 1); }},
+    {"OUT_PRPSB", [](ValueList& l, int t) { BuildAllowedValues_OUT_PRPSB(l, t, 1); },
+     [](CStringList* c, int t) { BuildChoiceList_OUT_PRPSB(c, t, 1); }},
+    {"PR_PDFP", [](ValueList& l, int t) { BuildAllowedValues_PR_PDFP(l, t, 1); },
+     [](CStringList* c, int t) { BuildChoiceList_PR_PDFP(c, t, 1); }},
+    {"CL_CTCR", [](ValueList& l, int) { BuildAllowedValues_CL_CICR(l, "CL_CTCR"); },
+     [](CStringList* c, int t) { BuildChoiceList_CL_CICR(c, "CL_CTCR", t); }},
+    {"CL_SCCPRF", [](ValueList& l, int t) { BuildAllowedValues_CL_SCCPRF(l, t); },
+     [](CStringList* c, int t) { BuildChoiceList_CL_SCCPRF(c, 3, t); }},
+    {"OUT_BKLT", [](ValueList& l, int t) { BuildAllowedValues_OUT_BKLT(l, t); },
+     [](CStringList* c, int t) { BuildChoiceList_OUT_BKLT(c, t, 1); }},
+    {"OT_IMGS", [](ValueList& l, int t) { BuildAllowedValues_OT_IMGS(l, t, -1); },
+     [](CStringList* c, int t) { BuildChoiceList_OT_IMGS(c, t); }},
+    {"DetailOriginalType", [](ValueList& l, int t) { BuildDetailOriginalTypes(l, t, nullptr); },
+     [](CStringList* c, int t) { BuildChoiceList_DetailOriginalType(c, t); }},
+    {"PG_PTYPE", [](ValueList& l, int t) { BuildAllowedValues_PG_PTYPE(l, t); },
+     [](CStringList* c, int t) { BuildChoiceList_PG_PTYPE(c, t); }},
+    {"TrayPaperType", [](ValueList& l, int t) { BuildAllowedValues_TrayPaperType(l, t); },
+     [](CStringList* c, int t) { BuildChoiceList_TrayPaperType(c, t); }},
+    {"ST_PPTYP", [](ValueList& l, int t) { BuildAllowedValues_ST_PPTYP(l, t); },
+     [](CStringList* c, int t) { BuildChoiceList_ST_PPTYP(c, t); }},
+    {"CL_SIMLT", [](ValueList& l, int t) { BuildAllowedValues_CL_SIMLT(l, t); },
+     [](CStringList* c, int t) { BuildChoiceList_CL_SIMLT(c, t); }},
+};
+
+TEST(DomainLabels, ChoiceListsKeepTheValueListLength)
+{
+    for (const ChoicePair& p : kChoicePairs) {
+        for (int modelType = 0; modelType <= 21; ++modelType) {
+            ValueList codes;
+            p.build(codes, modelType);
+            CStringList texts;
+            texts.AddTail("before");
+            p.choose(&texts, modelType);
+            EXPECT_EQ(static_cast<std::size_t>(texts.GetCount()), codes.size() + 1) << p.name << " " << modelType;
+        }
+    }
+}
+
+} // namespace
