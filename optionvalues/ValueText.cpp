@@ -2,15 +2,29 @@
 
 #include "resources/VarnexStrings.h"
 
-CString LoadValueText(UINT id) {
-    if (!hv::HasStringTable(varnex::kModuleName, hv::kLanguageJapanese))
-        varnex::RegisterVarnexStrings();
+namespace {
+
+// An id every registration of the main program's table holds ("する").
+constexpr UINT kProbeId = 10040;
+
+} // namespace
+
+CString LoadValueText(UINT id)
+{
     CString text;
-    hv::LoadModuleString(varnex::kModuleName, id, text);
+    if (hv::LoadModuleString(varnex::kModuleName, id, text))
+        return text;
+    // The table may not be registered yet (or was cleared): register it and look again.
+    CString probe;
+    if (!hv::LoadModuleString(varnex::kModuleName, kProbeId, probe)) {
+        varnex::RegisterVarnexStrings();
+        hv::LoadModuleString(varnex::kModuleName, id, text);
+    }
     return text;
 }
 
-CString FormatValueText(UINT id, int number) {
+CString FormatValueText(UINT id, int number)
+{
     const CString pattern = LoadValueText(id);
     CString text;
     if (!pattern.IsEmpty())

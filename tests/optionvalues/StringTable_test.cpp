@@ -104,3 +104,17 @@ TEST(ValueStringTable, ServedAsCodePage932) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ValueStringTable, RegistersItselfWhenMissing)
+{
+    // Another table of the same module registered first (or the tables cleared) must not hide ours.
+    hv::ClearResourcesForTesting();
+    static const hv::StringResource kOther[] = {{1, "other"}};
+    hv::RegisterStringTable(varnex::kModuleName, hv::kLanguageJapanese, kOther);
+    EXPECT_EQ(cp932::ToUtf8(LoadValueText(10041).GetString()), "しない");
+    EXPECT_EQ(cp932::ToUtf8(hv::LoadModuleString(varnex::kModuleName, 1).GetString()), "other");
+}
+
+} // namespace
