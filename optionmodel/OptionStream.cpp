@@ -274,7 +274,9 @@ int ParseOptionStreamValue(std::string_view text, std::string_view key, char* bu
                 const std::string_view value =
                     equals == std::string_view::npos ? std::string_view() : item.substr(equals + 1);
                 const std::size_t length = cp932::SafeCutLength(value, capacity - 1);
-                std::memcpy(buffer, value.data(), length);
+                if (length > 0) {
+                    std::memcpy(buffer, value.data(), length);
+                }
                 buffer[length] = '\0';
                 return 1;
             }
