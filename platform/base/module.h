@@ -9,6 +9,7 @@
 // Version resources are registered per module name like the string tables (resources.h).
 
 #include "platform/base/CString.h"
+#include "platform/base/report.h"
 #include "platform/base/wintypes.h"
 
 #include <string>
@@ -60,3 +61,9 @@ BOOL FreeLibrary(HMODULE module);
 // module null: the running executable; otherwise a module from LoadLibrary. Answers the length
 // copied (cut to size - 1 at a character boundary), 0 on failure.
 DWORD GetModuleFileName(HMODULE module, LPTSTR buffer, DWORD size);
+
+// The "A" (code-page) names of the same functions.
+inline HMODULE LoadLibraryA(LPCTSTR name) { return LoadLibrary(name); }
+inline DWORD GetModuleFileNameA(HMODULE module, LPTSTR buffer, DWORD size) {
+    return GetModuleFileName(module, buffer, size);
+}

@@ -7,6 +7,7 @@
 // A file name without a folder is taken relative to the working folder.
 
 #include "platform/base/CString.h"
+#include "platform/base/report.h"
 #include "platform/base/wintypes.h"
 
 // Returns the number of bytes copied without the terminator. With section null: every section
@@ -42,3 +43,15 @@ BOOL WriteAppProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR value);
 BOOL WriteAppProfileInt(LPCTSTR section, LPCTSTR key, int value);
 
 } // namespace hv
+
+// The "A" (code-page) names of the same functions.
+inline DWORD GetPrivateProfileStringA(LPCTSTR section, LPCTSTR key, LPCTSTR defaultValue, LPTSTR buffer, DWORD size,
+                                      LPCTSTR fileName) {
+    return GetPrivateProfileString(section, key, defaultValue, buffer, size, fileName);
+}
+inline UINT GetPrivateProfileIntA(LPCTSTR section, LPCTSTR key, INT defaultValue, LPCTSTR fileName) {
+    return GetPrivateProfileInt(section, key, defaultValue, fileName);
+}
+inline BOOL WritePrivateProfileStringA(LPCTSTR section, LPCTSTR key, LPCTSTR value, LPCTSTR fileName) {
+    return WritePrivateProfileString(section, key, value, fileName);
+}

@@ -6,6 +6,7 @@
 // without blocking (consuming the signal when it succeeds). A handle that is not one of ours (or
 // was closed) fails with ERROR_INVALID_HANDLE.
 
+#include "platform/base/report.h"
 #include "platform/base/wintypes.h"
 
 #include <memory>
@@ -114,3 +115,8 @@ private:
 using AFX_THREADPROC = UINT (*)(LPVOID);
 CWinThread* AfxBeginThread(AFX_THREADPROC fn, LPVOID parameter, int priority = 0, UINT stackSize = 0,
                            DWORD creationFlags = 0, void* securityAttributes = nullptr);
+
+// The "A" (code-page) name.
+inline HANDLE CreateEventA(void* security, BOOL manualReset, BOOL initialState, LPCTSTR name) {
+    return CreateEvent(security, manualReset, initialState, name);
+}

@@ -8,6 +8,7 @@
 // to older versions can be exercised; it answers platform NT always.
 
 #include "platform/base/CString.h"
+#include "platform/base/report.h"
 #include "platform/base/wintypes.h"
 
 namespace hv {
@@ -52,3 +53,12 @@ BOOL GetComputerName(LPTSTR buffer, LPDWORD size);
 // The user-interface language setting of resources.h.
 LANGID GetUserDefaultLangID();
 LANGID GetSystemDefaultLangID();
+
+// The "A" (code-page) names of the same functions.
+using OSVERSIONINFOA = OSVERSIONINFO;
+inline HRESULT SHGetFolderPathA(void* owner, int csidl, HANDLE token, DWORD flags, LPTSTR path) {
+    return SHGetFolderPath(owner, csidl, token, flags, path);
+}
+inline BOOL GetVersionExA(LPOSVERSIONINFO info) { return GetVersionEx(info); }
+inline BOOL GetUserNameA(LPTSTR buffer, LPDWORD size) { return GetUserName(buffer, size); }
+inline BOOL GetComputerNameA(LPTSTR buffer, LPDWORD size) { return GetComputerName(buffer, size); }
