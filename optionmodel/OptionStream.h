@@ -34,6 +34,14 @@ inline constexpr std::size_t kOptionStreamValueBufferSize = 600;
 int ParseOptionStreamValue(std::string_view text, std::string_view key, char* buffer,
                            std::size_t capacity = kOptionStreamValueBufferSize);
 
+// The display label of the key's value as the record's stream holds it (FormatOptionValueLabel with the
+// record's colour mode); the empty text without a record.
+CString GetOptionDisplayText(const ddb::CPrintOptionBase* record, LPCTSTR key, int unit, int modelType,
+                             int finisherFlag);
+// The same for a job record; USR_NAME and USR_ACNT give their stored texts.
+CString GetJobOptionDisplayText(const ddb::CPrintOption* record, LPCTSTR key, int unit, int modelType,
+                                int finisherFlag);
+
 // 1 when the key's values in the two records' streams differ (a missing item reads as the empty
 // text), 0 when they agree or either record is absent.
 int IsOptionValueDifferent(const ddb::CPrintOptionBase* a, const ddb::CPrintOptionBase* b, LPCTSTR key);
