@@ -1,7 +1,8 @@
 #pragma once
 // The option stream: a whole option record as text, one item per option: KEY=value followed by two
 // TABs, no line ends, no escaping. Values are the raw numbers, lengths and sizes in millimetres with
-// one or two decimals, or the stored texts. A key may occur twice; readers take the first occurrence.
+// one or two decimals, or the stored texts (a TAB in a text is written as a space, so that no text can
+// end its item early). A key may occur twice; readers take the first occurrence.
 // Displaying, comparing and copying one option all go through this text.
 
 #include <cstddef>

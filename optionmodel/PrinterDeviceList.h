@@ -38,7 +38,7 @@ struct TrayEntry {
     int mediaKind = 0;
     CStringArray extraPaperItems; // names of the user paper types
 
-    // The tray's label with its size and paper, e.g. "トレイ1 (A4,普通紙)".
+    // The tray's label with its size and paper text as its detail; the plain label when it has neither.
     CString GetDisplayText(int unit, int modelType, bool withName) const;
 };
 
