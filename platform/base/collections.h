@@ -270,9 +270,9 @@ private:
 
 class CStringList : public CList<CString, const CString&> {
 public:
-    using CList::CList;
     using CList::AddHead;
     using CList::AddTail;
+    using CList::CList;
     POSITION AddHead(LPCTSTR s) { return CList::AddHead(CString(s)); }
     POSITION AddTail(LPCTSTR s) { return CList::AddTail(CString(s)); }
 };

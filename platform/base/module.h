@@ -63,7 +63,9 @@ BOOL FreeLibrary(HMODULE module);
 DWORD GetModuleFileName(HMODULE module, LPTSTR buffer, DWORD size);
 
 // The "A" (code-page) names of the same functions.
-inline HMODULE LoadLibraryA(LPCTSTR name) { return LoadLibrary(name); }
+inline HMODULE LoadLibraryA(LPCTSTR name) {
+    return LoadLibrary(name);
+}
 inline DWORD GetModuleFileNameA(HMODULE module, LPTSTR buffer, DWORD size) {
     return GetModuleFileName(module, buffer, size);
 }

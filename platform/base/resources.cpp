@@ -177,10 +177,16 @@ CString FormatInserts(std::string_view format, const char* const* inserts, int c
 
 } // namespace hv
 
-BOOL CString::LoadString(UINT id) { return hv::LoadResourceString(id, *this) ? TRUE : FALSE; }
+BOOL CString::LoadString(UINT id) {
+    return hv::LoadResourceString(id, *this) ? TRUE : FALSE;
+}
 
-LANGID GetUserDefaultUILanguage() { return hv::GetUiLanguage(); }
-LANGID GetSystemDefaultUILanguage() { return hv::GetUiLanguage(); }
+LANGID GetUserDefaultUILanguage() {
+    return hv::GetUiLanguage();
+}
+LANGID GetSystemDefaultUILanguage() {
+    return hv::GetUiLanguage();
+}
 
 void AfxFormatString1(CString& rString, UINT nIDS, LPCTSTR lpsz1) {
     CString format;

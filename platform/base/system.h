@@ -59,6 +59,12 @@ using OSVERSIONINFOA = OSVERSIONINFO;
 inline HRESULT SHGetFolderPathA(void* owner, int csidl, HANDLE token, DWORD flags, LPTSTR path) {
     return SHGetFolderPath(owner, csidl, token, flags, path);
 }
-inline BOOL GetVersionExA(LPOSVERSIONINFO info) { return GetVersionEx(info); }
-inline BOOL GetUserNameA(LPTSTR buffer, LPDWORD size) { return GetUserName(buffer, size); }
-inline BOOL GetComputerNameA(LPTSTR buffer, LPDWORD size) { return GetComputerName(buffer, size); }
+inline BOOL GetVersionExA(LPOSVERSIONINFO info) {
+    return GetVersionEx(info);
+}
+inline BOOL GetUserNameA(LPTSTR buffer, LPDWORD size) {
+    return GetUserName(buffer, size);
+}
+inline BOOL GetComputerNameA(LPTSTR buffer, LPDWORD size) {
+    return GetComputerName(buffer, size);
+}

@@ -35,7 +35,7 @@ TEST_F(Resources, StringsLoadAsCp932FromTheCurrentModuleFirst) {
     CString s;
     EXPECT_TRUE(s.LoadString(96));
     EXPECT_EQ(s, CString("\x88\xF3\x8D\xFC")); // "印刷" in CP932
-    EXPECT_TRUE(s.LoadString(200));             // from the other module
+    EXPECT_TRUE(s.LoadString(200));            // from the other module
     EXPECT_STREQ(s, "only here");
     EXPECT_FALSE(s.LoadString(999));
     EXPECT_TRUE(s.IsEmpty());
