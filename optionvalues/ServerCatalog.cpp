@@ -25,7 +25,9 @@ constexpr int kNameValueLimit = 1035;
 constexpr int kCollectKeyLimit = 259;
 constexpr int kCollectValueLimit = 270;
 
-bool Same(LPCTSTR a, const char* b) { return std::strcmp(a, b) == 0; }
+bool Same(LPCTSTR a, const char* b) {
+    return std::strcmp(a, b) == 0;
+}
 
 struct Mapping {
     const char* keys[3];
@@ -63,8 +65,7 @@ const Mapping kMappings[] = {
 
 // Reads text against a "prefix%d..." pattern as formatted input does: the prefix byte for byte, then
 // optional blanks, a sign and digits. Numbers beyond the int range are refused, not wrapped.
-bool ParseNumbered(const char* text, const CString& pattern, int& number)
-{
+bool ParseNumbered(const char* text, const CString& pattern, int& number) {
     const int at = pattern.Find("%d");
     if (at < 0)
         return false;
@@ -88,8 +89,7 @@ bool ParseNumbered(const char* text, const CString& pattern, int& number)
     return true;
 }
 
-CString DisplayName(const CString& pattern, int number)
-{
+CString DisplayName(const CString& pattern, int number) {
     if (pattern.Find("%d") < 0)
         return pattern;
     CString name;
@@ -98,15 +98,13 @@ CString DisplayName(const CString& pattern, int number)
 }
 
 // Cuts text to at most limit bytes without splitting a double-byte character.
-CString CutTo(const CString& text, int limit)
-{
+CString CutTo(const CString& text, int limit) {
     if (text.GetLength() <= limit)
         return text;
     return text.Left(static_cast<int>(cp932::SafeCutLength(text.GetString(), static_cast<std::size_t>(limit))));
 }
 
-int ApplyNames(CServerCatalog* catalog, CatalogCombo* combo, LPCTSTR optionKey, CStringList* list, int numbering)
-{
+int ApplyNames(CServerCatalog* catalog, CatalogCombo* combo, LPCTSTR optionKey, CStringList* list, int numbering) {
     if (catalog == nullptr || (combo == nullptr && list == nullptr))
         return 0;
     catalog->Rewind();
@@ -158,14 +156,12 @@ int ApplyNames(CServerCatalog* catalog, CatalogCombo* combo, LPCTSTR optionKey, 
 
 } // namespace
 
-CServerCatalog::CServerCatalog()
-{
+CServerCatalog::CServerCatalog() {
     for (int slot = 0; slot < kPatternCount; ++slot)
         m_patterns[slot] = LoadValueText(kPatternIds[slot]);
 }
 
-CServerCatalog::ReadResult CServerCatalog::ReadWhole(LPCTSTR path)
-{
+CServerCatalog::ReadResult CServerCatalog::ReadWhole(LPCTSTR path) {
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareExclusive))
         return ReadResult::NotOpened;
@@ -191,8 +187,7 @@ CServerCatalog::ReadResult CServerCatalog::ReadWhole(LPCTSTR path)
     return ReadResult::Read;
 }
 
-int CServerCatalog::LoadCatalogFile(LPCTSTR path)
-{
+int CServerCatalog::LoadCatalogFile(LPCTSTR path) {
     m_readPos = 0;
     m_text.clear();
     if (path == nullptr || path[0] == '\0')
@@ -207,30 +202,26 @@ int CServerCatalog::LoadCatalogFile(LPCTSTR path)
     return result == ReadResult::Read ? 1 : 0;
 }
 
-void CServerCatalog::Close()
-{
+void CServerCatalog::Close() {
     m_text.clear();
     m_readPos = 0;
 }
 
-int CServerCatalog::ReadChar(char* byte)
-{
+int CServerCatalog::ReadChar(char* byte) {
     if (m_readPos >= m_text.size())
         return 0;
     *byte = m_text[m_readPos++];
     return 1;
 }
 
-void CServerCatalog::SkipLine()
-{
+void CServerCatalog::SkipLine() {
     char c;
     while (ReadChar(&c) != 0)
         if (c == '\n' || c == '\r')
             return;
 }
 
-int CServerCatalog::ReadKey(std::string& key, int limit)
-{
+int CServerCatalog::ReadKey(std::string& key, int limit) {
     key.clear();
     char c;
     for (int i = 0; i < limit; ++i) {
@@ -251,8 +242,7 @@ int CServerCatalog::ReadKey(std::string& key, int limit)
     return 0;
 }
 
-int CServerCatalog::ReadValue(std::string& value, int limit)
-{
+int CServerCatalog::ReadValue(std::string& value, int limit) {
     value.clear();
     char c;
     for (;;) {
@@ -264,8 +254,7 @@ int CServerCatalog::ReadValue(std::string& value, int limit)
     return static_cast<int>(value.size());
 }
 
-bool CServerCatalog::FormatCatalogName(LPCTSTR optionKey, CString& name) const
-{
+bool CServerCatalog::FormatCatalogName(LPCTSTR optionKey, CString& name) const {
     int keySlot = -1;
     int nameSlot = -1;
     if (Same(optionKey, "CL_SCCPRF")) {
@@ -294,10 +283,11 @@ bool CServerCatalog::FormatCatalogName(LPCTSTR optionKey, CString& name) const
     return true;
 }
 
-bool CServerCatalog::IsKey(LPCTSTR name, LPCTSTR catalogKey) { return std::strcmp(name, catalogKey) == 0; }
+bool CServerCatalog::IsKey(LPCTSTR name, LPCTSTR catalogKey) {
+    return std::strcmp(name, catalogKey) == 0;
+}
 
-bool CServerCatalog::MatchInstalledOption(LPCTSTR optionKey, LPCTSTR subKind, LPCTSTR catalogKey) const
-{
+bool CServerCatalog::MatchInstalledOption(LPCTSTR optionKey, LPCTSTR subKind, LPCTSTR catalogKey) const {
     const auto is = [&](int slot) { return IsKey(m_patterns[slot], catalogKey); };
     if (Same(optionKey, "PG_PTRAY")) {
         int number = 0;
@@ -347,18 +337,15 @@ bool CServerCatalog::MatchInstalledOption(LPCTSTR optionKey, LPCTSTR subKind, LP
 }
 
 int ApplyCatalogNamesNumbered(CServerCatalog* catalog, CatalogCombo* combo, LPCTSTR optionKey, CStringList* list,
-                              int prefixNumbering)
-{
+                              int prefixNumbering) {
     return ApplyNames(catalog, combo, optionKey, list, prefixNumbering != 0 ? 1 : -1);
 }
 
-int ApplyCatalogNames(CServerCatalog* catalog, CatalogCombo* combo, LPCTSTR optionKey, CStringList* list)
-{
+int ApplyCatalogNames(CServerCatalog* catalog, CatalogCombo* combo, LPCTSTR optionKey, CStringList* list) {
     return ApplyNames(catalog, combo, optionKey, list, 0);
 }
 
-int CollectInstalledOptionValues(CServerCatalog* catalog, LPCTSTR optionKey, LPCTSTR subKind, CStringList* list)
-{
+int CollectInstalledOptionValues(CServerCatalog* catalog, LPCTSTR optionKey, LPCTSTR subKind, CStringList* list) {
     if (catalog == nullptr || list == nullptr)
         return 0;
     catalog->Rewind();
@@ -380,8 +367,7 @@ int CollectInstalledOptionValues(CServerCatalog* catalog, LPCTSTR optionKey, LPC
     return 1;
 }
 
-bool CollectCatalogValues(CServerCatalog* catalog, LPCTSTR key, CStringList* list)
-{
+bool CollectCatalogValues(CServerCatalog* catalog, LPCTSTR key, CStringList* list) {
     if (catalog == nullptr || list == nullptr)
         return false;
     catalog->Rewind();

@@ -27,7 +27,9 @@ public:
     explicit ComboTarget(Combo& combo) : m_combo(combo) {}
     int GetCurSel() const override { return m_combo.GetCurSel(); }
     int SetCurSel(int index) override { return m_combo.SetCurSel(index); }
-    int FindStringExact(int startAfter, LPCTSTR text) const override { return m_combo.FindStringExact(startAfter, text); }
+    int FindStringExact(int startAfter, LPCTSTR text) const override {
+        return m_combo.FindStringExact(startAfter, text);
+    }
     int DeleteString(UINT index) override { return m_combo.DeleteString(index); }
     int InsertString(int index, LPCTSTR text) override { return m_combo.InsertString(index, text); }
 

@@ -11,11 +11,14 @@
 
 namespace {
 
-std::string Utf8(const CString& text) { return cp932::ToUtf8(text.GetString()); }
-CString Cp932(const std::string& utf8) { return CString(cp932::FromUtf8(utf8).c_str()); }
+std::string Utf8(const CString& text) {
+    return cp932::ToUtf8(text.GetString());
+}
+CString Cp932(const std::string& utf8) {
+    return CString(cp932::FromUtf8(utf8).c_str());
+}
 
-std::vector<std::string> Texts(const CStringList& list)
-{
+std::vector<std::string> Texts(const CStringList& list) {
     std::vector<std::string> texts;
     for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
         texts.push_back(Utf8(list.GetNext(pos)));
@@ -30,26 +33,22 @@ public:
 
     int GetCurSel() const override { return selection; }
     int SetCurSel(int index) override { return selection = index; }
-    int FindStringExact(int startAfter, LPCTSTR text) const override
-    {
+    int FindStringExact(int startAfter, LPCTSTR text) const override {
         for (int i = startAfter + 1; i < static_cast<int>(items.size()); ++i)
             if (items[static_cast<std::size_t>(i)].CompareNoCase(text) == 0)
                 return i;
         return -1;
     }
-    int DeleteString(UINT index) override
-    {
+    int DeleteString(UINT index) override {
         items.erase(items.begin() + index);
         selection = -1; // as a combo box does when the selected entry goes
         return static_cast<int>(items.size());
     }
-    int InsertString(int index, LPCTSTR text) override
-    {
+    int InsertString(int index, LPCTSTR text) override {
         items.insert(items.begin() + index, CString(text));
         return index;
     }
-    std::vector<std::string> Texts() const
-    {
+    std::vector<std::string> Texts() const {
         std::vector<std::string> texts;
         for (const CString& item : items)
             texts.push_back(Utf8(item));
@@ -58,8 +57,7 @@ public:
 };
 
 // The combo of CL_SIMLT's numbered profiles 1..5 as its choice list words them.
-FakeCombo ProfileCombo()
-{
+FakeCombo ProfileCombo() {
     FakeCombo combo;
     for (int n = 1; n <= 5; ++n)
         combo.items.push_back(Cp932("プロファイル" + std::to_string(n)));
@@ -71,14 +69,12 @@ class Catalog : public ::testing::Test {
 protected:
     hv::testing::TempFolder folder;
 
-    bool Load(CServerCatalog& catalog, const std::string& bytes)
-    {
+    bool Load(CServerCatalog& catalog, const std::string& bytes) {
         return catalog.LoadCatalogFile(folder.Write("profiles.cps", bytes).c_str()) == 1;
     }
 };
 
-TEST_F(Catalog, LoadsWholeFilesAndRefusesMissingOnes)
-{
+TEST_F(Catalog, LoadsWholeFilesAndRefusesMissingOnes) {
     CServerCatalog catalog;
     EXPECT_EQ(catalog.LoadCatalogFile(""), 0);
     EXPECT_EQ(catalog.LoadCatalogFile((folder / "missing.cps").c_str()), 0);
@@ -92,8 +88,7 @@ TEST_F(Catalog, LoadsWholeFilesAndRefusesMissingOnes)
     }
 }
 
-TEST_F(Catalog, RefusesFilesBeyondTheSizeLimit)
-{
+TEST_F(Catalog, RefusesFilesBeyondTheSizeLimit) {
     CServerCatalog catalog;
     catalog.m_maxFileSize = 4096;
     EXPECT_TRUE(Load(catalog, std::string(4093, '\n') + "K=v")); // exactly the limit
@@ -102,8 +97,7 @@ TEST_F(Catalog, RefusesFilesBeyondTheSizeLimit)
     EXPECT_FALSE(CollectCatalogValues(&catalog, "K", &values)); // nothing of the refused file is kept
 }
 
-TEST_F(Catalog, NamesProfilesFromTheirKeys)
-{
+TEST_F(Catalog, NamesProfilesFromTheirKeys) {
     const std::string text = "Profile3=Coated 1\nProfile9=Nowhere\nProfile1=Gloss\n";
     CServerCatalog catalog;
     ASSERT_TRUE(Load(catalog, text));
@@ -111,8 +105,8 @@ TEST_F(Catalog, NamesProfilesFromTheirKeys)
     FakeCombo plain = ProfileCombo();
     CStringList names;
     EXPECT_EQ(ApplyCatalogNames(&catalog, &plain, "CL_SIMLT", &names), 1);
-    EXPECT_EQ(plain.Texts(), (std::vector<std::string>{"Gloss", "プロファイル2", "Coated 1", "プロファイル4",
-                                                       "プロファイル5"}));
+    EXPECT_EQ(plain.Texts(),
+              (std::vector<std::string>{"Gloss", "プロファイル2", "Coated 1", "プロファイル4", "プロファイル5"}));
     EXPECT_EQ(Texts(names), (std::vector<std::string>{"Coated 1", "Gloss"}));
     EXPECT_EQ(plain.selection, 2);
 
@@ -132,8 +126,7 @@ TEST_F(Catalog, NamesProfilesFromTheirKeys)
     EXPECT_EQ(ApplyCatalogNames(nullptr, &plain, "CL_SIMLT", &names), 0);
 }
 
-TEST_F(Catalog, KeysParseAsNumberedNames)
-{
+TEST_F(Catalog, KeysParseAsNumberedNames) {
     CServerCatalog catalog;
     const struct {
         const char* optionKey;
@@ -164,8 +157,7 @@ TEST_F(Catalog, KeysParseAsNumberedNames)
     }
 }
 
-TEST_F(Catalog, SpotColourNamesFollowTheColourMode)
-{
+TEST_F(Catalog, SpotColourNamesFollowTheColourMode) {
     CServerCatalog catalog;
     ASSERT_TRUE(Load(catalog, "SpotColor1=Spot A\nQMPrinterProfile1=Printer A\n"));
     const auto first = [&](int mode) {
@@ -180,17 +172,16 @@ TEST_F(Catalog, SpotColourNamesFollowTheColourMode)
     EXPECT_TRUE(first(-1).empty());
 }
 
-TEST_F(Catalog, MalformedLinesAreSkippedAndGoodOnesKept)
-{
+TEST_F(Catalog, MalformedLinesAreSkippedAndGoodOnesKept) {
     const std::string longValue(2000, 'v');
-    const std::string text = std::string("Watermark1=a=b\n") + // refused key: its value is not a key
-                             "=Profile2=hidden\n" +           // no key
-                             "garbage\xff\x81\n" +            // no "="
-                             "\n" +                           //
+    const std::string text = std::string("Watermark1=a=b\n") +                // refused key: its value is not a key
+                             "=Profile2=hidden\n" +                           // no key
+                             "garbage\xff\x81\n" +                            // no "="
+                             "\n" +                                           //
                              std::string(1100, 'K') + "Profile4=long key\n" + //
-                             "Profile1=" + longValue + "\r\n" + //
-                             "Profile3=x=y\r\n" +             //
-                             "Profile5=last";                 // no end of line
+                             "Profile1=" + longValue + "\r\n" +               //
+                             "Profile3=x=y\r\n" +                             //
+                             "Profile5=last";                                 // no end of line
     CServerCatalog catalog;
     ASSERT_TRUE(Load(catalog, text));
     CStringList names;
@@ -210,8 +201,7 @@ TEST_F(Catalog, MalformedLinesAreSkippedAndGoodOnesKept)
     EXPECT_FALSE(CollectCatalogValues(&catalog, "garbage\xff\x81", &none));
 }
 
-TEST_F(Catalog, LongNumberedNamesStayWithinTheirBuffer)
-{
+TEST_F(Catalog, LongNumberedNamesStayWithinTheirBuffer) {
     CServerCatalog catalog;
     ASSERT_TRUE(Load(catalog, "Profile1=" + std::string(1500, '\x82') + "\n"));
     FakeCombo combo = ProfileCombo();
@@ -223,10 +213,10 @@ TEST_F(Catalog, LongNumberedNamesStayWithinTheirBuffer)
     EXPECT_EQ(named.GetLength() % 2, 0);
 }
 
-TEST_F(Catalog, InstalledDevicesByOptionAndKind)
-{
-    const std::string text = "HasOption_InputSlot3=true\nHasOption_HVStaple=true\nHasOption_OutputTray_StackerTray=true\n"
-                             "HasOption_OutputTray_StackerTopTray=false\nHasOption_CHFinisher=true\nServer=srv\n";
+TEST_F(Catalog, InstalledDevicesByOptionAndKind) {
+    const std::string text =
+        "HasOption_InputSlot3=true\nHasOption_HVStaple=true\nHasOption_OutputTray_StackerTray=true\n"
+        "HasOption_OutputTray_StackerTopTray=false\nHasOption_CHFinisher=true\nServer=srv\n";
     CServerCatalog catalog;
     ASSERT_TRUE(Load(catalog, text));
     const auto collect = [&](const char* option, const char* kind) {
@@ -249,8 +239,7 @@ TEST_F(Catalog, InstalledDevicesByOptionAndKind)
     EXPECT_EQ(CollectInstalledOptionValues(nullptr, "OUT_STPL", "", &values), 0);
 }
 
-TEST_F(Catalog, ChoiceListEntriesAreTheNamesTheCatalogueBuilds)
-{
+TEST_F(Catalog, ChoiceListEntriesAreTheNamesTheCatalogueBuilds) {
     // Every placeholder of the CL_SIMLT list reads as the name its catalogue key gives.
     CServerCatalog catalog;
     CStringList choices;
