@@ -171,6 +171,21 @@ TEST(File, OpenFailuresCarryCauseAndPlatformError) {
     }
 }
 
+TEST(File, ReportErrorGoesToTheInstalledReporter) {
+    CString shown;
+    UINT shownType = 0;
+    hv::MessageReporter old = hv::SetMessageReporter([&](const CString& text, UINT type) {
+        shown = text;
+        shownType = type;
+        return IDOK;
+    });
+    CFileException e(CFileException::diskFull, LONG(ERROR_DISK_FULL), "/x/job.jbf");
+    EXPECT_EQ(e.ReportError(0x10), IDOK);
+    EXPECT_EQ(shownType, 0x10u);
+    EXPECT_NE(shown.Find("/x/job.jbf"), -1);
+    hv::SetMessageReporter(std::move(old));
+}
+
 TEST(File, SharingModesAreHonouredWithinTheProcess) {
     TempFolder tmp;
     const std::string path = tmp.Write("doc.pdf", "0123456789");
