@@ -406,6 +406,21 @@ bool MatchWildcard(std::string_view pattern, std::string_view name) {
 
 } // namespace hv
 
+LPCTSTR PathFindFileName(LPCTSTR path) {
+    if (!path)
+        return nullptr;
+    return path + hv::FindLastSeparator(path) + 1;
+}
+
+LPCTSTR PathFindExtension(LPCTSTR path) {
+    if (!path)
+        return nullptr;
+    LPCTSTR name = PathFindFileName(path);
+    const std::string_view view(name);
+    const std::size_t dot = cp932::ReverseFindChar(view, '.');
+    return dot == cp932::npos ? name + view.size() : name + dot;
+}
+
 DWORD GetFileAttributes(LPCTSTR path) {
     if (!path || !*path) {
         SetLastError(ERROR_INVALID_NAME);

@@ -261,6 +261,9 @@ TEST(Paths, SplitMakeAndCombine) {
     EXPECT_STREQ(hv::CombinePath("/a/", "/b"), "/a/b");
     EXPECT_STREQ(hv::CombinePath("", "b"), "b");
     EXPECT_EQ(hv::GetPathFileName("/x/\x95\x5C"), CString("\x95\x5C"));
+    EXPECT_STREQ(PathFindFileName("/x/\x95\x5C.a.pdf"), "\x95\x5C.a.pdf");
+    EXPECT_STREQ(PathFindExtension("/x.d/\x95\x5C.a.pdf"), ".pdf");
+    EXPECT_STREQ(PathFindExtension("/x.d/name"), "");
 }
 
 TEST(Paths, FoldersMoveCopyDeleteAndTemporaryNames) {
