@@ -174,6 +174,7 @@ public:
 
 private:
     void FormatImpl(bool append, const char* format, ...);
+    static bool FormatInto(std::string& out, LPCTSTR format, va_list args);
     bool InSet(std::size_t pos, std::string_view set) const;
 
     std::string m_s;
