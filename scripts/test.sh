@@ -5,7 +5,9 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}
+# The leak checker's tracer can crash walking the thread-local blocks of libraries loaded at run time:
+# thread-local data is not scanned as roots.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:use_tls=0}
 export QT_QPA_PLATFORM=offscreen
 status=0
 for kind in normal asan; do
