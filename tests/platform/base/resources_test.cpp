@@ -1,0 +1,102 @@
+#include "platform/base/resources.h"
+#include "platform/base/images.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const hv::StringResource kJapanese[] = {
+    {96, "印刷"},
+    {100, "ファイル %1 を %2 に送ります"},
+    {101, "100%1%"},
+};
+const hv::StringResource kEnglish[] = {
+    {96, "Print"},
+};
+const hv::StringResource kOther[] = {
+    {96, "Other"},
+    {200, "only here"},
+};
+
+class Resources : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hv::ClearResourcesForTesting();
+        hv::RegisterStringTable("HV_App", "JPN", kJapanese);
+        hv::RegisterStringTable("HV_Lib", "JPN", kOther);
+    }
+    void TearDown() override { hv::ClearResourcesForTesting(); }
+};
+
+} // namespace
+
+TEST_F(Resources, StringsLoadAsCp932FromTheCurrentModuleFirst) {
+    hv::SetResourceModule("HV_App");
+    CString s;
+    EXPECT_TRUE(s.LoadString(96));
+    EXPECT_EQ(s, CString("\x88\xF3\x8D\xFC")); // "印刷" in CP932
+    EXPECT_TRUE(s.LoadString(200));             // from the other module
+    EXPECT_STREQ(s, "only here");
+    EXPECT_FALSE(s.LoadString(999));
+    EXPECT_TRUE(s.IsEmpty());
+    hv::SetResourceModule("hv_lib"); // module names ignore case
+    EXPECT_TRUE(s.LoadString(96));
+    EXPECT_STREQ(s, "Other");
+}
+
+TEST_F(Resources, EnglishSetIsChosenByTheLanguageWhenPresent) {
+    EXPECT_EQ(hv::GetModuleResourceLanguage("HV_App"), "JPN");
+    hv::SetUiLanguage(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+    EXPECT_EQ(hv::GetModuleResourceLanguage("HV_App"), "JPN"); // no English set yet
+    hv::RegisterStringTable("HV_App", "ENU", kEnglish);
+    EXPECT_TRUE(hv::HasStringTable("HV_App", "ENU"));
+    EXPECT_EQ(hv::GetModuleResourceLanguage("HV_App"), "ENU");
+    EXPECT_STREQ(hv::LoadModuleString("HV_App", 96), "Print");
+    // An id missing from the English set falls back to the module's own text.
+    EXPECT_EQ(hv::LoadModuleString("HV_App", 101), CString("100%1%"));
+    hv::SetUiLanguage(MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT));
+    EXPECT_EQ(hv::LoadModuleString("HV_App", 96), CString("\x88\xF3\x8D\xFC"));
+}
+
+TEST_F(Resources, NumberedInsertsAndPrintfFormats) {
+    hv::SetResourceModule("HV_App");
+    CString s;
+    AfxFormatString2(s, 100, "a.pdf", "srv");
+    EXPECT_EQ(s, cp932::FromUtf8("ファイル a.pdf を srv に送ります"));
+    AfxFormatString1(s, 101, "X");
+    EXPECT_STREQ(s, "100X%"); // a "%" that is not an insert stays
+    AfxFormatString1(s, 999, "X");
+    EXPECT_TRUE(s.IsEmpty());
+    const char* one[] = {"A"};
+    EXPECT_STREQ(hv::FormatInserts("%2%1%9", one, 1), "A");
+
+    const hv::StringResource fmt[] = {{300, "%d files, %s"}};
+    hv::RegisterStringTable("HV_App", "JPN", fmt);
+    s.Format(300u, 3, CString("ok"));
+    EXPECT_STREQ(s, "3 files, ok");
+}
+
+TEST_F(Resources, PngImagesRoundTripAndBadBytesAreRefused) {
+    hv::Image image;
+    image.width = 3;
+    image.height = 2;
+    image.pixels = {0xFF112233u, 0x80FFFFFFu, 0x00000000u, 0xFF0000FFu, 0xFF00FF00u, 0xFFFF0000u};
+    std::vector<unsigned char> png;
+    ASSERT_TRUE(hv::EncodePng(image, png));
+    hv::RegisterImageResource("HV_App", 7, png.data(), png.size());
+
+    hv::Image decoded;
+    ASSERT_TRUE(hv::LoadPngResource("HV_App", 7, decoded));
+    EXPECT_EQ(decoded.width, 3);
+    EXPECT_EQ(decoded.height, 2);
+    EXPECT_EQ(decoded.pixels, image.pixels);
+    EXPECT_FALSE(hv::LoadPngResource("HV_App", 8, decoded));
+
+    std::string error;
+    std::vector<unsigned char> cut(png.begin(), png.begin() + png.size() / 2);
+    EXPECT_FALSE(hv::DecodePng(cut.data(), cut.size(), decoded, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(decoded.IsNull());
+    const unsigned char junk[] = "not a png at all";
+    EXPECT_FALSE(hv::DecodePng(junk, sizeof junk, decoded, &error));
+}
