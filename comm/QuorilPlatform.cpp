@@ -1,9 +1,8 @@
 #include "comm/QuorilPlatform.h"
 
 #include "platform/base/cp932.h"
-
-#include <pwd.h>
-#include <unistd.h>
+#include "platform/base/resources.h"
+#include "platform/base/system.h"
 
 #include <atomic>
 #include <map>
@@ -49,38 +48,63 @@ bool RunSaveDialog(const SaveDialogRequest& request, std::string& path) {
     return dialog && dialog(request, path);
 }
 
-VersionInfo SystemVersion() { return VersionInfo{}; }
+VersionInfo SystemVersion() {
+    OSVERSIONINFO info;
+    VersionInfo version;
+    if (!GetVersionEx(&info)) {
+        version.valid = false;
+        return version;
+    }
+    version.platformId = int(info.dwPlatformId);
+    version.major = int(info.dwMajorVersion);
+    version.minor = int(info.dwMinorVersion);
+    version.build = int(info.dwBuildNumber);
+    version.servicePack = info.szCSDVersion;
+    return version;
+}
 
-int AnsiCodePage() { return 932; }
+int AnsiCodePage() { return int(GetACP()); }
 
 std::string LogonUserName() {
-    std::string name;
-    if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_name) name = pw->pw_name;
-    if (name.size() > 127) name.resize(127);
-    return name;
+    char buffer[128] = {};
+    DWORD size = sizeof buffer;
+    return GetUserName(buffer, &size) ? std::string(buffer) : std::string();
 }
 
 std::string ComputerName() {
-    char buffer[256] = {};
-    if (::gethostname(buffer, sizeof buffer - 1) != 0) return {};
-    std::string name = buffer;
-    name = name.substr(0, name.find('.'));
-    if (name.size() > 15) name.resize(15);
-    return name;
+    char buffer[16] = {};
+    DWORD size = sizeof buffer;
+    return GetComputerName(buffer, &size) ? std::string(buffer) : std::string();
 }
 
+namespace {
+
+constexpr std::string_view kModule = "HVTSS_Diveriz";
+
+// The library's own texts, and the English set that stands for its satellite library.
+const hv::StringResource kStringsJapanese[] = {
+    {12, "quoril.dll"},
+    {13, "Japanese"},
+    {18, "JOB File (*.jbf)|*.jbf|すべてのファイル (*.*)|*.*||"},
+};
+const hv::StringResource kStringsEnglish[] = {
+    {12, "quoril.dll"},
+    {13, "English"},
+    {18, "JOB File (*.jbf)|*.jbf|All Files (*.*)|*.*||"},
+};
+
+}  // namespace
+
 std::string LibraryString(UINT id) {
-    switch (id) {
-        case 12:
-            return "quoril.dll";
-        case 13:
-            return "Japanese";
-        case 18:
-            // "JOB File (*.jbf)|*.jbf|すべてのファイル (*.*)|*.*||" in code page 932.
-            return "JOB File (*.jbf)|*.jbf|\x82\xb7\x82\xd7\x82\xc4\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b (*.*)|*.*||";
-        default:
-            return {};
-    }
+    static const bool registered = [] {
+        hv::RegisterStringTable(kModule, hv::kLanguageJapanese, kStringsJapanese);
+        hv::RegisterStringTable(kModule, hv::kLanguageEnglish, kStringsEnglish);
+        return true;
+    }();
+    (void)registered;
+    CString text;
+    hv::LoadModuleString(kModule, id, text);
+    return std::string(static_cast<LPCTSTR>(text), size_t(text.GetLength()));
 }
 
 std::string ToOsPath(const std::string& path) {

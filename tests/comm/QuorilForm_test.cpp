@@ -147,3 +147,21 @@ TEST(QuorilForm, PrinterNamesOfAReply) {
 }
 
 }  // namespace
+
+#include "platform/base/resources.h"
+
+namespace {
+
+TEST(QuorilTexts, LanguageChoosesTheTextSet) {
+    EXPECT_EQ(hv::comm::LibraryString(12), "quoril.dll");
+    EXPECT_EQ(hv::comm::LibraryString(13), "Japanese");
+    EXPECT_EQ(hv::comm::LibraryString(18),
+              "JOB File (*.jbf)|*.jbf|\x82\xb7\x82\xd7\x82\xc4\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b (*.*)|*.*||");
+    const LANGID before = hv::GetUiLanguage();
+    hv::SetUiLanguage(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+    EXPECT_EQ(hv::comm::LibraryString(13), "English");
+    EXPECT_EQ(hv::comm::LibraryString(12), "quoril.dll");
+    hv::SetUiLanguage(before);
+}
+
+}  // namespace
