@@ -89,7 +89,7 @@ TEST_F(Exports, NullOptionListIsAnEmptyList) {
     QuorilServer record = MakeServer(address_);
     WORD id = QuorilUpload(&record, nullptr, nullptr, Document(1).c_str(), kWindow);
     ASSERT_EQ(MessageLog::Instance().WaitFinished(id), 0);
-    const auto& start = server_->Log().at(2);
+    const auto start = server_->Log().at(2);
     EXPECT_EQ(start.fields.size(), 8u);  // protocol, command, client, setting, code page, printer, user, name
 }
 

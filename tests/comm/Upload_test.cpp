@@ -84,8 +84,9 @@ TEST_F(UploadJob, ChunksOfTheDocument) {
         std::size_t before = server_->Log().size();
         ASSERT_EQ(Upload(document), 0);
         std::vector<std::pair<long long, long long>> chunks;
-        for (std::size_t i = before; i < server_->Log().size(); ++i) {
-            const auto& e = server_->Log()[i];
+        const auto log = server_->Log();
+        for (std::size_t i = before; i < log.size(); ++i) {
+            const auto& e = log[i];
             if (e.command != "QR_IMAGE") continue;
             chunks.emplace_back(std::stoll(e.Field("X_FILEPOS")), std::stoll(e.Field("X_FILESIZE")));
             EXPECT_EQ(e.dataBytes, chunks.back().second);
