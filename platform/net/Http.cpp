@@ -13,7 +13,7 @@ namespace {
 
 // The body is staged in blocks of this size between the caller's writes and the socket, and at most
 // this much of a reply waits unread: memory stays bounded whatever the document size.
-constexpr std::size_t kStageSize = 64 * 1024;
+constexpr std::size_t kStageSize = 256 * 1024;
 
 void GlobalInit() {
     static std::once_flag once;
@@ -249,6 +249,7 @@ struct HttpRequest::Impl {
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, target.idleTimeoutSeconds);
         curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+        curl_easy_setopt(easy, CURLOPT_UPLOAD_BUFFERSIZE, long(kStageSize));
         if (!target.agent.empty()) curl_easy_setopt(easy, CURLOPT_USERAGENT, target.agent.c_str());
         curl_easy_setopt(easy, CURLOPT_PROXY, target.proxy.c_str());  // "" = direct, ignoring the environment
         if (proxied && !target.proxyUser.empty()) {
