@@ -3,6 +3,7 @@
 #include "platform/base/cp932.h"
 #include "platform/base/resources.h"
 #include "platform/base/system.h"
+#include "platform/ui/window.h"
 
 #include <atomic>
 #include <map>
@@ -15,18 +16,6 @@ std::atomic<PostFunction> g_post{nullptr};
 std::atomic<RegisterMessageFunction> g_register{nullptr};
 std::atomic<SaveDialogFunction> g_saveDialog{nullptr};
 
-// Until a window system is bound, registered names get numbers from the registered-message range.
-UINT LocalRegisterMessage(const char* name) {
-    static std::mutex mutex;
-    static std::map<std::string, UINT> names;
-    std::lock_guard<std::mutex> lock(mutex);
-    auto it = names.find(name);
-    if (it != names.end()) return it->second;
-    UINT id = 0xC000 + UINT(names.size());
-    names.emplace(name, id);
-    return id;
-}
-
 }  // namespace
 
 void SetPostFunction(PostFunction post) { g_post = post; }
@@ -35,12 +24,12 @@ void SetSaveDialogFunction(SaveDialogFunction dialog) { g_saveDialog = dialog; }
 
 UINT UploadMessage() {
     RegisterMessageFunction registerMessage = g_register.load();
-    return registerMessage ? registerMessage("HV_QUORIL_UPLOAD_MESSAGE") : LocalRegisterMessage("HV_QUORIL_UPLOAD_MESSAGE");
+    return registerMessage ? registerMessage("HV_QUORIL_UPLOAD_MESSAGE") : ::RegisterWindowMessage("HV_QUORIL_UPLOAD_MESSAGE");
 }
 
 BOOL PostToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     PostFunction post = g_post.load();
-    return post ? post(window, message, wParam, lParam) : FALSE;
+    return post ? post(window, message, wParam, lParam) : ::PostMessage(window, message, wParam, lParam);
 }
 
 bool RunSaveDialog(const SaveDialogRequest& request, std::string& path) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the communication library needs of the platform, behind small functions: posting the registered
-// message to a window, the Save As dialog, the user's and computer's names, the system version and code
-// page, and the library's three texts. Each can be bound to the platform's own implementation.
+// message to a window (the window layer's PostMessage and RegisterWindowMessage unless replaced), the
+// Save As dialog (to be bound by the caller until the window layer has one), the user's and computer's
+// names, the system version and code page, and the library's three texts.
 
 #include "comm/QuorilTypes.h"
 

@@ -2,15 +2,10 @@
 // Records and values that cross the boundary of the communication library.
 
 #include "platform/base/wintypes.h"
+#include "platform/ui/winuser.h"
 
 #include <cstddef>
 #include <cstdint>
-
-#ifndef HV_HAVE_HWND
-#define HV_HAVE_HWND
-struct HWND__;
-using HWND = HWND__*;
-#endif
 
 // The destination record the caller fills; the library copies all of it at each start.
 #pragma pack(push, 1)

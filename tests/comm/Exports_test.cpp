@@ -95,3 +95,30 @@ TEST_F(Exports, NullOptionListIsAnEmptyList) {
 
 }  // namespace
 }  // namespace hv::test
+
+#include "platform/ui/window.h"
+
+namespace hv::test {
+namespace {
+
+TEST_F(Exports, MessagesReachAWindowOfTheWindowLayer) {
+    StartServer();
+    hv::comm::SetPostFunction(nullptr);  // the window layer's own PostMessage
+    HWND window = CreateWindowEx(0, WC_STATIC, "w", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(window);
+    QuorilServer record = MakeServer(address_);
+    WORD id = QuorilUpload(&record, nullptr, nullptr, Document(5000).c_str(), window);
+    QuorilFinalize();  // every message is posted once the worker has ended
+    const UINT message = RegisterWindowMessage("HV_QUORIL_UPLOAD_MESSAGE");
+    std::vector<std::pair<WPARAM, LPARAM>> got;
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+        if (msg.message == message && msg.hwnd == window) got.emplace_back(msg.wParam, msg.lParam);
+    const WPARAM progress = (WPARAM(id) << 16) | 1;
+    EXPECT_EQ(got, (std::vector<std::pair<WPARAM, LPARAM>>{{progress, 4096}, {progress, 5000}, {WPARAM(id) << 16, 0}}));
+    DestroyWindow(window);
+    hv::ui::ResetWindowTableForTesting();
+}
+
+}  // namespace
+}  // namespace hv::test
