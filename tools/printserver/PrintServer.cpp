@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <netinet/in.h>
 #include <arpa/inet.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -131,11 +132,78 @@ struct Session {
     long long received = 0;
 };
 
+// A stream over an accepted socket, so that requests the HTTP library can parse go to it unchanged.
+class SocketStream : public httplib::Stream {
+public:
+    explicit SocketStream(int sock) : sock_(sock) {}
+    bool is_readable() const override { return Wait(POLLIN); }
+    bool is_writable() const override { return Wait(POLLOUT); }
+    ssize_t read(char* ptr, size_t size) override {
+        if (!Wait(POLLIN)) return -1;
+        return ::recv(sock_, ptr, size, 0);
+    }
+    ssize_t write(const char* ptr, size_t size) override {
+        if (!Wait(POLLOUT)) return -1;
+        return ::send(sock_, ptr, size, MSG_NOSIGNAL);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(true, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { Address(false, ip, port); }
+    socket_t socket() const override { return sock_; }
+
+private:
+    bool Wait(short events) const {
+        pollfd p{sock_, events, 0};
+        return ::poll(&p, 1, 5000) > 0;
+    }
+    void Address(bool peer, std::string& ip, int& port) const {
+        sockaddr_in a{};
+        socklen_t length = sizeof a;
+        int rc = peer ? ::getpeername(sock_, reinterpret_cast<sockaddr*>(&a), &length)
+                      : ::getsockname(sock_, reinterpret_cast<sockaddr*>(&a), &length);
+        if (rc != 0) return;
+        char text[INET_ADDRSTRLEN];
+        ::inet_ntop(AF_INET, &a.sin_addr, text, sizeof text);
+        ip = text;
+        port = ntohs(a.sin_port);
+    }
+    int sock_;
+};
+
+class StandInHttpServer : public httplib::Server {
+public:
+    std::function<void(int)> rawHandler;
+
+private:
+    // Every connection carries one HTTP/1.0 request. Its request line is looked at first: a target
+    // with a second "?" goes to the raw handler, anything else to the library.
+    bool process_and_close_socket(socket_t sock) override {
+        char peek[2048];
+        ssize_t n = 0;
+        pollfd p{sock, POLLIN, 0};
+        if (::poll(&p, 1, 5000) > 0) n = ::recv(sock, peek, sizeof peek, MSG_PEEK);
+        std::string line(peek, size_t(std::max<ssize_t>(n, 0)));
+        line = line.substr(0, line.find('\n'));
+        size_t q = line.find('?');
+        bool raw = q != std::string::npos && line.find('?', q + 1) != std::string::npos &&
+                   line.find('?', q + 1) < line.rfind(' ');
+        if (raw && rawHandler) {
+            rawHandler(int(sock));
+        } else if (n > 0) {
+            SocketStream stream{int(sock)};
+            bool closed = false;
+            process_request(stream, true, closed, nullptr);
+        }
+        ::shutdown(sock, SHUT_RDWR);
+        ::close(sock);
+        return true;
+    }
+};
+
 struct PrintServer::Impl {
     explicit Impl(const Options& o) : options(o) {}
 
     const Options& options;
-    httplib::Server server;
+    StandInHttpServer server;
     std::thread thread;
     mutable std::mutex mutex;
     std::vector<LogEntry> log;
@@ -377,10 +445,9 @@ struct PrintServer::Impl {
         return ec ? 8 : 0;
     }
 
-    void HandleDownload(const httplib::Request& req, httplib::Response& res) {
-        auto fault = FaultFor("DOWNLOAD");
-        LogEntry entry = StartEntry(req, "DOWNLOAD");
-        std::string query = req.target.substr(std::min(req.target.size(), req.target.find('?') + 1));
+    // The download program's answer to a target "/cgi-bin/download.dll?Kind?argument"; the status.
+    int DownloadReply(const std::string& target, const std::string& host, LogEntry& entry, std::string& body) {
+        std::string query = target.substr(std::min(target.size(), target.find('?') + 1));
         size_t q = query.find('?');
         std::string kind = query.substr(0, q);
         std::string arg = DecodePercent(q == std::string::npos ? "" : query.substr(q + 1));
@@ -393,13 +460,11 @@ struct PrintServer::Impl {
             out = text.str();
             return true;
         };
-        std::string body;
         int status = 404;
         if (!options.data.empty() && kind == "Profile") {
             std::string iot = arg.substr(0, arg.find('&'));
             std::string content;
             if (IsPlainName(iot) && readFile(fs::path(options.data) / "profile" / (iot + ".cps"), content)) {
-                std::string host = req.get_header_value("Host");
                 body = "Y_RESULT=0\r\nY_STATUS=0\r\nY_DATA=Profile\r\nServer=" + host + "\r\nIotNumber=" + iot +
                        "\r\n" + content;
                 status = 200;
@@ -418,13 +483,83 @@ struct PrintServer::Impl {
                 status = 200;
             }
         }
+        if (status != 200) body.clear();
+        return status;
+    }
+
+    void HandleDownload(const httplib::Request& req, httplib::Response& res) {
+        auto fault = FaultFor("DOWNLOAD");
+        LogEntry entry = StartEntry(req, "DOWNLOAD");
+        std::string body;
+        int status = DownloadReply(req.target, req.get_header_value("Host"), entry, body);
         Reply(req, res, std::move(entry), fault, status, body);
+    }
+
+    // A request whose target the HTTP library cannot parse (the download program's targets carry a
+    // second "?"): read and answered on the socket directly.
+    void HandleRawRequest(int sock) {
+        std::string head;
+        char buffer[4096];
+        while (head.find("\r\n\r\n") == std::string::npos && head.size() < 65536) {
+            ssize_t n = ::recv(sock, buffer, sizeof buffer, 0);
+            if (n <= 0) return;
+            head.append(buffer, size_t(n));
+        }
+        LogEntry entry;
+        std::string line = head.substr(0, head.find("\r\n"));
+        size_t s1 = line.find(' '), s2 = line.rfind(' ');
+        entry.method = line.substr(0, s1);
+        entry.target = s1 == std::string::npos || s2 <= s1 ? "" : line.substr(s1 + 1, s2 - s1 - 1);
+        std::string host;
+        size_t pos = head.find("\r\n") + 2;
+        while (pos < head.size()) {
+            size_t end = head.find("\r\n", pos);
+            if (end == std::string::npos || end == pos) break;
+            std::string h = head.substr(pos, end - pos);
+            size_t colon = h.find(':');
+            if (colon != std::string::npos) {
+                std::string name = h.substr(0, colon), value = h.substr(colon + 1);
+                value.erase(0, value.find_first_not_of(' '));
+                entry.headers.emplace_back(name, value);
+                if (name == "Host" || name == "host") host = value;
+            }
+            pos = end + 2;
+        }
+        std::string body;
+        int status = 404;
+        std::optional<Fault> fault;
+        if (entry.method == "GET" && entry.target.rfind("/cgi-bin/download.dll?", 0) == 0) {
+            entry.command = "DOWNLOAD";
+            fault = FaultFor("DOWNLOAD");
+            status = DownloadReply(entry.target, host, entry, body);
+        }
+        if (fault && fault->delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
+        if (fault && (fault->malformed || fault->cutAfter >= 0)) {
+            if (fault->malformed) ::send(sock, "THIS IS NOT HTTP\r\n\r\n", 20, MSG_NOSIGNAL);
+            entry.status = 0;
+            Record(std::move(entry));
+            return;
+        }
+        if (fault && fault->body) body = *fault->body;
+        if (fault && fault->status) status = fault->status;
+        std::string reply = "HTTP/1.0 " + std::to_string(status) + (status == 200 ? " OK" : " Error") +
+                            "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
+                            "\r\nConnection: close\r\n\r\n" + body;
+        size_t sent = 0;
+        while (sent < reply.size()) {
+            ssize_t n = ::send(sock, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) break;
+            sent += size_t(n);
+        }
+        entry.status = status;
+        Record(std::move(entry));
     }
 };
 
 PrintServer::PrintServer(Options options) : options_(std::move(options)), impl_(std::make_unique<Impl>(options_)) {
     impl_->faults = options_.faults;
     Impl* d = impl_.get();
+    d->server.rawHandler = [d](int sock) { d->HandleRawRequest(sock); };
     d->server.Get("/?HV_WebPath\\.txt", [d](const httplib::Request& req, httplib::Response& res) {
         d->HandleWebPath(req, res);
     });
