@@ -35,9 +35,10 @@ struct DialogItemTemplate {
     int id = 0;
     const char* className = "";
     const char* caption = ""; // UTF-8
-    DWORD style = 0;          // WS_CHILD is implied
+    DWORD style = 0;          // WS_CHILD and WS_VISIBLE are implied, as in a resource script
     int x = 0, y = 0, cx = 0, cy = 0;
     DWORD exStyle = 0;
+    bool hidden = false; // the resource script's NOT WS_VISIBLE
 };
 
 struct DialogTemplate {
