@@ -3,6 +3,7 @@
 // templates, controls, data exchange, message boxes and the driver interface.
 
 #include "platform/base/afx.h"
+#include "platform/ui/commctrl.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/dialog.h"
