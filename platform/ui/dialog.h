@@ -120,6 +120,8 @@ public:
     DWORD GetDefID() const;
     void MapDialogRect(LPRECT rect) const;
     BOOL PreTranslateMessage(MSG* msg) override;
+    // The template DoModal/Create use: the in-memory one, else the one registered for the id.
+    const hv::DialogTemplate* ResolveTemplate() const;
 
     UINT m_nIDTemplate = 0;
     UINT m_nIDHelp = 0;
@@ -128,6 +130,5 @@ public:
 
 protected:
     LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
-    const hv::DialogTemplate* ResolveTemplate() const;
     DECLARE_MESSAGE_MAP()
 };
