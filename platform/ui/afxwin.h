@@ -3,6 +3,7 @@
 // templates, controls, data exchange, message boxes and the driver interface.
 
 #include "platform/base/afx.h"
+#include "platform/ui/commctrl.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/dialog.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/geometry.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/msgmap.h"
+#include "platform/ui/propsheet.h"
 #include "platform/ui/window.h"
 #include "platform/ui/winuser.h"
 #include "platform/ui/wnd.h"

@@ -16,9 +16,16 @@ void RegisterCommonControlClasses();                                         // 
 
 namespace {
 
-std::mutex g_clipboardMutex;
-std::string g_clipboard;
-bool g_clipboardHasText = false;
+struct ClipboardState {
+    std::mutex clipboardMutex;
+    std::string clipboard;
+    bool clipboardHasText = false;
+};
+ClipboardState& St() {
+    static ClipboardState* s = new ClipboardState; // never destroyed: used until the process ends
+    return *s;
+}
+
 
 template <class T> T* Data(HWND hwnd) {
     WindowRow* row = Row(hwnd);
@@ -986,16 +993,16 @@ template <class T> std::unique_ptr<ControlData> Make() { return std::make_unique
 } // namespace
 
 void SetClipboardText(const std::string& text) {
-    std::lock_guard lock(g_clipboardMutex);
-    g_clipboard = text;
-    g_clipboardHasText = true;
+    std::lock_guard lock(St().clipboardMutex);
+    St().clipboard = text;
+    St().clipboardHasText = true;
 }
 
 bool GetClipboardText(std::string& text) {
-    std::lock_guard lock(g_clipboardMutex);
-    if (!g_clipboardHasText)
+    std::lock_guard lock(St().clipboardMutex);
+    if (!St().clipboardHasText)
         return false;
-    text = g_clipboard;
+    text = St().clipboard;
     return true;
 }
 

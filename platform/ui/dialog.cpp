@@ -21,11 +21,18 @@ struct TemplateSet {
     std::map<UINT, std::unique_ptr<DialogTemplate>> templates;
 };
 
-std::mutex g_mutex;
-std::vector<TemplateSet> g_sets;
+struct TemplateState {
+    std::mutex mutex;
+    std::vector<TemplateSet> sets;
+};
+TemplateState& St() {
+    static TemplateState* s = new TemplateState; // never destroyed: used until the process ends
+    return *s;
+}
+
 
 const DialogTemplate* FindIn(const std::string& module, const std::string& language, UINT id) {
-    for (auto& s : g_sets)
+    for (auto& s : St().sets)
         if (s.module == module && s.language == language) {
             auto it = s.templates.find(id);
             return it == s.templates.end() ? nullptr : it->second.get();
@@ -35,7 +42,7 @@ const DialogTemplate* FindIn(const std::string& module, const std::string& langu
 
 const DialogTemplate* FindForModule(const std::string& module, UINT id) {
     std::string language = GetModuleResourceLanguage(module);
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(St().mutex);
     if (const DialogTemplate* t = FindIn(module, language, id))
         return t;
     return language == kLanguageJapanese ? nullptr : FindIn(module, std::string(kLanguageJapanese), id);
@@ -45,14 +52,14 @@ const DialogTemplate* FindForModule(const std::string& module, UINT id) {
 
 void RegisterDialogTemplates(std::string_view module, std::string_view language, const DialogTemplate* templates,
                              std::size_t count) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(St().mutex);
     TemplateSet* set = nullptr;
-    for (auto& s : g_sets)
+    for (auto& s : St().sets)
         if (s.module == module && s.language == language)
             set = &s;
     if (!set) {
-        g_sets.push_back(TemplateSet{std::string(module), std::string(language), {}});
-        set = &g_sets.back();
+        St().sets.push_back(TemplateSet{std::string(module), std::string(language), {}});
+        set = &St().sets.back();
     }
     for (std::size_t i = 0; i < count; ++i)
         set->templates[templates[i].id] = std::make_unique<DialogTemplate>(templates[i]);
@@ -64,8 +71,8 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
         return t;
     std::vector<std::string> modules;
     {
-        std::lock_guard lock(g_mutex);
-        for (auto& s : g_sets)
+        std::lock_guard lock(St().mutex);
+        for (auto& s : St().sets)
             if (s.module != current && std::find(modules.begin(), modules.end(), s.module) == modules.end())
                 modules.push_back(s.module);
     }
@@ -76,8 +83,8 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
 }
 
 void ClearDialogTemplatesForTesting() {
-    std::lock_guard lock(g_mutex);
-    g_sets.clear();
+    std::lock_guard lock(St().mutex);
+    St().sets.clear();
 }
 
 } // namespace hv
@@ -222,7 +229,7 @@ HWND CreateDialogFromTemplate(const DialogTemplate& t, HWND parent, CWnd* dialog
         std::string text = cp932::FromUtf8(item.caption ? item.caption : "");
         bool iconStatic = std::string_view(item.className) == WC_STATIC && (item.style & SS_TYPEMASK) == SS_ICON;
         HWND control = ::CreateWindowEx(item.exStyle, item.className, iconStatic ? "" : text.c_str(),
-                                        item.style | WS_CHILD, px(item.x), py(item.y), px(item.cx), py(item.cy), hwnd,
+                                        (item.style | WS_CHILD | (item.hidden ? 0 : WS_VISIBLE)) & ~(item.hidden ? WS_VISIBLE : 0), px(item.x), py(item.y), px(item.cx), py(item.cy), hwnd,
                                         reinterpret_cast<HMENU>(static_cast<std::intptr_t>(item.id)), nullptr, nullptr);
         if (!control)
             continue; // an unknown class leaves the control out, as a missing custom control would

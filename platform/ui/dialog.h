@@ -35,9 +35,10 @@ struct DialogItemTemplate {
     int id = 0;
     const char* className = "";
     const char* caption = ""; // UTF-8
-    DWORD style = 0;          // WS_CHILD is implied
+    DWORD style = 0;          // WS_CHILD and WS_VISIBLE are implied, as in a resource script
     int x = 0, y = 0, cx = 0, cy = 0;
     DWORD exStyle = 0;
+    bool hidden = false; // the resource script's NOT WS_VISIBLE
 };
 
 struct DialogTemplate {
@@ -119,6 +120,8 @@ public:
     DWORD GetDefID() const;
     void MapDialogRect(LPRECT rect) const;
     BOOL PreTranslateMessage(MSG* msg) override;
+    // The template DoModal/Create use: the in-memory one, else the one registered for the id.
+    const hv::DialogTemplate* ResolveTemplate() const;
 
     UINT m_nIDTemplate = 0;
     UINT m_nIDHelp = 0;
@@ -127,6 +130,5 @@ public:
 
 protected:
     LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
-    const hv::DialogTemplate* ResolveTemplate() const;
     DECLARE_MESSAGE_MAP()
 };

@@ -12,6 +12,15 @@
 namespace hv::ui {
 namespace {
 
+struct NameState {
+    std::mutex nameMutex;
+    CString appName;
+};
+NameState& St() {
+    static NameState* s = new NameState; // never destroyed: used until the process ends
+    return *s;
+}
+
 // Without a display: boxes are printed and take their default button; the user never acts, so a
 // modal loop only waits for posted messages and timers.
 class ConsoleDriver : public Driver {
@@ -40,8 +49,6 @@ public:
 
 ConsoleDriver g_console;
 std::atomic<Driver*> g_driver{nullptr};
-std::mutex g_nameMutex;
-CString g_appName;
 
 } // namespace
 
@@ -53,13 +60,13 @@ Driver& CurrentDriver() {
 Driver* SetDriver(Driver* driver) { return g_driver.exchange(driver); }
 
 void SetAppName(const CString& name) {
-    std::lock_guard lock(g_nameMutex);
-    g_appName = name;
+    std::lock_guard lock(St().nameMutex);
+    St().appName = name;
 }
 
 CString GetAppName() {
-    std::lock_guard lock(g_nameMutex);
-    return g_appName;
+    std::lock_guard lock(St().nameMutex);
+    return St().appName;
 }
 
 } // namespace hv::ui

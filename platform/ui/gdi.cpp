@@ -12,16 +12,23 @@ namespace {
 
 using GdiValue = std::variant<LOGFONT, COLORREF>;
 
-std::mutex g_mutex;
-std::map<std::uintptr_t, GdiValue> g_objects;
-std::uintptr_t g_next = 0x100;
-std::map<HFONT, std::unique_ptr<CFont>> g_fontWrappers;
+struct GdiState {
+    std::mutex mutex;
+    std::map<std::uintptr_t, GdiValue> objects;
+    std::uintptr_t next = 0x100;
+    std::map<HFONT, std::unique_ptr<CFont>> fontWrappers;
+};
+GdiState& St() {
+    static GdiState* s = new GdiState; // never destroyed: used until the process ends
+    return *s;
+}
+
 
 HGDIOBJ Add(GdiValue value) {
-    std::lock_guard lock(g_mutex);
-    std::uintptr_t id = g_next;
-    g_next += 0x10;
-    g_objects.emplace(id, value);
+    std::lock_guard lock(St().mutex);
+    std::uintptr_t id = St().next;
+    St().next += 0x10;
+    St().objects.emplace(id, value);
     return reinterpret_cast<HGDIOBJ>(id);
 }
 
@@ -56,9 +63,9 @@ HFONT CreateFont(int height, int width, int escapement, int orientation, int wei
 HBRUSH CreateSolidBrush(COLORREF color) { return static_cast<HBRUSH>(Add(color)); }
 
 int GetObject(HGDIOBJ object, int size, LPVOID buffer) {
-    std::lock_guard lock(g_mutex);
-    auto it = g_objects.find(reinterpret_cast<std::uintptr_t>(object));
-    if (it == g_objects.end())
+    std::lock_guard lock(St().mutex);
+    auto it = St().objects.find(reinterpret_cast<std::uintptr_t>(object));
+    if (it == St().objects.end())
         return 0;
     if (auto* lf = std::get_if<LOGFONT>(&it->second)) {
         if (!buffer)
@@ -71,8 +78,8 @@ int GetObject(HGDIOBJ object, int size, LPVOID buffer) {
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
-    std::lock_guard lock(g_mutex);
-    return g_objects.erase(reinterpret_cast<std::uintptr_t>(object)) ? TRUE : FALSE;
+    std::lock_guard lock(St().mutex);
+    return St().objects.erase(reinterpret_cast<std::uintptr_t>(object)) ? TRUE : FALSE;
 }
 
 HGDIOBJ GetStockObject(int index) {
@@ -128,8 +135,8 @@ HGDIOBJ CGdiObject::Detach() {
 CFont* CFont::FromHandle(HFONT font) {
     if (!font)
         return nullptr;
-    std::lock_guard lock(g_mutex);
-    auto& slot = g_fontWrappers[font];
+    std::lock_guard lock(St().mutex);
+    auto& slot = St().fontWrappers[font];
     if (!slot) {
         slot = std::make_unique<CFont>();
         slot->m_hObject = font;

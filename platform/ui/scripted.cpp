@@ -2,6 +2,7 @@
 
 #include "platform/base/cp932.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/propsheet.h"
 #include "platform/ui/user.h"
 #include "platform/ui/window.h"
 #include "platform/ui/windowrow.h"
@@ -165,6 +166,11 @@ ScriptedDriver::~ScriptedDriver() { SetDriver(m_previous); }
 ScriptedDriver::Step& ScriptedDriver::OnDialog(UINT templateId, Action action) {
     return OnWindow([templateId](HWND h) { return GetWindowTemplateId(h) == templateId; },
                     "template " + std::to_string(templateId), std::move(action));
+}
+
+ScriptedDriver::Step& ScriptedDriver::OnPropertySheet(Action action) {
+    return OnWindow([](HWND h) { return dynamic_cast<CPropertySheet*>(CWnd::FromHandlePermanent(h)) != nullptr; },
+                    "a property sheet", std::move(action));
 }
 
 ScriptedDriver::Step& ScriptedDriver::OnWindow(std::function<bool(HWND)> match, std::string description,

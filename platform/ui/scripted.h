@@ -106,6 +106,8 @@ public:
     // A modal loop on a window made from the template (or matching the predicate).
     Step& OnDialog(UINT templateId, Action action = nullptr);
     Step& OnWindow(std::function<bool(HWND)> match, std::string description, Action action = nullptr);
+    // A modal loop on a property sheet (any CPropertySheet window).
+    Step& OnPropertySheet(Action action = nullptr);
 
     // Answers of the next message boxes that have more than an OK button (in order). A plain OK
     // box without a queued answer is answered IDOK.

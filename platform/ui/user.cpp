@@ -133,19 +133,26 @@ namespace {
 struct DropList {
     std::vector<std::string> paths;
 };
-std::mutex g_dropMutex;
-std::set<DropList*> g_drops;
+
+struct DropState {
+    std::mutex dropMutex;
+    std::set<DropList*> drops;
+};
+DropState& St() {
+    static DropState* s = new DropState; // never destroyed: used until the process ends
+    return *s;
+}
 DropList* LiveDrop(HDROP drop) {
-    std::lock_guard lock(g_dropMutex);
+    std::lock_guard lock(St().dropMutex);
     auto* list = reinterpret_cast<DropList*>(drop);
-    return g_drops.count(list) ? list : nullptr;
+    return St().drops.count(list) ? list : nullptr;
 }
 } // namespace
 
 HDROP hv::ui::MakeDrop(const std::vector<std::string>& paths) {
     auto* list = new DropList{paths};
-    std::lock_guard lock(g_dropMutex);
-    g_drops.insert(list);
+    std::lock_guard lock(St().dropMutex);
+    St().drops.insert(list);
     return reinterpret_cast<HDROP>(list);
 }
 
@@ -174,8 +181,8 @@ UINT DragQueryFile(HDROP drop, UINT index, LPSTR buffer, UINT size) {
 }
 
 void DragFinish(HDROP drop) {
-    std::lock_guard lock(g_dropMutex);
+    std::lock_guard lock(St().dropMutex);
     auto* list = reinterpret_cast<DropList*>(drop);
-    if (g_drops.erase(list))
+    if (St().drops.erase(list))
         delete list;
 }

@@ -49,15 +49,22 @@ struct ThreadQueue {
     DWORD lastMessageTime = 0;
 };
 
-std::mutex g_tableMutex;
-std::deque<Slot> g_slots;
-std::vector<std::uint32_t> g_freeSlots;
-std::map<std::string, ClassInfo> g_classes;
-std::map<std::string, UINT> g_registeredMessages;
-UINT g_nextRegisteredMessage = WM_REGISTERED_FIRST;
 
-std::mutex g_queuesMutex;
-std::map<std::thread::id, std::shared_ptr<ThreadQueue>> g_queues;
+
+struct TableState {
+    std::mutex tableMutex;
+    std::deque<Slot> slots;
+    std::vector<std::uint32_t> freeSlots;
+    std::map<std::string, ClassInfo> classes;
+    std::map<std::string, UINT> registeredMessages;
+    UINT nextRegisteredMessage = WM_REGISTERED_FIRST;
+    std::mutex queuesMutex;
+    std::map<std::thread::id, std::shared_ptr<ThreadQueue>> queues;
+};
+TableState& St() {
+    static TableState* s = new TableState; // never destroyed: used until the process ends
+    return *s;
+}
 
 std::atomic<ULONGLONG> g_clockOffset{0};
 HWND g_focus = nullptr;
@@ -88,17 +95,17 @@ bool SplitHandle(HWND hwnd, std::uint32_t& index, std::uint32_t& generation) {
 
 WindowRow* RowLocked(HWND hwnd) {
     std::uint32_t index, generation;
-    if (!SplitHandle(hwnd, index, generation) || index >= g_slots.size())
+    if (!SplitHandle(hwnd, index, generation) || index >= St().slots.size())
         return nullptr;
-    Slot& slot = g_slots[index];
+    Slot& slot = St().slots[index];
     if (slot.generation != generation || !slot.row)
         return nullptr;
     return slot.row.get();
 }
 
 std::shared_ptr<ThreadQueue> QueueOf(std::thread::id thread) {
-    std::lock_guard lock(g_queuesMutex);
-    auto& q = g_queues[thread];
+    std::lock_guard lock(St().queuesMutex);
+    auto& q = St().queues[thread];
     if (!q)
         q = std::make_shared<ThreadQueue>();
     return q;
@@ -152,15 +159,15 @@ void Detach(HWND hwnd, WindowRow* row) {
 
 void FreeSlot(HWND hwnd) {
     std::uint32_t index, generation;
-    std::lock_guard lock(g_tableMutex);
-    if (!SplitHandle(hwnd, index, generation) || index >= g_slots.size())
+    std::lock_guard lock(St().tableMutex);
+    if (!SplitHandle(hwnd, index, generation) || index >= St().slots.size())
         return;
-    Slot& slot = g_slots[index];
+    Slot& slot = St().slots[index];
     if (slot.generation != generation)
         return;
     slot.row.reset();
     ++slot.generation;
-    g_freeSlots.push_back(index);
+    St().freeSlots.push_back(index);
 }
 
 void CollectTabOrder(HWND parent, std::vector<HWND>& out) {
@@ -185,20 +192,20 @@ void CollectTabOrder(HWND parent, std::vector<HWND>& out) {
 WindowRow* Row(HWND hwnd) {
     if (!hwnd)
         return nullptr;
-    std::lock_guard lock(g_tableMutex);
+    std::lock_guard lock(St().tableMutex);
     return RowLocked(hwnd);
 }
 
 void RegisterClassInfo(ClassInfo info) {
-    std::lock_guard lock(g_tableMutex);
+    std::lock_guard lock(St().tableMutex);
     std::string key = Lower(info.name);
-    g_classes[key] = std::move(info);
+    St().classes[key] = std::move(info);
 }
 
 const ClassInfo* FindClassInfo(const std::string& name) {
-    std::lock_guard lock(g_tableMutex);
-    auto it = g_classes.find(Lower(name));
-    return it == g_classes.end() ? nullptr : &it->second;
+    std::lock_guard lock(St().tableMutex);
+    auto it = St().classes.find(Lower(name));
+    return it == St().classes.end() ? nullptr : &it->second;
 }
 
 void NotifyParent(HWND control, UINT code) {
@@ -253,9 +260,9 @@ bool WaitForPostedMessage(ULONGLONG timeoutMs) {
 }
 
 int CountWindows() {
-    std::lock_guard lock(g_tableMutex);
+    std::lock_guard lock(St().tableMutex);
     int n = 0;
-    for (const Slot& s : g_slots)
+    for (const Slot& s : St().slots)
         if (s.row && s.row->thread == std::this_thread::get_id())
             ++n;
     return n;
@@ -287,12 +294,12 @@ void TouchWindow(HWND hwnd) {
 void ResetWindowTableForTesting() {
     std::vector<std::unique_ptr<WindowRow>> rows;
     {
-        std::lock_guard lock(g_tableMutex);
-        for (std::uint32_t i = 0; i < g_slots.size(); ++i) {
-            if (g_slots[i].row) {
-                rows.push_back(std::move(g_slots[i].row));
-                ++g_slots[i].generation;
-                g_freeSlots.push_back(i);
+        std::lock_guard lock(St().tableMutex);
+        for (std::uint32_t i = 0; i < St().slots.size(); ++i) {
+            if (St().slots[i].row) {
+                rows.push_back(std::move(St().slots[i].row));
+                ++St().slots[i].generation;
+                St().freeSlots.push_back(i);
             }
         }
     }
@@ -370,16 +377,16 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
 
     HWND hwnd;
     {
-        std::lock_guard lock(g_tableMutex);
+        std::lock_guard lock(St().tableMutex);
         std::uint32_t index;
-        if (!g_freeSlots.empty()) {
-            index = g_freeSlots.back();
-            g_freeSlots.pop_back();
+        if (!St().freeSlots.empty()) {
+            index = St().freeSlots.back();
+            St().freeSlots.pop_back();
         } else {
-            index = std::uint32_t(g_slots.size());
-            g_slots.emplace_back();
+            index = std::uint32_t(St().slots.size());
+            St().slots.emplace_back();
         }
-        Slot& slot = g_slots[index];
+        Slot& slot = St().slots[index];
         slot.row = std::move(row);
         hwnd = MakeHandle(index, slot.generation);
     }
@@ -429,10 +436,10 @@ BOOL DestroyWindow(HWND hwnd) {
     // Owned top-level windows go first.
     std::vector<HWND> owned;
     {
-        std::lock_guard lock(g_tableMutex);
-        for (std::uint32_t i = 0; i < g_slots.size(); ++i)
-            if (g_slots[i].row && g_slots[i].row->owner == hwnd && !(g_slots[i].row->style & WS_CHILD))
-                owned.push_back(MakeHandle(i, g_slots[i].generation));
+        std::lock_guard lock(St().tableMutex);
+        for (std::uint32_t i = 0; i < St().slots.size(); ++i)
+            if (St().slots[i].row && St().slots[i].row->owner == hwnd && !(St().slots[i].row->style & WS_CHILD))
+                owned.push_back(MakeHandle(i, St().slots[i].generation));
     }
     for (HWND o : owned)
         DestroyWindow(o);
@@ -963,7 +970,7 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     std::thread::id thread;
     if (hwnd) {
-        std::lock_guard lock(g_tableMutex);
+        std::lock_guard lock(St().tableMutex);
         WindowRow* row = RowLocked(hwnd);
         if (!row)
             return FALSE;
@@ -990,15 +997,15 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 UINT RegisterWindowMessage(LPCSTR name) {
     if (!name || !*name)
         return 0;
-    std::lock_guard lock(g_tableMutex);
+    std::lock_guard lock(St().tableMutex);
     std::string key = Lower(name);
-    auto it = g_registeredMessages.find(key);
-    if (it != g_registeredMessages.end())
+    auto it = St().registeredMessages.find(key);
+    if (it != St().registeredMessages.end())
         return it->second;
-    if (g_nextRegisteredMessage > 0xFFFF)
+    if (St().nextRegisteredMessage > 0xFFFF)
         return 0;
-    UINT id = g_nextRegisteredMessage++;
-    g_registeredMessages.emplace(key, id);
+    UINT id = St().nextRegisteredMessage++;
+    St().registeredMessages.emplace(key, id);
     return id;
 }
 

@@ -12,11 +12,18 @@
 namespace hv::ui {
 namespace {
 
+struct WrapperState {
+    std::mutex tempMutex;
+    std::map<HWND, std::unique_ptr<CWnd>> temporary;
+};
+WrapperState& St() {
+    static WrapperState* s = new WrapperState; // never destroyed: used until the process ends
+    return *s;
+}
+
 thread_local CWnd* t_creating = nullptr;
 thread_local MSG t_currentMessage;
 
-std::mutex g_tempMutex;
-std::map<HWND, std::unique_ptr<CWnd>> g_temporary;
 
 } // namespace
 
@@ -46,12 +53,12 @@ void DetachObjectForReset(CWnd* object) {
 
 void ForgetTemporaryWrapper(HWND hwnd) {
     std::unique_ptr<CWnd> gone;
-    std::lock_guard lock(g_tempMutex);
-    auto it = g_temporary.find(hwnd);
-    if (it != g_temporary.end()) {
+    std::lock_guard lock(St().tempMutex);
+    auto it = St().temporary.find(hwnd);
+    if (it != St().temporary.end()) {
         gone = std::move(it->second);
         gone->m_hWnd = nullptr;
-        g_temporary.erase(it);
+        St().temporary.erase(it);
     }
 }
 
@@ -165,8 +172,8 @@ CWnd* CWnd::FromHandle(HWND hwnd) {
         return nullptr;
     if (row->object)
         return row->object;
-    std::lock_guard lock(g_tempMutex);
-    auto& slot = g_temporary[hwnd];
+    std::lock_guard lock(St().tempMutex);
+    auto& slot = St().temporary[hwnd];
     if (!slot) {
         const ClassInfo* info = FindClassInfo(row->className);
         slot.reset(info && info->makeWrapper ? info->makeWrapper() : new CWnd);
