@@ -1,8 +1,9 @@
 #include "comm/QuorilPlatform.h"
 
-#include "platform/base/cp932.h"
 #include "platform/base/resources.h"
 #include "platform/base/system.h"
+#include "platform/base/files.h"
+#include "platform/ui/driver.h"
 #include "platform/ui/window.h"
 
 #include <atomic>
@@ -32,9 +33,42 @@ BOOL PostToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return post ? post(window, message, wParam, lParam) : ::PostMessage(window, message, wParam, lParam);
 }
 
+namespace {
+
+constexpr DWORD kOfnOverwritePrompt = 0x00000002;
+constexpr DWORD kOfnHideReadOnly = 0x00000004;
+
+// The platform's Save As dialog, through the window layer's driver.
+bool DriverSaveDialog(const SaveDialogRequest& request, std::string& path) {
+    hv::ui::FileDialogRequest dialog;
+    dialog.open = false;
+    dialog.owner = request.owner;
+    dialog.flags = (request.hideReadOnly ? kOfnHideReadOnly : 0) | (request.confirmOverwrite ? kOfnOverwritePrompt : 0);
+    dialog.initialDir = request.initialFolder.c_str();
+    dialog.fileName = request.fileName.c_str();
+    dialog.defaultExt = request.defaultExtension.c_str();
+    // "text|patterns|text|patterns||" into pairs.
+    std::vector<std::string> parts;
+    size_t pos = 0;
+    while (pos < request.filter.size()) {
+        size_t bar = request.filter.find('|', pos);
+        if (bar == std::string::npos) bar = request.filter.size();
+        parts.push_back(request.filter.substr(pos, bar - pos));
+        pos = bar + 1;
+    }
+    for (size_t i = 0; i + 1 < parts.size(); i += 2)
+        if (!parts[i].empty()) dialog.filters.emplace_back(parts[i].c_str(), parts[i + 1].c_str());
+    if (!hv::ui::CurrentDriver().FileDialog(dialog) || dialog.paths.empty()) return false;
+    const CString& chosen = dialog.paths.front();
+    path.assign(static_cast<LPCTSTR>(chosen), size_t(chosen.GetLength()));
+    return true;
+}
+
+}  // namespace
+
 bool RunSaveDialog(const SaveDialogRequest& request, std::string& path) {
     SaveDialogFunction dialog = g_saveDialog.load();
-    return dialog && dialog(request, path);
+    return dialog ? dialog(request, path) : DriverSaveDialog(request, path);
 }
 
 VersionInfo SystemVersion() {
@@ -96,15 +130,6 @@ std::string LibraryString(UINT id) {
     return std::string(static_cast<LPCTSTR>(text), size_t(text.GetLength()));
 }
 
-std::string ToOsPath(const std::string& path) {
-    std::string out = path;
-    for (size_t i = 0; i < out.size(); ++i) {
-        if (cp932::IsLeadByte(static_cast<unsigned char>(out[i])))
-            ++i;  // a trail byte 0x5C is part of a character, not a separator
-        else if (out[i] == '\\')
-            out[i] = '/';
-    }
-    return out;
-}
+std::string ToOsPath(const std::string& path) { return hv::ToOsPath(path); }
 
 }  // namespace hv::comm

@@ -1,8 +1,8 @@
 #pragma once
 // What the communication library needs of the platform, behind small functions: posting the registered
-// message to a window (the window layer's PostMessage and RegisterWindowMessage unless replaced), the
-// Save As dialog (to be bound by the caller until the window layer has one), the user's and computer's
-// names, the system version and code page, and the library's three texts.
+// message to a window and the Save As dialog (the window layer's PostMessage, RegisterWindowMessage and
+// driver unless replaced), the user's and computer's names, the system version and code page, and the
+// library's three texts.
 
 #include "comm/QuorilTypes.h"
 
@@ -34,7 +34,7 @@ void SetSaveDialogFunction(SaveDialogFunction dialog);
 // The number of "HV_QUORIL_UPLOAD_MESSAGE", registered on first use.
 UINT UploadMessage();
 BOOL PostToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// false when no dialog is bound (nothing can be asked: treated as a cancelled dialog).
+// The bound dialog, else the window layer driver's file dialog; false when the user cancels.
 bool RunSaveDialog(const SaveDialogRequest& request, std::string& path);
 
 // Facts of the system the protocol reports.
@@ -54,7 +54,7 @@ std::string ComputerName();   // at most 15 characters
 // The library's texts: 12 the CGI program name, 13 the language name, 18 the save dialog's filter.
 std::string LibraryString(UINT id);
 
-// A path as the system code writes it ("\" or "/") in the form the OS takes.
+// A path as the system code writes it (CP932, "\\" or "/") in the form the OS takes (UTF-8, "/").
 std::string ToOsPath(const std::string& path);
 
 }  // namespace hv::comm

@@ -177,3 +177,39 @@ TEST_F(JobSave, DialogAndDefaultName) {
 
 }  // namespace
 }  // namespace hv::test
+
+#include "platform/ui/scripted.h"
+
+namespace hv::test {
+namespace {
+
+TEST_F(JobSave, AsksThroughTheWindowLayerWhenNoDialogIsBound) {
+    hv::comm::SetSaveDialogFunction(nullptr);
+    hv::ui::ScriptedDriver ui;
+    fs::path target = folder_ / "chosen.jbf";
+    ui.AnswerFileDialog({target.string()});
+    ui.CancelFileDialog();
+    char directory[MAX_PATH] = "/start/";
+    QuorilServer record = MakeServer("x", "P");
+    std::vector<std::string> options = {"A=1"};
+    int count = 1;
+    WORD id = QuorilJobSave(&record, options.data(), &count, Document(10).c_str(), kWindow, directory);
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 0);
+    EXPECT_TRUE(fs::exists(target));
+    EXPECT_EQ(std::string(directory), folder_.string() + "/");
+    const auto& asked = ui.FileDialogs().at(0);
+    EXPECT_FALSE(asked.open);
+    EXPECT_EQ(std::string(asked.defaultExt), "jbf");
+    EXPECT_EQ(std::string(asked.initialDir), "/start/");
+    ASSERT_EQ(asked.filters.size(), 2u);
+    EXPECT_EQ(std::string(asked.filters[0].first), "JOB File (*.jbf)");
+    EXPECT_EQ(std::string(asked.filters[0].second), "*.jbf");
+    EXPECT_EQ(asked.flags & 0x6u, 0x6u) << "read-only box hidden, overwrite confirmed";
+    // The second dialog is cancelled: nothing starts, the folder keeps its text.
+    EXPECT_EQ(QuorilJobSave(&record, options.data(), &count, Document(10).c_str(), kWindow, directory), 0);
+    EXPECT_EQ(std::string(directory), folder_.string() + "/");
+}
+
+}  // namespace
+}  // namespace hv::test

@@ -5,6 +5,7 @@
 #include "comm/HVTSS_Diveriz.h"
 #include "comm/QuorilForm.h"
 #include "comm/QuorilPlatform.h"
+#include "platform/base/files.h"
 
 #include <condition_variable>
 #include <cstdio>
@@ -79,7 +80,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string address = argv[1];
-    std::string document = argv[2];
+    // The library takes paths as the system writes them (CP932); the shell gives UTF-8.
+    CString documentText = hv::FromOsPath(argv[2]);
+    std::string document(static_cast<LPCTSTR>(documentText), size_t(documentText.GetLength()));
     std::string printer;
     std::vector<std::string> options;
     for (int i = 3; i < argc; ++i) {
