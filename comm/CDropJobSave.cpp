@@ -26,8 +26,10 @@ bool WriteAll(int fd, const void* data, std::size_t length) {
     const char* bytes = static_cast<const char*>(data);
     while (length > 0) {
         ssize_t n = ::write(fd, bytes, length);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
         bytes += n;
         length -= std::size_t(n);
     }
@@ -37,7 +39,8 @@ bool WriteAll(int fd, const void* data, std::size_t length) {
 long ReadSome(int fd, char* buffer, std::size_t length) {
     for (;;) {
         ssize_t n = ::read(fd, buffer, length);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR)
+            continue;
         return long(n);
     }
 }
@@ -50,48 +53,55 @@ bool WriteRecord(int fd, std::uint32_t tag, const std::string& data) {
 struct FdCloser {
     int fd;
     ~FdCloser() {
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0)
+            ::close(fd);
     }
 };
 
 // Writes the three records into out; the job's result code. Progress goes through progress().
-template <typename Progress>
-int WriteJobFile(QuorilJob* job, int out, CancelEvent& cancel, Progress progress) {
+template <typename Progress> int WriteJobFile(QuorilJob* job, int out, CancelEvent& cancel, Progress progress) {
     const std::string userName = LogonUserName();
-    if (!WriteRecord(out, kJobTagHeader, kJobFileHeaderText)) return QUORIL_SERVER_RESULT;
+    if (!WriteRecord(out, kJobTagHeader, kJobFileHeaderText))
+        return QUORIL_SERVER_RESULT;
     if (!WriteRecord(out, kJobTagOptions, JobFileOptionText(job->server, job->options, job->documentPath, userName)))
         return QUORIL_SERVER_RESULT;
     FdCloser document{::open(ToOsPath(job->documentPath).c_str(), O_RDONLY | O_CLOEXEC)};
-    struct stat st{};
+    struct stat st {};
     if (document.fd < 0 || ::fstat(document.fd, &st) != 0 || st.st_size > kLargestDocument)
         return QUORIL_SERVER_RESULT;
     const std::int64_t length = st.st_size;
     std::string head = JobRecordHead(kJobTagDocument, std::uint32_t(length));
-    if (!WriteAll(out, head.data(), head.size())) return QUORIL_SERVER_RESULT;
+    if (!WriteAll(out, head.data(), head.size()))
+        return QUORIL_SERVER_RESULT;
     char block[kBlockSize];
     std::int64_t copied = 0;
     while (copied < length) {
         long got = ReadSome(document.fd, block, std::size_t(std::min<std::int64_t>(length - copied, kBlockSize)));
         // A document that shrank would leave the record shorter than its length field says.
-        if (got <= 0) return QUORIL_SERVER_RESULT;
-        if (!WriteAll(out, block, std::size_t(got))) return QUORIL_SERVER_RESULT;
+        if (got <= 0)
+            return QUORIL_SERVER_RESULT;
+        if (!WriteAll(out, block, std::size_t(got)))
+            return QUORIL_SERVER_RESULT;
         copied += got;
         progress(copied);
-        if (cancel.TestAndReset()) return QUORIL_FAILED;
+        if (cancel.TestAndReset())
+            return QUORIL_FAILED;
     }
     // A document that grew would not fit the length already written.
     char extra;
-    if (ReadSome(document.fd, &extra, 1) != 0) return QUORIL_SERVER_RESULT;
+    if (ReadSome(document.fd, &extra, 1) != 0)
+        return QUORIL_SERVER_RESULT;
     return QUORIL_OK;
 }
 
-}  // namespace
+} // namespace
 
 std::string JobRecordHead(std::uint32_t tag, std::uint32_t length) {
     std::string head(12, '\0');
     const std::uint32_t fields[3] = {tag, length, kJobRecordConstant};
     for (int f = 0; f < 3; ++f)
-        for (int b = 0; b < 4; ++b) head[std::size_t(f * 4 + b)] = char((fields[f] >> (8 * b)) & 0xFF);
+        for (int b = 0; b < 4; ++b)
+            head[std::size_t(f * 4 + b)] = char((fields[f] >> (8 * b)) & 0xFF);
     return head;
 }
 
@@ -116,14 +126,16 @@ void JobSaveWorker(QuorilJob* job) {
         } catch (...) {
             code = QUORIL_SERVER_RESULT;
         }
-        if (::close(out) != 0 && code == QUORIL_OK) code = QUORIL_SERVER_RESULT;
+        if (::close(out) != 0 && code == QUORIL_OK)
+            code = QUORIL_SERVER_RESULT;
         // A job that did not finish leaves no job file behind.
-        if (code != QUORIL_OK) ::unlink(path.c_str());
+        if (code != QUORIL_OK)
+            ::unlink(path.c_str());
     }
     NotifyJob(id, window, function, kQuorilKindFinished, LPARAM(code));
 }
 
-}  // namespace hv::comm
+} // namespace hv::comm
 
 WORD CDropJobSave::Save(const QuorilServer* server, const std::string* options, const int* optionCount,
                         const char* documentPath, HWND owner, char* directory) {
@@ -139,16 +151,19 @@ WORD CDropJobSave::Save(const QuorilServer* server, const std::string* options, 
     request.filter = LibraryString(18);
     request.initialFolder = directory ? directory : "";
     std::string chosen;
-    if (!RunSaveDialog(request, chosen)) return 0;
+    if (!RunSaveDialog(request, chosen))
+        return 0;
 
     if (directory) {
         size_t slash = chosen.find_last_of("/\\");
         std::string folder = slash == std::string::npos ? std::string() : chosen.substr(0, slash + 1);
-        if (folder.size() > MAX_PATH - 1) folder.resize(MAX_PATH - 1);
+        if (folder.size() > MAX_PATH - 1)
+            folder.resize(MAX_PATH - 1);
         std::memcpy(directory, folder.c_str(), folder.size() + 1);
     }
     auto job = CreateJob(server, options, optionCount, documentPath);
-    if (!job) return 0;
+    if (!job)
+        return 0;
     job->notifyWindow = owner;
     job->jobFilePath = chosen;
     return StartJob(std::move(job), &JobSaveWorker);

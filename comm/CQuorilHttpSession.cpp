@@ -8,7 +8,9 @@ using hv::net::InternetException;
 CQuorilHttpSession::CQuorilHttpSession(const char* agent, const char* proxy)
     : m_internet(agent ? agent : "", proxy ? proxy : "") {}
 
-CQuorilHttpSession::~CQuorilHttpSession() { CloseConnection(); }
+CQuorilHttpSession::~CQuorilHttpSession() {
+    CloseConnection();
+}
 
 BOOL CQuorilHttpSession::Connect(const char* server, int port, const char* user, const char* password) {
     try {
@@ -24,10 +26,12 @@ BOOL CQuorilHttpSession::SendForm(const char* verb, const std::string& object, c
                                   const std::string* body) {
     CloseFile();
     m_httpStatus = 0;
-    if (!m_connection) return FALSE;
+    if (!m_connection)
+        return FALSE;
     try {
         m_request = m_connection->OpenRequest(verb, object);
-        if (headers) m_request->AddRequestHeaders(*headers);
+        if (headers)
+            m_request->AddRequestHeaders(*headers);
         if (body) {
             m_request->SendRequestEx(body->size());
             m_request->Write(body->data(), body->size());
@@ -48,7 +52,8 @@ BOOL CQuorilHttpSession::SendForm(const char* verb, const std::string& object, c
 }
 
 BOOL CQuorilHttpSession::FindCgiPath() {
-    if (!SendForm("GET", "HV_WebPath.txt", nullptr, nullptr)) return FALSE;
+    if (!SendForm("GET", "HV_WebPath.txt", nullptr, nullptr))
+        return FALSE;
     BOOL found = FALSE;
     try {
         std::string line;
@@ -68,7 +73,8 @@ BOOL CQuorilHttpSession::FindCgiPath() {
 }
 
 BOOL CQuorilHttpSession::StartCommand() {
-    if (m_cgiPath.empty()) return FALSE;
+    if (m_cgiPath.empty())
+        return FALSE;
     m_lastStatus = 0;
     m_lastResult = 0;
     return TRUE;
@@ -99,34 +105,42 @@ BOOL CQuorilHttpSession::ReadReply(const char* ownKey, std::string* ownValue, st
 }
 
 BOOL CQuorilHttpSession::SendIsStart(const char* printer, int* isStart) {
-    if (!StartCommand()) return FALSE;
+    if (!StartCommand())
+        return FALSE;
     std::string headers = hv::comm::MakeHeaders(hv::comm::LibraryString(13));
     std::string body = hv::comm::IsStartBody(printer ? printer : "");
-    if (!SendForm("POST", m_cgiPath, &headers, &body)) return FALSE;
+    if (!SendForm("POST", m_cgiPath, &headers, &body))
+        return FALSE;
     std::string value;
     BOOL ok = ReadReply("Y_ISSTART", &value, nullptr);
-    if (isStart) *isStart = hv::comm::LeadingInteger(value);
+    if (isStart)
+        *isStart = hv::comm::LeadingInteger(value);
     return ok;
 }
 
 BOOL CQuorilHttpSession::SendStart(const QuorilServer& server, const std::vector<std::string>& options,
                                    const char* printer, const char* documentPath, int* session) {
-    if (!StartCommand()) return FALSE;
+    if (!StartCommand())
+        return FALSE;
     std::string headers = hv::comm::MakeHeaders(hv::comm::LibraryString(13));
     std::string body = hv::comm::StartBody(server, options, printer ? printer : "", documentPath ? documentPath : "",
                                            hv::comm::MakeClientText(hv::comm::SystemVersion()),
                                            hv::comm::LogonUserName(), hv::comm::AnsiCodePage());
-    if (!SendForm("POST", m_cgiPath, &headers, &body)) return FALSE;
+    if (!SendForm("POST", m_cgiPath, &headers, &body))
+        return FALSE;
     std::string value;
     BOOL ok = ReadReply("Y_SESSION", &value, nullptr);
-    if (session) *session = hv::comm::LeadingInteger(value);
+    if (session)
+        *session = hv::comm::LeadingInteger(value);
     return ok;
 }
 
 BOOL CQuorilHttpSession::SendImage(int session, std::int64_t position, std::int64_t size) {
-    if (!StartCommand()) return FALSE;
+    if (!StartCommand())
+        return FALSE;
     CloseFile();
-    if (!m_connection) return FALSE;
+    if (!m_connection)
+        return FALSE;
     std::string headers = hv::comm::MakeHeaders(hv::comm::LibraryString(13));
     std::string head = hv::comm::ImageBodyHead(session, position, size);
     try {
@@ -142,23 +156,27 @@ BOOL CQuorilHttpSession::SendImage(int session, std::int64_t position, std::int6
 }
 
 void CQuorilHttpSession::WriteImageData(const void* data, std::size_t length) {
-    if (!m_request) throw InternetException(hv::net::kErrorInternal, "no image request is open");
+    if (!m_request)
+        throw InternetException(hv::net::kErrorInternal, "no image request is open");
     m_request->Write(data, length);
 }
 
 void CQuorilHttpSession::EndImageRequest() {
-    if (!m_request) throw InternetException(hv::net::kErrorInternal, "no image request is open");
+    if (!m_request)
+        throw InternetException(hv::net::kErrorInternal, "no image request is open");
     m_request->EndRequest();
     m_httpStatus = m_request->QueryStatusCode();
 }
 
 BOOL CQuorilHttpSession::ReadImageReply() {
-    if (!m_request) return FALSE;
+    if (!m_request)
+        return FALSE;
     return ReadReply(nullptr, nullptr, nullptr);
 }
 
 BOOL CQuorilHttpSession::SendEnd(int session) {
-    if (!StartCommand()) return FALSE;
+    if (!StartCommand())
+        return FALSE;
     std::string headers = hv::comm::MakeHeaders(hv::comm::LibraryString(13));
     std::string body = hv::comm::EndBody(session);
     BOOL sent = SendForm("POST", m_cgiPath, &headers, &body);
@@ -169,7 +187,8 @@ BOOL CQuorilHttpSession::SendEnd(int session) {
 }
 
 BOOL CQuorilHttpSession::SendCancel(int session) {
-    if (!StartCommand()) return FALSE;
+    if (!StartCommand())
+        return FALSE;
     std::string headers = hv::comm::MakeHeaders(hv::comm::LibraryString(13));
     std::string body = hv::comm::CancelBody(session);
     BOOL sent = SendForm("POST", m_cgiPath, &headers, &body);
@@ -178,15 +197,18 @@ BOOL CQuorilHttpSession::SendCancel(int session) {
 }
 
 BOOL CQuorilHttpSession::SendGetPrinterList(std::vector<std::string>& names) {
-    if (!StartCommand()) return FALSE;
+    if (!StartCommand())
+        return FALSE;
     std::string headers = hv::comm::MakeHeaders(hv::comm::LibraryString(13));
     std::string body = hv::comm::PrinterListBody();
-    if (!SendForm("POST", m_cgiPath, &headers, &body)) return FALSE;
+    if (!SendForm("POST", m_cgiPath, &headers, &body))
+        return FALSE;
     return ReadReply("Y_PRINTER", nullptr, &names);
 }
 
 void CQuorilHttpSession::CloseFile() {
-    if (m_request) m_request->Close();
+    if (m_request)
+        m_request->Close();
     m_request.reset();
 }
 

@@ -28,8 +28,8 @@ public:
     // caller then writes exactly size bytes (WriteImageData), ends the request (EndImageRequest) and
     // calls ReadImageReply.
     BOOL SendImage(int session, std::int64_t position, std::int64_t size);
-    void WriteImageData(const void* data, std::size_t length);  // throws hv::net::InternetException
-    void EndImageRequest();                                       // throws hv::net::InternetException
+    void WriteImageData(const void* data, std::size_t length); // throws hv::net::InternetException
+    void EndImageRequest();                                    // throws hv::net::InternetException
     BOOL ReadImageReply();
     BOOL SendEnd(int session);
     BOOL SendCancel(int session);

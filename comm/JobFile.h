@@ -20,4 +20,4 @@ std::string JobRecordHead(std::uint32_t tag, std::uint32_t length);
 // "%s_%s_%s.jbf" of the computer's name, the document's title and the local time "%y%m%d%H%M%S".
 std::string DefaultJobFileName(const std::string& computer, const std::string& documentPath, const std::tm& time);
 
-}  // namespace hv::comm
+} // namespace hv::comm

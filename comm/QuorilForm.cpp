@@ -15,9 +15,12 @@ std::string Hex(unsigned char c) {
 }
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
     return -1;
 }
 
@@ -33,9 +36,11 @@ size_t LastSeparator(const std::string& path) {
     return last;
 }
 
-std::string FixedText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
+std::string FixedText(const char* field, size_t size) {
+    return std::string(field, strnlen(field, size));
+}
 
-}  // namespace
+} // namespace
 
 std::string UrlEncodeForm(const std::string& value) {
     std::string out;
@@ -78,20 +83,21 @@ std::string PrinterLeafName(const std::string& printer) {
 }
 
 std::string MakeClientText(const VersionInfo& version) {
-    if (!version.valid) return "2-Windows";
+    if (!version.valid)
+        return "2-Windows";
     std::string word;
     switch (version.platformId) {
-        case 0:
-            word = "Win32s";
-            break;
-        case 1:
-            word = version.minor == 0 ? "Win95" : "Win98";
-            break;
-        case 2:
-            word = "WinNT";
-            break;
-        default:
-            break;
+    case 0:
+        word = "Win32s";
+        break;
+    case 1:
+        word = version.minor == 0 ? "Win95" : "Win98";
+        break;
+    case 2:
+        word = "WinNT";
+        break;
+    default:
+        break;
     }
     char numbers[64];
     std::snprintf(numbers, sizeof numbers, "(%d.%d.%d)", version.major, version.minor, version.build);
@@ -102,9 +108,9 @@ std::string IsStartBody(const std::string& printer) {
     return "X_PROTOCOL=100&X_COMMAND=QR_ISSTART&X_PRINTER=" + UrlEncodeForm(printer);
 }
 
-std::string StartBody(const QuorilServer& server, const std::vector<std::string>& options,
-                      const std::string& printer, const std::string& documentPath, const std::string& clientText,
-                      const std::string& userName, int codePage) {
+std::string StartBody(const QuorilServer& server, const std::vector<std::string>& options, const std::string& printer,
+                      const std::string& documentPath, const std::string& clientText, const std::string& userName,
+                      int codePage) {
     std::string body = "X_PROTOCOL=100&X_COMMAND=QR_START&X_CLIENT=" + UrlEncodeForm(clientText) +
                        "&X_FILE_SERVER_SETTING=" + std::to_string(server.fileServerSetting);
     if (server.fileServerSetting == 0) {
@@ -114,7 +120,8 @@ std::string StartBody(const QuorilServer& server, const std::vector<std::string>
             body += "&CALIB_JOB=" + std::to_string(server.calibrationJob);
         } else {
             // An empty list adds no empty field.
-            for (const auto& item : options) body += "&" + SealOptionItem(item);
+            for (const auto& item : options)
+                body += "&" + SealOptionItem(item);
         }
     } else {
         body += "&OUT_DEVC=" + UrlEncodeForm(printer);
@@ -129,13 +136,17 @@ std::string ImageBodyHead(int session, std::int64_t position, std::int64_t size)
            "&X_FILEPOS=" + std::to_string(position) + "&X_FILESIZE=" + std::to_string(size) + "&X_FILEDATA=";
 }
 
-std::string EndBody(int session) { return "X_PROTOCOL=100&X_COMMAND=QR_END&X_SESSION=" + std::to_string(session); }
+std::string EndBody(int session) {
+    return "X_PROTOCOL=100&X_COMMAND=QR_END&X_SESSION=" + std::to_string(session);
+}
 
 std::string CancelBody(int session) {
     return "X_PROTOCOL=100&X_COMMAND=QR_CANCEL&X_SESSION=" + std::to_string(session);
 }
 
-std::string PrinterListBody() { return "X_PROTOCOL=100&X_COMMAND=QR_GETPRINTERLIST"; }
+std::string PrinterListBody() {
+    return "X_PROTOCOL=100&X_COMMAND=QR_GETPRINTERLIST";
+}
 
 std::string MakeHeaders(const std::string& language) {
     return "Content-Type: application/x-www-form-urlencoded\r\nPragma: no-chace\r\nX-KOPA-Language: " + language +
@@ -157,11 +168,14 @@ int LeadingInteger(const std::string& value) {
     long long number = 0;
     size_t i = 0;
     bool negative = false;
-    if (i < value.size() && (value[i] == '-' || value[i] == '+')) negative = value[i++] == '-';
-    if (i >= value.size() || value[i] < '0' || value[i] > '9') return 0;
+    if (i < value.size() && (value[i] == '-' || value[i] == '+'))
+        negative = value[i++] == '-';
+    if (i >= value.size() || value[i] < '0' || value[i] > '9')
+        return 0;
     while (i < value.size() && value[i] >= '0' && value[i] <= '9' && number < 0x100000000LL)
         number = number * 10 + (value[i++] - '0');
-    if (number > 0x7FFFFFFF) number = 0x7FFFFFFF;
+    if (number > 0x7FFFFFFF)
+        number = 0x7FFFFFFF;
     return int(negative ? -number : number);
 }
 
@@ -184,7 +198,8 @@ void AppendPrinterNames(const std::string& value, std::vector<std::string>& name
             name.push_back(c);
         }
     }
-    if (pending) names.push_back(name);
+    if (pending)
+        names.push_back(name);
 }
 
 std::string JobFileOptionText(const QuorilServer& server, const std::vector<std::string>& options,
@@ -194,7 +209,8 @@ std::string JobFileOptionText(const QuorilServer& server, const std::vector<std:
         if (server.calibrationJob != 0) {
             text = "CALIB_JOB=" + std::to_string(server.calibrationJob);
         } else {
-            for (size_t i = 0; i < options.size(); ++i) text += (i ? "\t\t" : "") + SealOptionItem(options[i]);
+            for (size_t i = 0; i < options.size(); ++i)
+                text += (i ? "\t\t" : "") + SealOptionItem(options[i]);
         }
     }
     std::string printer = FixedText(server.printerName, sizeof server.printerName);
@@ -206,4 +222,4 @@ std::string JobFileOptionText(const QuorilServer& server, const std::vector<std:
     return text;
 }
 
-}  // namespace hv::comm
+} // namespace hv::comm

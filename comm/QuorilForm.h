@@ -30,9 +30,9 @@ std::string PrinterLeafName(const std::string& printer);
 std::string MakeClientText(const VersionInfo& version);
 
 std::string IsStartBody(const std::string& printer);
-std::string StartBody(const QuorilServer& server, const std::vector<std::string>& options,
-                      const std::string& printer, const std::string& documentPath, const std::string& clientText,
-                      const std::string& userName, int codePage);
+std::string StartBody(const QuorilServer& server, const std::vector<std::string>& options, const std::string& printer,
+                      const std::string& documentPath, const std::string& clientText, const std::string& userName,
+                      int codePage);
 std::string ImageBodyHead(int session, std::int64_t position, std::int64_t size);
 std::string EndBody(int session);
 std::string CancelBody(int session);
@@ -53,4 +53,4 @@ void AppendPrinterNames(const std::string& value, std::vector<std::string>& name
 std::string JobFileOptionText(const QuorilServer& server, const std::vector<std::string>& options,
                               const std::string& documentPath, const std::string& userName);
 
-}  // namespace hv::comm
+} // namespace hv::comm

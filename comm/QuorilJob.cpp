@@ -9,7 +9,7 @@ namespace {
 
 WORD g_counter = 0;
 
-}  // namespace
+} // namespace
 
 JobMap& Jobs() {
     static JobMap jobs;
@@ -19,24 +19,32 @@ JobMap& Jobs() {
 WORD NextJobId() {
     for (int tries = 0; tries < 65535; ++tries) {
         ++g_counter;
-        if (g_counter == 0) g_counter = 1;
+        if (g_counter == 0)
+            g_counter = 1;
         // After the wrap an id may still name a kept job; giving it again would hide that job.
-        if (Jobs().find(g_counter) == Jobs().end()) return g_counter;
+        if (Jobs().find(g_counter) == Jobs().end())
+            return g_counter;
     }
     return 0;
 }
 
-void SetJobIdCounter(WORD value) { g_counter = value; }
+void SetJobIdCounter(WORD value) {
+    g_counter = value;
+}
 
 std::unique_ptr<QuorilJob> CreateJob(const QuorilServer* server, const std::string* options, const int* optionCount,
                                      const char* documentPath) {
     WORD id = NextJobId();
-    if (id == 0) return nullptr;
+    if (id == 0)
+        return nullptr;
     auto job = std::make_unique<QuorilJob>();
     job->id = id;
-    if (server) std::memcpy(&job->server, server, sizeof(QuorilServer));
-    if (documentPath) job->documentPath = documentPath;
-    if (options && optionCount && *optionCount > 0) job->options.assign(options, options + *optionCount);
+    if (server)
+        std::memcpy(&job->server, server, sizeof(QuorilServer));
+    if (documentPath)
+        job->documentPath = documentPath;
+    if (options && optionCount && *optionCount > 0)
+        job->options.assign(options, options + *optionCount);
     return job;
 }
 
@@ -56,4 +64,4 @@ WORD StartJob(std::unique_ptr<QuorilJob> job, Worker worker) {
     return id;
 }
 
-}  // namespace hv::comm
+} // namespace hv::comm

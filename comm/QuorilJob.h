@@ -39,7 +39,8 @@ struct QuorilJob {
     QuorilJob& operator=(const QuorilJob&) = delete;
     // A record is never freed under a running worker.
     ~QuorilJob() {
-        if (workerThread.joinable()) workerThread.join();
+        if (workerThread.joinable())
+            workerThread.join();
     }
 };
 
@@ -67,4 +68,4 @@ void UploadWorker(QuorilJob* job);
 void PrinterListWorker(QuorilJob* job);
 void JobSaveWorker(QuorilJob* job);
 
-}  // namespace hv::comm
+} // namespace hv::comm

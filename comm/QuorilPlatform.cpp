@@ -17,15 +17,22 @@ std::atomic<PostFunction> g_post{nullptr};
 std::atomic<RegisterMessageFunction> g_register{nullptr};
 std::atomic<SaveDialogFunction> g_saveDialog{nullptr};
 
-}  // namespace
+} // namespace
 
-void SetPostFunction(PostFunction post) { g_post = post; }
-void SetRegisterMessageFunction(RegisterMessageFunction registerMessage) { g_register = registerMessage; }
-void SetSaveDialogFunction(SaveDialogFunction dialog) { g_saveDialog = dialog; }
+void SetPostFunction(PostFunction post) {
+    g_post = post;
+}
+void SetRegisterMessageFunction(RegisterMessageFunction registerMessage) {
+    g_register = registerMessage;
+}
+void SetSaveDialogFunction(SaveDialogFunction dialog) {
+    g_saveDialog = dialog;
+}
 
 UINT UploadMessage() {
     RegisterMessageFunction registerMessage = g_register.load();
-    return registerMessage ? registerMessage("HV_QUORIL_UPLOAD_MESSAGE") : ::RegisterWindowMessage("HV_QUORIL_UPLOAD_MESSAGE");
+    return registerMessage ? registerMessage("HV_QUORIL_UPLOAD_MESSAGE")
+                           : ::RegisterWindowMessage("HV_QUORIL_UPLOAD_MESSAGE");
 }
 
 BOOL PostToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -52,19 +59,22 @@ bool DriverSaveDialog(const SaveDialogRequest& request, std::string& path) {
     size_t pos = 0;
     while (pos < request.filter.size()) {
         size_t bar = request.filter.find('|', pos);
-        if (bar == std::string::npos) bar = request.filter.size();
+        if (bar == std::string::npos)
+            bar = request.filter.size();
         parts.push_back(request.filter.substr(pos, bar - pos));
         pos = bar + 1;
     }
     for (size_t i = 0; i + 1 < parts.size(); i += 2)
-        if (!parts[i].empty()) dialog.filters.emplace_back(parts[i].c_str(), parts[i + 1].c_str());
-    if (!hv::ui::CurrentDriver().FileDialog(dialog) || dialog.paths.empty()) return false;
+        if (!parts[i].empty())
+            dialog.filters.emplace_back(parts[i].c_str(), parts[i + 1].c_str());
+    if (!hv::ui::CurrentDriver().FileDialog(dialog) || dialog.paths.empty())
+        return false;
     const CString& chosen = dialog.paths.front();
     path.assign(static_cast<LPCTSTR>(chosen), size_t(chosen.GetLength()));
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool RunSaveDialog(const SaveDialogRequest& request, std::string& path) {
     SaveDialogFunction dialog = g_saveDialog.load();
@@ -86,7 +96,9 @@ VersionInfo SystemVersion() {
     return version;
 }
 
-int AnsiCodePage() { return int(GetACP()); }
+int AnsiCodePage() {
+    return int(GetACP());
+}
 
 std::string LogonUserName() {
     char buffer[128] = {};
@@ -116,7 +128,7 @@ const hv::StringResource kStringsEnglish[] = {
     {18, "JOB File (*.jbf)|*.jbf|All Files (*.*)|*.*||"},
 };
 
-}  // namespace
+} // namespace
 
 std::string LibraryString(UINT id) {
     static const bool registered = [] {
@@ -130,6 +142,8 @@ std::string LibraryString(UINT id) {
     return std::string(static_cast<LPCTSTR>(text), size_t(text.GetLength()));
 }
 
-std::string ToOsPath(const std::string& path) { return hv::ToOsPath(path); }
+std::string ToOsPath(const std::string& path) {
+    return hv::ToOsPath(path);
+}
 
-}  // namespace hv::comm
+} // namespace hv::comm

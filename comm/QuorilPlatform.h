@@ -17,9 +17,9 @@ using RegisterMessageFunction = UINT (*)(const char* name);
 
 struct SaveDialogRequest {
     HWND owner = nullptr;
-    std::string defaultExtension;  // without the dot
-    std::string fileName;          // initial file name
-    std::string filter;            // "text|pattern|...||"
+    std::string defaultExtension; // without the dot
+    std::string fileName;         // initial file name
+    std::string filter;           // "text|pattern|...||"
     std::string initialFolder;
     bool hideReadOnly = true;
     bool confirmOverwrite = true;
@@ -48,13 +48,13 @@ struct VersionInfo {
 };
 VersionInfo SystemVersion();
 int AnsiCodePage();
-std::string LogonUserName();  // at most 127 bytes
-std::string ComputerName();   // at most 15 characters
+std::string LogonUserName(); // at most 127 bytes
+std::string ComputerName();  // at most 15 characters
 
 // The library's texts: 12 the CGI program name, 13 the language name, 18 the save dialog's filter.
 std::string LibraryString(UINT id);
 
-// A path as the system code writes it (CP932, "\\" or "/") in the form the OS takes (UTF-8, "/").
+// A path as the system code writes it (CP932, with "\" or "/") in the form the OS takes (UTF-8, "/").
 std::string ToOsPath(const std::string& path);
 
-}  // namespace hv::comm
+} // namespace hv::comm

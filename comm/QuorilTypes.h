@@ -18,8 +18,8 @@ struct QuorilServer {
     std::int32_t proxyPort;
     char proxyUser[256];
     char proxyPassword[32];
-    std::int32_t fileServerSetting;  // non-zero: the server applies its own settings, no options are sent
-    std::int32_t calibrationJob;     // non-zero: a calibration job of that kind, sent as its only option
+    std::int32_t fileServerSetting; // non-zero: the server applies its own settings, no options are sent
+    std::int32_t calibrationJob;    // non-zero: a calibration job of that kind, sent as its only option
     char jobName[256];
 };
 #pragma pack(pop)
@@ -39,8 +39,8 @@ static_assert(offsetof(QuorilServer, jobName) == 1092);
 // Result of a finished job, in lParam of the finished message.
 enum QuorilErrorCodeT : int {
     QUORIL_OK = 0,
-    QUORIL_FAILED = 1,         // no connection, no CGI path, a failed request, a file error, or cancelled
-    QUORIL_SERVER_RESULT = 2,  // a non-zero Y_RESULT of QR_START or a chunk; a job save that could not read or write
+    QUORIL_FAILED = 1,        // no connection, no CGI path, a failed request, a file error, or cancelled
+    QUORIL_SERVER_RESULT = 2, // a non-zero Y_RESULT of QR_START or a chunk; a job save that could not read or write
     QUORIL_PRINTER_REFUSED = 3,
 };
 

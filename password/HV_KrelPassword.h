@@ -11,14 +11,12 @@ extern "C" {
 // Scrambles plainLength bytes of plain and writes them as "%02X" pairs, NUL-terminated, from the start
 // of hexOut; *hexLength receives 2 * plainLength. Fails (false) for an empty password or when
 // hexCapacity leaves no room for the text and its NUL.
-bool HV_KrelPW_Encryption(const unsigned char* plain, int plainLength, char* hexOut, int* hexLength,
-                          int hexCapacity);
+bool HV_KrelPW_Encryption(const unsigned char* plain, int plainLength, char* hexOut, int* hexLength, int hexCapacity);
 
 // Reads hexLength / 2 pairs of hexadecimal digits (either case; an odd last character is ignored) and
 // unscrambles them into plainOut without a NUL; *plainLength receives the byte count. Fails (false)
 // when fewer than one pair is given, plainCapacity is too small, or a pair holds a non-hex character.
-bool HV_KrelPW_Decryption(const char* hex, int hexLength, unsigned char* plainOut, int* plainLength,
-                          int plainCapacity);
+bool HV_KrelPW_Decryption(const char* hex, int hexLength, unsigned char* plainOut, int* plainLength, int plainCapacity);
 }
 
 namespace hv::krel {
@@ -30,10 +28,10 @@ void CurrentKey(Key key);
 
 // XOR of byte n with key byte (n mod 4), its own inverse. 0 on success; -1 null pointer, -2 length or
 // capacity not positive, -3 capacity too small (outLength keeps the bytes already done).
-int KrelXorTransform(const unsigned char* source, int length, unsigned char* destination, int* outLength,
-                     int capacity, const Key key);
+int KrelXorTransform(const unsigned char* source, int length, unsigned char* destination, int* outLength, int capacity,
+                     const Key key);
 
 // The value of one pair of hexadecimal digits, or -1 when either character is no hexadecimal digit.
 int ParseHexPair(char high, char low);
 
-}  // namespace hv::krel
+} // namespace hv::krel

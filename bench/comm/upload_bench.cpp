@@ -41,7 +41,8 @@ std::condition_variable g_done;
 long g_result = -1;
 
 BOOL Post(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != hv::comm::UploadMessage() || (wParam & 0xFFFF) != 0) return TRUE;
+    if (message != hv::comm::UploadMessage() || (wParam & 0xFFFF) != 0)
+        return TRUE;
     std::lock_guard<std::mutex> lock(g_mutex);
     g_result = long(lParam);
     g_done.notify_all();
@@ -51,12 +52,15 @@ BOOL Post(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
 pid_t Spawn(const std::vector<std::string>& args, int out = -1) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (out >= 0) posix_spawn_file_actions_adddup2(&actions, out, 1);
+    if (out >= 0)
+        posix_spawn_file_actions_adddup2(&actions, out, 1);
     std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = 0;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        pid = 0;
     posix_spawn_file_actions_destroy(&actions);
     return pid;
 }
@@ -68,7 +72,8 @@ long MaxRssKb() {
 }
 
 void ClearSpool() {
-    for (const auto& e : fs::directory_iterator(g_folder / "spool")) fs::remove_all(e.path());
+    for (const auto& e : fs::directory_iterator(g_folder / "spool"))
+        fs::remove_all(e.path());
 }
 
 void BM_LibraryUpload(benchmark::State& state) {
@@ -84,7 +89,8 @@ void BM_LibraryUpload(benchmark::State& state) {
         WORD id = QuorilUpload(&server, options.data(), &count, g_document.c_str(), reinterpret_cast<HWND>(1));
         std::unique_lock<std::mutex> lock(g_mutex);
         g_done.wait(lock, [] { return g_result >= 0; });
-        if (g_result != 0) state.SkipWithError("upload failed");
+        if (g_result != 0)
+            state.SkipWithError("upload failed");
         (void)id;
     }
     QuorilFinalize();
@@ -104,18 +110,20 @@ void BM_CurlUpload(benchmark::State& state) {
         fs::path reply = g_folder / "start.txt";
         {
             int fd = ::open(reply.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            pid_t p = Spawn({"curl", "-s", "--http1.0", "-d",
-                             "X_PROTOCOL=100&X_COMMAND=QR_START&X_CLIENT=curl&X_FILE_SERVER_SETTING=1&OUT_DEVC=HVPrinter-1"
-                             "&NOUI_USR=bench&DOC_NAME=curl.bin",
-                             cgi},
-                            fd);
+            pid_t p =
+                Spawn({"curl", "-s", "--http1.0", "-d",
+                       "X_PROTOCOL=100&X_COMMAND=QR_START&X_CLIENT=curl&X_FILE_SERVER_SETTING=1&OUT_DEVC=HVPrinter-1"
+                       "&NOUI_USR=bench&DOC_NAME=curl.bin",
+                       cgi},
+                      fd);
             ::waitpid(p, nullptr, 0);
             ::close(fd);
         }
         std::ifstream in(reply);
         std::string line, session;
         while (std::getline(in, line))
-            if (line.rfind("Y_SESSION=", 0) == 0) session = line.substr(10, line.find('\r') - 10);
+            if (line.rfind("Y_SESSION=", 0) == 0)
+                session = line.substr(10, line.find('\r') - 10);
         fs::path body = g_folder / "curl-body.bin";
         {
             std::ofstream out(body, std::ios::binary);
@@ -146,11 +154,12 @@ void BM_CurlUpload(benchmark::State& state) {
 BENCHMARK(BM_LibraryUpload)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_CurlUpload)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     std::size_t megabytes = 256;
-    if (const char* mb = std::getenv("HV_BENCH_MB")) megabytes = std::size_t(std::atol(mb));
+    if (const char* mb = std::getenv("HV_BENCH_MB"))
+        megabytes = std::size_t(std::atol(mb));
     g_size = megabytes * 1024 * 1024;
     g_folder = fs::path(HV_BINARY_DIR) / "benchtmp" / "comm";
     fs::remove_all(g_folder);
@@ -159,13 +168,16 @@ int main(int argc, char** argv) {
     {
         std::ofstream out(g_document, std::ios::binary);
         std::vector<char> block(1 << 20);
-        for (std::size_t i = 0; i < block.size(); ++i) block[i] = char((i * 131 + 17) & 0xFF);
-        for (std::size_t i = 0; i < megabytes; ++i) out.write(block.data(), std::streamsize(block.size()));
+        for (std::size_t i = 0; i < block.size(); ++i)
+            block[i] = char((i * 131 + 17) & 0xFF);
+        for (std::size_t i = 0; i < megabytes; ++i)
+            out.write(block.data(), std::streamsize(block.size()));
     }
     int fds[2];
-    if (::pipe(fds) != 0) return 1;
-    g_server = Spawn({HV_BINARY_DIR "/bin/printserver", "--address", kAddress, "--spool", (g_folder / "spool").string()},
-                     fds[1]);
+    if (::pipe(fds) != 0)
+        return 1;
+    g_server = Spawn(
+        {HV_BINARY_DIR "/bin/printserver", "--address", kAddress, "--spool", (g_folder / "spool").string()}, fds[1]);
     ::close(fds[1]);
     char c;
     while (::read(fds[0], &c, 1) == 1 && c != '\n') {

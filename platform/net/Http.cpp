@@ -22,38 +22,39 @@ void GlobalInit() {
 
 int MapCurlError(CURLcode code) {
     switch (code) {
-        case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_RESOLVE_PROXY:
-            return kErrorNameNotResolved;
-        case CURLE_COULDNT_CONNECT:
-            return kErrorCannotConnect;
-        case CURLE_OPERATION_TIMEDOUT:
-            return kErrorTimeout;
-        case CURLE_URL_MALFORMAT:
-            return kErrorInvalidUrl;
-        case CURLE_SEND_ERROR:
-        case CURLE_RECV_ERROR:
-            return kErrorConnectionReset;
-        case CURLE_GOT_NOTHING:
-        case CURLE_PARTIAL_FILE:
-            return kErrorConnectionAborted;
-        case CURLE_WEIRD_SERVER_REPLY:
-        case CURLE_UNSUPPORTED_PROTOCOL:  // only http is ever asked for: a reply that is no HTTP
-            return kErrorInvalidServerResponse;
-        case CURLE_ABORTED_BY_CALLBACK:
-            return kErrorOperationCancelled;
-        default:
-            return kErrorInternal;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return kErrorNameNotResolved;
+    case CURLE_COULDNT_CONNECT:
+        return kErrorCannotConnect;
+    case CURLE_OPERATION_TIMEDOUT:
+        return kErrorTimeout;
+    case CURLE_URL_MALFORMAT:
+        return kErrorInvalidUrl;
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+        return kErrorConnectionReset;
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+        return kErrorConnectionAborted;
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_UNSUPPORTED_PROTOCOL: // only http is ever asked for: a reply that is no HTTP
+        return kErrorInvalidServerResponse;
+    case CURLE_ABORTED_BY_CALLBACK:
+        return kErrorOperationCancelled;
+    default:
+        return kErrorInternal;
     }
 }
 
 std::string HeaderName(const std::string& line) {
     std::string name = line.substr(0, line.find(':'));
-    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : name)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
     return name;
 }
 
-}  // namespace
+} // namespace
 
 InternetSession::InternetSession(std::string agent, std::string proxy)
     : agent_(std::move(agent)), proxy_(std::move(proxy)) {
@@ -87,7 +88,8 @@ std::unique_ptr<HttpRequest> InternetSession::OpenUrl(const std::string& url) {
         port = std::stoi(digits);
         authority.resize(colon);
     }
-    if (authority.empty()) throw InternetException(kErrorInvalidUrl, "no host in " + url);
+    if (authority.empty())
+        throw InternetException(kErrorInvalidUrl, "no host in " + url);
     RequestTarget target{agent_, proxy_, {}, {}, authority, port, "GET", object, idleTimeoutSeconds_};
     auto request = std::make_unique<HttpRequest>(std::move(target));
     request->SendRequest();
@@ -117,7 +119,7 @@ std::unique_ptr<HttpRequest> HttpConnection::OpenRequest(const std::string& verb
 
 struct HttpRequest::Impl {
     RequestTarget target;
-    std::vector<std::string> headers;  // the caller's header lines, in order
+    std::vector<std::string> headers; // the caller's header lines, in order
     CURL* easy = nullptr;
     CURLM* multi = nullptr;
     curl_slist* headerList = nullptr;
@@ -130,8 +132,8 @@ struct HttpRequest::Impl {
 
     // request body
     std::uint64_t bodyLength = 0;
-    std::uint64_t bodyAccepted = 0;  // bytes the caller wrote
-    std::uint64_t bodySent = 0;      // bytes handed to curl
+    std::uint64_t bodyAccepted = 0; // bytes the caller wrote
+    std::uint64_t bodySent = 0;     // bytes handed to curl
     std::vector<char> stage;
     std::size_t stageBegin = 0;
     bool sendPaused = false;
@@ -144,7 +146,7 @@ struct HttpRequest::Impl {
     bool recvPaused = false;
 
     std::chrono::steady_clock::time_point lastProgress = std::chrono::steady_clock::now();
-    unsigned long events = 0;  // callbacks that moved data
+    unsigned long events = 0; // callbacks that moved data
 
     void Moved() {
         ++events;
@@ -154,10 +156,14 @@ struct HttpRequest::Impl {
     ~Impl() { Cleanup(); }
 
     void Cleanup() {
-        if (multi && easy) curl_multi_remove_handle(multi, easy);
-        if (easy) curl_easy_cleanup(easy);
-        if (multi) curl_multi_cleanup(multi);
-        if (headerList) curl_slist_free_all(headerList);
+        if (multi && easy)
+            curl_multi_remove_handle(multi, easy);
+        if (easy)
+            curl_easy_cleanup(easy);
+        if (multi)
+            curl_multi_cleanup(multi);
+        if (headerList)
+            curl_slist_free_all(headerList);
         easy = nullptr;
         multi = nullptr;
         headerList = nullptr;
@@ -170,7 +176,8 @@ struct HttpRequest::Impl {
         size_t room = size * count;
         size_t staged = self->StagedBytes();
         if (staged == 0) {
-            if (self->bodySent >= self->bodyLength) return 0;
+            if (self->bodySent >= self->bodyLength)
+                return 0;
             self->sendPaused = true;
             return CURL_READFUNC_PAUSE;
         }
@@ -196,7 +203,8 @@ struct HttpRequest::Impl {
             self->headersDone = false;
         } else if (line == "\r\n" || line == "\n") {
             // An interim 1xx answer is followed by the real one.
-            if (self->status >= 200 || self->status == 0) self->headersDone = true;
+            if (self->status >= 200 || self->status == 0)
+                self->headersDone = true;
         }
         self->Moved();
         return n;
@@ -225,14 +233,17 @@ struct HttpRequest::Impl {
     }
 
     void Start(bool withBody) {
-        if (started) throw InternetException(kErrorInternal, "request already sent");
+        if (started)
+            throw InternetException(kErrorInternal, "request already sent");
         started = true;
         easy = curl_easy_init();
         multi = curl_multi_init();
-        if (!easy || !multi) throw InternetException(kErrorInternal, "cannot create a request");
+        if (!easy || !multi)
+            throw InternetException(kErrorInternal, "cannot create a request");
         const bool proxied = !target.proxy.empty();
         std::string host = target.server;
-        if (host.find(':') != std::string::npos && host.front() != '[') host = "[" + host + "]";
+        if (host.find(':') != std::string::npos && host.front() != '[')
+            host = "[" + host + "]";
         std::string origin = "http://" + host + (target.port == 80 ? "" : ":" + std::to_string(target.port));
         if (proxied) {
             // A forwarding proxy needs the absolute form; a relative object is taken from the root.
@@ -250,8 +261,9 @@ struct HttpRequest::Impl {
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, target.idleTimeoutSeconds);
         curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
         curl_easy_setopt(easy, CURLOPT_UPLOAD_BUFFERSIZE, long(kStageSize));
-        if (!target.agent.empty()) curl_easy_setopt(easy, CURLOPT_USERAGENT, target.agent.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROXY, target.proxy.c_str());  // "" = direct, ignoring the environment
+        if (!target.agent.empty())
+            curl_easy_setopt(easy, CURLOPT_USERAGENT, target.agent.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROXY, target.proxy.c_str()); // "" = direct, ignoring the environment
         if (proxied && !target.proxyUser.empty()) {
             curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, target.proxyUser.c_str());
             curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, target.proxyPassword.c_str());
@@ -264,9 +276,12 @@ struct HttpRequest::Impl {
             hasContentType = hasContentType || HeaderName(h) == "content-type";
             headerList = curl_slist_append(headerList, h.c_str());
         }
-        for (const char* off : {"Accept:", "Expect:", "Connection:"}) headerList = curl_slist_append(headerList, off);
-        if (proxied) headerList = curl_slist_append(headerList, "Proxy-Connection:");
-        if (withBody && !hasContentType) headerList = curl_slist_append(headerList, "Content-Type:");
+        for (const char* off : {"Accept:", "Expect:", "Connection:"})
+            headerList = curl_slist_append(headerList, off);
+        if (proxied)
+            headerList = curl_slist_append(headerList, "Proxy-Connection:");
+        if (withBody && !hasContentType)
+            headerList = curl_slist_append(headerList, "Content-Type:");
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
 
         if (target.verb == "GET" && !withBody) {
@@ -276,7 +291,8 @@ struct HttpRequest::Impl {
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(bodyLength));
             curl_easy_setopt(easy, CURLOPT_READFUNCTION, &Impl::OnRead);
             curl_easy_setopt(easy, CURLOPT_READDATA, this);
-            if (target.verb != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, target.verb.c_str());
+            if (target.verb != "POST")
+                curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, target.verb.c_str());
         }
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Impl::OnHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
@@ -291,7 +307,8 @@ struct HttpRequest::Impl {
         int running = 0;
         const unsigned long eventsBefore = events;
         CURLMcode mc = curl_multi_perform(multi, &running);
-        if (mc != CURLM_OK) throw InternetException(kErrorInternal, curl_multi_strerror(mc));
+        if (mc != CURLM_OK)
+            throw InternetException(kErrorInternal, curl_multi_strerror(mc));
         int queued = 0;
         while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
             if (msg->msg == CURLMSG_DONE) {
@@ -299,10 +316,12 @@ struct HttpRequest::Impl {
                 result = msg->data.result;
             }
         }
-        if (done) return;
+        if (done)
+            return;
         int fds = 0;
         // Callbacks that ran hand control back to the caller; wait for the socket only when nothing moved.
-        if (events != eventsBefore) return;
+        if (events != eventsBefore)
+            return;
         curl_multi_poll(multi, nullptr, 0, 200, &fds);
         auto idle = std::chrono::steady_clock::now() - lastProgress;
         if (idle > std::chrono::seconds(target.idleTimeoutSeconds))
@@ -321,11 +340,14 @@ struct HttpRequest::Impl {
     void Flush() {
         while (StagedBytes() > 0 && !done) {
             Resume();
-            if (StagedBytes() == 0) break;
+            if (StagedBytes() == 0)
+                break;
             Pump();
         }
-        if (done && result != CURLE_OK) Fail(result);
-        if (StagedBytes() > 0) throw InternetException(kErrorConnectionAborted, "the server ended the exchange early");
+        if (done && result != CURLE_OK)
+            Fail(result);
+        if (StagedBytes() > 0)
+            throw InternetException(kErrorConnectionAborted, "the server ended the exchange early");
     }
 
     void WaitForHeaders() {
@@ -333,8 +355,10 @@ struct HttpRequest::Impl {
             Resume();
             Pump();
         }
-        if (done && result != CURLE_OK) Fail(result);
-        if (!headersDone && status == 0) throw InternetException(kErrorInvalidServerResponse, "no reply");
+        if (done && result != CURLE_OK)
+            Fail(result);
+        if (!headersDone && status == 0)
+            throw InternetException(kErrorInvalidServerResponse, "no reply");
     }
 
     // Makes sure reply bytes are buffered, or the reply has ended; false at the end.
@@ -343,8 +367,10 @@ struct HttpRequest::Impl {
             Resume();
             Pump();
         }
-        if (reply.size() > replyBegin) return true;
-        if (result != CURLE_OK) Fail(result);
+        if (reply.size() > replyBegin)
+            return true;
+        if (result != CURLE_OK)
+            Fail(result);
         return false;
     }
 };
@@ -361,12 +387,14 @@ void HttpRequest::AddRequestHeaders(const std::string& lines) {
         size_t end = lines.find('\n', pos);
         std::string line = lines.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
         pos = end == std::string::npos ? lines.size() : end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty())
+            continue;
         auto& headers = impl_->headers;
         std::string name = HeaderName(line);
-        auto same = std::find_if(headers.begin(), headers.end(),
-                                 [&](const std::string& h) { return HeaderName(h) == name; });
+        auto same =
+            std::find_if(headers.begin(), headers.end(), [&](const std::string& h) { return HeaderName(h) == name; });
         if (same != headers.end())
             *same = line;
         else
@@ -389,12 +417,14 @@ void HttpRequest::SendRequestEx(std::uint64_t totalLength) {
 
 void HttpRequest::Write(const void* data, std::size_t length) {
     Impl& d = *impl_;
-    if (!d.started || (d.bodyLength == 0 && length > 0)) throw InternetException(kErrorInternal, "no body was announced");
+    if (!d.started || (d.bodyLength == 0 && length > 0))
+        throw InternetException(kErrorInternal, "no body was announced");
     if (length > d.bodyLength - d.bodyAccepted)
         throw InternetException(kErrorInternal, "more body bytes than announced");
     const char* bytes = static_cast<const char*>(data);
     while (length > 0) {
-        if (d.StagedBytes() >= kStageSize) d.Flush();
+        if (d.StagedBytes() >= kStageSize)
+            d.Flush();
         if (d.stageBegin > 0 && d.StagedBytes() == 0) {
             d.stage.clear();
             d.stageBegin = 0;
@@ -409,8 +439,10 @@ void HttpRequest::Write(const void* data, std::size_t length) {
 
 void HttpRequest::EndRequest() {
     Impl& d = *impl_;
-    if (!d.started) throw InternetException(kErrorInternal, "no request was started");
-    if (d.bodyAccepted != d.bodyLength) throw InternetException(kErrorInternal, "fewer body bytes than announced");
+    if (!d.started)
+        throw InternetException(kErrorInternal, "no request was started");
+    if (d.bodyAccepted != d.bodyLength)
+        throw InternetException(kErrorInternal, "fewer body bytes than announced");
     d.Flush();
     d.WaitForHeaders();
     status_ = int(d.status);
@@ -421,28 +453,34 @@ bool HttpRequest::ReadString(std::string& line) {
     line.clear();
     for (;;) {
         if (!d.FillReply()) {
-            if (line.empty()) return false;
+            if (line.empty())
+                return false;
             break;
         }
         size_t newline = d.reply.find('\n', d.replyBegin);
         size_t end = newline == std::string::npos ? d.reply.size() : newline;
         line.append(d.reply, d.replyBegin, end - d.replyBegin);
         d.replyBegin = newline == std::string::npos ? d.reply.size() : newline + 1;
-        if (newline != std::string::npos) break;
+        if (newline != std::string::npos)
+            break;
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
     return true;
 }
 
 std::size_t HttpRequest::Read(void* data, std::size_t length) {
     Impl& d = *impl_;
-    if (length == 0 || !d.FillReply()) return 0;
+    if (length == 0 || !d.FillReply())
+        return 0;
     size_t n = std::min(length, d.reply.size() - d.replyBegin);
     std::memcpy(data, d.reply.data() + d.replyBegin, n);
     d.replyBegin += n;
     return n;
 }
 
-void HttpRequest::Close() { impl_->Cleanup(); }
+void HttpRequest::Close() {
+    impl_->Cleanup();
+}
 
-}  // namespace hv::net
+} // namespace hv::net

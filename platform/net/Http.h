@@ -129,4 +129,4 @@ private:
     int status_ = 0;
 };
 
-}  // namespace hv::net
+} // namespace hv::net

@@ -43,7 +43,8 @@ public:
         return log;
     }
     static BOOL Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (message != hv::comm::UploadMessage()) return FALSE;
+        if (message != hv::comm::UploadMessage())
+            return FALSE;
         Instance().Add({window, unsigned(wParam), std::uint32_t(lParam)});
         return TRUE;
     }
@@ -62,7 +63,8 @@ public:
         int code = -1;
         changed_.wait(lock, [&] {
             for (const auto& m : messages_)
-                if (m.Id() == id && m.Kind() == 0) code = int(m.lParam);
+                if (m.Id() == id && m.Kind() == 0)
+                    code = int(m.lParam);
             return code >= 0;
         });
         return code;
@@ -71,13 +73,15 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         std::vector<Message> out;
         for (const auto& m : messages_)
-            if (m.Id() == id) out.push_back(m);
+            if (m.Id() == id)
+                out.push_back(m);
         return out;
     }
     std::vector<std::uint32_t> Progress(unsigned id) {
         std::vector<std::uint32_t> values;
         for (const auto& m : Of(id))
-            if (m.Kind() == 1) values.push_back(m.lParam);
+            if (m.Kind() == 1)
+                values.push_back(m.lParam);
         return values;
     }
 
@@ -111,7 +115,8 @@ inline std::uint32_t NameSeed() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     std::uint32_t h = 2166136261u;
-    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    for (unsigned char c : name)
+        h = (h ^ c) * 16777619u;
     return h;
 }
 
@@ -121,7 +126,8 @@ inline std::unique_ptr<hv::printserver::PrintServer> StartStandIn(hv::printserve
         options.address = AddressFor(seed + std::uint32_t(attempt) * 7919u);
         auto server = std::make_unique<hv::printserver::PrintServer>(options);
         std::string error;
-        if (server->Start(error)) return server;
+        if (server->Start(error))
+            return server;
     }
     ADD_FAILURE() << "no free loopback address for the stand-in server";
     return nullptr;
@@ -130,7 +136,8 @@ inline std::unique_ptr<hv::printserver::PrintServer> StartStandIn(hv::printserve
 inline void WriteDocument(const fs::path& path, std::size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     std::string block(65536, '\0');
-    for (std::size_t i = 0; i < block.size(); ++i) block[i] = char((i * 31 + 7) & 0xFF);
+    for (std::size_t i = 0; i < block.size(); ++i)
+        block[i] = char((i * 31 + 7) & 0xFF);
     std::size_t left = size;
     std::size_t offset = 0;
     while (left > 0) {
@@ -156,9 +163,11 @@ inline QuorilServer MakeServer(const std::string& address, const std::string& pr
 // Job folders the server stored.
 inline std::vector<fs::path> SpooledJobs(const fs::path& spool) {
     std::vector<fs::path> jobs;
-    if (!fs::exists(spool)) return jobs;
+    if (!fs::exists(spool))
+        return jobs;
     for (const auto& e : fs::directory_iterator(spool))
-        if (e.is_directory() && e.path().filename().string().rfind("job-", 0) == 0) jobs.push_back(e.path());
+        if (e.is_directory() && e.path().filename().string().rfind("job-", 0) == 0)
+            jobs.push_back(e.path());
     std::sort(jobs.begin(), jobs.end());
     return jobs;
 }
@@ -185,7 +194,8 @@ protected:
             ASSERT_TRUE(hv::printserver::ParseFault(text, fault, error)) << error;
             options.faults.push_back(fault);
         }
-        if (adjust) adjust(options);
+        if (adjust)
+            adjust(options);
         server_ = StartStandIn(options);
         ASSERT_TRUE(server_);
         address_ = server_->GetOptions().address;
@@ -206,7 +216,8 @@ protected:
         int count = int(options.size());
         WORD id = QuorilUpload(&record, options.data(), &count, document.c_str(), kWindow);
         EXPECT_NE(id, 0);
-        if (idOut) *idOut = id;
+        if (idOut)
+            *idOut = id;
         return MessageLog::Instance().WaitFinished(id);
     }
 
@@ -216,4 +227,4 @@ protected:
     std::string address_;
 };
 
-}  // namespace hv::test
+} // namespace hv::test

@@ -19,7 +19,8 @@ TEST_F(Exports, JobIdsWrapAndSkipIdsStillKept) {
     // Mended: after the wrap the counter gave 1 again while job 1 was still kept, hiding it.
     WORD wrapped = QuorilPrinterList(&record, kWindow);
     EXPECT_EQ(wrapped, 2);
-    for (WORD id : {last, wrapped}) EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 0);
+    for (WORD id : {last, wrapped})
+        EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 0);
     QuorilFinalize();
     hv::comm::SetJobIdCounter(65535);
     WORD afterFinalize = QuorilPrinterList(&record, kWindow);
@@ -54,7 +55,10 @@ TEST_F(Exports, PrinterNamesWithEscapesAndFailures) {
     ASSERT_EQ(MessageLog::Instance().WaitFinished(id), 0);
     char buffer[64];
     ASSERT_EQ(QuorilGetPrinterList(id, buffer, sizeof buffer), 1);
-    EXPECT_EQ(std::string(buffer, 16), std::string("srv/P\t1\0" "100%\0\0\0", 15) + '\0');
+    EXPECT_EQ(std::string(buffer, 16), std::string("srv/P\t1\0"
+                                                   "100%\0\0\0",
+                                                   15) +
+                                           '\0');
     // A cancel does not stop a printer list.
     WORD cancelled = QuorilPrinterList(&record, kWindow);
     EXPECT_EQ(QuorilCancel(cancelled), 1);
@@ -81,7 +85,7 @@ TEST_F(Exports, FinalizeWaitsForARunningUpload) {
     EXPECT_EQ(messages.back().Kind(), 0u);
     EXPECT_EQ(messages.back().lParam, 0u);
     EXPECT_EQ(QuorilCancel(id), 0) << "the job is gone after the clean-up";
-    QuorilFinalize();  // nothing left: returns at once
+    QuorilFinalize(); // nothing left: returns at once
 }
 
 TEST_F(Exports, NullOptionListIsAnEmptyList) {
@@ -90,11 +94,11 @@ TEST_F(Exports, NullOptionListIsAnEmptyList) {
     WORD id = QuorilUpload(&record, nullptr, nullptr, Document(1).c_str(), kWindow);
     ASSERT_EQ(MessageLog::Instance().WaitFinished(id), 0);
     const auto start = server_->Log().at(2);
-    EXPECT_EQ(start.fields.size(), 8u);  // protocol, command, client, setting, code page, printer, user, name
+    EXPECT_EQ(start.fields.size(), 8u); // protocol, command, client, setting, code page, printer, user, name
 }
 
-}  // namespace
-}  // namespace hv::test
+} // namespace
+} // namespace hv::test
 
 #include "platform/ui/window.h"
 
@@ -103,22 +107,23 @@ namespace {
 
 TEST_F(Exports, MessagesReachAWindowOfTheWindowLayer) {
     StartServer();
-    hv::comm::SetPostFunction(nullptr);  // the window layer's own PostMessage
+    hv::comm::SetPostFunction(nullptr); // the window layer's own PostMessage
     HWND window = CreateWindowEx(0, WC_STATIC, "w", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(window);
     QuorilServer record = MakeServer(address_);
     WORD id = QuorilUpload(&record, nullptr, nullptr, Document(5000).c_str(), window);
-    QuorilFinalize();  // every message is posted once the worker has ended
+    QuorilFinalize(); // every message is posted once the worker has ended
     const UINT message = RegisterWindowMessage("HV_QUORIL_UPLOAD_MESSAGE");
     std::vector<std::pair<WPARAM, LPARAM>> got;
     MSG msg;
     while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-        if (msg.message == message && msg.hwnd == window) got.emplace_back(msg.wParam, msg.lParam);
+        if (msg.message == message && msg.hwnd == window)
+            got.emplace_back(msg.wParam, msg.lParam);
     const WPARAM progress = (WPARAM(id) << 16) | 1;
     EXPECT_EQ(got, (std::vector<std::pair<WPARAM, LPARAM>>{{progress, 4096}, {progress, 5000}, {WPARAM(id) << 16, 0}}));
     DestroyWindow(window);
     hv::ui::ResetWindowTableForTesting();
 }
 
-}  // namespace
-}  // namespace hv::test
+} // namespace
+} // namespace hv::test

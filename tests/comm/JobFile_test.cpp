@@ -15,7 +15,8 @@ hv::comm::SaveDialogRequest g_asked;
 
 bool SaveDialog(const hv::comm::SaveDialogRequest& request, std::string& path) {
     g_asked = request;
-    if (!g_answer) return false;
+    if (!g_answer)
+        return false;
     path = *g_answer;
     return true;
 }
@@ -38,8 +39,10 @@ protected:
         char directory[MAX_PATH] = "/start/folder/";
         int count = int(options.size());
         WORD id = QuorilJobSave(&record, options.data(), &count, document.c_str(), kWindow, directory);
-        if (idOut) *idOut = id;
-        if (id == 0) return -1;
+        if (idOut)
+            *idOut = id;
+        if (id == 0)
+            return -1;
         EXPECT_EQ(std::string(directory), target.parent_path().string() + "/");
         return MessageLog::Instance().WaitFinished(id);
     }
@@ -55,7 +58,8 @@ TEST_F(JobSave, FileHoldsThreeTaggedRecords) {
 
     const std::string user = hv::comm::LogonUserName();
     std::string expected;
-    expected += std::string("\x11\x27\0\0\x35\0\0\0\0\x01\0\0", 12) + "I am Quoril(win). SaveJob method (format version=3.0)";
+    expected +=
+        std::string("\x11\x27\0\0\x35\0\0\0\0\x01\0\0", 12) + "I am Quoril(win). SaveJob method (format version=3.0)";
     std::string options = "A=1\t\tB=%26\t\tOUT_DEVC=PrinterX\t\tNOUI_USR=" + user + "\t\tDOC_NAME=put.ps";
     expected += std::string("\x17\x27\0\0", 4) + char(options.size()) + std::string("\0\0\0\0\x01\0\0", 7) + options;
     expected += std::string("\x15\x27\0\0\x0A\0\0\0\0\x01\0\0", 12) + "0123456789";
@@ -122,7 +126,8 @@ std::function<void(WORD)> g_onFirstProgress;
 std::atomic<bool> g_once{false};
 BOOL PostAndAct(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     BOOL posted = MessageLog::Post(window, message, wParam, lParam);
-    if ((wParam & 0xFFFF) == 1 && g_onFirstProgress && !g_once.exchange(true)) g_onFirstProgress(WORD(wParam >> 16));
+    if ((wParam & 0xFFFF) == 1 && g_onFirstProgress && !g_once.exchange(true))
+        g_onFirstProgress(WORD(wParam >> 16));
     return posted;
 }
 
@@ -136,7 +141,8 @@ TEST_F(JobSave, CancelOrChangingDocumentLeavesNoFile) {
         {"cancelled during the copy", [](WORD id, const fs::path&) { QuorilCancel(id); }, 1},
         // Mended: a shrinking or growing document left a record whose length field did not match.
         {"document shrinks", [](WORD, const fs::path& p) { ASSERT_EQ(::truncate(p.c_str(), 100), 0); }, 2},
-        {"document grows", [](WORD, const fs::path& p) { std::ofstream(p, std::ios::binary | std::ios::app) << "x"; }, 2},
+        {"document grows", [](WORD, const fs::path& p) { std::ofstream(p, std::ios::binary | std::ios::app) << "x"; },
+         2},
     };
     for (const auto& c : cases) {
         fs::path document = Document(100000, std::string(c.what) + ".ps");
@@ -175,8 +181,8 @@ TEST_F(JobSave, DialogAndDefaultName) {
     EXPECT_TRUE(g_asked.hideReadOnly && g_asked.confirmOverwrite);
 }
 
-}  // namespace
-}  // namespace hv::test
+} // namespace
+} // namespace hv::test
 
 #include "platform/ui/scripted.h"
 
@@ -211,5 +217,5 @@ TEST_F(JobSave, AsksThroughTheWindowLayerWhenNoDialogIsBound) {
     EXPECT_EQ(std::string(directory), folder_.string() + "/");
 }
 
-}  // namespace
-}  // namespace hv::test
+} // namespace
+} // namespace hv::test

@@ -54,8 +54,10 @@ TEST_F(PrintServerRun, ControlFileIsReadAtEveryRequestAndEveryRequestIsLogged) {
     EXPECT_NE(log.find("QR_ISSTART status=200 X_PROTOCOL=100 X_COMMAND=QR_ISSTART X_PRINTER=HVPrinter-1\n"),
               std::string::npos)
         << log;
-    EXPECT_NE(log.find("QR_IMAGE status=200 X_PROTOCOL=100 X_COMMAND=QR_IMAGE X_SESSION=1 X_FILEPOS=0 X_FILESIZE=10 data=10\n"),
-              std::string::npos)
+    EXPECT_NE(
+        log.find(
+            "QR_IMAGE status=200 X_PROTOCOL=100 X_COMMAND=QR_IMAGE X_SESSION=1 X_FILEPOS=0 X_FILESIZE=10 data=10\n"),
+        std::string::npos)
         << log;
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2 + 5);
 }
@@ -75,7 +77,8 @@ TEST_F(PrintServerRun, DownloadProgram) {
         status = request->QueryStatusCode();
         std::string body;
         char block[256];
-        while (std::size_t n = request->Read(block, sizeof block)) body.append(block, n);
+        while (std::size_t n = request->Read(block, sizeof block))
+            body.append(block, n);
         return body;
     };
     struct Case {
@@ -84,7 +87,8 @@ TEST_F(PrintServerRun, DownloadProgram) {
         std::string body;
     } cases[] = {
         {"/cgi-bin/download.dll?Profile?2&0", 200,
-         "Y_RESULT=0\r\nY_STATUS=0\r\nY_DATA=Profile\r\nServer=" + address_ + "\r\nIotNumber=2\r\n[Catalog]\r\nA=1\r\n"},
+         "Y_RESULT=0\r\nY_STATUS=0\r\nY_DATA=Profile\r\nServer=" + address_ +
+             "\r\nIotNumber=2\r\n[Catalog]\r\nA=1\r\n"},
         {"/cgi-bin/download.dll?Profile?9&0", 404, ""},
         {"/cgi-bin/download.dll?ColorProfile?-", 200, "a.dat\r\nb.dat\r\n"},
         {"/cgi-bin/download.dll?ColorProfile?b.dat", 200, "BBB"},
@@ -117,7 +121,8 @@ TEST_F(PrintServerRun, DocumentNamesStayInsideTheJobFolder) {
         request->Write(body.data(), body.size());
         request->EndRequest();
         std::string reply, line;
-        while (request->ReadString(line)) reply += line + "\n";
+        while (request->ReadString(line))
+            reply += line + "\n";
         return reply;
     };
     struct Case {
@@ -131,7 +136,8 @@ TEST_F(PrintServerRun, DocumentNamesStayInsideTheJobFolder) {
     int job = 0;
     for (const auto& c : cases) {
         std::string reply = post("X_PROTOCOL=100&X_COMMAND=QR_START&X_CLIENT=t&X_FILE_SERVER_SETTING=1&OUT_DEVC=P"
-                                 "&NOUI_USR=u&DOC_NAME=" + c.docName);
+                                 "&NOUI_USR=u&DOC_NAME=" +
+                                 c.docName);
         std::string session = reply.substr(reply.find("Y_SESSION=") + 10);
         session = session.substr(0, session.find('\n'));
         post("X_PROTOCOL=100&X_COMMAND=QR_IMAGE&X_SESSION=" + session + "&X_FILEPOS=0&X_FILESIZE=2&X_FILEDATA=ab");
@@ -141,9 +147,10 @@ TEST_F(PrintServerRun, DocumentNamesStayInsideTheJobFolder) {
         EXPECT_EQ(ReadFile(spool_ / folder / c.stored), "ab") << c.docName;
     }
     for (const auto& e : fs::recursive_directory_iterator(folder_))
-        EXPECT_TRUE(e.path().filename().string().find("escape") != 0 || e.path().parent_path().filename().string().rfind("job-", 0) == 0)
+        EXPECT_TRUE(e.path().filename().string().find("escape") != 0 ||
+                    e.path().parent_path().filename().string().rfind("job-", 0) == 0)
             << e.path();
 }
 
-}  // namespace
-}  // namespace hv::test
+} // namespace
+} // namespace hv::test

@@ -16,20 +16,23 @@ namespace {
 // A forwarding proxy with a login, run for one test from a configuration in the test's folder.
 class TinyProxy {
 public:
-    TinyProxy(const fs::path& folder, const std::string& address, const std::string& user, const std::string& password) {
+    TinyProxy(const fs::path& folder, const std::string& address, const std::string& user,
+              const std::string& password) {
         port_ = FreePort(address);
         fs::path config = folder / "tinyproxy.conf";
         std::ofstream(config) << "Port " << port_ << "\nListen " << address << "\nTimeout 30\nMaxClients 20\n"
                               << "BasicAuth " << user << " " << password << "\nLogLevel Info\n";
         int pipeFds[2];
-        if (::pipe(pipeFds) != 0) return;
+        if (::pipe(pipeFds) != 0)
+            return;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
         posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
         std::string configText = config.string();
         const char* argv[] = {"tinyproxy", "-d", "-c", configText.c_str(), nullptr};
-        if (posix_spawnp(&pid_, "tinyproxy", &actions, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = 0;
+        if (posix_spawnp(&pid_, "tinyproxy", &actions, nullptr, const_cast<char**>(argv), environ) != 0)
+            pid_ = 0;
         posix_spawn_file_actions_destroy(&actions);
         ::close(pipeFds[1]);
         // The proxy says when it accepts connections; read its log up to that line.
@@ -37,7 +40,8 @@ public:
         char buffer[512];
         while (pid_ && seen.find("Accepting connections") == std::string::npos) {
             ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
-            if (n <= 0) break;
+            if (n <= 0)
+                break;
             seen.append(buffer, size_t(n));
         }
         ready_ = seen.find("Accepting connections") != std::string::npos;
@@ -48,7 +52,8 @@ public:
             ::kill(pid_, SIGTERM);
             ::waitpid(pid_, nullptr, 0);
         }
-        if (log_ >= 0) ::close(log_);
+        if (log_ >= 0)
+            ::close(log_);
     }
     bool Ready() const { return ready_; }
     int Port() const { return port_; }
@@ -83,7 +88,7 @@ TEST_F(Proxy, LoginReachesTheProxyAndNeverThePrintServer) {
         const char* what;
         const char* password;
         int code;
-        std::size_t requests;  // requests that reached the print server
+        std::size_t requests; // requests that reached the print server
     } cases[] = {
         {"right login", "s3cret", 0, 6},
         {"wrong login: the proxy refuses", "wrong", 1, 0},
@@ -120,5 +125,5 @@ TEST_F(Proxy, LoginWithoutProxyGoesNowhere) {
             EXPECT_TRUE(name != "Proxy-Authorization" && name != "Authorization") << name << ": " << value;
 }
 
-}  // namespace
-}  // namespace hv::test
+} // namespace
+} // namespace hv::test

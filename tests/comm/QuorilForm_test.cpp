@@ -12,27 +12,29 @@ TEST(QuorilForm, UrlEncodeFormEscapesByteByByte) {
     struct Case {
         std::string in, out;
     } cases[] = {
-        {"A B&C", "A B%26C"},                        // the space stays, the ampersand is escaped
+        {"A B&C", "A B%26C"}, // the space stays, the ampersand is escaped
         {"a=b+c%d", "a%3Db%2Bc%25d"},
         {std::string("\x01\x1F\x7F", 3), "%01%1F%7F"},
-        {"\x95\x5C", "%95\\"},                       // a trail byte 0x5C is judged alone and stays
+        {"\x95\x5C", "%95\\"}, // a trail byte 0x5C is judged alone and stays
         {"\x82\xA0", "%82%A0"},
         {"~!*()'/:;?@", "~!*()'/:;?@"},
         {"", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(UrlEncodeForm(c.in), c.out) << c.in;
+    for (const auto& c : cases)
+        EXPECT_EQ(UrlEncodeForm(c.in), c.out) << c.in;
 }
 
 TEST(QuorilForm, OptionItemsCannotAddFormFieldsOrItems) {
     struct Case {
         std::string in, out;
     } cases[] = {
-        {"JOB_NAME=a%26b", "JOB_NAME=a%26b"},           // already escaped: unchanged
+        {"JOB_NAME=a%26b", "JOB_NAME=a%26b"}, // already escaped: unchanged
         {"JOB_NAME=a&X_COMMAND=QR_END", "JOB_NAME=a%26X_COMMAND=QR_END"},
-        {"MEMO=x\ty", "MEMO=x%09y"},                    // would split a job file's item list
+        {"MEMO=x\ty", "MEMO=x%09y"}, // would split a job file's item list
         {"K=\x95\x5C%41", "K=\x95\x5C%41"},
     };
-    for (const auto& c : cases) EXPECT_EQ(SealOptionItem(c.in), c.out) << c.in;
+    for (const auto& c : cases)
+        EXPECT_EQ(SealOptionItem(c.in), c.out) << c.in;
 }
 
 TEST(QuorilForm, DocumentAndPrinterNames) {
@@ -42,7 +44,7 @@ TEST(QuorilForm, DocumentAndPrinterNames) {
         {"C:\\docs\\report.pdf", "report.pdf", "report"},
         {"/home/u/a.b.ps", "a.b.ps", "a.b"},
         {"plain", "plain", "plain"},
-        {"dir/\x95\x5C.ps", "\x95\x5C.ps", "\x95\x5C"},  // the trail byte is no separator
+        {"dir/\x95\x5C.ps", "\x95\x5C.ps", "\x95\x5C"}, // the trail byte is no separator
         {"mixed\\sub/x.tif", "x.tif", "x"},
     };
     for (const auto& c : cases) {
@@ -66,7 +68,8 @@ TEST(QuorilForm, ClientText) {
         {{2, 6, 1, 7601, "Service Pack 1", true}, "2-WinNTService Pack 1(6.1.7601)"},
         {{2, 0, 0, 0, "", false}, "2-Windows"},
     };
-    for (const auto& c : cases) EXPECT_EQ(MakeClientText(c.v), c.text);
+    for (const auto& c : cases)
+        EXPECT_EQ(MakeClientText(c.v), c.text);
 }
 
 QuorilServer Record(const char* printer, int fileServer, int calibration) {
@@ -94,16 +97,20 @@ TEST(QuorilForm, StartBodies) {
         {"calibration replaces the options", Record("P", 0, 2), options,
          "X_PROTOCOL=100&X_COMMAND=QR_START&X_CLIENT=2-WinNT(6.2.9200)&X_FILE_SERVER_SETTING=0&STR_CODE=932"
          "&OUT_DEVC=P&CALIB_JOB=2&NOUI_USR=user&DOC_NAME=r%26d.pdf"},
-        {"empty list adds no empty field", Record("P", 0, 0), {},
+        {"empty list adds no empty field",
+         Record("P", 0, 0),
+         {},
          "X_PROTOCOL=100&X_COMMAND=QR_START&X_CLIENT=2-WinNT(6.2.9200)&X_FILE_SERVER_SETTING=0&STR_CODE=932"
          "&OUT_DEVC=P&NOUI_USR=user&DOC_NAME=r%26d.pdf"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(StartBody(c.server, c.options, c.server.printerName, "C:\\x\\r&d.pdf", "2-WinNT(6.2.9200)", "user", 932),
-                  c.body)
+        EXPECT_EQ(
+            StartBody(c.server, c.options, c.server.printerName, "C:\\x\\r&d.pdf", "2-WinNT(6.2.9200)", "user", 932),
+            c.body)
             << c.what;
     EXPECT_EQ(IsStartBody("A B&C"), "X_PROTOCOL=100&X_COMMAND=QR_ISSTART&X_PRINTER=A B%26C");
-    EXPECT_EQ(ImageBodyHead(3, 1024000, 1), "X_PROTOCOL=100&X_COMMAND=QR_IMAGE&X_SESSION=3&X_FILEPOS=1024000&X_FILESIZE=1&X_FILEDATA=");
+    EXPECT_EQ(ImageBodyHead(3, 1024000, 1),
+              "X_PROTOCOL=100&X_COMMAND=QR_IMAGE&X_SESSION=3&X_FILEPOS=1024000&X_FILESIZE=1&X_FILEDATA=");
     EXPECT_EQ(MakeHeaders("Japanese"),
               "Content-Type: application/x-www-form-urlencoded\r\nPragma: no-chace\r\nX-KOPA-Language: Japanese\r\n");
 }
@@ -120,7 +127,8 @@ TEST(QuorilForm, ReplyLinesAndNumbers) {
         const char* text;
         int value;
     } numbers[] = {{"7", 7}, {"12abc", 12}, {"abc", 0}, {"", 0}, {"-3", -3}, {" 4", 0}, {"99999999999", 0x7FFFFFFF}};
-    for (const auto& c : numbers) EXPECT_EQ(LeadingInteger(c.text), c.value) << c.text;
+    for (const auto& c : numbers)
+        EXPECT_EQ(LeadingInteger(c.text), c.value) << c.text;
 }
 
 TEST(QuorilForm, PrinterNamesOfAReply) {
@@ -129,10 +137,10 @@ TEST(QuorilForm, PrinterNamesOfAReply) {
         std::vector<std::string> names;
     } cases[] = {
         {"P1%09\tP2", {"P1\t", "P2"}},
-        {"A\t\tB\t", {"A", "", "B"}},  // two TABs give an empty name, a final TAB none
+        {"A\t\tB\t", {"A", "", "B"}}, // two TABs give an empty name, a final TAB none
         {"", {}},
         {"%41%62c", {"Abc"}},
-        {"%4", {"%4"}},                // a malformed escape stands for itself
+        {"%4", {"%4"}}, // a malformed escape stands for itself
         {"%zz\t%", {"%zz", "%"}},
         {"\x95\x5C%25", {"\x95\x5C%"}},
     };
@@ -146,7 +154,7 @@ TEST(QuorilForm, PrinterNamesOfAReply) {
     EXPECT_EQ(names, (std::vector<std::string>{"kept", "more"})) << "every Y_PRINTER line adds names";
 }
 
-}  // namespace
+} // namespace
 
 #include "platform/base/resources.h"
 
@@ -164,4 +172,4 @@ TEST(QuorilTexts, LanguageChoosesTheTextSet) {
     hv::SetUiLanguage(before);
 }
 
-}  // namespace
+} // namespace

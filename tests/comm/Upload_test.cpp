@@ -32,20 +32,31 @@ TEST_F(UploadJob, ServerScriptsGiveRequestSequenceAndResult) {
         {"printer check reply is no HTTP", {"QR_ISSTART:malformed"}, "", "WEBPATH QR_ISSTART", 1},
         {"status line only counts as success", {"QR_ISSTART:body=Y_STATUS=3\\r\\n"}, "", happy, 0},
         {"a result that is no number counts as 0", {"QR_ISSTART:body=Y_RESULT=x1\\r\\n"}, "", happy, 0},
-        {"result 0 with status 500 fails", {"QR_ISSTART:status=500,body=Y_RESULT=0\\r\\n"}, "", "WEBPATH QR_ISSTART", 1},
+        {"result 0 with status 500 fails",
+         {"QR_ISSTART:status=500,body=Y_RESULT=0\\r\\n"},
+         "",
+         "WEBPATH QR_ISSTART",
+         1},
         {"session start refused", {"QR_START:result=7"}, "", "WEBPATH QR_ISSTART QR_START", 2},
         {"session start answers 503", {"QR_START:status=503"}, "", "WEBPATH QR_ISSTART QR_START", 1},
         {"session start connection cut", {"QR_START:cut=0"}, "", "WEBPATH QR_ISSTART QR_START", 1},
         {"chunk refused", {"QR_IMAGE:result=7"}, "", "WEBPATH QR_ISSTART QR_START QR_IMAGE QR_CANCEL", 2},
-        {"second chunk refused", {"QR_IMAGE#2:result=4"}, "", "WEBPATH QR_ISSTART QR_START QR_IMAGE QR_IMAGE QR_CANCEL", 2},
+        {"second chunk refused",
+         {"QR_IMAGE#2:result=4"},
+         "",
+         "WEBPATH QR_ISSTART QR_START QR_IMAGE QR_IMAGE QR_CANCEL",
+         2},
         {"chunk answers 500", {"QR_IMAGE:status=500"}, "", "WEBPATH QR_ISSTART QR_START QR_IMAGE QR_CANCEL", 1},
         {"chunk cut mid-body", {"QR_IMAGE:cut=5000"}, "", "WEBPATH QR_ISSTART QR_START QR_IMAGE QR_CANCEL", 1},
         {"chunk reply is no HTTP", {"QR_IMAGE:malformed"}, "", "WEBPATH QR_ISSTART QR_START QR_IMAGE QR_CANCEL", 1},
         // Mended: an end of session the server did not accept was reported as a finished job.
         {"session end answers 500", {"QR_END:status=500"}, "", happy, 1},
         {"session end cut", {"QR_END:cut=0"}, "", happy, 1},
-        {"cancel failing changes nothing", {"QR_IMAGE:result=7", "QR_CANCEL:status=500"}, "",
-         "WEBPATH QR_ISSTART QR_START QR_IMAGE QR_CANCEL", 2},
+        {"cancel failing changes nothing",
+         {"QR_IMAGE:result=7", "QR_CANCEL:status=500"},
+         "",
+         "WEBPATH QR_ISSTART QR_START QR_IMAGE QR_CANCEL",
+         2},
     };
     fs::path document = Document(1024001);
     for (const auto& c : cases) {
@@ -69,7 +80,7 @@ TEST_F(UploadJob, ServerScriptsGiveRequestSequenceAndResult) {
 TEST_F(UploadJob, ChunksOfTheDocument) {
     struct Case {
         std::size_t size;
-        std::vector<std::pair<long long, long long>> chunks;  // position, size
+        std::vector<std::pair<long long, long long>> chunks; // position, size
     } cases[] = {
         {0, {}},
         {1, {{0, 1}}},
@@ -87,7 +98,8 @@ TEST_F(UploadJob, ChunksOfTheDocument) {
         const auto log = server_->Log();
         for (std::size_t i = before; i < log.size(); ++i) {
             const auto& e = log[i];
-            if (e.command != "QR_IMAGE") continue;
+            if (e.command != "QR_IMAGE")
+                continue;
             chunks.emplace_back(std::stoll(e.Field("X_FILEPOS")), std::stoll(e.Field("X_FILESIZE")));
             EXPECT_EQ(e.dataBytes, chunks.back().second);
         }
@@ -105,7 +117,8 @@ std::function<void(std::uint32_t)> g_onProgress;
 long Notify(unsigned int wParam, long lParam) {
     if ((wParam & 0xFFFF) == 1) {
         g_progress.push_back(std::uint32_t(lParam));
-        if (g_onProgress) g_onProgress(std::uint32_t(lParam));
+        if (g_onProgress)
+            g_onProgress(std::uint32_t(lParam));
     } else {
         MessageLog::Instance().Add({nullptr, wParam, std::uint32_t(lParam)});
     }
@@ -119,7 +132,8 @@ int UploadWithCallback(const QuorilServer& record, const fs::path& document, WOR
     int count = 1;
     CDropUpLoad upload;
     WORD id = upload.StartWithCallback(&record, options.data(), &count, document.c_str(), &Notify);
-    if (idOut) *idOut = id;
+    if (idOut)
+        *idOut = id;
     return MessageLog::Instance().WaitFinished(id);
 }
 
@@ -173,7 +187,8 @@ TEST_F(UploadJob, CancelPoints) {
         WORD id = 0;
         std::atomic<bool> once{false};
         g_onProgress = [&](std::uint32_t) {
-            if (!once.exchange(true)) QuorilCancel(id);
+            if (!once.exchange(true))
+                QuorilCancel(id);
         };
         QuorilServer record = MakeServer(address_);
         std::vector<std::string> options = {"JOB_NAME=t"};
@@ -219,7 +234,8 @@ TEST_F(UploadJob, DocumentThatChangesOrCannotBeSent) {
         fs::path document = Document(1024001, std::string(c.what) + ".ps");
         std::atomic<bool> once{false};
         g_onProgress = [&](std::uint32_t) {
-            if (!once.exchange(true)) c.change(document);
+            if (!once.exchange(true))
+                c.change(document);
         };
         EXPECT_EQ(UploadWithCallback(MakeServer(address_), document), 1);
         g_onProgress = nullptr;
@@ -244,7 +260,8 @@ TEST_F(UploadJob, SeveralJobsAtOnce) {
     ids.push_back(list);
     std::set<WORD> distinct(ids.begin(), ids.end());
     EXPECT_EQ(distinct.size(), ids.size());
-    for (WORD id : ids) EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 0) << id;
+    for (WORD id : ids)
+        EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 0) << id;
     auto jobs = SpooledJobs(spool_);
     ASSERT_EQ(jobs.size(), documents.size());
     for (const auto& job : jobs) {
@@ -306,5 +323,5 @@ TEST_F(UploadJob, NoServerAtTheAddress) {
     EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 1);
 }
 
-}  // namespace
-}  // namespace hv::test
+} // namespace
+} // namespace hv::test

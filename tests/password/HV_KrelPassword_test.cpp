@@ -21,7 +21,8 @@ std::string Encrypt(const std::string& plain, int capacity = 25) {
 std::string Decrypt(const std::string& hex, int capacity = 12) {
     unsigned char plain[64] = {};
     int length = -1;
-    if (!HV_KrelPW_Decryption(hex.data(), int(hex.size()), plain, &length, capacity)) return "<fail>";
+    if (!HV_KrelPW_Decryption(hex.data(), int(hex.size()), plain, &length, capacity))
+        return "<fail>";
     return std::string(reinterpret_cast<char*>(plain), size_t(length));
 }
 
@@ -54,7 +55,8 @@ TEST(KrelPassword, RefusesWhatItCannotHold) {
         {"no room for the NUL", "abcdef", 12},
         {"empty password", "", 25},
     };
-    for (const auto& c : cases) EXPECT_EQ(Encrypt(c.plain, c.capacity), "<fail>") << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(Encrypt(c.plain, c.capacity), "<fail>") << c.what;
     EXPECT_NE(Encrypt("abcdef", 13), "<fail>");
 }
 
@@ -71,7 +73,8 @@ TEST(KrelPassword, WritesFromTheStartOfTheBufferWhateverItHeld) {
 TEST(KrelPassword, DecryptionInputs) {
     std::string hex = Encrypt("secret123456");
     std::string lower = hex;
-    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : lower)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
     EXPECT_EQ(Decrypt(lower), "secret123456");
     EXPECT_EQ(Decrypt(hex + "7"), "secret123456") << "an odd last character is ignored";
     EXPECT_EQ(Decrypt(hex, 11), "<fail>") << "capacity below the byte count";
@@ -106,4 +109,4 @@ TEST(KrelPassword, TransformAnswers) {
     EXPECT_EQ(out[5], 2);
 }
 
-}  // namespace
+} // namespace

@@ -6,7 +6,8 @@ namespace hv::printserver {
 namespace {
 
 bool ParseInt(const std::string& text, long& value) {
-    if (text.empty()) return false;
+    if (text.empty())
+        return false;
     char* end = nullptr;
     value = std::strtol(text.c_str(), &end, 10);
     return *end == '\0';
@@ -25,7 +26,7 @@ std::string Unescape(const std::string& text) {
     return out;
 }
 
-}  // namespace
+} // namespace
 
 bool ParseFault(const std::string& text, Fault& fault, std::string& error) {
     fault = Fault{};
@@ -45,10 +46,11 @@ bool ParseFault(const std::string& text, Fault& fault, std::string& error) {
         fault.nth = int(nth);
         command.resize(hash);
     }
-    static const char* kCommands[] = {"QR_ISSTART", "QR_START",  "QR_IMAGE", "QR_END", "QR_CANCEL",
-                                      "QR_GETPRINTERLIST", "WEBPATH", "DOWNLOAD", "*"};
+    static const char* kCommands[] = {"QR_ISSTART",        "QR_START", "QR_IMAGE", "QR_END", "QR_CANCEL",
+                                      "QR_GETPRINTERLIST", "WEBPATH",  "DOWNLOAD", "*"};
     bool known = false;
-    for (const char* c : kCommands) known = known || command == c;
+    for (const char* c : kCommands)
+        known = known || command == c;
     if (!known) {
         error = "unknown command in fault: " + command;
         return false;
@@ -99,13 +101,16 @@ bool ParseFaultList(const std::string& text, std::vector<Fault>& faults, std::st
         size_t end = text.find('\n', pos);
         std::string line = text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
         pos = end == std::string::npos ? text.size() : end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
         Fault fault;
-        if (!ParseFault(line, fault, error)) return false;
+        if (!ParseFault(line, fault, error))
+            return false;
         faults.push_back(fault);
     }
     return true;
 }
 
-}  // namespace hv::printserver
+} // namespace hv::printserver

@@ -15,7 +15,7 @@ namespace hv::printserver {
 
 struct Fault {
     std::string command;
-    int nth = 0;  // 0: every request of the command
+    int nth = 0; // 0: every request of the command
     int status = 0;
     std::optional<int> result;
     int delayMs = 0;
@@ -30,4 +30,4 @@ bool ParseFault(const std::string& text, Fault& fault, std::string& error);
 // Parses a control file's text: one fault per line, empty lines and lines starting with "#" skipped.
 bool ParseFaultList(const std::string& text, std::vector<Fault>& faults, std::string& error);
 
-}  // namespace hv::printserver
+} // namespace hv::printserver

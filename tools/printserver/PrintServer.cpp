@@ -21,13 +21,16 @@ namespace fs = std::filesystem;
 namespace hv::printserver {
 namespace {
 
-constexpr size_t kMaxFormHead = 1 << 20;  // a form without document data is never larger than this
+constexpr size_t kMaxFormHead = 1 << 20; // a form without document data is never larger than this
 const std::string kDataKey = "X_FILEDATA=";
 
 int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
     return -1;
 }
 
@@ -38,8 +41,10 @@ std::vector<std::pair<std::string, std::string>> SplitForm(const std::string& fo
         size_t amp = form.find('&', pos);
         std::string item = form.substr(pos, amp == std::string::npos ? std::string::npos : amp - pos);
         size_t eq = item.find('=');
-        if (!item.empty()) fields.emplace_back(item.substr(0, eq), eq == std::string::npos ? "" : item.substr(eq + 1));
-        if (amp == std::string::npos) break;
+        if (!item.empty())
+            fields.emplace_back(item.substr(0, eq), eq == std::string::npos ? "" : item.substr(eq + 1));
+        if (amp == std::string::npos)
+            break;
         pos = amp + 1;
     }
     return fields;
@@ -63,7 +68,8 @@ std::string EscapeName(const std::string& name) {
 std::string SafeFileName(const std::string& name, const std::string& fallback) {
     std::string base = name.substr(name.find_last_of("/\\") == std::string::npos ? 0 : name.find_last_of("/\\") + 1);
     base.erase(std::remove(base.begin(), base.end(), '\0'), base.end());
-    if (base.empty() || base == "." || base == "..") return fallback;
+    if (base.empty() || base == "." || base == "..")
+        return fallback;
     return base;
 }
 
@@ -75,7 +81,8 @@ bool IsPlainName(const std::string& name) {
 std::string RegexEscape(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) out.push_back('\\');
+        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos)
+            out.push_back('\\');
         out.push_back(c);
     }
     return out;
@@ -86,12 +93,15 @@ int FindSocket(const httplib::Request& req) {
     for (int fd = 3; fd < 65536; ++fd) {
         sockaddr_in local{}, peer{};
         socklen_t ll = sizeof local, pl = sizeof peer;
-        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &ll) != 0) continue;
-        if (local.sin_family != AF_INET || ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &pl) != 0) continue;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &ll) != 0)
+            continue;
+        if (local.sin_family != AF_INET || ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &pl) != 0)
+            continue;
         if (ntohs(local.sin_port) == req.local_port && ntohs(peer.sin_port) == req.remote_port) {
             char text[INET_ADDRSTRLEN];
             inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
-            if (req.remote_addr == text) return fd;
+            if (req.remote_addr == text)
+                return fd;
         }
     }
     return -1;
@@ -99,12 +109,14 @@ int FindSocket(const httplib::Request& req) {
 
 void CutConnection(const httplib::Request& req, const char* rawReply = nullptr) {
     int fd = FindSocket(req);
-    if (fd < 0) return;
-    if (rawReply) ::send(fd, rawReply, std::strlen(rawReply), MSG_NOSIGNAL);
+    if (fd < 0)
+        return;
+    if (rawReply)
+        ::send(fd, rawReply, std::strlen(rawReply), MSG_NOSIGNAL);
     ::shutdown(fd, SHUT_RDWR);
 }
 
-}  // namespace
+} // namespace
 
 std::string DecodePercent(const std::string& text) {
     std::string out;
@@ -121,7 +133,8 @@ std::string DecodePercent(const std::string& text) {
 
 std::string LogEntry::Field(const std::string& key) const {
     for (const auto& [k, v] : fields)
-        if (k == key) return v;
+        if (k == key)
+            return v;
     return {};
 }
 
@@ -139,11 +152,13 @@ public:
     bool is_readable() const override { return Wait(POLLIN); }
     bool is_writable() const override { return Wait(POLLOUT); }
     ssize_t read(char* ptr, size_t size) override {
-        if (!Wait(POLLIN)) return -1;
+        if (!Wait(POLLIN))
+            return -1;
         return ::recv(sock_, ptr, size, 0);
     }
     ssize_t write(const char* ptr, size_t size) override {
-        if (!Wait(POLLOUT)) return -1;
+        if (!Wait(POLLOUT))
+            return -1;
         return ::send(sock_, ptr, size, MSG_NOSIGNAL);
     }
     void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(true, ip, port); }
@@ -160,7 +175,8 @@ private:
         socklen_t length = sizeof a;
         int rc = peer ? ::getpeername(sock_, reinterpret_cast<sockaddr*>(&a), &length)
                       : ::getsockname(sock_, reinterpret_cast<sockaddr*>(&a), &length);
-        if (rc != 0) return;
+        if (rc != 0)
+            return;
         char text[INET_ADDRSTRLEN];
         ::inet_ntop(AF_INET, &a.sin_addr, text, sizeof text);
         ip = text;
@@ -180,7 +196,8 @@ private:
         char peek[2048];
         ssize_t n = 0;
         pollfd p{sock, POLLIN, 0};
-        if (::poll(&p, 1, 5000) > 0) n = ::recv(sock, peek, sizeof peek, MSG_PEEK);
+        if (::poll(&p, 1, 5000) > 0)
+            n = ::recv(sock, peek, sizeof peek, MSG_PEEK);
         std::string line(peek, size_t(std::max<ssize_t>(n, 0)));
         line = line.substr(0, line.find('\n'));
         size_t q = line.find('?');
@@ -227,7 +244,8 @@ struct PrintServer::Impl {
         int n = ++counts[command];
         for (const auto* list : {&faults, &controlFaults})
             for (const Fault& f : *list)
-                if ((f.command == command || f.command == "*") && (f.nth == 0 || f.nth == n)) return f;
+                if ((f.command == command || f.command == "*") && (f.nth == 0 || f.nth == n))
+                    return f;
         return std::nullopt;
     }
 
@@ -237,8 +255,10 @@ struct PrintServer::Impl {
             std::ofstream out(options.logFile, std::ios::app | std::ios::binary);
             out << entry.method << ' ' << entry.target << ' ' << (entry.command.empty() ? "-" : entry.command)
                 << " status=" << entry.status;
-            for (const auto& [k, v] : entry.fields) out << ' ' << k << '=' << v;
-            if (entry.dataBytes) out << " data=" << entry.dataBytes;
+            for (const auto& [k, v] : entry.fields)
+                out << ' ' << k << '=' << v;
+            if (entry.dataBytes)
+                out << " data=" << entry.dataBytes;
             out << '\n';
         }
         log.push_back(std::move(entry));
@@ -258,15 +278,18 @@ struct PrintServer::Impl {
     // Answers a request: status, fault and log in one place.
     void Reply(const httplib::Request& req, httplib::Response& res, LogEntry entry, const std::optional<Fault>& fault,
                int status, std::string body) {
-        if (fault && fault->delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
+        if (fault && fault->delayMs)
+            std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
         if (fault && fault->malformed) {
             entry.status = 0;
             Record(std::move(entry));
             CutConnection(req, "THIS IS NOT HTTP\r\n\r\n");
             return;
         }
-        if (fault && fault->body) body = *fault->body;
-        if (fault && fault->status) status = fault->status;
+        if (fault && fault->body)
+            body = *fault->body;
+        if (fault && fault->status)
+            status = fault->status;
         entry.status = status;
         res.status = status;
         res.set_content(body, "text/plain");
@@ -296,13 +319,14 @@ struct PrintServer::Impl {
         long session = 0;
         std::FILE* sink = nullptr;
         long long dataStart = 0;
-        int earlyResult = 0;  // a QR_IMAGE that does not fit its session
+        int earlyResult = 0; // a QR_IMAGE that does not fit its session
 
         auto beginData = [&]() {
             entry.fields = SplitForm(head);
             entry.command = command = entry.Field("X_COMMAND");
             fault = FaultFor(command);
-            if (command != "QR_IMAGE") return;
+            if (command != "QR_IMAGE")
+                return;
             session = std::atol(entry.Field("X_SESSION").c_str());
             std::lock_guard<std::mutex> lock(mutex);
             auto it = sessions.find(session);
@@ -313,7 +337,8 @@ struct PrintServer::Impl {
             } else {
                 sink = std::fopen(it->second.partPath.c_str(), "ab");
                 dataStart = it->second.received;
-                if (!sink) earlyResult = 8;
+                if (!sink)
+                    earlyResult = 8;
             }
         };
         long long bodyBytes = 0;
@@ -323,7 +348,8 @@ struct PrintServer::Impl {
                 head.append(data, length);
                 size_t at = head.find(kDataKey);
                 if (at == std::string::npos) {
-                    if (head.size() > kMaxFormHead) return false;
+                    if (head.size() > kMaxFormHead)
+                        return false;
                     return true;
                 }
                 std::string rest = head.substr(at + kDataKey.size());
@@ -333,10 +359,12 @@ struct PrintServer::Impl {
                 data = rest.data();
                 length = rest.size();
                 entry.dataBytes += static_cast<long long>(length);
-                if (sink && length) std::fwrite(data, 1, length, sink);
+                if (sink && length)
+                    std::fwrite(data, 1, length, sink);
             } else {
                 entry.dataBytes += static_cast<long long>(length);
-                if (sink) std::fwrite(data, 1, length, sink);
+                if (sink)
+                    std::fwrite(data, 1, length, sink);
             }
             if (fault && fault->cutAfter >= 0 && bodyBytes >= fault->cutAfter) {
                 cut = true;
@@ -348,14 +376,18 @@ struct PrintServer::Impl {
             entry.fields = SplitForm(head);
             entry.command = command = entry.Field("X_COMMAND");
             fault = FaultFor(command);
-            if (fault && fault->cutAfter >= 0) cut = true;
+            if (fault && fault->cutAfter >= 0)
+                cut = true;
         }
-        if (sink) std::fclose(sink);
+        if (sink)
+            std::fclose(sink);
         auto undoData = [&]() {
-            if (command != "QR_IMAGE" || earlyResult) return;
+            if (command != "QR_IMAGE" || earlyResult)
+                return;
             std::lock_guard<std::mutex> lock(mutex);
             auto it = sessions.find(session);
-            if (it != sessions.end()) fs::resize_file(it->second.partPath, std::uintmax_t(dataStart));
+            if (it != sessions.end())
+                fs::resize_file(it->second.partPath, std::uintmax_t(dataStart));
         };
         if (cut || !readOk) {
             undoData();
@@ -379,8 +411,10 @@ struct PrintServer::Impl {
             body = StartSession(entry, fault);
         } else if (command == "QR_IMAGE") {
             int result = earlyResult;
-            if (!result && std::atoll(entry.Field("X_FILESIZE").c_str()) != entry.dataBytes) result = 7;
-            if (result && !earlyResult) undoData();
+            if (!result && std::atoll(entry.Field("X_FILESIZE").c_str()) != entry.dataBytes)
+                result = 7;
+            if (result && !earlyResult)
+                undoData();
             if (!result) {
                 std::lock_guard<std::mutex> lock(mutex);
                 sessions[session].received += entry.dataBytes;
@@ -399,7 +433,8 @@ struct PrintServer::Impl {
             body = ResultText(fault, 0) + "Y_STATUS=0\r\n";
         } else if (command == "QR_GETPRINTERLIST") {
             std::string names;
-            for (const auto& p : options.printers) names += EscapeName(p) + "\t";
+            for (const auto& p : options.printers)
+                names += EscapeName(p) + "\t";
             body = ResultText(fault, 0) + "Y_STATUS=0\r\nY_PRINTER=" + names + "\r\n";
         } else {
             body = ResultText(fault, 9);
@@ -408,7 +443,8 @@ struct PrintServer::Impl {
     }
 
     std::string StartSession(const LogEntry& entry, const std::optional<Fault>& fault) {
-        if (options.spool.empty()) return ResultText(fault, 8);
+        if (options.spool.empty())
+            return ResultText(fault, 8);
         std::lock_guard<std::mutex> lock(mutex);
         long id = nextSession++;
         Session s;
@@ -419,7 +455,8 @@ struct PrintServer::Impl {
         fs::create_directories(incoming, ec);
         s.partPath = incoming / ("session-" + std::to_string(id) + ".part");
         std::ofstream(s.partPath, std::ios::binary | std::ios::trunc);
-        if (!fs::exists(s.partPath)) return ResultText(fault, 8);
+        if (!fs::exists(s.partPath))
+            return ResultText(fault, 8);
         sessions[id] = s;
         return ResultText(fault, 0) + "Y_STATUS=0\r\nY_SESSION=" + std::to_string(id) + "\r\n";
     }
@@ -427,7 +464,8 @@ struct PrintServer::Impl {
     int FinishSession(long id) {
         std::lock_guard<std::mutex> lock(mutex);
         auto it = sessions.find(id);
-        if (it == sessions.end()) return 5;
+        if (it == sessions.end())
+            return 5;
         fs::path folder;
         std::error_code ec;
         do {
@@ -438,7 +476,8 @@ struct PrintServer::Impl {
         fs::create_directories(folder, ec);
         {
             std::ofstream out(folder / "options.txt", std::ios::binary);
-            for (const auto& [k, v] : it->second.form) out << k << '=' << v << '\n';
+            for (const auto& [k, v] : it->second.form)
+                out << k << '=' << v << '\n';
         }
         fs::rename(it->second.partPath, folder / it->second.docName, ec);
         sessions.erase(it);
@@ -454,7 +493,8 @@ struct PrintServer::Impl {
         entry.fields.emplace_back(kind, arg);
         auto readFile = [](const fs::path& path, std::string& out) {
             std::ifstream in(path, std::ios::binary);
-            if (!in) return false;
+            if (!in)
+                return false;
             std::stringstream text;
             text << in.rdbuf();
             out = text.str();
@@ -475,15 +515,18 @@ struct PrintServer::Impl {
                 std::vector<std::string> names;
                 std::error_code ec;
                 for (const auto& e : fs::directory_iterator(folder, ec))
-                    if (e.is_regular_file()) names.push_back(e.path().filename().string());
+                    if (e.is_regular_file())
+                        names.push_back(e.path().filename().string());
                 std::sort(names.begin(), names.end());
-                for (const auto& n : names) body += n + "\r\n";
+                for (const auto& n : names)
+                    body += n + "\r\n";
                 status = ec ? 404 : 200;
             } else if (IsPlainName(arg) && readFile(folder / arg, body)) {
                 status = 200;
             }
         }
-        if (status != 200) body.clear();
+        if (status != 200)
+            body.clear();
         return status;
     }
 
@@ -502,7 +545,8 @@ struct PrintServer::Impl {
         char buffer[4096];
         while (head.find("\r\n\r\n") == std::string::npos && head.size() < 65536) {
             ssize_t n = ::recv(sock, buffer, sizeof buffer, 0);
-            if (n <= 0) return;
+            if (n <= 0)
+                return;
             head.append(buffer, size_t(n));
         }
         LogEntry entry;
@@ -514,14 +558,16 @@ struct PrintServer::Impl {
         size_t pos = head.find("\r\n") + 2;
         while (pos < head.size()) {
             size_t end = head.find("\r\n", pos);
-            if (end == std::string::npos || end == pos) break;
+            if (end == std::string::npos || end == pos)
+                break;
             std::string h = head.substr(pos, end - pos);
             size_t colon = h.find(':');
             if (colon != std::string::npos) {
                 std::string name = h.substr(0, colon), value = h.substr(colon + 1);
                 value.erase(0, value.find_first_not_of(' '));
                 entry.headers.emplace_back(name, value);
-                if (name == "Host" || name == "host") host = value;
+                if (name == "Host" || name == "host")
+                    host = value;
             }
             pos = end + 2;
         }
@@ -533,22 +579,27 @@ struct PrintServer::Impl {
             fault = FaultFor("DOWNLOAD");
             status = DownloadReply(entry.target, host, entry, body);
         }
-        if (fault && fault->delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
+        if (fault && fault->delayMs)
+            std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
         if (fault && (fault->malformed || fault->cutAfter >= 0)) {
-            if (fault->malformed) ::send(sock, "THIS IS NOT HTTP\r\n\r\n", 20, MSG_NOSIGNAL);
+            if (fault->malformed)
+                ::send(sock, "THIS IS NOT HTTP\r\n\r\n", 20, MSG_NOSIGNAL);
             entry.status = 0;
             Record(std::move(entry));
             return;
         }
-        if (fault && fault->body) body = *fault->body;
-        if (fault && fault->status) status = fault->status;
+        if (fault && fault->body)
+            body = *fault->body;
+        if (fault && fault->status)
+            status = fault->status;
         std::string reply = "HTTP/1.0 " + std::to_string(status) + (status == 200 ? " OK" : " Error") +
                             "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
                             "\r\nConnection: close\r\n\r\n" + body;
         size_t sent = 0;
         while (sent < reply.size()) {
             ssize_t n = ::send(sock, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) break;
+            if (n <= 0)
+                break;
             sent += size_t(n);
         }
         entry.status = status;
@@ -560,16 +611,14 @@ PrintServer::PrintServer(Options options) : options_(std::move(options)), impl_(
     impl_->faults = options_.faults;
     Impl* d = impl_.get();
     d->server.rawHandler = [d](int sock) { d->HandleRawRequest(sock); };
-    d->server.Get("/?HV_WebPath\\.txt", [d](const httplib::Request& req, httplib::Response& res) {
-        d->HandleWebPath(req, res);
-    });
+    d->server.Get("/?HV_WebPath\\.txt",
+                  [d](const httplib::Request& req, httplib::Response& res) { d->HandleWebPath(req, res); });
     d->server.Post(RegexEscape(options_.cgiPath + "quoril.dll"),
                    [d](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
                        d->HandleCgi(req, res, reader);
                    });
-    d->server.Get("/cgi-bin/download\\.dll", [d](const httplib::Request& req, httplib::Response& res) {
-        d->HandleDownload(req, res);
-    });
+    d->server.Get("/cgi-bin/download\\.dll",
+                  [d](const httplib::Request& req, httplib::Response& res) { d->HandleDownload(req, res); });
     auto unknown = [d](const httplib::Request& req, httplib::Response& res) {
         d->Reply(req, res, Impl::StartEntry(req, ""), std::nullopt, 404, "");
     };
@@ -577,7 +626,9 @@ PrintServer::PrintServer(Options options) : options_(std::move(options)), impl_(
     d->server.Post(".*", unknown);
 }
 
-PrintServer::~PrintServer() { Stop(); }
+PrintServer::~PrintServer() {
+    Stop();
+}
 
 bool PrintServer::Bind(std::string& error) {
     if (!impl_->server.bind_to_port(options_.address.c_str(), options_.port)) {
@@ -587,19 +638,24 @@ bool PrintServer::Bind(std::string& error) {
     return true;
 }
 
-void PrintServer::Serve() { impl_->server.listen_after_bind(); }
+void PrintServer::Serve() {
+    impl_->server.listen_after_bind();
+}
 
 bool PrintServer::Start(std::string& error) {
-    if (!Bind(error)) return false;
+    if (!Bind(error))
+        return false;
     impl_->thread = std::thread([this] { Serve(); });
     // The socket already listens; wait until the accept loop runs so that Stop always reaches it.
-    while (!impl_->server.is_running()) std::this_thread::yield();
+    while (!impl_->server.is_running())
+        std::this_thread::yield();
     return true;
 }
 
 void PrintServer::Stop() {
     impl_->server.stop();
-    if (impl_->thread.joinable()) impl_->thread.join();
+    if (impl_->thread.joinable())
+        impl_->thread.join();
 }
 
 void PrintServer::SetFaults(std::vector<Fault> faults) {
@@ -615,8 +671,9 @@ std::vector<LogEntry> PrintServer::Log() const {
 
 std::string PrintServer::CommandSequence() const {
     std::string out;
-    for (const auto& e : Log()) out += (out.empty() ? "" : " ") + (e.command.empty() ? e.method + ":" + e.target : e.command);
+    for (const auto& e : Log())
+        out += (out.empty() ? "" : " ") + (e.command.empty() ? e.method + ":" + e.target : e.command);
     return out;
 }
 
-}  // namespace hv::printserver
+} // namespace hv::printserver

@@ -18,10 +18,10 @@ namespace hv::printserver {
 struct Options {
     std::string address = "127.0.0.2";
     int port = 80;
-    std::string spool;     // folder for finished jobs; required for uploads to be stored
-    std::string data;      // folder of the download program: profile/<iot>.cps, SpotColor/, SpotColorUser/
-    std::string logFile;   // optional: one line per request is appended
-    std::string control;   // optional: a file of faults, read again at every request
+    std::string spool;   // folder for finished jobs; required for uploads to be stored
+    std::string data;    // folder of the download program: profile/<iot>.cps, SpotColor/, SpotColorUser/
+    std::string logFile; // optional: one line per request is appended
+    std::string control; // optional: a file of faults, read again at every request
     std::string cgiPath = "/cgi-bin/";
     std::vector<std::string> printers = {"HVPrinter-1"};
     std::vector<Fault> faults;
@@ -30,11 +30,11 @@ struct Options {
 struct LogEntry {
     std::string method;
     std::string target;
-    std::string command;  // X_COMMAND, "WEBPATH", "DOWNLOAD" or "" for anything else
-    std::vector<std::pair<std::string, std::string>> fields;  // form fields before X_FILEDATA, as sent
+    std::string command;                                     // X_COMMAND, "WEBPATH", "DOWNLOAD" or "" for anything else
+    std::vector<std::pair<std::string, std::string>> fields; // form fields before X_FILEDATA, as sent
     std::vector<std::pair<std::string, std::string>> headers;
-    long long dataBytes = 0;  // bytes of X_FILEDATA received
-    int status = 0;           // 0 when the connection was cut or the reply was not HTTP
+    long long dataBytes = 0; // bytes of X_FILEDATA received
+    int status = 0;          // 0 when the connection was cut or the reply was not HTTP
 
     std::string Field(const std::string& key) const;
 };
@@ -68,4 +68,4 @@ private:
 // Form text of one field value the way the client escapes it, and back.
 std::string DecodePercent(const std::string& text);
 
-}  // namespace hv::printserver
+} // namespace hv::printserver

@@ -23,21 +23,23 @@ int Usage(const char* message) {
     return 2;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     hv::printserver::Options options;
     bool printersGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (i + 1 >= argc) return Usage(("missing value after " + arg).c_str());
+        if (i + 1 >= argc)
+            return Usage(("missing value after " + arg).c_str());
         std::string value = argv[++i];
         if (arg == "--address") {
             options.address = value;
         } else if (arg == "--port") {
             char* end = nullptr;
             long port = std::strtol(value.c_str(), &end, 10);
-            if (*end || port < 1 || port > 65535) return Usage("--port takes 1 to 65535");
+            if (*end || port < 1 || port > 65535)
+                return Usage("--port takes 1 to 65535");
             options.port = int(port);
         } else if (arg == "--spool") {
             options.spool = value;
@@ -50,19 +52,22 @@ int main(int argc, char** argv) {
         } else if (arg == "--cgi-path") {
             options.cgiPath = value;
         } else if (arg == "--printer") {
-            if (!printersGiven) options.printers.clear();
+            if (!printersGiven)
+                options.printers.clear();
             printersGiven = true;
             options.printers.push_back(value);
         } else if (arg == "--fault") {
             hv::printserver::Fault fault;
             std::string error;
-            if (!hv::printserver::ParseFault(value, fault, error)) return Usage(error.c_str());
+            if (!hv::printserver::ParseFault(value, fault, error))
+                return Usage(error.c_str());
             options.faults.push_back(fault);
         } else {
             return Usage(("unknown argument " + arg).c_str());
         }
     }
-    if (options.spool.empty()) return Usage("--spool is required");
+    if (options.spool.empty())
+        return Usage("--spool is required");
 
     // Signals go to one waiting thread, which stops the server.
     sigset_t signals;

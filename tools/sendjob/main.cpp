@@ -25,7 +25,8 @@ std::deque<std::pair<WPARAM, LPARAM>> g_queue;
 HWND const kWindow = reinterpret_cast<HWND>(1);
 
 BOOL Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (window != kWindow || message != hv::comm::UploadMessage()) return FALSE;
+    if (window != kWindow || message != hv::comm::UploadMessage())
+        return FALSE;
     std::lock_guard<std::mutex> lock(g_mutex);
     g_queue.emplace_back(wParam, lParam);
     g_ready.notify_one();
@@ -44,8 +45,10 @@ std::pair<WPARAM, LPARAM> NextMessage() {
 long WaitForJob(WORD id) {
     for (;;) {
         auto [wParam, lParam] = NextMessage();
-        if ((wParam >> 16) != id) continue;
-        if ((wParam & 0xFFFF) == 0) return long(lParam);
+        if ((wParam >> 16) != id)
+            continue;
+        if ((wParam & 0xFFFF) == 0)
+            return long(lParam);
         std::uint32_t value = std::uint32_t(lParam);
         if (value & 0x80000000u)
             std::printf("  sent %u KB\n", value & 0x7FFFFFFFu);
@@ -61,18 +64,18 @@ void CopyField(char* field, std::size_t size, const std::string& text) {
 
 const char* ResultText(long code) {
     switch (code) {
-        case 0:
-            return "finished";
-        case 2:
-            return "the server refused the job";
-        case 3:
-            return "the server refused the printer";
-        default:
-            return "failed (no answer, or a transport or file error)";
+    case 0:
+        return "finished";
+    case 2:
+        return "the server refused the job";
+    case 3:
+        return "the server refused the printer";
+    default:
+        return "failed (no answer, or a transport or file error)";
     }
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -96,8 +99,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--option") {
             std::string item = argv[++i];
             size_t eq = item.find('=');
-            options.push_back(eq == std::string::npos ? item
-                                                      : item.substr(0, eq + 1) + hv::comm::UrlEncodeForm(item.substr(eq + 1)));
+            options.push_back(
+                eq == std::string::npos ? item : item.substr(0, eq + 1) + hv::comm::UrlEncodeForm(item.substr(eq + 1)));
         } else {
             std::fprintf(stderr, "sendjob: unknown argument %s\n", arg.c_str());
             return 2;
@@ -123,7 +126,8 @@ int main(int argc, char** argv) {
     CopyField(server.printerName, sizeof server.printerName, printer);
     std::string title = hv::comm::DocumentTitle(document);
     CopyField(server.jobName, sizeof server.jobName, title);
-    if (options.empty()) options = {"OUT_FACE=0", "OUT_BOTH=0"};
+    if (options.empty())
+        options = {"OUT_FACE=0", "OUT_BOTH=0"};
     options.push_back("JOB_NAME=" + hv::comm::UrlEncodeForm(title));
     int count = int(options.size());
 

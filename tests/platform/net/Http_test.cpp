@@ -27,8 +27,9 @@ TEST(Http, GetSendsTheRelativeTargetAndNoExtraHeaders) {
     EXPECT_FALSE(request->ReadString(line));
     request->Close();
     // Without a proxy the login goes nowhere.
-    EXPECT_EQ(server.Requests().at(0), "GET HV_WebPath.txt HTTP/1.0\r\nHost: 127.0.0.1:" + std::to_string(server.Port()) +
-                                           "\r\nUser-Agent: KOPA-QUORIL(Ver4.0)\r\n\r\n");
+    EXPECT_EQ(server.Requests().at(0),
+              "GET HV_WebPath.txt HTTP/1.0\r\nHost: 127.0.0.1:" + std::to_string(server.Port()) +
+                  "\r\nUser-Agent: KOPA-QUORIL(Ver4.0)\r\n\r\n");
 }
 
 TEST(Http, PostAnnouncesTheLengthAndStreamsTheBodyInBlocks) {
@@ -38,7 +39,8 @@ TEST(Http, PostAnnouncesTheLengthAndStreamsTheBodyInBlocks) {
     request->AddRequestHeaders("Content-Type: application/x-www-form-urlencoded\r\nPragma: no-chace\r\n"
                                "X-KOPA-Language: Japanese\r\n");
     std::string body;
-    for (int i = 0; i < 200000; ++i) body.push_back(char('a' + i % 26));
+    for (int i = 0; i < 200000; ++i)
+        body.push_back(char('a' + i % 26));
     request->SendRequestEx(body.size());
     for (size_t pos = 0; pos < body.size(); pos += 4096)
         request->Write(body.data() + pos, std::min<size_t>(4096, body.size() - pos));
@@ -79,18 +81,22 @@ TEST(Http, ProxyGetsTheAbsoluteTargetAndTheLogin) {
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0], "GET http://printserver.test/HV_WebPath.txt HTTP/1.0\r\nHost: printserver.test\r\n"
                            "Proxy-Authorization: Basic YWxpY2U6cHc=\r\nUser-Agent: agent\r\n\r\n");
-    EXPECT_EQ(requests[1], "GET http://printserver.test/a?b HTTP/1.0\r\nHost: printserver.test\r\nUser-Agent: agent\r\n\r\n");
+    EXPECT_EQ(requests[1],
+              "GET http://printserver.test/a?b HTTP/1.0\r\nHost: printserver.test\r\nUser-Agent: agent\r\n\r\n");
 }
 
 TEST(Http, LargeReplyIsReadInSmallBlocks) {
     std::string payload;
-    for (int i = 0; i < 1000000; ++i) payload.push_back(char(i * 7));
+    for (int i = 0; i < 1000000; ++i)
+        payload.push_back(char(i * 7));
     RawServer server({{"HTTP/1.0 200 OK\r\n\r\n" + payload}});
     InternetSession session("");
-    auto request = session.OpenUrl("http://127.0.0.1:" + std::to_string(server.Port()) + "/cgi-bin/download.dll?Profile?1&0");
+    auto request =
+        session.OpenUrl("http://127.0.0.1:" + std::to_string(server.Port()) + "/cgi-bin/download.dll?Profile?1&0");
     std::string got;
     char block[256];
-    while (size_t n = request->Read(block, sizeof block)) got.append(block, n);
+    while (size_t n = request->Read(block, sizeof block))
+        got.append(block, n);
     EXPECT_EQ(got.size(), payload.size());
     EXPECT_TRUE(got == payload);
     EXPECT_EQ(server.Requests().at(0).substr(0, 48), "GET /cgi-bin/download.dll?Profile?1&0 HTTP/1.0\r\n");
@@ -109,8 +115,8 @@ TEST(Http, FailuresThrowWithTheirCode) {
     for (const auto& c : cases) {
         RawServer server({c.script});
         InternetSession session("");
-        auto request = server.Port() ? session.GetHttpConnection("127.0.0.1", server.Port())->OpenRequest("POST", "/x")
-                                     : nullptr;
+        auto request =
+            server.Port() ? session.GetHttpConnection("127.0.0.1", server.Port())->OpenRequest("POST", "/x") : nullptr;
         std::string body(300000, 'z');
         int code = 0;
         try {
@@ -157,4 +163,4 @@ TEST(Http, UnreachableServerAndBadAddresses) {
     }
 }
 
-}  // namespace
+} // namespace

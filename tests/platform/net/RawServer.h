@@ -19,8 +19,8 @@ namespace hv::test {
 class RawServer {
 public:
     struct Script {
-        std::string reply;        // written after the request (headers and announced body) was read
-        long cutAfterBody = -1;   // >= 0: close after this many body bytes, without a reply
+        std::string reply;      // written after the request (headers and announced body) was read
+        long cutAfterBody = -1; // >= 0: close after this many body bytes, without a reply
     };
 
     explicit RawServer(std::vector<Script> scripts) : scripts_(std::move(scripts)) {
@@ -52,7 +52,8 @@ private:
     void Run() {
         for (const Script& script : scripts_) {
             int peer = ::accept(listener_, nullptr, nullptr);
-            if (peer < 0) return;
+            if (peer < 0)
+                return;
             std::string received;
             char buffer[65536];
             size_t headerEnd = std::string::npos;
@@ -60,18 +61,22 @@ private:
             for (;;) {
                 if (headerEnd != std::string::npos) {
                     long body = long(received.size() - headerEnd);
-                    if (script.cutAfterBody >= 0 && body >= script.cutAfterBody) break;
-                    if (body >= bodyLength) break;
+                    if (script.cutAfterBody >= 0 && body >= script.cutAfterBody)
+                        break;
+                    if (body >= bodyLength)
+                        break;
                 }
                 ssize_t n = ::recv(peer, buffer, sizeof buffer, 0);
-                if (n <= 0) break;
+                if (n <= 0)
+                    break;
                 received.append(buffer, size_t(n));
                 if (headerEnd == std::string::npos) {
                     size_t end = received.find("\r\n\r\n");
                     if (end != std::string::npos) {
                         headerEnd = end + 4;
                         size_t cl = received.find("Content-Length: ");
-                        if (cl != std::string::npos && cl < end) bodyLength = std::stol(received.substr(cl + 16));
+                        if (cl != std::string::npos && cl < end)
+                            bodyLength = std::stol(received.substr(cl + 16));
                     }
                 }
             }
@@ -79,7 +84,8 @@ private:
                 std::lock_guard<std::mutex> lock(mutex_);
                 requests_.push_back(received);
             }
-            if (script.cutAfterBody < 0) ::send(peer, script.reply.data(), script.reply.size(), MSG_NOSIGNAL);
+            if (script.cutAfterBody < 0)
+                ::send(peer, script.reply.data(), script.reply.size(), MSG_NOSIGNAL);
             ::shutdown(peer, SHUT_RDWR);
             ::close(peer);
         }
@@ -93,4 +99,4 @@ private:
     std::vector<std::string> requests_;
 };
 
-}  // namespace hv::test
+} // namespace hv::test

@@ -20,21 +20,24 @@ namespace fs = std::filesystem;
 
 struct Process {
     pid_t pid = 0;
-    int out = -1;  // the process's standard output
+    int out = -1; // the process's standard output
 };
 
 Process Spawn(const std::vector<std::string>& args) {
     Process p;
     int fds[2];
-    if (::pipe(fds) != 0) return p;
+    if (::pipe(fds) != 0)
+        return p;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    if (posix_spawn(&p.pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) p.pid = 0;
+    if (posix_spawn(&p.pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        p.pid = 0;
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
     p.out = fds[0];
@@ -44,7 +47,8 @@ Process Spawn(const std::vector<std::string>& args) {
 std::string ReadLine(int fd) {
     std::string line;
     char c;
-    while (::read(fd, &c, 1) == 1 && c != '\n') line.push_back(c);
+    while (::read(fd, &c, 1) == 1 && c != '\n')
+        line.push_back(c);
     return line;
 }
 
@@ -52,7 +56,8 @@ std::string ReadAll(int fd) {
     std::string text;
     char buffer[4096];
     ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, size_t(n));
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        text.append(buffer, size_t(n));
     return text;
 }
 
@@ -81,7 +86,8 @@ protected:
             args.insert(args.end(), extra.begin(), extra.end());
             server_ = Spawn(args);
             // The server prints one line once it listens, or exits when the address is taken.
-            if (ReadLine(server_.out).rfind("printserver: listening", 0) == 0) return address_;
+            if (ReadLine(server_.out).rfind("printserver: listening", 0) == 0)
+                return address_;
             Wait(server_.pid);
             ::close(server_.out);
             server_ = {};
@@ -148,4 +154,4 @@ TEST_F(Demo, ServerRefusesBadArguments) {
     }
 }
 
-}  // namespace
+} // namespace
