@@ -1,12 +1,14 @@
 // Upload throughput and memory: a document (256 MB unless HV_BENCH_MB says otherwise) sent by the
 // communication library to the stand-in server on loopback, and the same bytes sent by the curl
 // program to the same server. Run by hand: build/bin/comm_bench
-// Reports MB/s and the peak resident memory of the sending process.
+// Reports MB/s and the peak resident memory of the sending process. A third case speaks the library's
+// chunked session with libcurl directly, to tell the protocol's cost from the library's.
 
 #include "comm/HVTSS_Diveriz.h"
 #include "comm/QuorilPlatform.h"
 
 #include <benchmark/benchmark.h>
+#include <curl/curl.h>
 
 #include <signal.h>
 #include <spawn.h>
@@ -151,8 +153,87 @@ void BM_CurlUpload(benchmark::State& state) {
     state.counters["peak_rss_MB"] = double(peakKb) / 1024.0;
 }
 
+// The same chunked session as the library's, spoken with libcurl directly: one POST per chunk of at
+// most 1,024,000 bytes, each body streamed from the file behind its form text.
+struct ChunkBody {
+    std::string head;
+    std::size_t headSent = 0;
+    std::FILE* file = nullptr;
+    std::size_t left = 0;
+};
+
+size_t ReadChunk(char* buffer, size_t size, size_t count, void* user) {
+    auto* body = static_cast<ChunkBody*>(user);
+    size_t room = size * count;
+    if (body->headSent < body->head.size()) {
+        size_t n = std::min(room, body->head.size() - body->headSent);
+        std::memcpy(buffer, body->head.data() + body->headSent, n);
+        body->headSent += n;
+        return n;
+    }
+    size_t n = std::fread(buffer, 1, std::min(room, body->left), body->file);
+    body->left -= n;
+    return n;
+}
+
+size_t CollectReply(char* data, size_t size, size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+std::string PostForm(CURL* easy, const std::string& url, ChunkBody& body, std::size_t length) {
+    std::string reply;
+    curl_easy_reset(easy);
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_0));
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(length));
+    curl_easy_setopt(easy, CURLOPT_READFUNCTION, &ReadChunk);
+    curl_easy_setopt(easy, CURLOPT_READDATA, &body);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CollectReply);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply);
+    curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    curl_easy_perform(easy);
+    return reply;
+}
+
+void BM_LibcurlChunked(benchmark::State& state) {
+    const std::string cgi = "http://" + kAddress + "/cgi-bin/quoril.dll";
+    CURL* easy = curl_easy_init();
+    for (auto _ : state) {
+        ChunkBody start;
+        start.head = "X_PROTOCOL=100&X_COMMAND=QR_START&X_CLIENT=curl&X_FILE_SERVER_SETTING=1&OUT_DEVC=HVPrinter-1"
+                     "&NOUI_USR=bench&DOC_NAME=chunked.bin";
+        std::string reply = PostForm(easy, cgi, start, start.head.size());
+        std::string session = reply.substr(reply.find("Y_SESSION=") + 10);
+        session = session.substr(0, session.find('\r'));
+        std::FILE* file = std::fopen(g_document.c_str(), "rb");
+        for (std::size_t position = 0; position < g_size; position += 1024000) {
+            ChunkBody chunk;
+            chunk.left = std::min<std::size_t>(1024000, g_size - position);
+            chunk.file = file;
+            chunk.head = "X_PROTOCOL=100&X_COMMAND=QR_IMAGE&X_SESSION=" + session +
+                         "&X_FILEPOS=" + std::to_string(position) + "&X_FILESIZE=" + std::to_string(chunk.left) +
+                         "&X_FILEDATA=";
+            std::size_t length = chunk.head.size() + chunk.left;
+            if (PostForm(easy, cgi, chunk, length).find("Y_RESULT=0") == std::string::npos)
+                state.SkipWithError("chunk refused");
+        }
+        std::fclose(file);
+        ChunkBody end;
+        end.head = "X_PROTOCOL=100&X_COMMAND=QR_END&X_SESSION=" + session;
+        PostForm(easy, cgi, end, end.head.size());
+        state.PauseTiming();
+        ClearSpool();
+        state.ResumeTiming();
+    }
+    curl_easy_cleanup(easy);
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(g_size));
+}
+
 BENCHMARK(BM_LibraryUpload)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_CurlUpload)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_LibcurlChunked)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 
