@@ -252,7 +252,7 @@ struct PrintServer::Impl {
     void Record(LogEntry entry) {
         std::lock_guard<std::mutex> lock(mutex);
         if (!options.logFile.empty()) {
-            std::ofstream out(options.logFile, std::ios::app | std::ios::binary);
+            std::ostringstream out;
             out << entry.method << ' ' << entry.target << ' ' << (entry.command.empty() ? "-" : entry.command)
                 << " status=" << entry.status;
             for (const auto& [k, v] : entry.fields)
@@ -260,6 +260,12 @@ struct PrintServer::Impl {
             if (entry.dataBytes)
                 out << " data=" << entry.dataBytes;
             out << '\n';
+            if (options.logFile == "-") {
+                std::fputs(out.str().c_str(), stdout);
+                std::fflush(stdout);
+            } else {
+                std::ofstream(options.logFile, std::ios::app | std::ios::binary) << out.str();
+            }
         }
         log.push_back(std::move(entry));
     }

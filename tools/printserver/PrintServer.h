@@ -20,7 +20,7 @@ struct Options {
     int port = 80;
     std::string spool;   // folder for finished jobs; required for uploads to be stored
     std::string data;    // folder of the download program: profile/<iot>.cps, SpotColor/, SpotColorUser/
-    std::string logFile; // optional: one line per request is appended
+    std::string logFile; // optional: one line per request is appended ("-": standard output)
     std::string control; // optional: a file of faults, read again at every request
     std::string cgiPath = "/cgi-bin/";
     std::vector<std::string> printers = {"HVPrinter-1"};

@@ -1,5 +1,5 @@
 // The stand-in print server as a program:
-//   printserver --address 127.0.0.2 --spool DIR [--port 80] [--data DIR] [--log FILE] [--control FILE]
+//   printserver --address 127.0.0.2 --spool DIR [--port 80] [--data DIR] [--log FILE|-] [--control FILE]
 //               [--cgi-path /cgi-bin/] [--printer NAME]... [--fault SPEC]...
 // It runs until SIGINT or SIGTERM. See Faults.h for the fault syntax.
 
@@ -18,7 +18,7 @@ namespace {
 int Usage(const char* message) {
     std::fprintf(stderr, "printserver: %s\n", message);
     std::fprintf(stderr,
-                 "usage: printserver --address ADDR --spool DIR [--port N] [--data DIR] [--log FILE]\n"
+                 "usage: printserver --address ADDR --spool DIR [--port N] [--data DIR] [--log FILE|-]\n"
                  "                   [--control FILE] [--cgi-path PATH] [--printer NAME]... [--fault SPEC]...\n");
     return 2;
 }
