@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the communication tests: a stand-in print server on a loopback address of the
+// Shared helpers of the communication tests: a stand-in print server on a loopback address of the
 // test's own, the messages the library posts, and document files of given sizes.
 
 #include "comm/HVTSS_Diveriz.h"
@@ -199,9 +199,7 @@ protected:
         server_ = StartStandIn(options);
         ASSERT_TRUE(server_);
         address_ = server_->GetOptions().address;
-        address_ = AddressOf(*server_);
     }
-    static std::string AddressOf(const hv::printserver::PrintServer& server) { return server.GetOptions().address; }
 
     fs::path Document(std::size_t size, const std::string& name = "doc.ps") {
         fs::path path = folder_ / name;

@@ -1,6 +1,6 @@
 // The stand-in print server as a program:
 //   printserver --address 127.0.0.2 --spool DIR [--port 80] [--data DIR] [--log FILE|-] [--control FILE]
-//               [--cgi-path /cgi-bin/] [--printer NAME]... [--fault SPEC]...
+//               [--cgi-path /cgi-bin/] [--printer NAME]... [--fault FAULT]...
 // It runs until SIGINT or SIGTERM. See Faults.h for the fault syntax.
 
 #include "tools/printserver/PrintServer.h"
@@ -19,7 +19,7 @@ int Usage(const char* message) {
     std::fprintf(stderr, "printserver: %s\n", message);
     std::fprintf(stderr,
                  "usage: printserver --address ADDR --spool DIR [--port N] [--data DIR] [--log FILE|-]\n"
-                 "                   [--control FILE] [--cgi-path PATH] [--printer NAME]... [--fault SPEC]...\n");
+                 "                   [--control FILE] [--cgi-path PATH] [--printer NAME]... [--fault FAULT]...\n");
     return 2;
 }
 
