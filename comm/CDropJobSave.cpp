@@ -115,13 +115,14 @@ void JobSaveWorker(QuorilJob* job) {
     const WORD id = job->id;
     const HWND window = job->notifyWindow;
     const QuorilNotifyFunction function = job->notifyFunction;
+    const UINT message = UploadMessage();
     const std::string path = ToOsPath(job->jobFilePath);
     int code = QUORIL_FAILED;
     int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (out >= 0) {
         try {
             code = WriteJobFile(job, out, job->cancelEvent, [&](std::int64_t copied) {
-                NotifyJob(id, window, function, kQuorilKindProgress, LPARAM(copied));
+                NotifyJob(id, window, function, kQuorilKindProgress, LPARAM(copied), message);
             });
         } catch (...) {
             code = QUORIL_SERVER_RESULT;
@@ -132,7 +133,7 @@ void JobSaveWorker(QuorilJob* job) {
         if (code != QUORIL_OK)
             ::unlink(path.c_str());
     }
-    NotifyJob(id, window, function, kQuorilKindFinished, LPARAM(code));
+    NotifyJob(id, window, function, kQuorilKindFinished, LPARAM(code), message);
 }
 
 } // namespace hv::comm

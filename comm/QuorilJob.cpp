@@ -48,12 +48,12 @@ std::unique_ptr<QuorilJob> CreateJob(const QuorilServer* server, const std::stri
     return job;
 }
 
-void NotifyJob(WORD id, HWND window, QuorilNotifyFunction function, unsigned kind, LPARAM lParam) {
+void NotifyJob(WORD id, HWND window, QuorilNotifyFunction function, unsigned kind, LPARAM lParam, UINT message) {
     unsigned wParam = (unsigned(id) << 16) | kind;
     if (function)
         function(wParam, long(lParam));
     else
-        PostToWindow(window, UploadMessage(), WPARAM(wParam), lParam);
+        PostToWindow(window, message ? message : UploadMessage(), WPARAM(wParam), lParam);
 }
 
 WORD StartJob(std::unique_ptr<QuorilJob> job, Worker worker) {

@@ -57,8 +57,9 @@ void SetJobIdCounter(WORD value);
 std::unique_ptr<QuorilJob> CreateJob(const QuorilServer* server, const std::string* options, const int* optionCount,
                                      const char* documentPath);
 
-// Posts (or calls the notify function with) one message of a job.
-void NotifyJob(WORD id, HWND window, QuorilNotifyFunction function, unsigned kind, LPARAM lParam);
+// Posts (or calls the notify function with) one message of a job; message is the registered number,
+// looked up when 0.
+void NotifyJob(WORD id, HWND window, QuorilNotifyFunction function, unsigned kind, LPARAM lParam, UINT message = 0);
 
 using Worker = void (*)(QuorilJob* job);
 // Starts the worker on the record and enters the job in the map; answers its id.

@@ -65,13 +65,14 @@ struct WorkerContext {
     HWND window;
     QuorilNotifyFunction function;
     CancelEvent* cancel;
+    UINT message; // looked up once: progress goes out once per block
 
     explicit WorkerContext(QuorilJob* job)
         : id(job->id), server(job->server), window(job->notifyWindow), function(job->notifyFunction),
-          cancel(&job->cancelEvent) {}
+          cancel(&job->cancelEvent), message(UploadMessage()) {}
 
-    void Finish(int code) const { NotifyJob(id, window, function, kQuorilKindFinished, LPARAM(code)); }
-    void Progress(LPARAM value) const { NotifyJob(id, window, function, kQuorilKindProgress, value); }
+    void Finish(int code) const { NotifyJob(id, window, function, kQuorilKindFinished, LPARAM(code), message); }
+    void Progress(LPARAM value) const { NotifyJob(id, window, function, kQuorilKindProgress, value, message); }
 };
 
 // Session construction and connection, shared by both network workers.

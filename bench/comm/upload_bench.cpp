@@ -135,12 +135,15 @@ void BM_CurlUpload(benchmark::State& state) {
             out << doc.rdbuf();
         }
         state.ResumeTiming();
-        pid_t p = Spawn({"curl", "-s", "-o", "/dev/null", "--http1.0", "-X", "POST", "-H",
-                         "Content-Type: application/x-www-form-urlencoded", "-T", body.string(), cgi});
-        int status = 0;
-        rusage usage{};
-        ::wait4(p, &status, 0, &usage);
-        peakKb = std::max(peakKb, long(usage.ru_maxrss));
+        // GNU time reports the peak memory of curl itself (a child spawned from here would inherit ours).
+        fs::path peakFile = g_folder / "curl-peak.txt";
+        pid_t p =
+            Spawn({"/usr/bin/time", "-f", "%M", "-o", peakFile.string(), "curl", "-s", "-o", "/dev/null", "--http1.0",
+                   "-X", "POST", "-H", "Content-Type: application/x-www-form-urlencoded", "-T", body.string(), cgi});
+        ::waitpid(p, nullptr, 0);
+        long kb = 0;
+        std::ifstream(peakFile) >> kb;
+        peakKb = std::max(peakKb, kb);
         state.PauseTiming();
         pid_t e = Spawn({"curl", "-s", "-o", "/dev/null", "--http1.0", "-d",
                          "X_PROTOCOL=100&X_COMMAND=QR_END&X_SESSION=" + session, cgi});

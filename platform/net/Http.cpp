@@ -13,7 +13,7 @@ namespace {
 
 // The body is staged in blocks of this size between the caller's writes and the socket, and at most
 // this much of a reply waits unread: memory stays bounded whatever the document size.
-constexpr std::size_t kStageSize = 256 * 1024;
+constexpr std::size_t kStageSize = 64 * 1024;
 
 void GlobalInit() {
     static std::once_flag once;
