@@ -1,0 +1,56 @@
+#pragma once
+// The print server's form protocol as pure text functions: escaping, request bodies, reply lines and
+// printer names.
+
+#include "comm/QuorilPlatform.h"
+#include "comm/QuorilTypes.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hv::comm {
+
+// Form-value escaping, byte by byte: bytes below 0x20, 0x7F and above, "%", "&", "=" and "+" become
+// "%XX"; everything else (the space included) stays.
+std::string UrlEncodeForm(const std::string& value);
+
+// An option item as the caller escaped it, with the bytes that would split it into further fields or
+// items ("&", and control bytes such as TAB) escaped as well. Well-escaped items are unchanged.
+std::string SealOptionItem(const std::string& item);
+
+// The document's file name: the path with "/" read as "\", cut after its last "\".
+std::string DocumentFileName(const std::string& path);
+// The file name without its extension.
+std::string DocumentTitle(const std::string& path);
+// The printer name after its last "/" (the whole name without one).
+std::string PrinterLeafName(const std::string& printer);
+
+// "2-" + platform word + service pack + "(%d.%d.%d)", or "2-Windows" when the version is unknown.
+std::string MakeClientText(const VersionInfo& version);
+
+std::string IsStartBody(const std::string& printer);
+std::string StartBody(const QuorilServer& server, const std::vector<std::string>& options, const std::string& printer,
+                      const std::string& documentPath, const std::string& clientText, const std::string& userName,
+                      int codePage);
+std::string ImageBodyHead(int session, std::int64_t position, std::int64_t size);
+std::string EndBody(int session);
+std::string CancelBody(int session);
+std::string PrinterListBody();
+
+// The common headers of every command.
+std::string MakeHeaders(const std::string& language);
+
+// One reply line: key before the first "=", value after it (a line without "=" is its own value).
+void SplitReplyLine(const std::string& line, std::string& key, std::string& value);
+// The value's leading decimal integer, 0 when it has none.
+int LeadingInteger(const std::string& value);
+// Appends the TAB-ended, %XX-escaped names of a Y_PRINTER value. A "%" not followed by two
+// hexadecimal digits stands for itself.
+void AppendPrinterNames(const std::string& value, std::vector<std::string>& names);
+
+// Option text of a job file: items joined by two TABs, then OUT_DEVC, NOUI_USR and DOC_NAME.
+std::string JobFileOptionText(const QuorilServer& server, const std::vector<std::string>& options,
+                              const std::string& documentPath, const std::string& userName);
+
+} // namespace hv::comm

@@ -1,0 +1,72 @@
+#pragma once
+// The library's record of one started request, the job map and the id counter.
+
+#include "comm/QuorilTypes.h"
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace hv::comm {
+
+// Auto-reset cancel flag: set by QuorilCancel, consumed by the first test that sees it.
+class CancelEvent {
+public:
+    void Set() { m_signalled.store(true); }
+    bool TestAndReset() { return m_signalled.exchange(false); }
+
+private:
+    std::atomic<bool> m_signalled{false};
+};
+
+struct QuorilJob {
+    WORD id = 0;
+    QuorilServer server{};
+    std::vector<std::string> options;
+    std::string documentPath;
+    CancelEvent cancelEvent;
+    std::thread workerThread;
+    std::vector<std::string> printerNames;
+    HWND notifyWindow = nullptr;
+    QuorilNotifyFunction notifyFunction = nullptr;
+    std::string jobFilePath;
+
+    QuorilJob() = default;
+    QuorilJob(const QuorilJob&) = delete;
+    QuorilJob& operator=(const QuorilJob&) = delete;
+    // A record is never freed under a running worker.
+    ~QuorilJob() {
+        if (workerThread.joinable())
+            workerThread.join();
+    }
+};
+
+using JobMap = std::map<WORD, std::unique_ptr<QuorilJob>>;
+JobMap& Jobs();
+
+// The next id: 1, 2, ... 65535, 1 ..., skipping ids whose jobs are still in the map; 0 when every id
+// is taken.
+WORD NextJobId();
+// For tests: the counter's current value.
+void SetJobIdCounter(WORD value);
+
+// A new record with the next id and copies of the caller's data; null when no id is free.
+std::unique_ptr<QuorilJob> CreateJob(const QuorilServer* server, const std::string* options, const int* optionCount,
+                                     const char* documentPath);
+
+// Posts (or calls the notify function with) one message of a job; message is the registered number,
+// looked up when 0.
+void NotifyJob(WORD id, HWND window, QuorilNotifyFunction function, unsigned kind, LPARAM lParam, UINT message = 0);
+
+using Worker = void (*)(QuorilJob* job);
+// Starts the worker on the record and enters the job in the map; answers its id.
+WORD StartJob(std::unique_ptr<QuorilJob> job, Worker worker);
+
+void UploadWorker(QuorilJob* job);
+void PrinterListWorker(QuorilJob* job);
+void JobSaveWorker(QuorilJob* job);
+
+} // namespace hv::comm

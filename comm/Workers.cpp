@@ -1,0 +1,204 @@
+#include "comm/CQuorilHttpSession.h"
+#include "comm/QuorilForm.h"
+#include "comm/QuorilJob.h"
+#include "comm/QuorilPlatform.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+
+namespace hv::comm {
+namespace {
+
+constexpr std::int64_t kChunkLimit = 1024000;
+constexpr std::size_t kBlockSize = 4096;
+constexpr int kHttpPort = 80;
+constexpr const char* kAgent = "KOPA-QUORIL(Ver4.0)";
+// Positions and sizes travel as signed 32-bit decimal numbers, so larger documents cannot be carried.
+constexpr std::int64_t kLargestDocument = 0x7FFFFFFF;
+
+std::string Fixed(const char* field, std::size_t size) {
+    return std::string(field, strnlen(field, size));
+}
+
+// A document opened for reading; closed when it goes out of scope.
+class Document {
+public:
+    explicit Document(const std::string& path) : m_fd(::open(ToOsPath(path).c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~Document() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool IsOpen() const { return m_fd >= 0; }
+    // The length now, or -1 when it cannot be read.
+    std::int64_t Length() const {
+        struct stat st {};
+        return m_fd >= 0 && ::fstat(m_fd, &st) == 0 ? std::int64_t(st.st_size) : -1;
+    }
+    // Reads until length bytes or the end; -1 on an error.
+    long Read(char* buffer, std::size_t length) {
+        std::size_t done = 0;
+        while (done < length) {
+            ssize_t n = ::read(m_fd, buffer + done, length - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return -1;
+            if (n == 0)
+                break;
+            done += std::size_t(n);
+        }
+        return long(done);
+    }
+
+private:
+    int m_fd;
+};
+
+// What every worker copies from its record at its start.
+struct WorkerContext {
+    WORD id;
+    QuorilServer server;
+    HWND window;
+    QuorilNotifyFunction function;
+    CancelEvent* cancel;
+    UINT message; // looked up once: progress goes out once per block
+
+    explicit WorkerContext(QuorilJob* job)
+        : id(job->id), server(job->server), window(job->notifyWindow), function(job->notifyFunction),
+          cancel(&job->cancelEvent), message(UploadMessage()) {}
+
+    void Finish(int code) const { NotifyJob(id, window, function, kQuorilKindFinished, LPARAM(code), message); }
+    void Progress(LPARAM value) const { NotifyJob(id, window, function, kQuorilKindProgress, value, message); }
+};
+
+// Session construction and connection, shared by both network workers.
+std::unique_ptr<CQuorilHttpSession> OpenSession(const QuorilServer& server) {
+    std::string proxyHost = Fixed(server.proxyHost, sizeof server.proxyHost);
+    std::string proxy;
+    if (!proxyHost.empty())
+        proxy = proxyHost + ":" + std::to_string(server.proxyPort);
+    auto session = std::make_unique<CQuorilHttpSession>(kAgent, proxy.empty() ? nullptr : proxy.c_str());
+    std::string user = Fixed(server.proxyUser, sizeof server.proxyUser);
+    std::string password = Fixed(server.proxyPassword, sizeof server.proxyPassword);
+    std::string address = Fixed(server.serverAddress, sizeof server.serverAddress);
+    if (!session->Connect(address.c_str(), kHttpPort, user.empty() ? nullptr : user.c_str(), password.c_str()))
+        return nullptr;
+    if (!session->FindCgiPath()) {
+        session->CloseConnection();
+        return nullptr;
+    }
+    return session;
+}
+
+LPARAM UploadProgressValue(std::int64_t done, std::int64_t length, bool plain) {
+    if (plain || length < std::int64_t(kQuorilKilobyteThreshold))
+        return LPARAM(done);
+    return LPARAM(std::uint32_t(std::uint64_t(done) >> 10) | kQuorilKilobyteFlag);
+}
+
+int RunUpload(QuorilJob* job, const WorkerContext& ctx) {
+    auto session = OpenSession(ctx.server);
+    if (!session)
+        return QUORIL_FAILED;
+    std::string printer = Fixed(ctx.server.printerName, sizeof ctx.server.printerName);
+
+    int isStart = 0;
+    if (!session->SendIsStart(printer.c_str(), &isStart)) {
+        int result = session->LastResult();
+        session->CloseConnection();
+        return result == 2 || result == 3 ? QUORIL_PRINTER_REFUSED : QUORIL_FAILED;
+    }
+    int sessionNumber = 0;
+    if (!session->SendStart(ctx.server, job->options, printer.c_str(), job->documentPath.c_str(), &sessionNumber)) {
+        int result = session->LastResult();
+        session->CloseConnection();
+        return result != 0 ? QUORIL_SERVER_RESULT : QUORIL_FAILED;
+    }
+    auto cancelWith = [&](int code) {
+        session->CloseFile();
+        session->SendCancel(sessionNumber);
+        session->CloseConnection();
+        return code;
+    };
+    if (ctx.cancel->TestAndReset())
+        return cancelWith(QUORIL_FAILED);
+
+    Document document(job->documentPath);
+    const std::int64_t length = document.Length();
+    // A document that cannot be read, or that the protocol cannot carry, ends the open session.
+    if (!document.IsOpen() || length < 0 || length > kLargestDocument)
+        return cancelWith(QUORIL_FAILED);
+
+    const bool plainProgress = ctx.function != nullptr;
+    char block[kBlockSize];
+    std::int64_t position = 0;
+    while (position < length) {
+        const std::int64_t chunk = std::min(length - position, kChunkLimit);
+        if (!session->SendImage(sessionNumber, position, chunk))
+            return cancelWith(QUORIL_FAILED);
+        std::int64_t written = 0;
+        try {
+            while (written < chunk) {
+                std::size_t want = std::size_t(std::min<std::int64_t>(chunk - written, kBlockSize));
+                long got = document.Read(block, want);
+                // A document that shrank while being sent cannot fill the length announced for it.
+                if (got != long(want))
+                    return cancelWith(QUORIL_FAILED);
+                session->WriteImageData(block, std::size_t(got));
+                written += got;
+                ctx.Progress(UploadProgressValue(position + written, length, plainProgress));
+            }
+            session->EndImageRequest();
+        } catch (...) {
+            return cancelWith(QUORIL_FAILED);
+        }
+        if (!session->ReadImageReply())
+            return cancelWith(session->LastResult() != 0 ? QUORIL_SERVER_RESULT : QUORIL_FAILED);
+        position += written;
+        if (ctx.cancel->TestAndReset())
+            return cancelWith(QUORIL_FAILED);
+    }
+    // A document that grew while being sent was not sent whole: the server must not print a part of it.
+    if (document.Length() != length)
+        return cancelWith(QUORIL_FAILED);
+
+    if (!session->SendEnd(sessionNumber)) {
+        session->CloseConnection();
+        return QUORIL_FAILED;
+    }
+    session->CloseConnection();
+    return QUORIL_OK;
+}
+
+} // namespace
+
+void UploadWorker(QuorilJob* job) {
+    WorkerContext ctx(job);
+    int code = QUORIL_FAILED;
+    try {
+        code = RunUpload(job, ctx);
+    } catch (...) {
+        code = QUORIL_FAILED;
+    }
+    ctx.Finish(code);
+}
+
+void PrinterListWorker(QuorilJob* job) {
+    WorkerContext ctx(job);
+    int code = QUORIL_FAILED;
+    try {
+        if (auto session = OpenSession(ctx.server)) {
+            code = session->SendGetPrinterList(job->printerNames) ? QUORIL_OK : QUORIL_FAILED;
+            session->CloseConnection();
+        }
+    } catch (...) {
+        code = QUORIL_FAILED;
+    }
+    ctx.Finish(code);
+}
+
+} // namespace hv::comm

@@ -1,0 +1,132 @@
+#pragma once
+// A thin session / connection / request layer for HTTP in the shape the system code expects of an
+// internet API: requests go out as HTTP/1.0 with the request target exactly as given, only the headers
+// the caller adds (plus Host, User-Agent and Content-Length, which HTTP needs), a request body of
+// announced length written by the caller in blocks, and an optional forwarding proxy "host:port" whose
+// login is sent to the proxy only. Failures throw InternetException.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace hv::net {
+
+// Error codes in the numbering the system code knows from the platform's internet API.
+enum InternetError : int {
+    kErrorTimeout = 12002,
+    kErrorInternal = 12004,
+    kErrorInvalidUrl = 12005,
+    kErrorUnrecognizedScheme = 12006,
+    kErrorNameNotResolved = 12007,
+    kErrorOperationCancelled = 12017,
+    kErrorCannotConnect = 12029,
+    kErrorConnectionAborted = 12030,
+    kErrorConnectionReset = 12031,
+    kErrorInvalidServerResponse = 12152,
+};
+
+class InternetException : public std::runtime_error {
+public:
+    InternetException(int code, const std::string& text) : std::runtime_error(text), code_(code) {}
+    int Code() const { return code_; }
+
+private:
+    int code_;
+};
+
+class HttpRequest;
+class HttpConnection;
+
+class InternetSession {
+public:
+    // proxy: "host:port" of a forwarding HTTP proxy, or empty for direct access (the environment's proxy
+    // variables are never used).
+    InternetSession(std::string agent, std::string proxy = {});
+    ~InternetSession();
+    InternetSession(const InternetSession&) = delete;
+    InternetSession& operator=(const InternetSession&) = delete;
+
+    // Seconds without any progress after which a request fails with kErrorTimeout (default 60).
+    void SetIdleTimeout(long seconds) { idleTimeoutSeconds_ = seconds; }
+    long IdleTimeout() const { return idleTimeoutSeconds_; }
+    const std::string& Agent() const { return agent_; }
+    const std::string& Proxy() const { return proxy_; }
+
+    // Connecting reaches nobody yet: a wrong address shows as the failure of the first request.
+    // user and password are the proxy login: sent to the proxy only, and only when the session has one.
+    std::unique_ptr<HttpConnection> GetHttpConnection(const std::string& server, int port = 80,
+                                                      const std::string& user = {}, const std::string& password = {});
+
+    // GET of an absolute "http://host[:port]/path?query" URL, sent at once; the caller reads the reply.
+    std::unique_ptr<HttpRequest> OpenUrl(const std::string& url);
+
+private:
+    std::string agent_;
+    std::string proxy_;
+    long idleTimeoutSeconds_ = 60;
+};
+
+class HttpConnection {
+public:
+    HttpConnection(const InternetSession& session, std::string server, int port, std::string user,
+                   std::string password);
+    // verb "GET" or "POST"; object is the request target exactly as sent ("HV_WebPath.txt" stays relative).
+    std::unique_ptr<HttpRequest> OpenRequest(const std::string& verb, const std::string& object);
+
+    const std::string& Server() const { return server_; }
+    int Port() const { return port_; }
+
+private:
+    const InternetSession& session_;
+    std::string server_;
+    int port_;
+    std::string user_;
+    std::string password_;
+};
+
+struct RequestTarget {
+    std::string agent;
+    std::string proxy;
+    std::string proxyUser;
+    std::string proxyPassword;
+    std::string server;
+    int port = 80;
+    std::string verb;
+    std::string object;
+    long idleTimeoutSeconds = 60;
+};
+
+// One HTTP exchange. Headers, then either SendRequest (no body) or SendRequestEx + Write... + EndRequest,
+// then the status and the reply. The reply is read as it arrives; at most a small window is buffered.
+class HttpRequest {
+public:
+    explicit HttpRequest(RequestTarget target);
+    ~HttpRequest();
+    HttpRequest(const HttpRequest&) = delete;
+    HttpRequest& operator=(const HttpRequest&) = delete;
+
+    // CRLF-separated header lines; a header of the same name given before is replaced.
+    void AddRequestHeaders(const std::string& lines);
+    void SendRequest();
+    // Announces a body of totalLength bytes; the caller writes exactly that many with Write.
+    void SendRequestEx(std::uint64_t totalLength);
+    void Write(const void* data, std::size_t length);
+    // Flushes the body and waits for the reply's status line and headers.
+    void EndRequest();
+
+    int QueryStatusCode() const { return status_; }
+    // Next line of the reply without its CR LF; false at the end of the reply.
+    bool ReadString(std::string& line);
+    // Up to length bytes of the reply; 0 at its end.
+    std::size_t Read(void* data, std::size_t length);
+    void Close();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    int status_ = 0;
+};
+
+} // namespace hv::net

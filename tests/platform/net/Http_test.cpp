@@ -1,0 +1,166 @@
+#include "platform/net/Http.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/platform/net/RawServer.h"
+
+namespace {
+
+using hv::net::InternetException;
+using hv::net::InternetSession;
+using hv::test::RawServer;
+
+const std::string kOkReply = "HTTP/1.0 200 OK\r\nContent-Length: 21\r\n\r\nCGI_PATH=/cgi-bin/\r\nX";
+
+TEST(Http, GetSendsTheRelativeTargetAndNoExtraHeaders) {
+    RawServer server({{kOkReply}});
+    InternetSession session("KOPA-QUORIL(Ver4.0)");
+    auto connection = session.GetHttpConnection("127.0.0.1", server.Port(), "user", "secret");
+    auto request = connection->OpenRequest("GET", "HV_WebPath.txt");
+    request->SendRequest();
+    EXPECT_EQ(request->QueryStatusCode(), 200);
+    std::string line;
+    ASSERT_TRUE(request->ReadString(line));
+    EXPECT_EQ(line, "CGI_PATH=/cgi-bin/");
+    ASSERT_TRUE(request->ReadString(line));
+    EXPECT_EQ(line, "X") << "a last line without a line end is still a line";
+    EXPECT_FALSE(request->ReadString(line));
+    request->Close();
+    // Without a proxy the login goes nowhere.
+    EXPECT_EQ(server.Requests().at(0),
+              "GET HV_WebPath.txt HTTP/1.0\r\nHost: 127.0.0.1:" + std::to_string(server.Port()) +
+                  "\r\nUser-Agent: KOPA-QUORIL(Ver4.0)\r\n\r\n");
+}
+
+TEST(Http, PostAnnouncesTheLengthAndStreamsTheBodyInBlocks) {
+    RawServer server({{kOkReply}});
+    InternetSession session("agent");
+    auto request = session.GetHttpConnection("127.0.0.1", server.Port())->OpenRequest("POST", "/cgi-bin/quoril.dll");
+    request->AddRequestHeaders("Content-Type: application/x-www-form-urlencoded\r\nPragma: no-chace\r\n"
+                               "X-KOPA-Language: Japanese\r\n");
+    std::string body;
+    for (int i = 0; i < 200000; ++i)
+        body.push_back(char('a' + i % 26));
+    request->SendRequestEx(body.size());
+    for (size_t pos = 0; pos < body.size(); pos += 4096)
+        request->Write(body.data() + pos, std::min<size_t>(4096, body.size() - pos));
+    request->EndRequest();
+    EXPECT_EQ(request->QueryStatusCode(), 200);
+    request->Close();
+    std::string expectedHead = "POST /cgi-bin/quoril.dll HTTP/1.0\r\nHost: 127.0.0.1:" + std::to_string(server.Port()) +
+                               "\r\nUser-Agent: agent\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                               "Pragma: no-chace\r\nX-KOPA-Language: Japanese\r\nContent-Length: 200000\r\n\r\n";
+    EXPECT_EQ(server.Requests().at(0), expectedHead + body);
+}
+
+TEST(Http, PostWithoutHeadersGetsNoContentTypeFromTheLibrary) {
+    RawServer server({{kOkReply}});
+    InternetSession session("");
+    auto request = session.GetHttpConnection("127.0.0.1", server.Port())->OpenRequest("POST", "/x");
+    const std::string body = "X_PROTOCOL=100&X_COMMAND=QR_GETPRINTERLIST";
+    request->SendRequestEx(body.size());
+    request->Write(body.data(), body.size());
+    request->EndRequest();
+    request->Close();
+    EXPECT_EQ(server.Requests().at(0), "POST /x HTTP/1.0\r\nHost: 127.0.0.1:" + std::to_string(server.Port()) +
+                                           "\r\nContent-Length: 42\r\n\r\n" + body);
+}
+
+TEST(Http, ProxyGetsTheAbsoluteTargetAndTheLogin) {
+    RawServer proxy({{kOkReply}, {kOkReply}});
+    InternetSession session("agent", "127.0.0.1:" + std::to_string(proxy.Port()));
+    auto connection = session.GetHttpConnection("printserver.test", 80, "alice", "pw");
+    auto request = connection->OpenRequest("GET", "HV_WebPath.txt");
+    request->SendRequest();
+    request->Close();
+    InternetSession anonymous("agent", "127.0.0.1:" + std::to_string(proxy.Port()));
+    auto plain = anonymous.GetHttpConnection("printserver.test", 80)->OpenRequest("GET", "/a?b");
+    plain->SendRequest();
+    plain->Close();
+    auto requests = proxy.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0], "GET http://printserver.test/HV_WebPath.txt HTTP/1.0\r\nHost: printserver.test\r\n"
+                           "Proxy-Authorization: Basic YWxpY2U6cHc=\r\nUser-Agent: agent\r\n\r\n");
+    EXPECT_EQ(requests[1],
+              "GET http://printserver.test/a?b HTTP/1.0\r\nHost: printserver.test\r\nUser-Agent: agent\r\n\r\n");
+}
+
+TEST(Http, LargeReplyIsReadInSmallBlocks) {
+    std::string payload;
+    for (int i = 0; i < 1000000; ++i)
+        payload.push_back(char(i * 7));
+    RawServer server({{"HTTP/1.0 200 OK\r\n\r\n" + payload}});
+    InternetSession session("");
+    auto request =
+        session.OpenUrl("http://127.0.0.1:" + std::to_string(server.Port()) + "/cgi-bin/download.dll?Profile?1&0");
+    std::string got;
+    char block[256];
+    while (size_t n = request->Read(block, sizeof block))
+        got.append(block, n);
+    EXPECT_EQ(got.size(), payload.size());
+    EXPECT_TRUE(got == payload);
+    EXPECT_EQ(server.Requests().at(0).substr(0, 48), "GET /cgi-bin/download.dll?Profile?1&0 HTTP/1.0\r\n");
+}
+
+TEST(Http, FailuresThrowWithTheirCode) {
+    struct Case {
+        const char* what;
+        RawServer::Script script;
+        int code;
+    } cases[] = {
+        {"connection cut mid-body", {"", 1000}, hv::net::kErrorConnectionReset},
+        {"reply that is no HTTP", {"garbage\r\n\r\n"}, hv::net::kErrorInvalidServerResponse},
+        {"closed without a reply", {""}, hv::net::kErrorConnectionAborted},
+    };
+    for (const auto& c : cases) {
+        RawServer server({c.script});
+        InternetSession session("");
+        auto request =
+            server.Port() ? session.GetHttpConnection("127.0.0.1", server.Port())->OpenRequest("POST", "/x") : nullptr;
+        std::string body(300000, 'z');
+        int code = 0;
+        try {
+            request->SendRequestEx(body.size());
+            for (size_t pos = 0; pos < body.size(); pos += 4096)
+                request->Write(body.data() + pos, std::min<size_t>(4096, body.size() - pos));
+            request->EndRequest();
+        } catch (const InternetException& e) {
+            code = e.Code();
+        }
+        EXPECT_NE(code, 0) << c.what;
+        // A cut may show as a reset or as an aborted exchange, depending on when the peer's close lands.
+        if (c.code != hv::net::kErrorConnectionReset) {
+            EXPECT_EQ(code, c.code) << c.what;
+        }
+    }
+}
+
+TEST(Http, MisuseOfTheBodyIsRefused) {
+    RawServer server({{kOkReply}});
+    InternetSession session("");
+    auto request = session.GetHttpConnection("127.0.0.1", server.Port())->OpenRequest("POST", "/x");
+    request->SendRequestEx(4);
+    EXPECT_THROW(request->Write("12345", 5), InternetException);
+    request->Write("123", 3);
+    EXPECT_THROW(request->EndRequest(), InternetException) << "fewer bytes than announced";
+    request->Write("4", 1);
+    request->EndRequest();
+    EXPECT_EQ(request->QueryStatusCode(), 200);
+}
+
+TEST(Http, UnreachableServerAndBadAddresses) {
+    InternetSession session("");
+    // Port 1 on loopback has no listener.
+    auto request = session.GetHttpConnection("127.0.0.1", 1)->OpenRequest("GET", "HV_WebPath.txt");
+    try {
+        request->SendRequest();
+        FAIL() << "no exception";
+    } catch (const InternetException& e) {
+        EXPECT_EQ(e.Code(), hv::net::kErrorCannotConnect);
+    }
+    for (const char* url : {"ftp://host/x", "http://:80/x", "http://host:abc/x"}) {
+        EXPECT_THROW(session.OpenUrl(url), InternetException) << url;
+    }
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#pragma once
+// A one-connection-at-a-time TCP peer on 127.0.0.1 that records the exact request bytes and answers
+// with a canned reply, so tests can check what goes on the wire.
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace hv::test {
+
+class RawServer {
+public:
+    struct Script {
+        std::string reply;      // written after the request (headers and announced body) was read
+        long cutAfterBody = -1; // >= 0: close after this many body bytes, without a reply
+    };
+
+    explicit RawServer(std::vector<Script> scripts) : scripts_(std::move(scripts)) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        int one = 1;
+        ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(listener_, 8);
+        socklen_t length = sizeof address;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~RawServer() {
+        ::shutdown(listener_, SHUT_RDWR);
+        ::close(listener_);
+        thread_.join();
+    }
+    int Port() const { return port_; }
+    std::vector<std::string> Requests() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return requests_;
+    }
+
+private:
+    void Run() {
+        for (const Script& script : scripts_) {
+            int peer = ::accept(listener_, nullptr, nullptr);
+            if (peer < 0)
+                return;
+            std::string received;
+            char buffer[65536];
+            size_t headerEnd = std::string::npos;
+            long bodyLength = 0;
+            for (;;) {
+                if (headerEnd != std::string::npos) {
+                    long body = long(received.size() - headerEnd);
+                    if (script.cutAfterBody >= 0 && body >= script.cutAfterBody)
+                        break;
+                    if (body >= bodyLength)
+                        break;
+                }
+                ssize_t n = ::recv(peer, buffer, sizeof buffer, 0);
+                if (n <= 0)
+                    break;
+                received.append(buffer, size_t(n));
+                if (headerEnd == std::string::npos) {
+                    size_t end = received.find("\r\n\r\n");
+                    if (end != std::string::npos) {
+                        headerEnd = end + 4;
+                        size_t cl = received.find("Content-Length: ");
+                        if (cl != std::string::npos && cl < end)
+                            bodyLength = std::stol(received.substr(cl + 16));
+                    }
+                }
+            }
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                requests_.push_back(received);
+            }
+            if (script.cutAfterBody < 0)
+                ::send(peer, script.reply.data(), script.reply.size(), MSG_NOSIGNAL);
+            ::shutdown(peer, SHUT_RDWR);
+            ::close(peer);
+        }
+    }
+
+    std::vector<Script> scripts_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::vector<std::string> requests_;
+};
+
+} // namespace hv::test

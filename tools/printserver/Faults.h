@@ -1,0 +1,33 @@
+#pragma once
+// Faults the stand-in print server can be told to show, per command: written as
+//   COMMAND[#N]:key[=value][,key[=value]...]
+// COMMAND is QR_ISSTART, QR_START, QR_IMAGE, QR_END, QR_CANCEL, QR_GETPRINTERLIST, WEBPATH (the web path
+// file), DOWNLOAD (the download program) or * (any); #N limits the fault to the N-th request of that
+// command (from 1). Keys: status=<http status>, result=<Y_RESULT>, delay=<milliseconds before the
+// reply>, cut=<body bytes read before the connection is cut, no reply>, malformed (a reply that is not
+// HTTP), body=<reply text; \r \n \t and \\ are escapes; must be the last key, it takes the rest>.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hv::printserver {
+
+struct Fault {
+    std::string command;
+    int nth = 0; // 0: every request of the command
+    int status = 0;
+    std::optional<int> result;
+    int delayMs = 0;
+    long cutAfter = -1;
+    bool malformed = false;
+    std::optional<std::string> body;
+};
+
+// Parses one fault; false with an explanation in error for a text it cannot read.
+bool ParseFault(const std::string& text, Fault& fault, std::string& error);
+
+// Parses a control file's text: one fault per line, empty lines and lines starting with "#" skipped.
+bool ParseFaultList(const std::string& text, std::vector<Fault>& faults, std::string& error);
+
+} // namespace hv::printserver
