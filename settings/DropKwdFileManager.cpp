@@ -587,7 +587,14 @@ int CDropKwdFileManager::Load(CDropKwdSetting* setting, const char* path)
     std::string data;
     if (!ReadSettingsBytes(path, data, m_report))
         return 0;
+    return LoadFromBytes(setting, data);
+}
 
+int CDropKwdFileManager::LoadFromBytes(CDropKwdSetting* setting, std::string_view data)
+{
+    m_report = SettingsFileReport{};
+    if (!setting)
+        return 0;
     // Work on copies: a refused file changes nothing of the caller's setting.
     CDropKwdSetting loaded;
     loaded.m_printSetting = setting->m_printSetting;

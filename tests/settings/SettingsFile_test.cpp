@@ -162,7 +162,7 @@ TEST(SettingsFile, SavedBytesAreExactlyTheLayoutOfTheFormat)
 
 TEST(SettingsFile, DestinationPasswordScramble)
 {
-    for (const std::string plain : {std::string(), std::string("a"), std::string("pass word"),
+    for (const std::string& plain : {std::string(), std::string("a"), std::string("pass word"),
                                     std::string("\x95\x5C\x81\x40"), std::string(31, '\x7F')}) {
         const std::string scrambled = ScrambleDestinationPassword(plain);
         EXPECT_EQ(scrambled.size(), 2 * plain.size());
@@ -172,9 +172,9 @@ TEST(SettingsFile, DestinationPasswordScramble)
     std::string all;
     for (int b = 1; b < 256; ++b)
         all.push_back(char(b));
+    const std::string_view separators("\t\r\n=\0", 5);
     for (char c : ScrambleDestinationPassword(all))
-        EXPECT_EQ(std::strchr("\t\r\n=", c) == nullptr || c == '\0', true) << int(static_cast<unsigned char>(c));
-    EXPECT_EQ(ScrambleDestinationPassword(all).find('\0'), std::string::npos);
+        EXPECT_EQ(separators.find(c), std::string_view::npos) << int(static_cast<unsigned char>(c));
     EXPECT_EQ(UnscrambleDestinationPassword(ScrambleDestinationPassword(all)), all);
     // A trailing odd character is ignored.
     EXPECT_EQ(UnscrambleDestinationPassword(ScrambleDestinationPassword("ab") + "x"), "ab");
