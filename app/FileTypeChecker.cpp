@@ -8,8 +8,7 @@
 
 namespace {
 
-bool StartsWith(std::string_view text, std::initializer_list<unsigned char> bytes)
-{
+bool StartsWith(std::string_view text, std::initializer_list<unsigned char> bytes) {
     if (text.size() < bytes.size())
         return false;
     std::size_t i = 0;
@@ -20,8 +19,7 @@ bool StartsWith(std::string_view text, std::initializer_list<unsigned char> byte
 }
 
 // Little-endian 32-bit word at offset; 0 for bytes past the end of a short header.
-std::uint32_t WordAt(std::string_view header, std::size_t offset)
-{
+std::uint32_t WordAt(std::string_view header, std::size_t offset) {
     std::uint32_t word = 0;
     for (std::size_t i = 0; i < 4; ++i) {
         const std::uint32_t b = offset + i < header.size() ? static_cast<unsigned char>(header[offset + i]) : 0;
@@ -31,8 +29,7 @@ std::uint32_t WordAt(std::string_view header, std::size_t offset)
 }
 
 // Header size, file version, byte order and bit order of an X window dump, in either byte order.
-bool LooksLikeXwd(std::string_view header)
-{
+bool LooksLikeXwd(std::string_view header) {
     if (header.size() < 40)
         return false;
     const std::uint32_t version = WordAt(header, 4);
@@ -48,8 +45,7 @@ bool LooksLikeXwd(std::string_view header)
 
 } // namespace
 
-int CFileTypeChecker::MatchHeaderPattern(std::string_view header, std::string_view pattern)
-{
+int CFileTypeChecker::MatchHeaderPattern(std::string_view header, std::string_view pattern) {
     std::size_t t = 0;
     for (char p : pattern) {
         if (p == '*') {
@@ -67,8 +63,7 @@ int CFileTypeChecker::MatchHeaderPattern(std::string_view header, std::string_vi
     return 1;
 }
 
-int CFileTypeChecker::GetHeaderType(std::string_view header)
-{
+int CFileTypeChecker::GetHeaderType(std::string_view header) {
     header = header.substr(0, kHeaderSize);
     if (StartsWith(header, {0x49, 0x49, 0x2A, 0x00}) || StartsWith(header, {0x4D, 0x4D, 0x00, 0x2A}))
         return kFileTypeTiff;
@@ -82,8 +77,8 @@ int CFileTypeChecker::GetHeaderType(std::string_view header)
         return kFileTypePdf;
     // Every JPEG stream starts with the start-of-image marker followed by another marker; the first
     // segment (JFIF, Exif, a table, a comment ...) varies between writers.
-    if (StartsWith(header, {0xFF, 0xD8, 0xFF}) && header.size() >= 4 &&
-        static_cast<unsigned char>(header[3]) >= 0xC0 && static_cast<unsigned char>(header[3]) != 0xFF)
+    if (StartsWith(header, {0xFF, 0xD8, 0xFF}) && header.size() >= 4 && static_cast<unsigned char>(header[3]) >= 0xC0 &&
+        static_cast<unsigned char>(header[3]) != 0xFF)
         return kFileTypeJpeg;
     if (StartsWith(header, {0xFF, 0xD9, 0xFF, 0xE0}))
         return kFileTypeJpeg;
@@ -98,8 +93,7 @@ int CFileTypeChecker::GetHeaderType(std::string_view header)
     return kFileTypeUnknown;
 }
 
-int CFileTypeChecker::GetFileType() const
-{
+int CFileTypeChecker::GetFileType() const {
     char ext[_MAX_EXT] = {};
     _splitpath(m_path, nullptr, nullptr, nullptr, ext);
     if (std::strcmp(ext, ".zip") == 0)
@@ -119,8 +113,7 @@ int CFileTypeChecker::GetFileType() const
     return GetHeaderType(std::string_view(buffer, got));
 }
 
-ULONGLONG GetTotalFileSize(CStringArray& files)
-{
+ULONGLONG GetTotalFileSize(CStringArray& files) {
     ULONGLONG total = 0;
     for (INT_PTR i = 0; i < files.GetSize();) {
         CFileStatus status;

@@ -22,8 +22,7 @@ constexpr char kLf = '\n';
 
 // Standard string-to-integer rule: leading blanks, optional sign, digits up to the first other byte;
 // no digits give 0. Saturates instead of overflowing.
-int TextToInt(std::string_view text, bool* hadDigits = nullptr)
-{
+int TextToInt(std::string_view text, bool* hadDigits = nullptr) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
         ++i;
@@ -48,8 +47,7 @@ int TextToInt(std::string_view text, bool* hadDigits = nullptr)
     return int(value);
 }
 
-bool IsValidText(std::string_view text)
-{
+bool IsValidText(std::string_view text) {
     if (text.find('\0') != std::string_view::npos)
         return false;
     bool ok = true;
@@ -57,8 +55,7 @@ bool IsValidText(std::string_view text)
     return ok;
 }
 
-std::string CutSafe(std::string_view text, std::size_t limit)
-{
+std::string CutSafe(std::string_view text, std::size_t limit) {
     return std::string(text.substr(0, cp932::SafeCutLength(text, limit)));
 }
 
@@ -75,16 +72,14 @@ public:
     bool AtEnd() const { return m_pos >= m_data.size(); }
     int Line() const { return m_line; }
     Mark Here() const { return {m_pos, m_line}; }
-    void Back(Mark mark)
-    {
+    void Back(Mark mark) {
         m_pos = mark.pos;
         m_line = mark.line;
     }
 
     // Up to the next LF; keeps capacity-1 bytes (cut tells whether more were dropped). 1 at the LF, 0 at
     // the end of the file or, with stopAtNul, at a NUL byte.
-    int ReadLine(std::string& out, std::size_t capacity, bool& cut, bool stopAtNul)
-    {
+    int ReadLine(std::string& out, std::size_t capacity, bool& cut, bool stopAtNul) {
         out.clear();
         cut = false;
         while (m_pos < m_data.size()) {
@@ -114,8 +109,7 @@ public:
     // One KEY=value item. Option-line mode: TAB ends the value, LF before the "=" ends the option line,
     // LF after it belongs to the value. Line mode: TAB or LF ends the value; LF before the "=" ends the
     // section (with rewind the cursor goes back to that line's start).
-    int ReadItem(Item& item, std::size_t keyCapacity, std::size_t valueCapacity, bool rewind, bool optionLine)
-    {
+    int ReadItem(Item& item, std::size_t keyCapacity, std::size_t valueCapacity, bool rewind, bool optionLine) {
         item = Item{};
         const Mark start = Here();
         bool inValue = false;
@@ -154,8 +148,7 @@ public:
     }
 
     // The raw bytes of an option line: up to an LF that follows a TAB with no "=" between them.
-    std::string TakeRawOptionLine()
-    {
+    std::string TakeRawOptionLine() {
         std::string line;
         bool tabSeen = false;
         while (m_pos < m_data.size()) {
@@ -185,8 +178,7 @@ public:
     FileParser(std::string_view data, SettingsFileReport& report) : m_reader(data), m_report(report) {}
 
     // The header lines; false (and the report refused) when this is not a settings file.
-    bool ReadHeader(CFavoriteSetting& favorite)
-    {
+    bool ReadHeader(CFavoriteSetting& favorite) {
         std::string lines[2];
         for (int i = 0; i < 2; ++i) {
             const int line = m_reader.Line();
@@ -232,8 +224,7 @@ public:
     }
 
     // Every item of the option line into the record, through the codec with external numbering.
-    void ReadOptionItems(ddb::CPrintOption& record)
-    {
+    void ReadOptionItems(ddb::CPrintOption& record) {
         Reader::Item item;
         for (;;) {
             const int line = m_reader.Line();
@@ -247,8 +238,7 @@ public:
                 Note(SettingsFileIssueKind::LineCut, line, item.key);
             if (!IsValidText(item.value))
                 Note(SettingsFileIssueKind::InvalidText, line, item.key);
-            const ddb::OptionCodecResult result =
-                ddb::SetPrintOptionValue(record, item.key, item.value.c_str(), true);
+            const ddb::OptionCodecResult result = ddb::SetPrintOptionValue(record, item.key, item.value.c_str(), true);
             // Keys of the key table that the codec reads and drops are no fault of the file.
             if (result == ddb::OptionCodecResult::NotAccepted && !ddb::FindOptionKey(item.key))
                 Note(SettingsFileIssueKind::UnknownKey, line, item.key);
@@ -257,8 +247,7 @@ public:
         }
     }
 
-    void ReadSections(CDropKwdSetting& setting)
-    {
+    void ReadSections(CDropKwdSetting& setting) {
         bool settingsSeen = false;
         bool switchSeen = false;
         std::string name;
@@ -296,19 +285,16 @@ public:
     std::string TakeRawOptionLine() { return m_reader.TakeRawOptionLine(); }
 
 private:
-    bool Refuse(SettingsFileIssueKind kind, int line)
-    {
+    bool Refuse(SettingsFileIssueKind kind, int line) {
         m_report.refused = true;
         Note(kind, line, "");
         return false;
     }
-    void Note(SettingsFileIssueKind kind, int line, std::string detail)
-    {
+    void Note(SettingsFileIssueKind kind, int line, std::string detail) {
         m_report.issues.push_back({kind, line, std::move(detail)});
     }
 
-    template <class Apply> void ReadSection(int sectionLine, Apply apply)
-    {
+    template <class Apply> void ReadSection(int sectionLine, Apply apply) {
         (void)sectionLine;
         Reader::Item item;
         for (;;) {
@@ -332,8 +318,7 @@ private:
 
     static bool IsFlagSet(const std::string& value) { return !value.empty() && value[0] == '1'; }
 
-    static bool ApplySettingsItem(CPrintSetting& ps, const std::string& key, const std::string& value)
-    {
+    static bool ApplySettingsItem(CPrintSetting& ps, const std::string& key, const std::string& value) {
         if (key == "DEFAULT")
             ps.m_nUseSettings = IsFlagSet(value);
         else if (key == "PROF")
@@ -349,8 +334,7 @@ private:
         return true;
     }
 
-    static bool ApplySwitchItem(CPrintSetting& ps, const std::string& key, const std::string& value)
-    {
+    static bool ApplySwitchItem(CPrintSetting& ps, const std::string& key, const std::string& value) {
         if (key == "DIRECT")
             ps.m_nDirect = IsFlagSet(value);
         else if (key == "ORDER")
@@ -360,8 +344,7 @@ private:
         return true;
     }
 
-    static bool ApplyDestinationItem(CServerInfo& d, const std::string& key, const std::string& value)
-    {
+    static bool ApplyDestinationItem(CServerInfo& d, const std::string& key, const std::string& value) {
         if (key == "NAME")
             d.SetDestinationName(value.c_str());
         else if (key == "ADDRESS")
@@ -388,8 +371,7 @@ private:
 };
 
 // Reads a whole settings file; false with the report refused when it can't be read or is too large.
-bool ReadSettingsBytes(const char* path, std::string& data, SettingsFileReport& report)
-{
+bool ReadSettingsBytes(const char* path, std::string& data, SettingsFileReport& report) {
     ULONGLONG size = 0;
     if (!path || !hv::IsFile(path) || !hv::GetFileSize64(path, size)) {
         report.refused = true;
@@ -415,8 +397,7 @@ struct ItemSpan {
     std::size_t start;
     std::size_t end;
 };
-std::optional<ItemSpan> FindOptionItem(const std::string& line, std::string_view key)
-{
+std::optional<ItemSpan> FindOptionItem(const std::string& line, std::string_view key) {
     std::size_t pos = 0;
     const std::size_t n = line.size();
     std::string itemKey;
@@ -445,8 +426,7 @@ std::optional<ItemSpan> FindOptionItem(const std::string& line, std::string_view
 
 // An old option line as far as a reader would read it: an LF before an item's "=" ends the line for the
 // reader, so whatever follows could never be read back; it is dropped rather than hiding new items.
-std::string ReadableOptionLine(std::string line)
-{
+std::string ReadableOptionLine(std::string line) {
     std::size_t pos = 0;
     const std::size_t n = line.size();
     while (pos < n) {
@@ -468,8 +448,7 @@ std::string ReadableOptionLine(std::string line)
     return line;
 }
 
-void AppendKeyValue(std::string& out, std::string_view key, std::string_view value, bool writeEmpty)
-{
+void AppendKeyValue(std::string& out, std::string_view key, std::string_view value, bool writeEmpty) {
     if (key.empty() || (value.empty() && !writeEmpty))
         return;
     out.append(key.substr(0, std::size_t(CDropKwdFileManager::kSectionKeyCapacity - 1)));
@@ -478,20 +457,20 @@ void AppendKeyValue(std::string& out, std::string_view key, std::string_view val
     out.push_back(kLf);
 }
 
-const char* FlagText(int flag) { return flag ? "1" : "0"; }
+const char* FlagText(int flag) {
+    return flag ? "1" : "0";
+}
 
 } // namespace
 
-bool SettingsFileReport::Has(SettingsFileIssueKind kind) const
-{
+bool SettingsFileReport::Has(SettingsFileIssueKind kind) const {
     for (const SettingsFileIssue& issue : issues)
         if (issue.kind == kind)
             return true;
     return false;
 }
 
-CString FormatSettingsFileReport(const CString& path, const SettingsFileReport& report)
-{
+CString FormatSettingsFileReport(const CString& path, const SettingsFileReport& report) {
     if (report.issues.empty())
         return CString();
     using namespace varnex;
@@ -505,21 +484,39 @@ CString FormatSettingsFileReport(const CString& path, const SettingsFileReport& 
         CString what;
         const CString detail(issue.detail);
         switch (issue.kind) {
-        case SettingsFileIssueKind::Unreadable: what.LoadString(IDS_SETTINGS_ISSUE_UNREADABLE); break;
-        case SettingsFileIssueKind::TooLarge: what.LoadString(IDS_SETTINGS_ISSUE_TOO_LARGE); break;
-        case SettingsFileIssueKind::NoHeader: what.LoadString(IDS_SETTINGS_ISSUE_NO_HEADER); break;
-        case SettingsFileIssueKind::BadHeader: what.LoadString(IDS_SETTINGS_ISSUE_BAD_HEADER); break;
-        case SettingsFileIssueKind::LineCut: what.Format(UINT(IDS_SETTINGS_ISSUE_LINE_CUT), detail); break;
-        case SettingsFileIssueKind::InvalidText: what.Format(UINT(IDS_SETTINGS_ISSUE_INVALID_TEXT), detail); break;
-        case SettingsFileIssueKind::UnknownKey: what.Format(UINT(IDS_SETTINGS_ISSUE_UNKNOWN_KEY), detail); break;
+        case SettingsFileIssueKind::Unreadable:
+            what.LoadString(IDS_SETTINGS_ISSUE_UNREADABLE);
+            break;
+        case SettingsFileIssueKind::TooLarge:
+            what.LoadString(IDS_SETTINGS_ISSUE_TOO_LARGE);
+            break;
+        case SettingsFileIssueKind::NoHeader:
+            what.LoadString(IDS_SETTINGS_ISSUE_NO_HEADER);
+            break;
+        case SettingsFileIssueKind::BadHeader:
+            what.LoadString(IDS_SETTINGS_ISSUE_BAD_HEADER);
+            break;
+        case SettingsFileIssueKind::LineCut:
+            what.Format(UINT(IDS_SETTINGS_ISSUE_LINE_CUT), detail);
+            break;
+        case SettingsFileIssueKind::InvalidText:
+            what.Format(UINT(IDS_SETTINGS_ISSUE_INVALID_TEXT), detail);
+            break;
+        case SettingsFileIssueKind::UnknownKey:
+            what.Format(UINT(IDS_SETTINGS_ISSUE_UNKNOWN_KEY), detail);
+            break;
         case SettingsFileIssueKind::ValueRefused:
             what.Format(UINT(IDS_SETTINGS_ISSUE_VALUE_REFUSED), detail);
             break;
         case SettingsFileIssueKind::MissingSection:
             what.Format(UINT(IDS_SETTINGS_ISSUE_MISSING_SECTION), detail);
             break;
-        case SettingsFileIssueKind::Truncated: what.LoadString(IDS_SETTINGS_ISSUE_TRUNCATED); break;
-        case SettingsFileIssueKind::StrayLine: what.LoadString(IDS_SETTINGS_ISSUE_STRAY_LINE); break;
+        case SettingsFileIssueKind::Truncated:
+            what.LoadString(IDS_SETTINGS_ISSUE_TRUNCATED);
+            break;
+        case SettingsFileIssueKind::StrayLine:
+            what.LoadString(IDS_SETTINGS_ISSUE_STRAY_LINE);
+            break;
         }
         text += "\n";
         if (issue.line > 0) {
@@ -540,11 +537,14 @@ CString FormatSettingsFileReport(const CString& path, const SettingsFileReport& 
     return text;
 }
 
-void SetDestinationScrambleStart(std::uint8_t start) { g_scrambleStart = start; }
-std::uint8_t GetDestinationScrambleStart() { return g_scrambleStart; }
+void SetDestinationScrambleStart(std::uint8_t start) {
+    g_scrambleStart = start;
+}
+std::uint8_t GetDestinationScrambleStart() {
+    return g_scrambleStart;
+}
 
-std::string ScrambleDestinationPassword(std::string_view plain)
-{
+std::string ScrambleDestinationPassword(std::string_view plain) {
     std::string out;
     out.reserve(plain.size() * 2);
     for (unsigned char b : plain) {
@@ -559,8 +559,7 @@ std::string ScrambleDestinationPassword(std::string_view plain)
     return out;
 }
 
-std::string UnscrambleDestinationPassword(std::string_view scrambled)
-{
+std::string UnscrambleDestinationPassword(std::string_view scrambled) {
     std::string chars(scrambled);
     for (std::size_t i = chars.size(); i-- > 1;)
         chars[i] = char(static_cast<unsigned char>(chars[i]) ^ static_cast<unsigned char>(chars[i - 1]));
@@ -579,8 +578,7 @@ std::string UnscrambleDestinationPassword(std::string_view scrambled)
 
 CDropKwdFileManager::CDropKwdFileManager(const std::vector<std::string>* keys) : m_keys(keys) {}
 
-int CDropKwdFileManager::Load(CDropKwdSetting* setting, const char* path)
-{
+int CDropKwdFileManager::Load(CDropKwdSetting* setting, const char* path) {
     m_report = SettingsFileReport{};
     if (!setting)
         return 0;
@@ -590,8 +588,7 @@ int CDropKwdFileManager::Load(CDropKwdSetting* setting, const char* path)
     return LoadFromBytes(setting, data);
 }
 
-int CDropKwdFileManager::LoadFromBytes(CDropKwdSetting* setting, std::string_view data)
-{
+int CDropKwdFileManager::LoadFromBytes(CDropKwdSetting* setting, std::string_view data) {
     m_report = SettingsFileReport{};
     if (!setting)
         return 0;
@@ -616,8 +613,7 @@ int CDropKwdFileManager::LoadFromBytes(CDropKwdSetting* setting, std::string_vie
     return 1;
 }
 
-bool CDropKwdFileManager::ReadOldOptionLine(const char* path)
-{
+bool CDropKwdFileManager::ReadOldOptionLine(const char* path) {
     SettingsFileReport report;
     std::string data;
     if (!ReadSettingsBytes(path, data, report))
@@ -630,8 +626,7 @@ bool CDropKwdFileManager::ReadOldOptionLine(const char* path)
     return true;
 }
 
-void CDropKwdFileManager::SetOptionItem(std::string_view key, std::string_view value)
-{
+void CDropKwdFileManager::SetOptionItem(std::string_view key, std::string_view value) {
     std::string item;
     item.reserve(key.size() + 1 + value.size());
     item.append(key);
@@ -647,8 +642,7 @@ void CDropKwdFileManager::SetOptionItem(std::string_view key, std::string_view v
     m_optionLine.append("\t\t");
 }
 
-std::string CDropKwdFileManager::FormatFile(const CDropKwdSetting& setting)
-{
+std::string CDropKwdFileManager::FormatFile(const CDropKwdSetting& setting) {
     const CFavoriteSetting& favorite = setting.m_favorite;
     std::string out;
     out += std::to_string(favorite.m_nHeader1) + "\n";
@@ -703,8 +697,7 @@ std::string CDropKwdFileManager::FormatFile(const CDropKwdSetting& setting)
     return out;
 }
 
-int CDropKwdFileManager::Save(CDropKwdSetting* setting, const char* path, int printSettings)
-{
+int CDropKwdFileManager::Save(CDropKwdSetting* setting, const char* path, int printSettings) {
     if (!setting || !path || !*path)
         return 0;
     if (hv::PathExists(path))

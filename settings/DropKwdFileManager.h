@@ -22,10 +22,10 @@
 
 enum class SettingsFileIssueKind {
     // The file is refused: nothing of it is used.
-    Unreadable,  // it could not be opened or read
-    TooLarge,    // larger than any settings file can be
-    NoHeader,    // fewer than two header lines
-    BadHeader,   // a header line holds no number
+    Unreadable, // it could not be opened or read
+    TooLarge,   // larger than any settings file can be
+    NoHeader,   // fewer than two header lines
+    BadHeader,  // a header line holds no number
     // The file is used without the item named.
     LineCut,        // a key, value or line longer than the reader keeps was cut
     InvalidText,    // a value is not valid CP932 text (kept as its bytes)

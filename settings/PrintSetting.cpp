@@ -8,8 +8,7 @@
 
 namespace {
 
-void CopyCut(char* to, std::size_t size, const char* from)
-{
+void CopyCut(char* to, std::size_t size, const char* from) {
     const std::string_view text = from ? std::string_view(from) : std::string_view();
     const std::size_t n = cp932::SafeCutLength(text, size - 1);
     std::memmove(to, text.data(), n);
@@ -18,8 +17,7 @@ void CopyCut(char* to, std::size_t size, const char* from)
 
 } // namespace
 
-void CopyPrintOptionRecord(ddb::CPrintOption& to, const ddb::CPrintOption& from)
-{
+void CopyPrintOptionRecord(ddb::CPrintOption& to, const ddb::CPrintOption& from) {
     if (&to == &from)
         return;
     to.m_block = from.m_block;
@@ -29,10 +27,11 @@ void CopyPrintOptionRecord(ddb::CPrintOption& to, const ddb::CPrintOption& from)
 
 CPrintSetting::CPrintSetting() = default;
 
-CPrintSetting::CPrintSetting(const CPrintSetting& other) { *this = other; }
+CPrintSetting::CPrintSetting(const CPrintSetting& other) {
+    *this = other;
+}
 
-CPrintSetting& CPrintSetting::operator=(const CPrintSetting& other)
-{
+CPrintSetting& CPrintSetting::operator=(const CPrintSetting& other) {
     if (this == &other)
         return *this;
     CopyPrintOptionRecord(m_option, other.m_option);
@@ -49,25 +48,26 @@ CPrintSetting& CPrintSetting::operator=(const CPrintSetting& other)
     return *this;
 }
 
-void CPrintSetting::SetJobName(const char* name) { CopyCut(m_szJobName, sizeof m_szJobName, name); }
+void CPrintSetting::SetJobName(const char* name) {
+    CopyCut(m_szJobName, sizeof m_szJobName, name);
+}
 
-CSettingInfo::CSettingInfo()
-{
+CSettingInfo::CSettingInfo() {
     std::memset(&m_option.m_block, 0, sizeof m_option.m_block);
     std::memset(&m_option.m_job, 0, sizeof m_option.m_job);
     m_option.m_codePage932 = 0;
 }
 
-CSettingInfo::CSettingInfo(const CSettingInfo& other) : CSettingInfo() { *this = other; }
+CSettingInfo::CSettingInfo(const CSettingInfo& other) : CSettingInfo() {
+    *this = other;
+}
 
-CSettingInfo& CSettingInfo::operator=(const CSettingInfo& other)
-{
+CSettingInfo& CSettingInfo::operator=(const CSettingInfo& other) {
     CopyPrintOptionRecord(m_option, other.m_option);
     return *this;
 }
 
-void CSettingInfo::UnscramblePasswords()
-{
+void CSettingInfo::UnscramblePasswords() {
     for (const char* key : {"SP_FMPAS", "USR_SCPS"}) {
         const ddb::OptionKeyInfo* info = ddb::FindOptionKey(key);
         if (!info)
@@ -84,8 +84,7 @@ void CSettingInfo::UnscramblePasswords()
     }
 }
 
-CFavoriteSetting& CFavoriteSetting::operator=(const CFavoriteSetting& other)
-{
+CFavoriteSetting& CFavoriteSetting::operator=(const CFavoriteSetting& other) {
     if (this == &other)
         return *this;
     CSettingInfo::operator=(other);
@@ -96,4 +95,6 @@ CFavoriteSetting& CFavoriteSetting::operator=(const CFavoriteSetting& other)
     return *this;
 }
 
-void CFavoriteSetting::SetComment(const char* text) { CopyCut(m_szComment, sizeof m_szComment, text); }
+void CFavoriteSetting::SetComment(const char* text) {
+    CopyCut(m_szComment, sizeof m_szComment, text);
+}

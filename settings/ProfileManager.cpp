@@ -12,8 +12,7 @@ CProfileManager* g_instance = nullptr;
 
 // A file that could be read only in part, or not at all, is reported to the user; reading never
 // changes it, so the user can mend or replace it.
-void ReportFileIssues(const char* path, const SettingsFileReport& report)
-{
+void ReportFileIssues(const char* path, const SettingsFileReport& report) {
     const CString text = FormatSettingsFileReport(path, report);
     if (!text.IsEmpty())
         settings::ShowMessage(text, report.refused ? settings::kIconError : settings::kIconWarning);
@@ -21,21 +20,18 @@ void ReportFileIssues(const char* path, const SettingsFileReport& report)
 
 } // namespace
 
-CProfileManager* CProfileManager::GetInstance()
-{
+CProfileManager* CProfileManager::GetInstance() {
     if (!g_instance)
         g_instance = new CProfileManager();
     return g_instance;
 }
 
-void CProfileManager::ReleaseInstance()
-{
+void CProfileManager::ReleaseInstance() {
     delete g_instance;
     g_instance = nullptr;
 }
 
-int CProfileManager::LoadDefaultFile(const char* path)
-{
+int CProfileManager::LoadDefaultFile(const char* path) {
     m_defaultReport = SettingsFileReport{};
     if (!path || !hv::IsFile(path))
         return 0;
@@ -49,8 +45,7 @@ int CProfileManager::LoadDefaultFile(const char* path)
     return result;
 }
 
-int CProfileManager::LoadUserFile(const char* path)
-{
+int CProfileManager::LoadUserFile(const char* path) {
     m_userReport = SettingsFileReport{};
     if (!path || !hv::IsFile(path))
         return 0;
@@ -67,8 +62,7 @@ int CProfileManager::LoadUserFile(const char* path)
     return result;
 }
 
-int CProfileManager::LoadSettings(const char* userFilePath, const char* defaultFilePath)
-{
+int CProfileManager::LoadSettings(const char* userFilePath, const char* defaultFilePath) {
     LoadDefaultFile(defaultFilePath);
     m_currentSettings = m_defaultSettings;
     m_destinations.RemoveAll();
@@ -80,8 +74,7 @@ int CProfileManager::LoadSettings(const char* userFilePath, const char* defaultF
     return result;
 }
 
-int CProfileManager::SaveSettingsFile(const char* path, const std::vector<std::string>& keys, int printSettings)
-{
+int CProfileManager::SaveSettingsFile(const char* path, const std::vector<std::string>& keys, int printSettings) {
     CDropKwdFileManager manager(&keys);
     CDropKwdSetting setting;
     setting.m_destinations.Copy(m_destinations);
@@ -95,16 +88,14 @@ int CProfileManager::SaveSettingsFile(const char* path, const std::vector<std::s
     return manager.Save(&setting, path, printSettings);
 }
 
-int CProfileManager::GetOptionText(const char* key, char* value, ddb::CPrintOption* record, int parse)
-{
+int CProfileManager::GetOptionText(const char* key, char* value, ddb::CPrintOption* record, int parse) {
     if (!key || !record)
         return 0;
     ddb::ConvertPrintOptionValue(key, value, kOptionValueSize, *record, parse, 1);
     return 1;
 }
 
-std::string CProfileManager::EscapeFormValue(std::string_view text)
-{
+std::string CProfileManager::EscapeFormValue(std::string_view text) {
     static const char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size());
@@ -121,8 +112,7 @@ std::string CProfileManager::EscapeFormValue(std::string_view text)
 }
 
 void CProfileManager::BuildOptionList(std::vector<std::string>& list, const std::vector<std::string>& keys,
-                                      int escape) const
-{
+                                      int escape) const {
     list.clear();
     ddb::CPrintOption record;
     CopyPrintOptionRecord(record, m_currentSettings.m_option);

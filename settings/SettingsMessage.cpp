@@ -4,6 +4,8 @@
 
 namespace settings {
 
-int ShowMessage(const CString& text, UINT icon) { return hv::ReportMessage(text, icon); }
+int ShowMessage(const CString& text, UINT icon) {
+    return hv::ReportMessage(text, icon);
+}
 
 } // namespace settings

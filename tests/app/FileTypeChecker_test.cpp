@@ -14,8 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path TestFolder()
-{
+fs::path TestFolder() {
     const char* base = std::getenv("HV_TEST_TMP");
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     fs::path folder = (base ? fs::path(base) : fs::temp_directory_path()) / "app" /
@@ -25,22 +24,19 @@ fs::path TestFolder()
     return folder;
 }
 
-void WriteBytes(const fs::path& path, const std::string& bytes)
-{
+void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), std::streamsize(bytes.size()));
 }
 
-std::string ReadBytes(const fs::path& path)
-{
+std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
-std::string Word(std::uint32_t v, bool bigEndian)
-{
+std::string Word(std::uint32_t v, bool bigEndian) {
     std::string w(4, '\0');
     for (int i = 0; i < 4; ++i)
         w[std::size_t(bigEndian ? 3 - i : i)] = char((v >> (8 * i)) & 0xFF);
@@ -48,8 +44,7 @@ std::string Word(std::uint32_t v, bool bigEndian)
 }
 
 // An X window dump header: size, version, ..., byte order at 28, bit order at 36.
-std::string XwdHeader(std::uint32_t headerSize, bool bigEndian, std::uint32_t byteOrder, std::uint32_t bitOrder)
-{
+std::string XwdHeader(std::uint32_t headerSize, bool bigEndian, std::uint32_t byteOrder, std::uint32_t bitOrder) {
     std::string h = Word(headerSize, bigEndian) + Word(7, bigEndian);
     while (h.size() < 28)
         h += Word(1, bigEndian);
@@ -58,8 +53,7 @@ std::string XwdHeader(std::uint32_t headerSize, bool bigEndian, std::uint32_t by
     return h;
 }
 
-std::string B(std::initializer_list<int> bytes)
-{
+std::string B(std::initializer_list<int> bytes) {
     std::string s;
     for (int b : bytes)
         s.push_back(char(b));
@@ -68,8 +62,7 @@ std::string B(std::initializer_list<int> bytes)
 
 } // namespace
 
-TEST(FileType, FirstBytesDecideTheKind)
-{
+TEST(FileType, FirstBytesDecideTheKind) {
     const struct {
         const char* name;
         std::string header;
@@ -115,8 +108,7 @@ TEST(FileType, FirstBytesDecideTheKind)
     }
 }
 
-TEST(FileType, HeaderPatternMatch)
-{
+TEST(FileType, HeaderPatternMatch) {
     const struct {
         const char* text;
         const char* pattern;
@@ -136,8 +128,7 @@ TEST(FileType, HeaderPatternMatch)
         EXPECT_EQ(CFileTypeChecker::MatchHeaderPattern(c.text, c.pattern), c.result) << c.text << " / " << c.pattern;
 }
 
-TEST(FileType, ZipByItsExactExtensionOnly)
-{
+TEST(FileType, ZipByItsExactExtensionOnly) {
     const fs::path folder = TestFolder();
     // Not opened: a missing file with the extension ".zip" is still a ZIP archive.
     const std::string missing = (folder / "missing.zip").string();
@@ -148,8 +139,7 @@ TEST(FileType, ZipByItsExactExtensionOnly)
     EXPECT_EQ(CFileTypeChecker(upper.c_str()).GetFileType(), kFileTypeUnknown);
 }
 
-TEST(FileType, AFileThatCannotBeOpenedThrowsTheFileException)
-{
+TEST(FileType, AFileThatCannotBeOpenedThrowsTheFileException) {
     const std::string path = (TestFolder() / "none.pdf").string();
     try {
         CFileTypeChecker(path.c_str()).GetFileType();
@@ -164,36 +154,35 @@ TEST(FileType, AFileThatCannotBeOpenedThrowsTheFileException)
 // write (packages ghostscript, ghostscript-doc, libtiff-tools, imagemagick-6-doc).
 class RealFiles : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         s_folder = new fs::path(TestFolder());
         const fs::path in = *s_folder / "in.ps";
         WriteBytes(in, "%!PS\n/Helvetica findfont 20 scalefont setfont 72 72 moveto (Sample) show\n"
                        "10 10 100 100 rectfill showpage\n");
         const std::string gs = "gs -q -dBATCH -dNOPAUSE -dSAFER -r20 ";
         const std::string src = " '" + in.string() + "'";
-        s_made = std::system((gs + "-sDEVICE=eps2write -sOutputFile='" + (*s_folder / "gs.eps").string() + "'" + src)
-                                 .c_str()) == 0 &&
-                 std::system((gs + "-sDEVICE=ps2write -sOutputFile='" + (*s_folder / "gs.ps").string() + "'" + src)
-                                 .c_str()) == 0 &&
-                 std::system((gs + "-sDEVICE=pdfwrite -sOutputFile='" + (*s_folder / "gs.pdf").string() + "'" + src)
-                                 .c_str()) == 0 &&
-                 std::system((gs + "-sDEVICE=tiff24nc -sOutputFile='" + (*s_folder / "gs.tif").string() + "'" + src)
-                                 .c_str()) == 0 &&
-                 std::system((gs + "-sDEVICE=jpeg -sOutputFile='" + (*s_folder / "gs.jpg").string() + "'" + src)
-                                 .c_str()) == 0 &&
-                 std::system(("tiffcp -B '" + (*s_folder / "gs.tif").string() + "' '" +
-                              (*s_folder / "mm.tif").string() + "'")
-                                 .c_str()) == 0;
+        s_made =
+            std::system(
+                (gs + "-sDEVICE=eps2write -sOutputFile='" + (*s_folder / "gs.eps").string() + "'" + src).c_str()) ==
+                0 &&
+            std::system(
+                (gs + "-sDEVICE=ps2write -sOutputFile='" + (*s_folder / "gs.ps").string() + "'" + src).c_str()) == 0 &&
+            std::system(
+                (gs + "-sDEVICE=pdfwrite -sOutputFile='" + (*s_folder / "gs.pdf").string() + "'" + src).c_str()) == 0 &&
+            std::system(
+                (gs + "-sDEVICE=tiff24nc -sOutputFile='" + (*s_folder / "gs.tif").string() + "'" + src).c_str()) == 0 &&
+            std::system((gs + "-sDEVICE=jpeg -sOutputFile='" + (*s_folder / "gs.jpg").string() + "'" + src).c_str()) ==
+                0 &&
+            std::system(
+                ("tiffcp -B '" + (*s_folder / "gs.tif").string() + "' '" + (*s_folder / "mm.tif").string() + "'")
+                    .c_str()) == 0;
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         delete s_folder;
         s_folder = nullptr;
     }
 
-    static int TypeOf(const fs::path& path)
-    {
+    static int TypeOf(const fs::path& path) {
         const std::string p = path.string();
         return CFileTypeChecker(p.c_str()).GetFileType();
     }
@@ -204,8 +193,7 @@ protected:
 fs::path* RealFiles::s_folder = nullptr;
 bool RealFiles::s_made = false;
 
-TEST_F(RealFiles, ShippedSamples)
-{
+TEST_F(RealFiles, ShippedSamples) {
     const struct {
         const char* path;
         const char* package;
@@ -222,8 +210,7 @@ TEST_F(RealFiles, ShippedSamples)
     }
 }
 
-TEST_F(RealFiles, WrittenByGhostscriptAndLibtiff)
-{
+TEST_F(RealFiles, WrittenByGhostscriptAndLibtiff) {
     ASSERT_TRUE(s_made) << "gs or tiffcp failed: install the Debian packages ghostscript and libtiff-tools";
     EXPECT_EQ(TypeOf(*s_folder / "in.ps"), kFileTypePostScript);
     EXPECT_EQ(TypeOf(*s_folder / "gs.ps"), kFileTypePostScript);
@@ -234,8 +221,7 @@ TEST_F(RealFiles, WrittenByGhostscriptAndLibtiff)
     EXPECT_EQ(TypeOf(*s_folder / "gs.jpg"), kFileTypeJpeg);
 }
 
-TEST_F(RealFiles, JpegWithoutItsJfifSegmentIsStillJpeg)
-{
+TEST_F(RealFiles, JpegWithoutItsJfifSegmentIsStillJpeg) {
     // A real JPEG whose first segment after the start-of-image marker is a quantisation table, as many
     // writers produce; the rule that knew only the JFIF and Exif segments called it not recognised.
     const fs::path source = "/usr/share/doc/imagemagick-6-common/html/images/rose.jpg";
@@ -250,8 +236,7 @@ TEST_F(RealFiles, JpegWithoutItsJfifSegmentIsStillJpeg)
     EXPECT_EQ(TypeOf(stripped), kFileTypeJpeg);
 }
 
-TEST(TotalFileSize, SumsTheListAndDropsFilesThatAreGone)
-{
+TEST(TotalFileSize, SumsTheListAndDropsFilesThatAreGone) {
     const fs::path folder = TestFolder();
     WriteBytes(folder / "a", std::string(1000, 'a'));
     WriteBytes(folder / "b", std::string(24, 'b'));

@@ -2,23 +2,20 @@
 
 #include <gtest/gtest.h>
 
-TEST(ModelKind, ToPrinterModelType)
-{
+TEST(ModelKind, ToPrinterModelType) {
     const struct {
         int kind;
         int type;
     } cases[] = {
-        {1, 1},     {2, 1},      {4, 3},      {32, 5},      {256, 8},     {512, 12},     {1024, 13},
-        {2048, 9},  {4096, 14},  {8192, 15},  {16384, 16},  {65536, 18},  {131072, 19},  {262144, 20},
-        {0, -1},    {3, -1},     {8, -1},     {16, -1},     {64, -1},     {128, -1},     {32768, -1},
-        {-1, -1},   {262144 | 1, -1},
+        {1, 1},     {2, 1},     {4, 3},      {32, 5},     {256, 8},     {512, 12},    {1024, 13},       {2048, 9},
+        {4096, 14}, {8192, 15}, {16384, 16}, {65536, 18}, {131072, 19}, {262144, 20}, {0, -1},          {3, -1},
+        {8, -1},    {16, -1},   {64, -1},    {128, -1},   {32768, -1},  {-1, -1},     {262144 | 1, -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ModelKindToIOTType(c.kind), c.type) << c.kind;
 }
 
-TEST(ModelKind, OfTheDestinationNamedInTheSettings)
-{
+TEST(ModelKind, OfTheDestinationNamedInTheSettings) {
     CServerInfoArray destinations;
     CServerInfo a;
     a.SetDestinationName("Office");

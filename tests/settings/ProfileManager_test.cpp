@@ -13,8 +13,7 @@ namespace {
 
 const fs::path kFixtures = fs::path(HV_SOURCE_DIR) / "tests" / "settings" / "fixtures";
 
-fs::path CopyFixture(const fs::path& folder, const char* name)
-{
+fs::path CopyFixture(const fs::path& folder, const char* name) {
     const fs::path to = folder / name;
     fs::copy_file(kFixtures / name, to, fs::copy_options::overwrite_existing);
     return to;
@@ -22,16 +21,15 @@ fs::path CopyFixture(const fs::path& folder, const char* name)
 
 } // namespace
 
-TEST(OptionList, EscapeFormValueByteByByte)
-{
+TEST(OptionList, EscapeFormValueByteByByte) {
     const struct {
         std::string in;
         std::string out;
     } cases[] = {
         {"a b&c=d+e%f", "a b%26c%3Dd%2Be%25f"},
-        {"\x95\x5C", "%95\\"},        // trail byte 0x5C stays a backslash
-        {"\x82\x60", "%82`"},         // trail bytes in 0x40..0x7E are copied
-        {"\x81\x3D", "%81%3D"},       // ... unless they are one of the four named bytes
+        {"\x95\x5C", "%95\\"},  // trail byte 0x5C stays a backslash
+        {"\x82\x60", "%82`"},   // trail bytes in 0x40..0x7E are copied
+        {"\x81\x3D", "%81%3D"}, // ... unless they are one of the four named bytes
         {"\t\n\x7F", "%09%0A%7F"},
         {std::string("\0", 1), "%00"},
         {"~ !", "~ !"},
@@ -41,15 +39,13 @@ TEST(OptionList, EscapeFormValueByteByByte)
         EXPECT_EQ(CProfileManager::EscapeFormValue(c.in), c.out) << c.in;
 }
 
-TEST(OptionList, GoldenTextOfASmallRecord)
-{
+TEST(OptionList, GoldenTextOfASmallRecord) {
     CProfileManager manager;
     ddb::CPrintOption& record = manager.m_currentSettings.m_option;
     ASSERT_EQ(ddb::SetPrintOptionValue(record, "PG_NUMBR", "2", true), ddb::OptionCodecResult::Stored);
     ASSERT_EQ(ddb::SetPrintOptionValue(record, "PG_RANGE", "1", true), ddb::OptionCodecResult::Stored);
     ASSERT_EQ(ddb::SetPrintOptionValue(record, "PG_RTEXT", "1-3&5", true), ddb::OptionCodecResult::Stored);
-    ASSERT_EQ(ddb::SetPrintOptionValue(record, "MEMO_CMT", Sjis("表 a").c_str(), true),
-              ddb::OptionCodecResult::Stored);
+    ASSERT_EQ(ddb::SetPrintOptionValue(record, "MEMO_CMT", Sjis("表 a").c_str(), true), ddb::OptionCodecResult::Stored);
     ASSERT_EQ(ddb::SetPrintOptionValue(record, "OUT_TRMF", "12.5", true), ddb::OptionCodecResult::Stored);
     manager.m_currentSettings.SetJobName("a b&c");
     // PG_SIZEX has no text and NOT_A_KEY is unknown: both get an empty value, never the one before them.
@@ -58,15 +54,15 @@ TEST(OptionList, GoldenTextOfASmallRecord)
     std::vector<std::string> list = {"stale"};
     manager.BuildOptionList(list, keys, 1);
     const std::vector<std::string> escaped = {
-        "PG_NUMBR=2",        "PG_RANGE=1",  "PG_RTEXT=1-3%265", "MEMO_CMT=%95\\ a", "OUT_TRMF=12.50",
-        "PG_SIZEX=",         "NOT_A_KEY=",  "JOB_NAME=a b%26c",
+        "PG_NUMBR=2",     "PG_RANGE=1", "PG_RTEXT=1-3%265", "MEMO_CMT=%95\\ a",
+        "OUT_TRMF=12.50", "PG_SIZEX=",  "NOT_A_KEY=",       "JOB_NAME=a b%26c",
     };
     EXPECT_EQ(list, escaped);
 
     manager.BuildOptionList(list, keys, 0);
     const std::vector<std::string> plain = {
-        "PG_NUMBR=2", "PG_RANGE=1", "PG_RTEXT=1-3&5", "MEMO_CMT=" + Sjis("表 a"), "OUT_TRMF=12.50",
-        "PG_SIZEX=",  "NOT_A_KEY=", "JOB_NAME=a b&c",
+        "PG_NUMBR=2",     "PG_RANGE=1", "PG_RTEXT=1-3&5", "MEMO_CMT=" + Sjis("表 a"),
+        "OUT_TRMF=12.50", "PG_SIZEX=",  "NOT_A_KEY=",     "JOB_NAME=a b&c",
     };
     EXPECT_EQ(list, plain);
 
@@ -75,8 +71,7 @@ TEST(OptionList, GoldenTextOfASmallRecord)
     EXPECT_EQ(list, std::vector<std::string>{"JOB_NAME="});
 }
 
-TEST(ProfileManager, UserFileOverlaysTheDefaultFile)
-{
+TEST(ProfileManager, UserFileOverlaysTheDefaultFile) {
     MessageCatcher messages;
     const fs::path folder = MakeTestFolder();
     const fs::path defaults = CopyFixture(folder, "default.vxC");
@@ -98,8 +93,7 @@ TEST(ProfileManager, UserFileOverlaysTheDefaultFile)
     EXPECT_TRUE(messages.texts.empty());
 }
 
-TEST(ProfileManager, SaveWritesHeaderNumbersAndAnEmptyCommentAndReadsBack)
-{
+TEST(ProfileManager, SaveWritesHeaderNumbersAndAnEmptyCommentAndReadsBack) {
     MessageCatcher messages;
     const fs::path folder = MakeTestFolder();
     const fs::path defaults = CopyFixture(folder, "default.vxC");
@@ -121,8 +115,7 @@ TEST(ProfileManager, SaveWritesHeaderNumbersAndAnEmptyCommentAndReadsBack)
     EXPECT_TRUE(messages.texts.empty());
 }
 
-TEST(ProfileManager, MalformedFilesGetAClearMessageAndStayUntouched)
-{
+TEST(ProfileManager, MalformedFilesGetAClearMessageAndStayUntouched) {
     const struct {
         const char* fixture;
         int result;
@@ -146,8 +139,9 @@ TEST(ProfileManager, MalformedFilesGetAClearMessageAndStayUntouched)
         CProfileManager manager;
         EXPECT_EQ(manager.LoadSettings(user.c_str(), defaults.c_str()), c.result) << c.fixture;
         ASSERT_EQ(messages.texts.size(), 1u) << c.fixture;
-        const std::string head = c.result ? "設定ファイル（%s）の一部を読み込めませんでした。\n読み込めなかった内容は無視しました。"
-                                          : "設定ファイル（%s）を読み込めませんでした。\nファイルは変更していません。";
+        const std::string head =
+            c.result ? "設定ファイル（%s）の一部を読み込めませんでした。\n読み込めなかった内容は無視しました。"
+                     : "設定ファイル（%s）を読み込めませんでした。\nファイルは変更していません。";
         std::string expected = Sjis(head.c_str());
         expected.replace(expected.find("%s"), 2, user.string());
         EXPECT_EQ(messages.texts[0], expected + Sjis(c.message)) << c.fixture;
@@ -161,8 +155,7 @@ TEST(ProfileManager, MalformedFilesGetAClearMessageAndStayUntouched)
     }
 }
 
-TEST(ProfileManager, OverlongLinesAreCutAndReported)
-{
+TEST(ProfileManager, OverlongLinesAreCutAndReported) {
     const fs::path folder = MakeTestFolder();
     const fs::path defaults = CopyFixture(folder, "default.vxC");
     const std::string megabyte(1 << 20, 'x');
@@ -192,8 +185,7 @@ TEST(ProfileManager, OverlongLinesAreCutAndReported)
     }
 }
 
-TEST(ProfileManager, SingletonIsCreatedOnceAndReleased)
-{
+TEST(ProfileManager, SingletonIsCreatedOnceAndReleased) {
     CProfileManager* first = CProfileManager::GetInstance();
     EXPECT_EQ(CProfileManager::GetInstance(), first);
     CProfileManager::ReleaseInstance();

@@ -11,8 +11,7 @@
 
 using settings_test::Sjis;
 
-TEST(ServerInfo, ModelKindComesFromThePrefixAtTheStartOfThePrinterName)
-{
+TEST(ServerInfo, ModelKindComesFromThePrefixAtTheStartOfThePrinterName) {
     const struct {
         const char* printer;
         int kind;
@@ -38,21 +37,19 @@ TEST(ServerInfo, ModelKindComesFromThePrefixAtTheStartOfThePrinterName)
     EXPECT_EQ(GetPrinterModelKind(nullptr), 0);
 }
 
-TEST(ServerInfo, TheModelTableHasEveryBitOnceExceptThreeRowsOf64)
-{
+TEST(ServerInfo, TheModelTableHasEveryBitOnceExceptThreeRowsOf64) {
     // Every family a printer name can name: the bits of the rows, one name per row.
     std::vector<int> kinds;
-    for (const char* name : {"ZT-A110", "ZT-A120", "ZT-A130", "ZT-A140", "ZT-A150", "ZT-A160", "ZT-A170", "ZT-A171",
-                             "ZT-A172", "ZT-A180", "ZT-A190", "ZT-B210", "ZT-B220", "ZT-B230", "ZT-B240", "ZT-B250",
-                             "ZT-B260", "ZT-B270", "ZT-B280", "ZT-PW4410"})
+    for (const char* name : {"ZT-A110", "ZT-A120", "ZT-A130", "ZT-A140", "ZT-A150", "ZT-A160",  "ZT-A170",
+                             "ZT-A171", "ZT-A172", "ZT-A180", "ZT-A190", "ZT-B210", "ZT-B220",  "ZT-B230",
+                             "ZT-B240", "ZT-B250", "ZT-B260", "ZT-B270", "ZT-B280", "ZT-PW4410"})
         kinds.push_back(GetPrinterModelKind(name));
-    const std::vector<int> expected = {1,    2,    4,    8,    16,   32,    64,    64,     64,     128,
-                                       2048, 256,  512,  1024, 4096, 8192, 16384, 65536, 131072, 262144};
+    const std::vector<int> expected = {1,    2,   4,   8,    16,   32,   64,    64,    64,     128,
+                                       2048, 256, 512, 1024, 4096, 8192, 16384, 65536, 131072, 262144};
     EXPECT_EQ(kinds, expected);
 }
 
-TEST(ServerInfo, SettersCutToTheirLimitsWithoutSplittingACharacter)
-{
+TEST(ServerInfo, SettersCutToTheirLimitsWithoutSplittingACharacter) {
     CServerInfo info;
     info.SetDestinationName("ABCDEFGHIJKLMNOPQRSTUVWXY"); // 25 bytes
     EXPECT_EQ(info.GetDestinationName().str(), "ABCDEFGHIJKLMNOPQRSTU");
@@ -73,8 +70,7 @@ TEST(ServerInfo, SettersCutToTheirLimitsWithoutSplittingACharacter)
     EXPECT_EQ(info.GetPrinterName().GetLength(), 255);
 }
 
-TEST(ServerInfo, CopiesCarryEveryFieldAndDeriveTheModelKindAgain)
-{
+TEST(ServerInfo, CopiesCarryEveryFieldAndDeriveTheModelKindAgain) {
     CServerInfo a;
     a.SetPrinterName("ZT-B220 Server");
     a.SetDestinationName("dest");
@@ -103,8 +99,7 @@ TEST(ServerInfo, CopiesCarryEveryFieldAndDeriveTheModelKindAgain)
     EXPECT_EQ(c.GetPrinterName().str(), "ZT-B220 Server");
 }
 
-TEST(PrintSetting, ConstructedStateAndIndependentCopies)
-{
+TEST(PrintSetting, ConstructedStateAndIndependentCopies) {
     CPrintSetting s;
     EXPECT_EQ(s.m_nUseSettings, 0);
     EXPECT_EQ(s.m_nJobKind, 0);
@@ -136,8 +131,7 @@ TEST(PrintSetting, ConstructedStateAndIndependentCopies)
     EXPECT_EQ(std::strlen(s.m_szJobName), 254u);
 }
 
-TEST(FavoriteSetting, StartsAllZeroAndCopiesHeaderAndComment)
-{
+TEST(FavoriteSetting, StartsAllZeroAndCopiesHeaderAndComment) {
     CFavoriteSetting f;
     const auto* bytes = reinterpret_cast<const unsigned char*>(&f.m_option.m_block);
     EXPECT_TRUE(std::all_of(bytes, bytes + sizeof f.m_option.m_block, [](unsigned char b) { return b == 0; }));
@@ -158,8 +152,7 @@ TEST(FavoriteSetting, StartsAllZeroAndCopiesHeaderAndComment)
     EXPECT_EQ(g.m_option.m_block.PG_NUMBR, 4);
 }
 
-TEST(FavoriteSetting, UnscramblePasswordsRestoresBothPasswordFields)
-{
+TEST(FavoriteSetting, UnscramblePasswordsRestoresBothPasswordFields) {
     CFavoriteSetting f;
     CopyPrintOptionRecord(f.m_option, ddb::CPrintOption());
     const ddb::OptionKeyInfo* form = ddb::FindOptionKey("SP_FMPAS");

@@ -13,19 +13,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void SetOption(ddb::CPrintOption& record, const char* key, const char* text)
-{
+void SetOption(ddb::CPrintOption& record, const char* key, const char* text) {
     ASSERT_EQ(ddb::SetPrintOptionValue(record, key, text, true), ddb::OptionCodecResult::Stored) << key;
 }
 
-std::string OptionText(const ddb::CPrintOption& record, const char* key)
-{
+std::string OptionText(const ddb::CPrintOption& record, const char* key) {
     return ddb::GetPrintOptionValue(record, key, true).value_or("<none>");
 }
 
 CServerInfo Destination(const char* name, const char* address, const char* printer, const char* proxy, int port,
-                        const char* user, const char* password, int count)
-{
+                        const char* user, const char* password, int count) {
     CServerInfo d;
     d.SetDestinationName(name);
     d.SetServerAddress(address);
@@ -39,8 +36,7 @@ CServerInfo Destination(const char* name, const char* address, const char* print
 }
 
 // A setting with options, every flag and name, and destinations with and without proxy and login.
-CDropKwdSetting FullSetting()
-{
+CDropKwdSetting FullSetting() {
     CDropKwdSetting s;
     CPrintSetting& ps = s.m_printSetting;
     SetOption(ps.m_option, "PG_NUMBR", "3");
@@ -55,8 +51,8 @@ CDropKwdSetting FullSetting()
     ps.SetJobName(Sjis("週報 2026").c_str());
     ps.m_nDirect = 1;
     ps.m_nOrder = 0;
-    s.m_destinations.Add(Destination("Office", "10.1.2.3", "ZT-PW4410 Server", "proxy.local", 3128, "alice",
-                                     "p=a\tss\x95\\", 2));
+    s.m_destinations.Add(
+        Destination("Office", "10.1.2.3", "ZT-PW4410 Server", "proxy.local", 3128, "alice", "p=a\tss\x95\\", 2));
     s.m_destinations.Add(Destination(Sjis("本社").c_str(), "print.example", "ZT-B220", "proxy2", 8080, "bob", "", 1));
     s.m_destinations.Add(Destination("Direct", "192.168.0.9", "Other", "", 99, "carol", "unused", 0));
     s.m_destinations.Add(CServerInfo());
@@ -71,8 +67,7 @@ const std::vector<std::string> kKeys = {"PG_NUMBR", "PG_RTEXT", "MEMO_CMT", "OUT
 
 } // namespace
 
-TEST(SettingsFile, WriteThenReadGivesBackOptionsFlagsNamesAndDestinations)
-{
+TEST(SettingsFile, WriteThenReadGivesBackOptionsFlagsNamesAndDestinations) {
     MessageCatcher messages;
     const fs::path file = MakeTestFolder() / "full.vxC";
     CDropKwdSetting written = FullSetting();
@@ -133,8 +128,7 @@ TEST(SettingsFile, WriteThenReadGivesBackOptionsFlagsNamesAndDestinations)
     EXPECT_EQ(ReadBytes(file), first);
 }
 
-TEST(SettingsFile, SavedBytesAreExactlyTheLayoutOfTheFormat)
-{
+TEST(SettingsFile, SavedBytesAreExactlyTheLayoutOfTheFormat) {
     MessageCatcher messages;
     const fs::path file = MakeTestFolder() / "golden.vxC";
     CDropKwdSetting s;
@@ -160,10 +154,9 @@ TEST(SettingsFile, SavedBytesAreExactlyTheLayoutOfTheFormat)
                                "Server1\nNAME=Plain\nADDRESS=host\nIOTNUM=0\n");
 }
 
-TEST(SettingsFile, DestinationPasswordScramble)
-{
+TEST(SettingsFile, DestinationPasswordScramble) {
     for (const std::string& plain : {std::string(), std::string("a"), std::string("pass word"),
-                                    std::string("\x95\x5C\x81\x40"), std::string(31, '\x7F')}) {
+                                     std::string("\x95\x5C\x81\x40"), std::string(31, '\x7F')}) {
         const std::string scrambled = ScrambleDestinationPassword(plain);
         EXPECT_EQ(scrambled.size(), 2 * plain.size());
         EXPECT_EQ(UnscrambleDestinationPassword(scrambled), plain);
@@ -180,8 +173,7 @@ TEST(SettingsFile, DestinationPasswordScramble)
     EXPECT_EQ(UnscrambleDestinationPassword(ScrambleDestinationPassword("ab") + "x"), "ab");
 }
 
-TEST(SettingsFile, ReaderToleratesWhatTheFormatAllows)
-{
+TEST(SettingsFile, ReaderToleratesWhatTheFormatAllows) {
     const struct {
         const char* name;
         std::string text;
@@ -221,8 +213,7 @@ TEST(SettingsFile, ReaderToleratesWhatTheFormatAllows)
     }
 }
 
-TEST(SettingsFile, ServerBlocksAreNumberedFromZeroWhateverTheFileSaid)
-{
+TEST(SettingsFile, ServerBlocksAreNumberedFromZeroWhateverTheFileSaid) {
     MessageCatcher messages;
     const fs::path file = MakeTestFolder() / "servers.vxC";
     WriteBytes(file, "2\n20\n0\nComment=\n\nSettings\nSwitch\nServer7\nNAME=a\nServer\nNAME=b\n");
@@ -238,8 +229,7 @@ TEST(SettingsFile, ServerBlocksAreNumberedFromZeroWhateverTheFileSaid)
     EXPECT_NE(text.find("Server0\nNAME=a\nIOTNUM=0\nServer1\nNAME=b\n"), std::string::npos) << text;
 }
 
-TEST(SettingsFile, CrLfLinesKeepTheirCarriageReturnAndAreReported)
-{
+TEST(SettingsFile, CrLfLinesKeepTheirCarriageReturnAndAreReported) {
     MessageCatcher messages;
     const fs::path file = MakeTestFolder() / "crlf.vxC";
     const std::string text = "2\r\n20\r\n0\r\nComment=x\r\nPG_RTEXT=7\t\t\r\nSettings\r\nJOBNAME=j\r\n";
@@ -256,8 +246,7 @@ TEST(SettingsFile, CrLfLinesKeepTheirCarriageReturnAndAreReported)
     EXPECT_EQ(ReadBytes(file), text);
 }
 
-TEST(SettingsFile, MergeKeepsOldItemsInPlaceAndNeverMatchesInsideAValue)
-{
+TEST(SettingsFile, MergeKeepsOldItemsInPlaceAndNeverMatchesInsideAValue) {
     MessageCatcher messages;
     const fs::path file = MakeTestFolder() / "merge.vxC";
     // MEMO_CMT's value holds the text "PG_NUMBR=" and CL_PMODE's item stands in the middle.
@@ -273,13 +262,13 @@ TEST(SettingsFile, MergeKeepsOldItemsInPlaceAndNeverMatchesInsideAValue)
     CDropKwdFileManager manager(&keys);
     ASSERT_EQ(manager.Save(&s, file.c_str(), 1), 1);
     const std::string text = ReadBytes(file);
-    const std::string line = text.substr(text.find("Comment=\n") + 9, text.find("\nSettings") - text.find("Comment=\n") - 9);
+    const std::string line =
+        text.substr(text.find("Comment=\n") + 9, text.find("\nSettings") - text.find("Comment=\n") - 9);
     EXPECT_EQ(line, "MEMO_CMT=see PG_NUMBR=9\t\tCL_PMODE=" + OptionText(s.m_printSetting.m_option, "CL_PMODE") +
                         "\t\tXX_FUTURE=keep me\t\tPG_NUMBR=4\t\tPG_RTEXT=2-5\t\t");
 }
 
-TEST(SettingsFile, LongOptionLinesAreWrittenWhole)
-{
+TEST(SettingsFile, LongOptionLinesAreWrittenWhole) {
     // Symptom mended: a fixed 5,000-byte line buffer cut off the options that did not fit.
     MessageCatcher messages;
     const fs::path file = MakeTestFolder() / "long.vxC";
@@ -301,14 +290,14 @@ TEST(SettingsFile, LongOptionLinesAreWrittenWhole)
     EXPECT_FALSE(reader.GetReport().HasIssues()) << FormatSettingsFileReport("f", reader.GetReport()).str();
     const std::string text = ReadBytes(file);
     for (const std::string& key : keys)
-        EXPECT_TRUE(text.find("\t" + key + "=") != std::string::npos || text.find("\n" + key + "=") != std::string::npos)
+        EXPECT_TRUE(text.find("\t" + key + "=") != std::string::npos ||
+                    text.find("\n" + key + "=") != std::string::npos)
             << key;
     EXPECT_EQ(OptionText(read.m_printSetting.m_option, "MEMO_CMT"), std::string(60, 'm'));
     EXPECT_EQ(OptionText(read.m_printSetting.m_option, "PG_RTEXT"), "1-2");
 }
 
-TEST(SettingsFile, KeysWithoutTextGetAnEmptyValue)
-{
+TEST(SettingsFile, KeysWithoutTextGetAnEmptyValue) {
     // Symptom mended: a key the codec gives no text took over the value of the key before it.
     CDropKwdSetting s;
     SetOption(s.m_printSetting.m_option, "PG_RTEXT", "1-9");
@@ -319,8 +308,7 @@ TEST(SettingsFile, KeysWithoutTextGetAnEmptyValue)
     EXPECT_NE(text.find("PG_RTEXT=1-9\t\tPG_SIZEX=\t\tNO_SUCH_KEY=\t\t\n"), std::string::npos) << text;
 }
 
-TEST(SettingsFile, FailedSavesLeaveTheOldFileAndSaySo)
-{
+TEST(SettingsFile, FailedSavesLeaveTheOldFileAndSaySo) {
     MessageCatcher messages;
     const fs::path folder = MakeTestFolder();
     CDropKwdSetting s = FullSetting();

@@ -17,8 +17,7 @@
 
 namespace settings_test {
 
-inline std::filesystem::path MakeTestFolder()
-{
+inline std::filesystem::path MakeTestFolder() {
     const char* base = std::getenv("HV_TEST_TMP");
     std::filesystem::path root = base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -32,16 +31,14 @@ inline std::filesystem::path MakeTestFolder()
     return folder;
 }
 
-inline std::string ReadBytes(const std::filesystem::path& path)
-{
+inline std::string ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
-inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes)
-{
+inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), std::streamsize(bytes.size()));
 }
@@ -49,8 +46,7 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
 // Registers the settings texts and records every message box; restores the reporter on destruction.
 class MessageCatcher {
 public:
-    MessageCatcher()
-    {
+    MessageCatcher() {
         hv::RegisterStringTable("HV_Varnex", hv::kLanguageJapanese, varnex::kSettingsStrings,
                                 varnex::kSettingsStringCount);
         m_previous = hv::SetMessageReporter([this](const CString& text, UINT type) {
@@ -69,6 +65,8 @@ private:
 };
 
 // UTF-8 source text as the CP932 bytes the program holds.
-inline std::string Sjis(const char* utf8) { return cp932::FromUtf8(utf8); }
+inline std::string Sjis(const char* utf8) {
+    return cp932::FromUtf8(utf8);
+}
 
 } // namespace settings_test
