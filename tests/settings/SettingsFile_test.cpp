@@ -340,3 +340,24 @@ TEST(SettingsFile, FailedSavesLeaveTheOldFileAndSaySo) {
         EXPECT_EQ(messages.texts.back(), Sjis("制限ユーザは印刷設定を保存できません。"));
     }
 }
+
+TEST(SettingsFile, AnEmptyOptionLineStillLetsTheSectionsFollow)
+{
+    // Symptom mended: with no option item to write, the file ended after the comment line and every
+    // destination and switch of the save was lost while the save reported success.
+    MessageCatcher messages;
+    const fs::path file = MakeTestFolder() / "empty-line.vxC";
+    CDropKwdSetting s;
+    s.m_printSetting.m_nOrder = 1;
+    s.m_destinations.Add(Destination("Only", "host", "", "", 0, "", "", 4));
+    CDropKwdFileManager writer(nullptr);
+    ASSERT_EQ(writer.Save(&s, file.c_str(), 0), 1);
+    EXPECT_EQ(ReadBytes(file), "0\n0\n0\nComment=\n\nSettings\nDEFAULT=0\nFILESAVE=0\nSwitch\nDIRECT=0\nORDER=1\n"
+                               "Server0\nNAME=Only\nADDRESS=host\nIOTNUM=4\n");
+    CDropKwdSetting read;
+    CDropKwdFileManager reader(nullptr);
+    ASSERT_EQ(reader.Load(&read, file.c_str()), 1);
+    EXPECT_EQ(read.m_printSetting.m_nOrder, 1);
+    ASSERT_EQ(read.m_destinations.GetSize(), 1);
+    EXPECT_EQ(read.m_destinations[0].GetPrinterCount(), 4);
+}
