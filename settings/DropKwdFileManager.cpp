@@ -713,6 +713,6 @@ int CDropKwdFileManager::Save(CDropKwdSetting* setting, const char* path, int pr
         id = printSettings ? varnex::IDS_SETTINGS_RESTRICTED_PRINT : varnex::IDS_SETTINGS_RESTRICTED_DESTINATIONS;
     CString message;
     message.LoadString(id);
-    settings::ShowMessage(message, settings::kIconError);
+    settings::ShowMessage(message, MB_ICONERROR);
     return 0;
 }

@@ -15,7 +15,7 @@ CProfileManager* g_instance = nullptr;
 void ReportFileIssues(const char* path, const SettingsFileReport& report) {
     const CString text = FormatSettingsFileReport(path, report);
     if (!text.IsEmpty())
-        settings::ShowMessage(text, report.refused ? settings::kIconError : settings::kIconWarning);
+        settings::ShowMessage(text, report.refused ? MB_ICONERROR : MB_ICONWARNING);
 }
 
 } // namespace

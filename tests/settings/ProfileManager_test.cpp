@@ -86,11 +86,11 @@ TEST(ProfileManager, UserFileOverlaysTheDefaultFile) {
     EXPECT_EQ(manager.m_destinations.GetSize(), 0); // destinations come from the user file alone
 
     // A missing user file: the default settings and no destinations, without a message of its own.
-    messages.texts.clear();
+    messages.Clear();
     EXPECT_EQ(manager.LoadSettings((folder / "none.vxC").c_str(), defaults.c_str()), 0);
     EXPECT_EQ(manager.m_currentSettings.GetProfileName().str(), "base");
     EXPECT_EQ(manager.m_destinations.GetSize(), 0);
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.Texts().empty());
 }
 
 TEST(ProfileManager, SaveWritesHeaderNumbersAndAnEmptyCommentAndReadsBack) {
@@ -112,7 +112,7 @@ TEST(ProfileManager, SaveWritesHeaderNumbersAndAnEmptyCommentAndReadsBack) {
     EXPECT_EQ(again.m_currentSettings.m_nDirect, 1);
     ASSERT_EQ(again.m_destinations.GetSize(), 1);
     EXPECT_EQ(again.m_destinations[0].GetPrinterCount(), 3);
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.Texts().empty());
 }
 
 TEST(ProfileManager, MalformedFilesGetAClearMessageAndStayUntouched) {
@@ -138,13 +138,14 @@ TEST(ProfileManager, MalformedFilesGetAClearMessageAndStayUntouched) {
         const auto stamp = fs::last_write_time(user);
         CProfileManager manager;
         EXPECT_EQ(manager.LoadSettings(user.c_str(), defaults.c_str()), c.result) << c.fixture;
-        ASSERT_EQ(messages.texts.size(), 1u) << c.fixture;
+        ASSERT_EQ(messages.Texts().size(), 1u) << c.fixture;
         const std::string head =
             c.result ? "設定ファイル（%s）の一部を読み込めませんでした。\n読み込めなかった内容は無視しました。"
                      : "設定ファイル（%s）を読み込めませんでした。\nファイルは変更していません。";
         std::string expected = Sjis(head.c_str());
         expected.replace(expected.find("%s"), 2, user.string());
-        EXPECT_EQ(messages.texts[0], expected + Sjis(c.message)) << c.fixture;
+        EXPECT_EQ(messages.Texts()[0], expected + Sjis(c.message)) << c.fixture;
+        EXPECT_EQ(messages.Icons()[0], UINT(c.result ? MB_ICONWARNING : MB_ICONERROR)) << c.fixture;
         EXPECT_EQ(ReadBytes(user), before) << c.fixture;
         EXPECT_EQ(fs::last_write_time(user), stamp) << c.fixture;
         if (c.result == 0) {
@@ -179,7 +180,7 @@ TEST(ProfileManager, OverlongLinesAreCutAndReported) {
         CProfileManager manager;
         EXPECT_EQ(manager.LoadSettings(user.c_str(), defaults.c_str()), c.result) << c.name;
         EXPECT_TRUE(manager.GetUserFileReport().Has(c.kind)) << c.name;
-        EXPECT_EQ(messages.texts.size(), 1u) << c.name;
+        EXPECT_EQ(messages.Texts().size(), 1u) << c.name;
         EXPECT_EQ(ReadBytes(user), c.text) << c.name;
         EXPECT_LE(std::strlen(manager.m_currentSettings.m_szJobName), 255u);
     }

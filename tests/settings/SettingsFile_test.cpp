@@ -78,7 +78,7 @@ TEST(SettingsFile, WriteThenReadGivesBackOptionsFlagsNamesAndDestinations) {
     CDropKwdSetting read;
     ASSERT_EQ(reader.Load(&read, file.c_str()), 1);
     EXPECT_FALSE(reader.GetReport().HasIssues()) << FormatSettingsFileReport("f", reader.GetReport()).str();
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.Texts().empty());
 
     for (const std::string& key : kKeys)
         EXPECT_EQ(OptionText(read.m_printSetting.m_option, key.c_str()),
@@ -318,12 +318,13 @@ TEST(SettingsFile, FailedSavesLeaveTheOldFileAndSaySo) {
     fs::create_directory(asFolder);
     CDropKwdFileManager manager(&kKeys);
     EXPECT_EQ(manager.Save(&s, asFolder.c_str(), 1), 0);
-    ASSERT_EQ(messages.texts.size(), 1u);
-    EXPECT_EQ(messages.texts[0], Sjis("ファイルの書き込みに失敗しました。"));
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0], Sjis("ファイルの書き込みに失敗しました。"));
+    EXPECT_EQ(messages.Icons()[0], UINT(MB_ICONERROR));
 
     // A folder that does not exist.
     EXPECT_EQ(manager.Save(&s, (folder / "missing" / "x.vxC").c_str(), 0), 0);
-    EXPECT_EQ(messages.texts.size(), 2u);
+    EXPECT_EQ(messages.Texts().size(), 2u);
     EXPECT_FALSE(fs::exists(folder / "missing"));
 
     // An existing file in a folder that refuses new files: the old file stays whole (tests as root can
@@ -337,12 +338,11 @@ TEST(SettingsFile, FailedSavesLeaveTheOldFileAndSaySo) {
         EXPECT_EQ(manager.Save(&s, file.c_str(), 1), 0);
         chmod(locked.c_str(), 0755);
         EXPECT_EQ(ReadBytes(file), "2\n20\n0\nComment=old\n\nSettings\nSwitch\n");
-        EXPECT_EQ(messages.texts.back(), Sjis("制限ユーザは印刷設定を保存できません。"));
+        EXPECT_EQ(messages.Texts().back(), Sjis("制限ユーザは印刷設定を保存できません。"));
     }
 }
 
-TEST(SettingsFile, AnEmptyOptionLineStillLetsTheSectionsFollow)
-{
+TEST(SettingsFile, AnEmptyOptionLineStillLetsTheSectionsFollow) {
     // Symptom mended: with no option item to write, the file ended after the comment line and every
     // destination and switch of the save was lost while the save reported success.
     MessageCatcher messages;

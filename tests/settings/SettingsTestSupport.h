@@ -3,6 +3,7 @@
 // registered, and the message boxes caught.
 
 #include "platform/base/report.h"
+#include "platform/ui/scripted.h"
 #include "platform/base/resources.h"
 #include "settings/SettingsStrings.h"
 
@@ -43,25 +44,34 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
     out.write(bytes.data(), std::streamsize(bytes.size()));
 }
 
-// Registers the settings texts and records every message box; restores the reporter on destruction.
+// Registers the settings texts and answers every message box through the scripted driver.
 class MessageCatcher {
 public:
     MessageCatcher() {
         hv::RegisterStringTable("HV_Varnex", hv::kLanguageJapanese, varnex::kSettingsStrings,
                                 varnex::kSettingsStringCount);
-        m_previous = hv::SetMessageReporter([this](const CString& text, UINT type) {
-            texts.push_back(text.str());
-            types.push_back(type);
-            return 1;
-        });
     }
-    ~MessageCatcher() { hv::SetMessageReporter(m_previous); }
 
-    std::vector<std::string> texts;
-    std::vector<UINT> types;
+    // CP932 texts of the boxes shown since the last Clear().
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        const auto& boxes = m_ui.MessageBoxes();
+        for (std::size_t i = m_seen; i < boxes.size(); ++i)
+            texts.push_back(boxes[i].text.str());
+        return texts;
+    }
+    std::vector<UINT> Icons() const {
+        std::vector<UINT> icons;
+        const auto& boxes = m_ui.MessageBoxes();
+        for (std::size_t i = m_seen; i < boxes.size(); ++i)
+            icons.push_back(boxes[i].Icon());
+        return icons;
+    }
+    void Clear() { m_seen = m_ui.MessageBoxes().size(); }
 
 private:
-    hv::MessageReporter m_previous;
+    hv::ui::ScriptedDriver m_ui;
+    std::size_t m_seen = 0;
 };
 
 // UTF-8 source text as the CP932 bytes the program holds.
