@@ -54,3 +54,8 @@ int GetCurrentModelKind(const CPrintSetting& settings, const CServerInfoArray& d
     FindDestination(destinations, name, destination);
     return destination.GetModelKind();
 }
+
+int HasCurrentModelKind(const CPrintSetting& settings, const CServerInfoArray& destinations, int mask)
+{
+    return mask & GetCurrentModelKind(settings, destinations);
+}

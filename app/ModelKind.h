@@ -14,3 +14,6 @@ bool FindDestination(const CServerInfoArray& destinations, const char* name, CSe
 
 // Model kind of the destination that settings name; 0 without a name or without such a destination.
 int GetCurrentModelKind(const CPrintSetting& settings, const CServerInfoArray& destinations);
+
+// mask AND the current model kind: non-zero when the destination belongs to one of the families in mask.
+int HasCurrentModelKind(const CPrintSetting& settings, const CServerInfoArray& destinations, int mask);

@@ -30,6 +30,8 @@ TEST(ModelKind, OfTheDestinationNamedInTheSettings) {
     EXPECT_EQ(GetCurrentModelKind(settings, destinations), 0); // no name
     settings.SetDestinationName("Office");
     EXPECT_EQ(GetCurrentModelKind(settings, destinations), 512);
+    EXPECT_EQ(HasCurrentModelKind(settings, destinations, 512 | 1), 512);
+    EXPECT_EQ(HasCurrentModelKind(settings, destinations, kSupportedModelKind), 0);
     settings.SetDestinationName("office"); // names compare case-sensitively
     EXPECT_EQ(GetCurrentModelKind(settings, destinations), kSupportedModelKind);
     settings.SetDestinationName("Elsewhere");
