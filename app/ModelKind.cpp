@@ -55,7 +55,6 @@ int GetCurrentModelKind(const CPrintSetting& settings, const CServerInfoArray& d
     return destination.GetModelKind();
 }
 
-int HasCurrentModelKind(const CPrintSetting& settings, const CServerInfoArray& destinations, int mask)
-{
+int HasCurrentModelKind(const CPrintSetting& settings, const CServerInfoArray& destinations, int mask) {
     return mask & GetCurrentModelKind(settings, destinations);
 }

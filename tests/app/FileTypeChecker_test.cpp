@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,8 +19,10 @@ namespace {
 fs::path TestFolder() {
     const char* base = std::getenv("HV_TEST_TMP");
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    fs::path folder = (base ? fs::path(base) : fs::temp_directory_path()) / "app" /
-                      (std::string(info ? info->test_suite_name() : "suite") + "_" + (info ? info->name() : "all"));
+    // Outside a test (suite set-up) the folder is per process: CTest runs the cases side by side.
+    fs::path folder =
+        (base ? fs::path(base) : fs::temp_directory_path()) / "app" /
+        (info ? std::string(info->test_suite_name()) + "_" + info->name() : "suite_" + std::to_string(getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;
