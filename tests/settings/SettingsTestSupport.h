@@ -5,6 +5,7 @@
 #include "platform/base/report.h"
 #include "platform/ui/scripted.h"
 #include "platform/base/resources.h"
+#include "resources/VarnexStrings.h"
 #include "settings/SettingsStrings.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +49,7 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
 class MessageCatcher {
 public:
     MessageCatcher() {
-        hv::RegisterStringTable("HV_Varnex", hv::kLanguageJapanese, varnex::kSettingsStrings,
-                                varnex::kSettingsStringCount);
+        varnex::RegisterVarnexStrings();
     }
 
     // CP932 texts of the boxes shown since the last Clear().
