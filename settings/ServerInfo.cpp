@@ -1,0 +1,76 @@
+#include "settings/ServerInfo.h"
+
+#include <cstring>
+
+namespace {
+
+struct ModelRow {
+    const char* prefix;
+    int kind;
+};
+
+// Prefixes are distinct and none is the start of another, so the row order decides nothing but the
+// bit; three families share 64 and no family has 32768.
+const ModelRow kModelTable[] = {
+    {"ZT-A110", 1},    {"ZT-A120", 2},     {"ZT-A130", 4},     {"ZT-A140", 8},      {"ZT-A150", 16},
+    {"ZT-A160", 32},   {"ZT-A170", 64},    {"ZT-A171", 64},    {"ZT-A172", 64},     {"ZT-A180", 128},
+    {"ZT-A190", 2048}, {"ZT-B210", 256},   {"ZT-B220", 512},   {"ZT-B230", 1024},   {"ZT-B240", 4096},
+    {"ZT-B250", 8192}, {"ZT-B260", 16384}, {"ZT-B270", 65536}, {"ZT-B280", 131072}, {"ZT-PW4410", kSupportedModelKind},
+};
+
+CString CutText(const char* text, int limit) {
+    std::string_view view = text ? std::string_view(text) : std::string_view();
+    return CString(view.substr(0, cp932::SafeCutLength(view, std::size_t(limit))));
+}
+
+} // namespace
+
+int GetPrinterModelKind(const char* printerName) {
+    if (!printerName)
+        return 0;
+    const std::string_view name(printerName);
+    for (const ModelRow& row : kModelTable) {
+        if (cp932::FindString(name, row.prefix) == 0)
+            return row.kind;
+    }
+    return 0;
+}
+
+CServerInfo::CServerInfo(const CServerInfo& other) {
+    *this = other;
+}
+
+CServerInfo& CServerInfo::operator=(const CServerInfo& other) {
+    if (this == &other)
+        return *this;
+    SetPrinterName(other.m_strPrinterName);
+    m_strDestinationName = other.m_strDestinationName;
+    m_strServerAddress = other.m_strServerAddress;
+    m_strProxyHost = other.m_strProxyHost;
+    m_nProxyPort = other.m_nProxyPort;
+    m_strUserName = other.m_strUserName;
+    m_strPassword = other.m_strPassword;
+    m_nPrinterCount = other.m_nPrinterCount;
+    return *this;
+}
+
+void CServerInfo::SetPrinterName(const char* text) {
+    m_strPrinterName = CutText(text, kMaxPrinterName);
+    m_nModelKind = GetPrinterModelKind(m_strPrinterName);
+}
+
+void CServerInfo::SetDestinationName(const char* text) {
+    m_strDestinationName = CutText(text, kMaxDestinationName);
+}
+void CServerInfo::SetServerAddress(const char* text) {
+    m_strServerAddress = CutText(text, kMaxHostName);
+}
+void CServerInfo::SetProxyHost(const char* text) {
+    m_strProxyHost = CutText(text, kMaxHostName);
+}
+void CServerInfo::SetUserName(const char* text) {
+    m_strUserName = CutText(text, kMaxUserName);
+}
+void CServerInfo::SetPassword(const char* text) {
+    m_strPassword = CutText(text, kMaxPassword);
+}

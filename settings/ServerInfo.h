@@ -1,0 +1,59 @@
+#pragma once
+// One destination: a print server address, the printer chosen on it and an optional proxy with its
+// login. The model kind is never set on its own: it always follows from the printer name.
+
+#include "platform/base/CString.h"
+#include "platform/base/collections.h"
+
+// Model-kind bit of the printer family a printer name belongs to (the first table row whose prefix
+// starts the name), 0 when no row matches.
+int GetPrinterModelKind(const char* printerName);
+
+// Model kind of the printers this program sends to; the printer choice accepts only these.
+inline constexpr int kSupportedModelKind = 262144;
+
+class CServerInfo {
+public:
+    static constexpr int kMaxPrinterName = 255;
+    static constexpr int kMaxDestinationName = 21;
+    static constexpr int kMaxHostName = 255;
+    static constexpr int kMaxUserName = 255;
+    static constexpr int kMaxPassword = 31;
+
+    CServerInfo() = default;
+    CServerInfo(const CServerInfo& other);
+    CServerInfo& operator=(const CServerInfo& other);
+
+    // Text setters keep at most the field's limit of bytes, never half a double-byte character.
+    void SetPrinterName(const char* text); // also derives the model kind
+    void SetDestinationName(const char* text);
+    void SetServerAddress(const char* text);
+    void SetProxyHost(const char* text);
+    void SetUserName(const char* text);
+    void SetPassword(const char* text); // plain text in memory; scrambled only in settings files
+    void SetProxyPort(int port) { m_nProxyPort = port; }
+    void SetPrinterCount(int count) { m_nPrinterCount = count; }
+
+    int GetModelKind() const { return m_nModelKind; }
+    const CString& GetPrinterName() const { return m_strPrinterName; }
+    const CString& GetDestinationName() const { return m_strDestinationName; }
+    const CString& GetServerAddress() const { return m_strServerAddress; }
+    const CString& GetProxyHost() const { return m_strProxyHost; }
+    int GetProxyPort() const { return m_nProxyPort; }
+    const CString& GetUserName() const { return m_strUserName; }
+    const CString& GetPassword() const { return m_strPassword; }
+    int GetPrinterCount() const { return m_nPrinterCount; }
+
+private:
+    int m_nModelKind = 0;
+    CString m_strPrinterName;
+    CString m_strDestinationName;
+    CString m_strServerAddress;
+    CString m_strProxyHost;
+    int m_nProxyPort = 0;
+    CString m_strUserName;
+    CString m_strPassword;
+    int m_nPrinterCount = 0;
+};
+
+using CServerInfoArray = CArray<CServerInfo, CServerInfo>;
