@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev fonts-ipafont-gothic
     tinyproxy icc-profiles-free libgs-common
     clang libclang-rt-14-dev
+    ghostscript ghostscript-doc libtiff-tools imagemagick-6-doc
 )
 missing=()
 for p in "${packages[@]}"; do

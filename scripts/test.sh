@@ -17,4 +17,6 @@ for kind in normal asan; do
     echo "=== $kind tests"
     ctest --test-dir "$dir" -j "$(nproc)" --output-on-failure || status=1
 done
+echo "=== fuzzing the settings-file reader"
+bash tests/fuzz/run.sh "${HV_FUZZ_SECONDS:-60}" || status=1
 exit $status
