@@ -1,0 +1,123 @@
+#include "optionmodel/OptionValueText.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "optionmodel/OptionKeyCodec.h"
+#include "optionmodel/OptionKeyTable.h"
+#include "optionmodel/PersistentOption.h"
+#include "optionvalues/ValueDomains.h"
+
+namespace {
+
+// Keys that the codec accepts but the value text does not answer ("-1").
+constexpr std::string_view kUnansweredKeys[] = {
+    "PG_PPSIZE", "PG_PPSIZEX", "PG_PPSIZEY", "PG_SIZEX", "PG_SIZEY", "PG_MAGNI", "CL_STYLE", "OUT_DFAF",
+    "OUT_BKLI",  "OUT_CUTR",   "SP_MEMOM",   "PR_RPDF",  "OUT_IMBH", "OT_ITYPE", "OT_REDUC", "OT_ATRPR",
+    "GR_PSIZE",  "GR_CENTR",   "GR_FITTN",   "GR_DEPTH", "GR_REVRS", "GR_SIZEX", "GR_SIZEY", "USR_NAME",
+    "USR_ACNT",  "OBT_USEC",   "OBT_USEM",   "OBT_USEY", "OBT_USEK",
+};
+
+const ddb::OptionKeyInfo* AnsweredKey(LPCTSTR key) {
+    if (key == nullptr) {
+        return nullptr;
+    }
+    const std::string_view name(key);
+    const ddb::OptionKeyInfo* info = ddb::FindOptionKey(name);
+    if (info == nullptr) {
+        return nullptr;
+    }
+    if (!info->InCodec() && name != "BUILD_NEW_SHEET_BACK") {
+        return nullptr;
+    }
+    if (std::find(std::begin(kUnansweredKeys), std::end(kUnansweredKeys), name) != std::end(kUnansweredKeys)) {
+        return nullptr;
+    }
+    return info;
+}
+
+CString Decimal(std::int64_t value) {
+    return CString(std::to_string(value));
+}
+
+std::string WithoutTabs(LPCTSTR text) {
+    std::string value = text != nullptr ? text : "";
+    std::replace(value.begin(), value.end(), '\t', ' ');
+    return value;
+}
+
+template <class Record> void SetValueText(Record* record, LPCTSTR valueText, LPCTSTR key, int direction) {
+    if (record == nullptr || key == nullptr || direction == 0) {
+        // The get direction writes into a private copy of the text, which is dropped: no effect.
+        return;
+    }
+    const ddb::OptionKeyInfo* info = ddb::FindOptionKey(key);
+    const std::string value =
+        info != nullptr && info->IsText() ? WithoutTabs(valueText) : std::string(valueText != nullptr ? valueText : "");
+    ddb::SetPrintOptionValue(*record, key, value, false);
+}
+
+} // namespace
+
+CString GetOptionValueText(const ddb::CPrintOptionBase* record, LPCTSTR key) {
+    if (record == nullptr) {
+        return CString();
+    }
+    const ddb::OptionKeyInfo* info = AnsweredKey(key);
+    if (info == nullptr) {
+        return CString("-1");
+    }
+    if (info->IsText()) {
+        return CString(ddb::GetOptionText(*record, *info));
+    }
+    // Ints, lengths, sizes, bytes and packed sub-fields all come back as their stored number.
+    return Decimal(ddb::GetOptionNumber(*record, *info));
+}
+
+CString GetJobOptionValueText(const ddb::CPrintOption* record, LPCTSTR key) {
+    if (record == nullptr) {
+        return CString();
+    }
+    if (key != nullptr && (std::string_view(key) == "USR_NAME" || std::string_view(key) == "USR_ACNT")) {
+        return CString(ddb::GetOptionText(*record, *ddb::FindOptionKey(key)));
+    }
+    return GetOptionValueText(record, key);
+}
+
+void SetOptionValueText(ddb::CPrintOptionBase* record, LPCTSTR valueText, LPCTSTR key, int direction) {
+    SetValueText(record, valueText, key, direction);
+}
+
+void SetOptionValueText(ddb::CPrintOption* record, LPCTSTR valueText, LPCTSTR key, int direction) {
+    SetValueText(record, valueText, key, direction);
+}
+
+bool IsOptionValueAllowed(const ddb::CPrintOption* record, LPCTSTR key, int modelType, int listArgument) {
+    if (key == nullptr || *key == '\0') {
+        return true;
+    }
+    const CString text = GetJobOptionValueText(record, key);
+    if (text.IsEmpty()) {
+        return true;
+    }
+    const std::string_view name(key);
+    ValueList allowed;
+    if (name == "CL_PMODE") {
+        BuildAllowedValues_CL_PMODE(allowed, modelType);
+    } else if (name == "CL_RGBMD") {
+        BuildAllowedValues_CL_RGBMD(allowed, modelType, 0);
+    } else if (name == "CL_SIMLT") {
+        BuildAllowedValues_CL_SIMLT(allowed, modelType, 0);
+    } else if (name == "PG_PTYPE") {
+        BuildAllowedValues_PG_PTYPE(allowed, modelType);
+    } else if (name == "OT_IMGS") {
+        BuildAllowedValues_OT_IMGS(allowed, modelType, listArgument);
+    } else {
+        return true;
+    }
+    // Read as the standard conversion does: blanks, sign, digits; no digits give 0.
+    const long value = std::strtol(text, nullptr, 10);
+    return std::find(allowed.begin(), allowed.end(), value) != allowed.end();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The key tables behind the option value dispatchers (OptionValues.h); one row per option key.
+
+#include <cstddef>
+
+#include "optionvalues/ValueDomains.h"
+#include "platform/base/afx.h"
+
+// Reading a stored value: the C library's atoi and atof rules (leading blanks and a sign, then
+// digits; text that does not begin with a number reads 0). Codes beyond the int range stop at its ends.
+int ReadCode(const char* text);
+double ReadLength(const char* text);
+
+// CL_TOTO2's own codes worded by its own label (the shared CL_TOTO list numbers the codes otherwise).
+void FillCL_TOTO2Choices(CStringList* list, int modelType);
+
+struct ChoiceRow {
+    const char* key;
+    void (*fill)(CStringList* list, const char* key, int modelType, int colourMode);
+};
+
+struct LabelRow {
+    const char* key;
+    CString (*label)(const char* value, int modelType, int colourMode, int unit, int finisherFlag);
+};
+
+struct ValueListRow {
+    const char* key;
+    void (*build)(ValueList& values, int modelType);
+};
+
+extern const ChoiceRow kChoiceRows[];
+extern const std::size_t kChoiceRowCount;
+extern const LabelRow kLabelRows[];
+extern const std::size_t kLabelRowCount;
+// Keys whose stored value is the choice index itself.
+extern const char* const kIndexKeys[];
+extern const std::size_t kIndexKeyCount;
+// Keys whose stored value is the code at the index of their value list.
+extern const ValueListRow kValueListRows[];
+extern const std::size_t kValueListRowCount;

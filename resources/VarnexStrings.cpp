@@ -1,0 +1,25 @@
+#include "resources/VarnexStrings.h"
+
+namespace varnex {
+
+namespace {
+
+struct TableRef {
+    const hv::StringResource* table;
+    const std::size_t* count;
+};
+
+// One line per area of the program.
+const TableRef kTables[] = {
+    {kValueStrings, &kValueStringCount},
+};
+
+} // namespace
+
+void RegisterVarnexStrings()
+{
+    for (const TableRef& ref : kTables)
+        hv::RegisterStringTable(kModuleName, hv::kLanguageJapanese, ref.table, *ref.count);
+}
+
+} // namespace varnex
