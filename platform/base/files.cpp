@@ -40,7 +40,8 @@ void CopyCut(char* buffer, std::size_t size, std::string_view text) {
     if (!buffer || size == 0)
         return;
     const std::size_t n = cp932::SafeCutLength(text, size - 1);
-    std::memcpy(buffer, text.data(), n);
+    if (n)
+        std::memcpy(buffer, text.data(), n);
     buffer[n] = '\0';
 }
 

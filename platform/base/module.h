@@ -9,6 +9,7 @@
 // Version resources are registered per module name like the string tables (resources.h).
 
 #include "platform/base/CString.h"
+#include "platform/base/report.h"
 #include "platform/base/wintypes.h"
 
 #include <string>

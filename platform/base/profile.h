@@ -7,6 +7,7 @@
 // A file name without a folder is taken relative to the working folder.
 
 #include "platform/base/CString.h"
+#include "platform/base/report.h"
 #include "platform/base/wintypes.h"
 
 // Returns the number of bytes copied without the terminator. With section null: every section

@@ -6,6 +6,7 @@
 // without blocking (consuming the signal when it succeeds). A handle that is not one of ours (or
 // was closed) fails with ERROR_INVALID_HANDLE.
 
+#include "platform/base/report.h"
 #include "platform/base/wintypes.h"
 
 #include <memory>

@@ -8,6 +8,7 @@
 // to older versions can be exercised; it answers platform NT always.
 
 #include "platform/base/CString.h"
+#include "platform/base/report.h"
 #include "platform/base/wintypes.h"
 
 namespace hv {

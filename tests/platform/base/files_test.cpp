@@ -1,0 +1,282 @@
+#include "platform/base/files.h"
+#include "platform/base/testing/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using hv::testing::TempFolder;
+
+namespace {
+
+std::vector<std::string> FindAll(const std::string& pattern) {
+    std::vector<std::string> names;
+    CFileFind finder;
+    BOOL more = finder.FindFile(pattern.c_str());
+    while (more) {
+        more = finder.FindNextFile();
+        names.push_back(finder.GetFileName().str());
+    }
+    return names;
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+TEST(AtomicReplace, FailedWriteLeavesTheOldFileIntact) {
+    TempFolder tmp;
+    const std::string path = tmp.Write("settings.vxC", "old contents\n");
+    // The writer fails half-way (an exception before Close): the old file must survive whole.
+    try {
+        CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::modeAtomicReplace);
+        file.Write("new", 3);
+        throw std::runtime_error("writer failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(TempFolder::Read(path), "old contents\n");
+    EXPECT_EQ(FolderEntries(tmp.Path()), (std::vector<std::string>{"home", "settings.vxC"})); // no temporary left
+
+    {
+        CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::modeAtomicReplace);
+        file.Write("half", 4);
+        file.Abort();
+    }
+    EXPECT_EQ(TempFolder::Read(path), "old contents\n");
+
+    ASSERT_TRUE(hv::ReplaceFileContents(path.c_str(), "new contents\n"));
+    EXPECT_EQ(TempFolder::Read(path), "new contents\n");
+    EXPECT_EQ(FolderEntries(tmp.Path()), (std::vector<std::string>{"home", "settings.vxC"}));
+}
+
+TEST(AtomicReplace, ReportsTargetsThatCannotBeReplaced) {
+    TempFolder tmp;
+    std::filesystem::create_directory(tmp / "folder");
+    EXPECT_FALSE(hv::ReplaceFileContents((tmp / "folder").c_str(), "x"));
+    EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+    EXPECT_FALSE(hv::ReplaceFileContents((tmp / "missing/file.ini").c_str(), "x"));
+    EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(FolderEntries(tmp.Path()), (std::vector<std::string>{"folder", "home"}));
+}
+
+TEST(FileFind, WildcardMatchesAreCaseInsensitiveAndSortedByName) {
+    TempFolder tmp;
+    for (const char* name : {"b.PDF", "c.txt", "a2.pdf", "A.pdf", "noext"})
+        tmp.Write(name, "x");
+    std::filesystem::create_directory(tmp / "d.pdf");
+    EXPECT_EQ(FindAll(tmp / "*.pdf"), (std::vector<std::string>{"A.pdf", "a2.pdf", "b.PDF", "d.pdf"}));
+    EXPECT_EQ(FindAll(tmp / "?.pdf"), (std::vector<std::string>{"A.pdf", "b.PDF", "d.pdf"}));
+    EXPECT_EQ(FindAll(tmp / "*.*").size(), 7u); // every entry, "noext" and "home" included, no dots
+    EXPECT_EQ(FindAll(tmp / "A.PDF"), std::vector<std::string>{"A.pdf"});
+    EXPECT_TRUE(FindAll(tmp / "*.doc").empty());
+
+    CFileFind finder;
+    ASSERT_TRUE(finder.FindFile((tmp.Path() + "\\d.pdf").c_str())); // "\" works as a separator
+    finder.FindNextFile();
+    EXPECT_TRUE(finder.IsDirectory());
+    EXPECT_FALSE(finder.IsDots());
+    EXPECT_EQ(finder.GetFilePath(), CString((tmp / "d.pdf").c_str()));
+
+    WIN32_FIND_DATA data;
+    EXPECT_EQ(FindFirstFile((tmp / "nothere/*.pdf").c_str(), &data), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(FindFirstFile((tmp / "*.doc").c_str(), &data), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+    HANDLE h = FindFirstFile((tmp / "*.txt").c_str(), &data);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    EXPECT_STREQ(data.cFileName, "c.txt");
+    EXPECT_FALSE(FindNextFile(h, &data));
+    EXPECT_EQ(GetLastError(), ERROR_NO_MORE_FILES);
+    EXPECT_TRUE(FindClose(h));
+}
+
+TEST(FileFind, WildcardsCountADoubleByteCharacterOnce) {
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool match;
+    } cases[] = {
+        {"?.txt", "\x95\x5C.txt", true},   // "表.txt"
+        {"??.txt", "\x95\x5C.txt", false},
+        {"*a", "\x83\x41", false},         // trail byte 'A' is not a letter
+        {"a*b*c", "aXbYc", true},
+        {"a*b*c", "aXbY", false},
+        {"*.*", "noext", true},
+        {"*", "", true},
+        {"A?C", "abc", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hv::MatchWildcard(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+TEST(StdioFile, TextModeTurnsCrLfIntoLf) {
+    TempFolder tmp;
+    const std::string path = tmp.Write("lines.txt", "a\r\nb\nc\r\r\n\r\nlast");
+    std::vector<std::string> lines;
+    {
+        CStdioFile file(path.c_str(), CFile::modeRead | CFile::typeText);
+        CString line;
+        while (file.ReadString(line))
+            lines.push_back(line.str());
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c\r", "", "last"}));
+
+    CStdioFile binary(path.c_str(), CFile::modeRead | CFile::typeBinary);
+    CString first;
+    ASSERT_TRUE(binary.ReadString(first));
+    EXPECT_EQ(first, CString("a\r"));
+    char buffer[4];
+    EXPECT_STREQ(binary.ReadString(buffer, sizeof buffer), "b\n");
+    EXPECT_STREQ(binary.ReadString(buffer, sizeof buffer), "c\r\r");
+    EXPECT_EQ(binary.GetPosition(), 8u);
+    binary.Close();
+
+    {
+        CStdioFile out((tmp / "out.txt").c_str(), CFile::modeCreate | CFile::modeWrite);
+        out.WriteString("x\ny\n");
+    }
+    EXPECT_EQ(TempFolder::Read(tmp / "out.txt"), "x\r\ny\r\n");
+}
+
+TEST(File, OpenFailuresCarryCauseAndPlatformError) {
+    TempFolder tmp;
+    struct Case {
+        std::string path;
+        int cause;
+        DWORD osError;
+    } cases[] = {
+        {tmp / "missing.txt", CFileException::fileNotFound, ERROR_FILE_NOT_FOUND},
+        {tmp / "no/such/folder.txt", CFileException::badPath, ERROR_PATH_NOT_FOUND},
+        {tmp.Path(), CFileException::accessDenied, ERROR_ACCESS_DENIED},
+    };
+    for (const auto& c : cases) {
+        try {
+            CFile file(c.path.c_str(), CFile::modeRead);
+            ADD_FAILURE() << "opened " << c.path;
+        } catch (CFileException* e) {
+            EXPECT_EQ(e->m_cause, c.cause) << c.path;
+            EXPECT_EQ(DWORD(e->m_lOsError), c.osError) << c.path;
+            EXPECT_EQ(e->m_strFileName, CString(c.path.c_str()));
+            char text[512];
+            ASSERT_TRUE(e->GetErrorMessage(text, sizeof text));
+            EXPECT_NE(std::string(text).find(c.path), std::string::npos) << text;
+            e->Delete();
+        }
+    }
+}
+
+TEST(File, SharingModesAreHonouredWithinTheProcess) {
+    TempFolder tmp;
+    const std::string path = tmp.Write("doc.pdf", "0123456789");
+    CFile reader(path.c_str(), CFile::modeRead | CFile::shareDenyWrite);
+    CFile secondReader;
+    EXPECT_TRUE(secondReader.Open(path.c_str(), CFile::modeRead | CFile::shareDenyNone));
+    CFileException error;
+    CFile writer;
+    // A writer that would truncate fails and leaves the file alone.
+    EXPECT_FALSE(writer.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareDenyNone, &error));
+    EXPECT_EQ(error.m_cause, CFileException::sharingViolation);
+    EXPECT_EQ(TempFolder::Read(path), "0123456789");
+    reader.Close();
+    secondReader.Close();
+    EXPECT_TRUE(writer.Open(path.c_str(), CFile::modeWrite | CFile::shareExclusive));
+    CFile blocked;
+    EXPECT_FALSE(blocked.Open(path.c_str(), CFile::modeRead | CFile::shareDenyNone, &error));
+    writer.Close();
+    EXPECT_TRUE(blocked.Open(path.c_str(), CFile::modeRead | CFile::shareDenyNone));
+}
+
+TEST(File, ReadWriteSeekAndSixtyFourBitSizes) {
+    TempFolder tmp;
+    const std::string path = tmp / "data.bin";
+    CFile file(path.c_str(), CFile::modeCreate | CFile::modeReadWrite);
+    file.Write("hello world", 11);
+    EXPECT_EQ(file.GetLength(), 11u);
+    file.Seek(6, CFile::begin);
+    char buffer[16] = {};
+    EXPECT_EQ(file.Read(buffer, sizeof buffer), 5u);
+    EXPECT_STREQ(buffer, "world");
+    EXPECT_EQ(file.Read(buffer, sizeof buffer), 0u);
+    const ULONGLONG big = 5ull << 30; // sparse, beyond 32 bits
+    file.SetLength(big);
+    file.Close();
+    ULONGLONG size = 0;
+    ASSERT_TRUE(hv::GetFileSize64(path.c_str(), size));
+    EXPECT_EQ(size, big);
+    CFileStatus status;
+    ASSERT_TRUE(CFile::GetStatus(path.c_str(), status));
+    EXPECT_EQ(status.m_size, big);
+    EXPECT_STREQ(status.m_szFullName, path.c_str());
+    EXPECT_FALSE(CFile::GetStatus((tmp / "none").c_str(), status));
+}
+
+TEST(Paths, SplitMakeAndCombine) {
+    struct Case {
+        const char* path;
+        const char* dir;
+        const char* fname;
+        const char* ext;
+    } cases[] = {
+        {"/home/u/doc.pdf", "/home/u/", "doc", ".pdf"},
+        {"C:\\Program Files\\HV_Varnex.exe", "C:\\Program Files\\", "HV_Varnex", ".exe"},
+        {"a.b/c", "a.b/", "c", ""},
+        {"name", "", "name", ""},
+        {"/x/\x95\x5C.tar.gz", "/x/", "\x95\x5C.tar", ".gz"}, // "表" ends in a '\\' byte
+        {"/dir/\x95\x5C", "/dir/", "\x95\x5C", ""},
+    };
+    for (const auto& c : cases) {
+        char drive[_MAX_DRIVE], dir[_MAX_DIR], fname[_MAX_FNAME], ext[_MAX_EXT];
+        _splitpath(c.path, drive, dir, fname, ext);
+        EXPECT_STREQ(drive, "") << c.path;
+        EXPECT_STREQ(dir, c.dir) << c.path;
+        EXPECT_STREQ(fname, c.fname) << c.path;
+        EXPECT_STREQ(ext, c.ext) << c.path;
+    }
+    char path[MAX_PATH];
+    _makepath(path, "", "/home/u", "HV_Varnex", "INI");
+    EXPECT_STREQ(path, "/home/u/HV_Varnex.INI");
+    _makepath(path, nullptr, "/home/u/", "a", ".vxC");
+    EXPECT_STREQ(path, "/home/u/a.vxC");
+    EXPECT_STREQ(hv::CombinePath("/a/", "/b"), "/a/b");
+    EXPECT_STREQ(hv::CombinePath("", "b"), "b");
+    EXPECT_EQ(hv::GetPathFileName("/x/\x95\x5C"), CString("\x95\x5C"));
+}
+
+TEST(Paths, FoldersMoveCopyDeleteAndTemporaryNames) {
+    TempFolder tmp;
+    const CString deep = CString(tmp.Path().c_str()) + "\\a\\b/c";
+    EXPECT_TRUE(hv::CreateFolderTree(deep));
+    EXPECT_TRUE(hv::IsFolder(deep));
+    EXPECT_TRUE(hv::CreateFolderTree(deep)); // already there
+
+    const std::string a = tmp.Write("a.txt", "A"), b = tmp.Write("b.txt", "B");
+    EXPECT_FALSE(MoveFileEx(a.c_str(), b.c_str(), 0));
+    EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
+    EXPECT_TRUE(MoveFileEx(a.c_str(), b.c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(TempFolder::Read(b), "A");
+    EXPECT_FALSE(hv::PathExists(a.c_str()));
+    EXPECT_FALSE(MoveFileEx(b.c_str(), deep, MOVEFILE_REPLACE_EXISTING)); // never over a folder
+
+    EXPECT_TRUE(CopyFile(b.c_str(), a.c_str(), TRUE));
+    EXPECT_FALSE(CopyFile(b.c_str(), a.c_str(), TRUE));
+    EXPECT_EQ(GetLastError(), ERROR_FILE_EXISTS);
+    EXPECT_TRUE(DeleteFile(a.c_str()));
+    EXPECT_FALSE(DeleteFile(a.c_str()));
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+    EXPECT_FALSE(DeleteFile(deep));
+
+    char name[MAX_PATH];
+    const UINT n = GetTempFileName(tmp.Path().c_str(), "hvtmp", 0, name);
+    ASSERT_NE(n, 0u);
+    EXPECT_TRUE(hv::IsFile(name));
+    EXPECT_NE(std::string(name).find("/hvt"), std::string::npos);
+    char second[MAX_PATH];
+    ASSERT_NE(GetTempFileName(tmp.Path().c_str(), "hvt", 0, second), 0u);
+    EXPECT_STRNE(name, second);
+}

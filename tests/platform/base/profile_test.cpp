@@ -1,0 +1,113 @@
+#include "platform/base/profile.h"
+#include "platform/base/testing/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+using hv::testing::TempFolder;
+
+namespace {
+
+std::string Get(const std::string& file, const char* section, const char* key, const char* def = "DEF") {
+    char buffer[256];
+    const DWORD n = GetPrivateProfileString(section, key, def, buffer, sizeof buffer, file.c_str());
+    EXPECT_EQ(n, std::strlen(buffer));
+    return buffer;
+}
+
+std::vector<std::string> SplitList(const char* buffer) {
+    std::vector<std::string> names;
+    for (const char* p = buffer; *p; p += std::strlen(p) + 1)
+        names.emplace_back(p);
+    return names;
+}
+
+} // namespace
+
+TEST(Profile, NamesIgnoreCaseAndMissingKeysGiveTheDefault) {
+    TempFolder tmp;
+    const std::string ini = tmp.Write("HV_Varnex.INI", "; comment\r\n[Settings]\r\nFILEPATH = /home/u/docs \r\n"
+                                                       "Quoted=\" a b \"\r\nEmpty=\r\n[Other]\nKey=other\n");
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* def;
+        std::string expected;
+    } cases[] = {
+        {"settings", "filepath", "", "/home/u/docs"},  // trimmed, found without regard to case
+        {"SETTINGS", " FilePath ", "", "/home/u/docs"},
+        {"Settings", "Quoted", "", " a b "},          // enclosing quotes removed
+        {"Settings", "Empty", "DEF", ""},             // present but empty: not the default
+        {"Settings", "Missing", "fallback  ", "fallback"}, // trailing blanks of the default go
+        {"Nothing", "FILEPATH", "d", "d"},
+        {"other", "KEY", "", "other"},                // LF-only lines read as well
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Get(ini, c.section, c.key, c.def), c.expected) << c.section << "/" << c.key;
+    EXPECT_EQ(Get(tmp / "none.ini", "Settings", "FILEPATH", "d"), "d");
+}
+
+TEST(Profile, IntegersFollowTheWindowsReading) {
+    TempFolder tmp;
+    const std::string ini = tmp.Write("a.ini", "[S]\nDec=42\nNeg=-3\nHex=0x1F\nText=abc\nLead= 7xyz\nEmpty=\n");
+    struct Case {
+        const char* key;
+        UINT expected;
+    } cases[] = {{"Dec", 42}, {"Neg", UINT(-3)}, {"Hex", 31}, {"Text", 0}, {"Lead", 7}, {"Empty", 99}, {"None", 99}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GetPrivateProfileInt("S", c.key, 99, ini.c_str()), c.expected) << c.key;
+}
+
+TEST(Profile, WritesKeepOtherLinesAndReplaceTheFileAtomically) {
+    TempFolder tmp;
+    const std::string ini = tmp.Write("a.ini", "; keep me\r\n[Settings]\r\nFilePath=old\r\nUnknown=1\r\n\r\n[Z]\r\nk=v\r\n");
+    EXPECT_TRUE(WritePrivateProfileString("SETTINGS", "FILEPATH", "new", ini.c_str()));
+    EXPECT_TRUE(WritePrivateProfileString("Settings", "Added", "\x95\x5C", ini.c_str())); // CP932 bytes as they are
+    EXPECT_TRUE(WritePrivateProfileString("New", "k", "1", ini.c_str()));
+    EXPECT_EQ(TempFolder::Read(ini), "; keep me\r\n[Settings]\r\nFilePath=new\r\nUnknown=1\r\nAdded=\x95\x5C\r\n\r\n"
+                                     "[Z]\r\nk=v\r\n\r\n[New]\r\nk=1\r\n");
+    EXPECT_TRUE(WritePrivateProfileString("Settings", "Unknown", nullptr, ini.c_str()));
+    EXPECT_TRUE(WritePrivateProfileString("z", nullptr, nullptr, ini.c_str()));
+    EXPECT_EQ(TempFolder::Read(ini), "; keep me\r\n[Settings]\r\nFilePath=new\r\nAdded=\x95\x5C\r\n\r\n[New]\r\nk=1\r\n");
+
+    // A file that can't be replaced: FALSE, and the old one stays.
+    std::filesystem::create_directory(tmp / "dir.ini");
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", (tmp / "dir.ini").c_str()));
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", (tmp / "missing/a.ini").c_str()));
+
+    // A new file is created.
+    EXPECT_TRUE(WritePrivateProfileString("S", "k", "v", (tmp / "fresh.ini").c_str()));
+    EXPECT_EQ(TempFolder::Read(tmp / "fresh.ini"), "[S]\r\nk=v\r\n");
+}
+
+TEST(Profile, ListsAndShortBuffers) {
+    TempFolder tmp;
+    const std::string ini = tmp.Write("a.ini", "[One]\na=1\nb=2\n[Two]\nlong=\x95\x5C\x95\x5C\n");
+    char buffer[64];
+    GetPrivateProfileString(nullptr, nullptr, "", buffer, sizeof buffer, ini.c_str());
+    EXPECT_EQ(SplitList(buffer), (std::vector<std::string>{"One", "Two"}));
+    GetPrivateProfileString("one", nullptr, "", buffer, sizeof buffer, ini.c_str());
+    EXPECT_EQ(SplitList(buffer), (std::vector<std::string>{"a", "b"}));
+    GetPrivateProfileSection("One", buffer, sizeof buffer, ini.c_str());
+    EXPECT_EQ(SplitList(buffer), (std::vector<std::string>{"a=1", "b=2"}));
+    // A cut never splits a double-byte character.
+    char small[4];
+    EXPECT_EQ(GetPrivateProfileString("Two", "long", "", small, sizeof small, ini.c_str()), 2u);
+    EXPECT_STREQ(small, "\x95\x5C");
+}
+
+TEST(Profile, ApplicationProfileIsBoundToOneFile) {
+    TempFolder tmp;
+    hv::SetAppProfileFile("");
+    EXPECT_STREQ(hv::GetAppProfileString("Settings", "FILEPATH", "def"), "def");
+    EXPECT_FALSE(hv::WriteAppProfileString("Settings", "FILEPATH", "x"));
+    hv::SetAppProfileFile((tmp / "HV_Varnex.INI").c_str());
+    EXPECT_TRUE(hv::WriteAppProfileString("Settings", "JOBSAVEPATH", "/home/u/jobs"));
+    EXPECT_TRUE(hv::WriteAppProfileInt("Settings", "Count", -5));
+    EXPECT_STREQ(hv::GetAppProfileString("settings", "jobsavepath"), "/home/u/jobs");
+    EXPECT_EQ(int(hv::GetAppProfileInt("Settings", "Count", 0)), -5);
+    EXPECT_EQ(hv::GetAppProfileInt("Settings", "Missing", 7), 7u);
+    hv::SetAppProfileFile("");
+}

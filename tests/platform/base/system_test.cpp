@@ -1,0 +1,135 @@
+#include "platform/base/files.h"
+#include "platform/base/module.h"
+#include "platform/base/resources.h"
+#include "platform/base/system.h"
+#include "platform/base/testing/TempFolder.h"
+#include "platform/base/timeutil.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <unistd.h>
+
+using hv::testing::TempFolder;
+
+TEST(KnownFolders, FollowHomeAndXdgAndAreCreatedOnRequest) {
+    TempFolder tmp;
+    CString folder;
+    EXPECT_FALSE(hv::GetKnownFolder(hv::KnownFolder::CommonAppData, false, folder)); // not made yet
+    ASSERT_TRUE(hv::GetKnownFolder(hv::KnownFolder::CommonAppData, true, folder));
+    EXPECT_EQ(folder, CString((tmp.Path() + "/home/.local/share").c_str()));
+    EXPECT_TRUE(hv::IsFolder(folder));
+
+    char path[MAX_PATH];
+    EXPECT_EQ(SHGetFolderPath(nullptr, CSIDL_COMMON_DOCUMENTS, nullptr, 0, path), E_FAIL);
+    ASSERT_EQ(SHGetFolderPath(nullptr, CSIDL_COMMON_DOCUMENTS | CSIDL_FLAG_CREATE, nullptr, 0, path), S_OK);
+    EXPECT_EQ(std::string(path), tmp.Path() + "/home/Documents");
+
+    // Without XDG variables the defaults under HOME apply.
+    unsetenv("XDG_DATA_HOME");
+    ASSERT_TRUE(hv::GetKnownFolder(hv::KnownFolder::CommonAppData, false, folder));
+    EXPECT_EQ(folder, CString((tmp.Path() + "/home/.local/share").c_str()));
+}
+
+TEST(SystemInfo, VersionUserAndAdministrator) {
+    OSVERSIONINFO info;
+    ASSERT_TRUE(GetVersionEx(&info));
+    EXPECT_EQ(info.dwPlatformId, VER_PLATFORM_WIN32_NT);
+    EXPECT_TRUE(info.dwMajorVersion > 6 || (info.dwMajorVersion == 6 && info.dwMinorVersion >= 2));
+    hv::SetOsVersion(5, 1, 2600);
+    GetVersionEx(&info);
+    EXPECT_EQ(info.dwMajorVersion, 5u);
+    EXPECT_EQ(info.dwMinorVersion, 1u);
+    hv::SetOsVersion(10, 0, 19045);
+
+    char name[129];
+    DWORD size = sizeof name;
+    ASSERT_TRUE(GetUserName(name, &size));
+    EXPECT_EQ(size, std::strlen(name));
+    EXPECT_GT(size, 0u);
+    char tiny[1];
+    DWORD tinySize = sizeof tiny;
+    EXPECT_FALSE(GetUserName(tiny, &tinySize));
+    EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+    EXPECT_EQ(tinySize, std::strlen(name) + 1);
+    EXPECT_EQ(hv::IsUserAdministrator(), geteuid() == 0);
+}
+
+TEST(Modules, ProgramPathAndLibrariesFromItsFolderOnly) {
+    const CString program = hv::GetProgramPath();
+    EXPECT_EQ(hv::GetPathFileName(program), CString("base_tests"));
+    char buffer[MAX_PATH * 4];
+    EXPECT_EQ(GetModuleFileName(nullptr, buffer, sizeof buffer), DWORD(program.GetLength()));
+    EXPECT_EQ(CString(buffer), program);
+    EXPECT_EQ(hv::GetProgramModuleName(), "base_tests");
+
+    struct Case {
+        const char* name;
+        const char* file;
+    } names[] = {{"HV_CTPlateSubstUI.dll", "libHV_CTPlateSubstUI.so"},
+                 {"hvmorvcp.DLL", "libhvmorvcp.so"},
+                 {"libx.so", "libx.so"},
+                 {"plain", "libplain.so"},
+                 {"../evil.dll", ""},
+                 {"sub/x.dll", ""},
+                 {"C:\\x.dll", ""},
+                 {"", ""}};
+    for (const auto& c : names)
+        EXPECT_EQ(hv::LibraryFileName(c.name), CString(c.file)) << c.name;
+
+    HMODULE probe = hv::LoadLibraryFromModuleFolder("hvbase_probe.dll");
+    ASSERT_NE(probe, nullptr);
+    auto answer = reinterpret_cast<int (*)()>(GetProcAddress(probe, "HvProbeAnswer"));
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer(), 42);
+    EXPECT_EQ(GetProcAddress(probe, "NoSuchSymbol"), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_PROC_NOT_FOUND);
+    EXPECT_EQ(hv::GetModulePathOf(reinterpret_cast<const void*>(answer)),
+              hv::GetProgramFolder() + "libhvbase_probe.so");
+    ASSERT_GT(GetModuleFileName(probe, buffer, sizeof buffer), 0u);
+    EXPECT_EQ(hv::GetPathFileName(buffer), CString("libhvbase_probe.so"));
+    EXPECT_TRUE(FreeLibrary(probe));
+
+    EXPECT_EQ(hv::LoadLibraryFromModuleFolder("no_such_module.dll"), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_MOD_NOT_FOUND);
+    EXPECT_EQ(LoadLibrary("../bin/libhvbase_probe.so"), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_NAME);
+}
+
+TEST(Modules, VersionResources) {
+    hv::VersionResource version;
+    version.fileVersionMS = 0x00070000;
+    version.strings = {{"FileVersion", "7. 0. 0. 22"}, {"ProductName", "印刷"}};
+    hv::RegisterVersionResource("HV_Test", version);
+    EXPECT_STREQ(hv::GetVersionString("hv_test", "FileVersion"), "7. 0. 0. 22");
+    EXPECT_EQ(hv::GetVersionString("HV_Test", "ProductName"), CString("\x88\xF3\x8D\xFC"));
+    EXPECT_TRUE(hv::GetVersionString("HV_Test", "Missing").IsEmpty());
+    hv::VersionResource found;
+    EXPECT_FALSE(hv::FindVersionResource("Other", found));
+}
+
+TEST(Time, SystemTimesFileTimesAndFormatting) {
+    SYSTEMTIME st{2026, 12, 0, 14, 13, 5, 9, 321};
+    FILETIME ft;
+    ASSERT_TRUE(SystemTimeToFileTime(&st, &ft));
+    SYSTEMTIME back;
+    ASSERT_TRUE(FileTimeToSystemTime(&ft, &back));
+    EXPECT_EQ(back.wYear, 2026);
+    EXPECT_EQ(back.wDayOfWeek, 1); // a Monday
+    EXPECT_EQ(back.wMilliseconds, 321);
+    EXPECT_EQ(hv::FileTimeToTimeT(ft), 1797253509);
+    SYSTEMTIME bad{2026, 2, 0, 30, 0, 0, 0, 0};
+    EXPECT_FALSE(SystemTimeToFileTime(&bad, &ft));
+
+    const CTime t(2026, 1, 2, 3, 4, 5);
+    EXPECT_STREQ(t.Format("%Y/%m/%d %H:%M:%S"), "2026/01/02 03:04:05");
+    EXPECT_EQ(t.GetDayOfWeek(), 6); // Friday; 1 is Sunday
+    EXPECT_EQ((CTime(2026, 1, 3, 3, 4, 5) - t).GetDays(), 1);
+
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    EXPECT_LE(now.wMilliseconds, 999);
+    EXPECT_GE(now.wYear, 2024);
+    const DWORD a = GetTickCount(), b = GetTickCount();
+    EXPECT_LE(a, b);
+}
