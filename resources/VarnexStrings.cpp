@@ -1,4 +1,5 @@
 #include "resources/VarnexStrings.h"
+#include "resources/VarnexStrings_Sheet.h"
 
 namespace varnex {
 
@@ -12,6 +13,7 @@ struct TableRef {
 // One line per area of the program.
 const TableRef kTables[] = {
     {kValueStrings, &kValueStringCount},
+    {kSheetStrings, &kSheetStringCount},
 };
 
 } // namespace
