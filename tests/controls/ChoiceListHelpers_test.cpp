@@ -1,0 +1,174 @@
+#include "controls/ChoiceListHelpers.h"
+#include "optionmodel/PaperSizes.h"
+#include "optionvalues/PaperLabels.h"
+#include "optionvalues/ValueDomains.h"
+#include "resources/VarnexStrings.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+class FakeBox : public IChoiceListBox {
+public:
+    void ResetContent() override { entries.clear(); }
+    int InsertString(int index, LPCTSTR text) override {
+        if (index < 0 || index > int(entries.size()))
+            index = int(entries.size());
+        entries.insert(entries.begin() + index, text);
+        return index;
+    }
+    std::vector<std::string> entries;
+};
+
+TEST(CodeLists, PositionsAndCodes) {
+    const CodeList codes{3, 7, 9};
+    struct {
+        int index, code;
+    } fromIndex[] = {{0, 3}, {1, 7}, {2, 9}, {3, 3}, {5, 3}, {-1, 3}};
+    for (const auto& c : fromIndex)
+        EXPECT_EQ(ValueFromIndex(codes, c.index), c.code) << c.index;
+    EXPECT_EQ(ValueFromIndex({}, 0), 0);
+    EXPECT_EQ(ValueFromIndex({}, -1), 0);
+
+    int found = -1;
+    EXPECT_EQ(FindValueIndex(codes, 9, &found), 2);
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(FindValueIndex(codes, 4, &found), 0);
+    EXPECT_EQ(found, 0);
+    EXPECT_EQ(FindValueIndex(codes, 7, nullptr), 1);
+    EXPECT_EQ(FindValueIndex({}, 7, &found), 0);
+    EXPECT_EQ(found, 0);
+
+    EXPECT_EQ(IndexFromValue(codes, 4), 0);
+    EXPECT_EQ(IndexFromValue(codes, 9), 2);
+    EXPECT_EQ(IndexFromValue({}, 9), 0);
+    EXPECT_EQ(IndexFromValue({5, 5}, 5), 0) << "the first equal entry";
+}
+
+class PaperChoicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        varnex::RegisterVarnexStrings();
+        hv::SetResourceModule(varnex::kModuleName);
+    }
+};
+
+TEST_F(PaperChoicesTest, PaperSizeListsStayParallel) {
+    for (int modelType = 1; modelType <= 20; ++modelType) {
+        for (BOOL dropAlias : {FALSE, TRUE}) {
+            FakeBox box;
+            box.entries = {"stale"};
+            CodeList codes{99};
+            FillPaperSizeCombo(&box, codes, modelType, TRUE, TRUE, TRUE, 0, dropAlias, TRUE);
+            ASSERT_EQ(box.entries.size(), codes.size()) << modelType;
+            for (std::size_t i = 0; i < codes.size(); ++i) {
+                EXPECT_EQ(box.entries[i], GetPaperSizeName(codes[i], 0).str());
+                EXPECT_FALSE(IsOversizePaperSizeCode(codes[i]));
+                if (dropAlias) {
+                    EXPECT_FALSE(IsAliasPaperSizeCode(codes[i])) << modelType << " code " << codes[i];
+                }
+            }
+        }
+    }
+    // Without drop switches every allowed size is listed, aliases included somewhere.
+    bool sawAlias = false;
+    for (int modelType = 1; modelType <= 20; ++modelType) {
+        CodeList codes;
+        FillPaperSizeCombo(nullptr, codes, modelType, FALSE, TRUE, TRUE, 0, FALSE, FALSE);
+        for (int code : codes)
+            sawAlias = sawAlias || IsAliasPaperSizeCode(code);
+    }
+    EXPECT_TRUE(sawAlias) << "the alias test above would prove nothing";
+}
+
+TEST_F(PaperChoicesTest, WeightChoicesFallBackToTheGeneralList) {
+    CodeList general;
+    BuildAllowedValues_PG_MTWT(&general, 13, -1);
+    ASSERT_FALSE(general.empty());
+    int withoutOwnList = -1;
+    for (int paperType = 0; paperType < 400 && withoutOwnList < 0; ++paperType) {
+        CodeList own;
+        BuildAllowedValues_PG_MTWT(&own, 13, paperType);
+        if (own.empty())
+            withoutOwnList = paperType;
+    }
+    ASSERT_GE(withoutOwnList, 0);
+    CodeList codes{42};
+    GetPaperWeightChoices(codes, 13, withoutOwnList);
+    EXPECT_EQ(codes, general);
+
+    // Model types without weight lists: nothing, and no default.
+    for (int modelType : {1, 15}) {
+        GetPaperWeightChoices(codes, modelType, 0);
+        EXPECT_TRUE(codes.empty()) << modelType;
+        EXPECT_EQ(GetDefaultPaperWeight(0, modelType), -1) << modelType;
+    }
+    CodeList general13;
+    GetPaperWeightChoices(general13, 13, -1);
+    const int weight = GetDefaultPaperWeight(-1, 13);
+    EXPECT_NE(std::find(general13.begin(), general13.end(), weight), general13.end());
+}
+
+class FakeDevice : public ITrayDevice {
+public:
+    int GetModelType() const override { return modelType; }
+    CodeList GetSortedTrays() const override { return trays; }
+    BOOL HasTray(int code) const override { return std::find(trays.begin(), trays.end(), code) != trays.end(); }
+    CString GetTrayText(int code, int) const override {
+        auto it = texts.find(code);
+        return it == texts.end() ? CString() : CString(it->second.c_str());
+    }
+    int modelType = 13;
+    CodeList trays;
+    std::map<int, std::string> texts;
+};
+
+class FakeDevices : public ITrayDeviceList {
+public:
+    const ITrayDevice* GetDevice(int index) const override { return index == 0 ? &device : nullptr; }
+    FakeDevice device;
+};
+
+TEST_F(PaperChoicesTest, TrayListWithoutDeviceStaysEmpty) {
+    FakeBox box;
+    box.entries = {"stale"};
+    CodeList codes{1, 2};
+    FillTrayCombo(nullptr, 0, &box, &codes, kTrayAutoSelect, TRUE, TRUE, 0, nullptr, nullptr, TRUE, TRUE, TRUE);
+    EXPECT_TRUE(box.entries.empty());
+    EXPECT_TRUE(codes.empty());
+
+    FakeDevices devices;
+    codes = {1};
+    FillTrayCombo(&devices, 1, &box, &codes, kTrayAutoSelect, TRUE, TRUE, 0, nullptr, nullptr, TRUE, TRUE, TRUE);
+    EXPECT_TRUE(codes.empty()) << "no device at that index";
+
+    codes = {1};
+    FillTrayCombo(&devices, 0, nullptr, &codes, kTrayAutoSelect, TRUE, TRUE, 0, nullptr, nullptr, TRUE, TRUE, TRUE);
+    EXPECT_EQ(codes, CodeList{1}) << "without a box nothing happens";
+}
+
+TEST_F(PaperChoicesTest, TrayListOfADevice) {
+    FakeDevices devices;
+    devices.device.trays = {1, 2, 3, 5, 9};
+    devices.device.texts = {{1, "T1"}, {2, "T2"}, {3, ""}, {5, "bypass"}, {9, "T9"}};
+    FakeBox box;
+    CodeList codes;
+    FillTrayCombo(&devices, 0, &box, &codes, kTrayAutoLargest, TRUE, TRUE, 0, nullptr, nullptr, TRUE, TRUE, TRUE);
+    EXPECT_EQ(codes, (CodeList{20, 24, 21, 1, 2, 9, 5, 25}));
+    ASSERT_EQ(box.entries.size(), codes.size());
+    EXPECT_EQ(box.entries[3], "T1");
+    EXPECT_EQ(box.entries[5], "T9");
+    EXPECT_EQ(box.entries[6], GetTrayLabel(5, 0, 0).str());
+
+    // A filter that keeps tray 2 only: one tray, so no automatic entry; a model type without a
+    // bypass tray never lists it.
+    devices.device.modelType = 15;
+    auto onlyTray2 = [](int code, void*) -> BOOL { return code == 2; };
+    FillTrayCombo(&devices, 0, &box, &codes, kTrayAutoSelect, TRUE, FALSE, 0, onlyTray2, nullptr, FALSE, FALSE,
+                  FALSE);
+    EXPECT_EQ(codes, (CodeList{2}));
+}
+
+} // namespace
