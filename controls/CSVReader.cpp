@@ -1,7 +1,6 @@
 #include "controls/CSVReader.h"
 
-CCSVReader::CCSVReader(CStdioFile* file, BOOL ownsRows)
-    : m_pFile(file), m_pRows(new CObArray), m_bOwnsRows(ownsRows) {
+CCSVReader::CCSVReader(CStdioFile* file, BOOL ownsRows) : m_pFile(file), m_pRows(new CObArray), m_bOwnsRows(ownsRows) {
     try {
         ReadAll();
     } catch (...) {

@@ -17,7 +17,9 @@ enum : int {
     kTrayAutomatic = 0,
 };
 
-bool HasNoBypassTray(int modelType) { return modelType == 2 || modelType == 8 || modelType == 12 || modelType == 15; }
+bool HasNoBypassTray(int modelType) {
+    return modelType == 2 || modelType == 8 || modelType == 12 || modelType == 15;
+}
 
 } // namespace
 
@@ -42,7 +44,9 @@ int FindValueIndex(const CodeList& codes, int code, int* found) {
     return 0;
 }
 
-int IndexFromValue(const CodeList& codes, int code) { return FindValueIndex(codes, code, nullptr); }
+int IndexFromValue(const CodeList& codes, int code) {
+    return FindValueIndex(codes, code, nullptr);
+}
 
 void GetPaperWeightChoices(CodeList& codes, int modelType, int paperType) {
     codes.clear();
@@ -58,9 +62,13 @@ int GetDefaultPaperWeight(int paperType, int modelType) {
     return weight;
 }
 
-int IsAliasPaperSize(int code) { return IsAliasPaperSizeCode(code) ? 1 : 0; }
+int IsAliasPaperSize(int code) {
+    return IsAliasPaperSizeCode(code) ? 1 : 0;
+}
 
-int IsOversizePaperSize(int code) { return IsOversizePaperSizeCode(code) ? 1 : 0; }
+int IsOversizePaperSize(int code) {
+    return IsOversizePaperSizeCode(code) ? 1 : 0;
+}
 
 void FillPaperSizeCombo(IChoiceListBox* box, CodeList& codes, int modelType, BOOL addCodeZero, BOOL includeCustom,
                         BOOL includeOversize, int nameStyle, BOOL dropAlias, BOOL dropOversize) {
@@ -83,9 +91,9 @@ void FillPaperSizeCombo(IChoiceListBox* box, CodeList& codes, int modelType, BOO
             box->InsertString(i, names[i]);
 }
 
-void FillTrayCombo(const ITrayDeviceList* devices, int deviceIndex, IChoiceListBox* box, CodeList* codes,
-                   int autoEntry, BOOL keepBypass, BOOL keepTray9, int textStyle, TrayFilter filter,
-                   void* filterArgument, BOOL addSameAsCover, BOOL addStockSpecified, BOOL addSameAsJob) {
+void FillTrayCombo(const ITrayDeviceList* devices, int deviceIndex, IChoiceListBox* box, CodeList* codes, int autoEntry,
+                   BOOL keepBypass, BOOL keepTray9, int textStyle, TrayFilter filter, void* filterArgument,
+                   BOOL addSameAsCover, BOOL addStockSpecified, BOOL addSameAsJob) {
     if (!box)
         return;
     box->ResetContent();

@@ -69,6 +69,6 @@ enum TrayAutoEntry { kTrayAutoNone = 0, kTrayAutoSameAsJob = 1, kTrayAutoLargest
 // Empties box and codes (when given) and fills them with the device's trays and the fixed entries
 // asked for. Without a box nothing happens; without a device list or a device at deviceIndex both
 // stay empty.
-void FillTrayCombo(const ITrayDeviceList* devices, int deviceIndex, IChoiceListBox* box, CodeList* codes,
-                   int autoEntry, BOOL keepBypass, BOOL keepTray9, int textStyle, TrayFilter filter,
-                   void* filterArgument, BOOL addSameAsCover, BOOL addStockSpecified, BOOL addSameAsJob);
+void FillTrayCombo(const ITrayDeviceList* devices, int deviceIndex, IChoiceListBox* box, CodeList* codes, int autoEntry,
+                   BOOL keepBypass, BOOL keepTray9, int textStyle, TrayFilter filter, void* filterArgument,
+                   BOOL addSameAsCover, BOOL addStockSpecified, BOOL addSameAsJob);

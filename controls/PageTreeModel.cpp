@@ -114,10 +114,18 @@ BOOL PageTreeModel::HasChildren(const PageTreeNode* node) const {
     return node && !IsReserved(node) && node->firstChild ? TRUE : FALSE;
 }
 
-PageTreeNode* PageTreeModel::GetChild(PageTreeNode* node) const { return GetNextNode(node, kNodeChild); }
-PageTreeNode* PageTreeModel::GetParentNode(PageTreeNode* node) const { return GetNextNode(node, kNodeParent); }
-PageTreeNode* PageTreeModel::GetNextSibling(PageTreeNode* node) const { return GetNextNode(node, kNodeNext); }
-PageTreeNode* PageTreeModel::GetPrevSibling(PageTreeNode* node) const { return GetNextNode(node, kNodePrevious); }
+PageTreeNode* PageTreeModel::GetChild(PageTreeNode* node) const {
+    return GetNextNode(node, kNodeChild);
+}
+PageTreeNode* PageTreeModel::GetParentNode(PageTreeNode* node) const {
+    return GetNextNode(node, kNodeParent);
+}
+PageTreeNode* PageTreeModel::GetNextSibling(PageTreeNode* node) const {
+    return GetNextNode(node, kNodeNext);
+}
+PageTreeNode* PageTreeModel::GetPrevSibling(PageTreeNode* node) const {
+    return GetNextNode(node, kNodePrevious);
+}
 
 PageTreeNode* PageTreeModel::GetNextNode(PageTreeNode* node, int code) const {
     if (node == MODEL_ROOT)
@@ -168,10 +176,17 @@ BOOL PageTreeModel::ExpandNode(PageTreeNode* node, int action) {
     if (!node || IsReserved(node))
         return TRUE;
     switch (action) {
-    case 1: node->state &= ~int(kTreeStateExpanded); break;
-    case 2: node->state |= int(kTreeStateExpanded); break;
-    case 3: node->state ^= int(kTreeStateExpanded); break;
-    default: break;
+    case 1:
+        node->state &= ~int(kTreeStateExpanded);
+        break;
+    case 2:
+        node->state |= int(kTreeStateExpanded);
+        break;
+    case 3:
+        node->state ^= int(kTreeStateExpanded);
+        break;
+    default:
+        break;
     }
     return TRUE;
 }

@@ -22,7 +22,9 @@ CString LoadText(UINT id) {
     return text;
 }
 
-bool IsSingleByteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsSingleByteSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 } // namespace
 
@@ -80,7 +82,8 @@ BOOL IsDbcsLeadByteAt(const CString& text, int position) {
     if (position < 0 || position >= text.GetLength())
         return FALSE;
     const std::string_view s = text.view();
-    return cp932::IsCharBoundary(s, std::size_t(position)) && cp932::IsLeadByte(static_cast<unsigned char>(s[position]));
+    return cp932::IsCharBoundary(s, std::size_t(position)) &&
+           cp932::IsLeadByte(static_cast<unsigned char>(s[position]));
 }
 
 CString CutFirstToken(CString& text, LPCTSTR separator) {
@@ -107,8 +110,7 @@ CString CutFirstToken(CString& text, LPCTSTR separator) {
         // Count the backslash characters in front of the separator; a backslash byte that is the
         // second byte of a double-byte character escapes nothing.
         std::size_t backslashes = 0;
-        while (backslashes < pos && s[pos - backslashes - 1] == '\\' &&
-               cp932::IsCharBoundary(s, pos - backslashes - 1))
+        while (backslashes < pos && s[pos - backslashes - 1] == '\\' && cp932::IsCharBoundary(s, pos - backslashes - 1))
             ++backslashes;
         if (backslashes % 2 == 1) {
             searchFrom = pos + 1;
@@ -175,9 +177,13 @@ void AdjustPathToResourceFolder(CString& path) {
     path = CString(drive) + dir + newBase.c_str() + ext;
 }
 
-CString GetOnOffText(BOOL on) { return LoadText(on ? kIdsOn : kIdsOff); }
+CString GetOnOffText(BOOL on) {
+    return LoadText(on ? kIdsOn : kIdsOff);
+}
 
-CString GetCoverPrintText(BOOL on) { return LoadText(on ? kIdsCoverPrint : kIdsNoCoverPrint); }
+CString GetCoverPrintText(BOOL on) {
+    return LoadText(on ? kIdsCoverPrint : kIdsNoCoverPrint);
+}
 
 CString FormatLabelValueText(const CString& prefix, const CString& label, const CString& value) {
     CString cleaned = label;

@@ -12,27 +12,39 @@ double ConvertUnit(double x, int fromUnit, int toUnit) {
     switch (fromUnit) {
     case kUnitMillimetre:
         switch (toUnit) {
-        case kUnitPoint: return (x / 25.4) * 72;
-        case kUnitInch: return x / 25.4;
-        default: return x * 4;
+        case kUnitPoint:
+            return (x / 25.4) * 72;
+        case kUnitInch:
+            return x / 25.4;
+        default:
+            return x * 4;
         }
     case kUnitPoint:
         switch (toUnit) {
-        case kUnitMillimetre: return (x / 72) * 25.4;
-        case kUnitInch: return x / 72;
-        default: return ((x / 72) * 25.4) * 4;
+        case kUnitMillimetre:
+            return (x / 72) * 25.4;
+        case kUnitInch:
+            return x / 72;
+        default:
+            return ((x / 72) * 25.4) * 4;
         }
     case kUnitInch:
         switch (toUnit) {
-        case kUnitMillimetre: return x * 25.4;
-        case kUnitPoint: return x * 72;
-        default: return (x * 25.4) * 4;
+        case kUnitMillimetre:
+            return x * 25.4;
+        case kUnitPoint:
+            return x * 72;
+        default:
+            return (x * 25.4) * 4;
         }
     default:
         switch (toUnit) {
-        case kUnitMillimetre: return x * 0.25;
-        case kUnitPoint: return ((x * 0.25) / 25.4) * 72;
-        default: return (x * 0.25) / 25.4;
+        case kUnitMillimetre:
+            return x * 0.25;
+        case kUnitPoint:
+            return ((x * 0.25) / 25.4) * 72;
+        default:
+            return (x * 0.25) / 25.4;
         }
     }
 }
@@ -48,12 +60,12 @@ int DbcsByteKind(const CString& text, int index) {
 
 namespace {
 
-constexpr std::size_t kMaxNameBytes = 256;      // per part, or the whole name minus one
+constexpr std::size_t kMaxNameBytes = 256;       // per part, or the whole name minus one
 constexpr std::size_t kMaxFileSystemBytes = 255; // one name in the file system, in UTF-8
 
-const char* const kReservedNames[] = {"Con",  "prn",  "aux",  "nul",  "LPT1", "LPT2", "LPT3", "LPT4",
+const char* const kReservedNames[] = {"Con",  "prn",  "aux",  "nul",  "LPT1", "LPT2",  "LPT3", "LPT4",
                                       "LPT5", "LPT6", "LPT7", "LPT8", "LPT9", "LPT10", "COM1", "COM2",
-                                      "COM3", "COM4", "COM5", "COM6", "COM7", "COM8", "COM9", "COM10"};
+                                      "COM3", "COM4", "COM5", "COM6", "COM7", "COM8",  "COM9", "COM10"};
 
 int CheckFileName(std::string_view s, bool wholeName) {
     if (wholeName) {
@@ -107,12 +119,22 @@ BOOL ValidateFileName(const CString& name, BOOL wholeName, int* code) {
 
 int TrayKindToNumber(int trayCode) {
     switch (trayCode) {
-    case 1: case 2: case 3: case 4: case 5: return trayCode;
-    case 7: return 6;
-    case 8: return 7;
-    case 9: return 8;
-    case 10: return 5;
-    default: return 0;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        return trayCode;
+    case 7:
+        return 6;
+    case 8:
+        return 7;
+    case 9:
+        return 8;
+    case 10:
+        return 5;
+    default:
+        return 0;
     }
 }
 

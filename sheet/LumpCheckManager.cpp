@@ -9,7 +9,9 @@ SheetModeSource g_sheetModeSource = nullptr;
 
 } // namespace
 
-void SetLumpCheckSheetModeSource(SheetModeSource source) { g_sheetModeSource = source; }
+void SetLumpCheckSheetModeSource(SheetModeSource source) {
+    g_sheetModeSource = source;
+}
 
 void CLumpCheckManager::RegisterAllKeys() {
     m_keys.clear();
@@ -50,7 +52,9 @@ int CLumpCheckManager::IsTicked(CString key) {
     return it != m_keys.end() ? it->second.ticked : 0;
 }
 
-int CLumpCheckManager::Contains(CString key) { return m_keys.count(key) ? 1 : 0; }
+int CLumpCheckManager::Contains(CString key) {
+    return m_keys.count(key) ? 1 : 0;
+}
 
 void CLumpCheckManager::TickAll() {
     for (auto& entry : m_keys)

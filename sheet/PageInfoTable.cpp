@@ -22,11 +22,17 @@ constexpr int kConditionCount = 10;
 CPageInfoTable* g_pageInfoTable = nullptr;
 
 // Column n of a row; a row shorter than that reads as empty there.
-CString Column(const CStringArray& row, int n) { return n < row.GetSize() ? row[n] : CString(); }
+CString Column(const CStringArray& row, int n) {
+    return n < row.GetSize() ? row[n] : CString();
+}
 
-int IntColumn(const CStringArray& row, int n) { return std::atoi(Column(row, n)); }
+int IntColumn(const CStringArray& row, int n) {
+    return std::atoi(Column(row, n));
+}
 
-int FlagColumn(const CStringArray& row, int n) { return IntColumn(row, n) != 0 ? 1 : 0; }
+int FlagColumn(const CStringArray& row, int n) {
+    return IntColumn(row, n) != 0 ? 1 : 0;
+}
 
 PageInfoItem ReadItem(const CStringArray& row) {
     PageInfoItem item;
@@ -82,7 +88,9 @@ void PlaceItem(std::vector<PageInfoItem>& items, const PageInfoItem& item) {
 
 } // namespace
 
-CPageInfoTable::CPageInfoTable(const CString& path) : m_path(path) { Load(); }
+CPageInfoTable::CPageInfoTable(const CString& path) : m_path(path) {
+    Load();
+}
 
 BOOL CPageInfoTable::Open() {
     if (m_path.IsEmpty())
@@ -250,10 +258,15 @@ CString MakePageInfoPath(const CString& fileName) {
 
 int MapPageInfoDeviceCode(int code) {
     switch (code) {
-    case 1: return 1;
-    case 2: return 3;
-    case 3: return 4;
-    case 4: return 0;
-    default: return -1;
+    case 1:
+        return 1;
+    case 2:
+        return 3;
+    case 3:
+        return 4;
+    case 4:
+        return 0;
+    default:
+        return -1;
     }
 }

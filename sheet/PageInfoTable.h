@@ -16,32 +16,32 @@
 
 // One option control of a page. Integers read as atoi; flags are 0 or 1.
 struct PageInfoItem {
-    int reserved = 0;      // not taken from the file
-    int controlId = 0;     // col 7: 16500..18499
-    CString text;          // col 8: the control's text, or the caption naming a group
-    int setText = 0;       // col 9: set the control's text from col 8 at layout
-    CString groupLabel;    // col 10: a member of a caption's group contains the caption's text here
-    int controlKind = 0;   // col 12: 1 group caption, 2 edit, 3 caption companion, 9 unit label, 100 untouched ...
-    int rectMode = 0;      // col 13: 1 dialog-unit rectangle, 2 size in pixels
-    int left = 0;          // cols 14-17
+    int reserved = 0;    // not taken from the file
+    int controlId = 0;   // col 7: 16500..18499
+    CString text;        // col 8: the control's text, or the caption naming a group
+    int setText = 0;     // col 9: set the control's text from col 8 at layout
+    CString groupLabel;  // col 10: a member of a caption's group contains the caption's text here
+    int controlKind = 0; // col 12: 1 group caption, 2 edit, 3 caption companion, 9 unit label, 100 untouched ...
+    int rectMode = 0;    // col 13: 1 dialog-unit rectangle, 2 size in pixels
+    int left = 0;        // cols 14-17
     int top = 0;
     int right = 0;
     int bottom = 0;
-    int showState = 0;     // col 19: 0 hidden, 1 shown, 2 shown and disabled
-    CString jobKindList;   // col 20: "::"-joined job kinds that disable the control
-    CString key;           // col 21: the option key the control edits
-    int listed = 0;        // col 22: also in the table-wide list of items
-    CString colorModeList; // col 23: "::"-joined colour-mode codes (MapPageInfoDeviceCode); empty = all
-    int bulkEditBox = 0;   // col 24: 1 own bulk-edit box, >1 the control whose box stands for this one
-    int templateBox = 0;   // col 25: template (force-write) box: 1 own, else the control whose box applies
-    int commonBox = 0;     // col 26: common-setting box: 1 own, -1 always disabled, else a control id
-    int buildRole = 0;     // col 27: 1 group head, 2 member set on, 3 member set off
-    int helpId = 0;        // col 28: help context id
-    int order = 0;         // col 6: 0 appends, otherwise sorted in by this key
+    int showState = 0;                  // col 19: 0 hidden, 1 shown, 2 shown and disabled
+    CString jobKindList;                // col 20: "::"-joined job kinds that disable the control
+    CString key;                        // col 21: the option key the control edits
+    int listed = 0;                     // col 22: also in the table-wide list of items
+    CString colorModeList;              // col 23: "::"-joined colour-mode codes (MapPageInfoDeviceCode); empty = all
+    int bulkEditBox = 0;                // col 24: 1 own bulk-edit box, >1 the control whose box stands for this one
+    int templateBox = 0;                // col 25: template (force-write) box: 1 own, else the control whose box applies
+    int commonBox = 0;                  // col 26: common-setting box: 1 own, -1 always disabled, else a control id
+    int buildRole = 0;                  // col 27: 1 group head, 2 member set on, 3 member set off
+    int helpId = 0;                     // col 28: help context id
+    int order = 0;                      // col 6: 0 appends, otherwise sorted in by this key
     std::array<CString, 10> conditions; // col 29: up to ten texts separated by ";;"
-    CString action;        // col 30: "A?B:C"
-    CString linkedPages;   // col 31: "::"-joined page ids
-    CString modelTypeList; // col 32: "::"-joined printer model types; empty = all
+    CString action;                     // col 30: "A?B:C"
+    CString linkedPages;                // col 31: "::"-joined page ids
+    CString modelTypeList;              // col 32: "::"-joined printer model types; empty = all
 };
 
 // One page.

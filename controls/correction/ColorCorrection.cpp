@@ -10,11 +10,17 @@ namespace correction {
 
 namespace {
 
-float Clamp255(float v) { return std::clamp(v, 0.0f, 255.0f); }
+float Clamp255(float v) {
+    return std::clamp(v, 0.0f, 255.0f);
+}
 
-std::uint8_t RoundToByte(float v) { return static_cast<std::uint8_t>(Clamp255(v) + 0.5f); }
+std::uint8_t RoundToByte(float v) {
+    return static_cast<std::uint8_t>(Clamp255(v) + 0.5f);
+}
 
-std::uint8_t TruncateToByte(float v) { return static_cast<std::uint8_t>(Clamp255(v)); }
+std::uint8_t TruncateToByte(float v) {
+    return static_cast<std::uint8_t>(Clamp255(v));
+}
 
 // Hue, saturation and lightness on a 0..255 scale (a hue of 255 is a full turn).
 struct Hsl {

@@ -166,8 +166,7 @@ TEST_F(PaperChoicesTest, TrayListOfADevice) {
     // bypass tray never lists it.
     devices.device.modelType = 15;
     auto onlyTray2 = [](int code, void*) -> BOOL { return code == 2; };
-    FillTrayCombo(&devices, 0, &box, &codes, kTrayAutoSelect, TRUE, FALSE, 0, onlyTray2, nullptr, FALSE, FALSE,
-                  FALSE);
+    FillTrayCombo(&devices, 0, &box, &codes, kTrayAutoSelect, TRUE, FALSE, 0, onlyTray2, nullptr, FALSE, FALSE, FALSE);
     EXPECT_EQ(codes, (CodeList{2}));
 }
 

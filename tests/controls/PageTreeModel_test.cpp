@@ -167,8 +167,8 @@ TEST(PageTreeModel, InsertPositions) {
 
 TEST(PageTreeModel, StateMasks) {
     PageTreeModel model;
-    PageTreeNode* n = model.InsertNode(kTreeMaskAll, "n", 1, 2, 0x0020 | 0x0001 | 0x0040, 0xFF3E, 7, MODEL_ROOT,
-                                       MODEL_LAST);
+    PageTreeNode* n =
+        model.InsertNode(kTreeMaskAll, "n", 1, 2, 0x0020 | 0x0001 | 0x0040, 0xFF3E, 7, MODEL_ROOT, MODEL_LAST);
     EXPECT_EQ(n->state, 0x0020);
     EXPECT_EQ(n->param, 7);
     n->state = 0x0022;
@@ -186,8 +186,8 @@ TEST(PageTreeModel, StateMasks) {
     const struct {
         BOOL marked, first, second;
         int index;
-    } images[] = {{TRUE, TRUE, TRUE, 2},   {TRUE, TRUE, FALSE, 1},  {TRUE, FALSE, TRUE, 4},
-                  {TRUE, FALSE, FALSE, 3}, {FALSE, TRUE, TRUE, 0},  {FALSE, FALSE, FALSE, 0}};
+    } images[] = {{TRUE, TRUE, TRUE, 2},   {TRUE, TRUE, FALSE, 1}, {TRUE, FALSE, TRUE, 4},
+                  {TRUE, FALSE, FALSE, 3}, {FALSE, TRUE, TRUE, 0}, {FALSE, FALSE, FALSE, 0}};
     for (const auto& c : images)
         EXPECT_EQ(PageTreeModel::StateImageIndex(c.marked, c.first, c.second), c.index);
     PageTreeNode* marked = model.InsertWithStateImage("m", TRUE, FALSE, TRUE, MODEL_ROOT, MODEL_LAST);

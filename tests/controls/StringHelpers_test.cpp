@@ -7,7 +7,9 @@
 
 namespace {
 
-CString Sjis(const char* utf8) { return CString(cp932::FromUtf8(utf8)); }
+CString Sjis(const char* utf8) {
+    return CString(cp932::FromUtf8(utf8));
+}
 
 class StringHelpersTest : public ::testing::Test {
 protected:
@@ -105,8 +107,8 @@ TEST_F(StringHelpersTest, CutFirstTokenHonoursEscapes) {
         {"::", "::", "", ""},
         {"plain", "::", "plain", ""},
         {"", "::", "", ""},
-        {"a\\::b", "::", "a\\::b", ""},      // the last token keeps its backslash
-        {"a\\\\::b", "::", "a\\", "b"},      // an even run escapes nothing and halves
+        {"a\\::b", "::", "a\\::b", ""}, // the last token keeps its backslash
+        {"a\\\\::b", "::", "a\\", "b"}, // an even run escapes nothing and halves
         {"a;;b\\;;c;;", ";;", "a", "b\\;;c;;"},
         {"b\\;;c;;", ";;", "b;;c", ""},
     };

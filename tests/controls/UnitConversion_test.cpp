@@ -6,7 +6,9 @@
 
 namespace {
 
-CString Sjis(const char* utf8) { return CString(cp932::FromUtf8(utf8)); }
+CString Sjis(const char* utf8) {
+    return CString(cp932::FromUtf8(utf8));
+}
 
 TEST(ConvertUnit, EveryPairOfUnits) {
     struct Case {
@@ -14,21 +16,10 @@ TEST(ConvertUnit, EveryPairOfUnits) {
         int from, to;
         double expected;
     } cases[] = {
-        {25.4, 1, 3, 1.0},
-        {1, 3, 2, 72.0},
-        {4, 4, 1, 1.0},
-        {100, 4, 3, 100 * 0.25 / 25.4},
-        {1, 0, 1, 0.0},
-        {1, 1, 5, 0.0},
-        {7.5, 2, 2, 7.5},
-        {25.4, 1, 2, 72.0},
-        {72, 2, 1, 25.4},
-        {72, 2, 3, 1.0},
-        {72, 2, 4, 101.6},
-        {1, 3, 1, 25.4},
-        {1, 3, 4, 101.6},
-        {1, 1, 4, 4.0},
-        {101.6, 4, 2, 72.0},
+        {25.4, 1, 3, 1.0}, {1, 3, 2, 72.0}, {4, 4, 1, 1.0},      {100, 4, 3, 100 * 0.25 / 25.4},
+        {1, 0, 1, 0.0},    {1, 1, 5, 0.0},  {7.5, 2, 2, 7.5},    {25.4, 1, 2, 72.0},
+        {72, 2, 1, 25.4},  {72, 2, 3, 1.0}, {72, 2, 4, 101.6},   {1, 3, 1, 25.4},
+        {1, 3, 4, 101.6},  {1, 1, 4, 4.0},  {101.6, 4, 2, 72.0},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(ConvertUnit(c.value, c.from, c.to), c.expected) << c.from << "->" << c.to;

@@ -52,8 +52,8 @@ TEST_F(LumpCheckManagerTest, FirstRegistrationWins) {
         const char* key;
         const char* master;
     } cases[] = {
-        {"OUT_SPRT", ""},          {"OUT_DFAS", "OUT_TRAY"},   {"OUT_IMPO", "BS_RIPMODE"},
-        {"OUT_IMOR", "OUT_IMPO"},  {"CL_RMUP", ""},            {"OUT_OFSTUT", "?OUT_OFST"},
+        {"OUT_SPRT", ""},           {"OUT_DFAS", "OUT_TRAY"},  {"OUT_IMPO", "BS_RIPMODE"},
+        {"OUT_IMOR", "OUT_IMPO"},   {"CL_RMUP", ""},           {"OUT_OFSTUT", "?OUT_OFST"},
         {"OT_COMPO", "BS_RIPMODE"}, {"OUT_SMXROT", "OUT_SMX"}, {"BS_RIPMODE", ""},
     };
     for (const auto& c : cases) {

@@ -29,11 +29,17 @@ std::string Row(const Columns& values, int columns = 33) {
 // A row that opens page id (when caption is not empty) and carries one item.
 std::string PageRow(int id, const std::string& name, const std::string& caption, int order, int controlId,
                     int itemOrder = 0, const std::string& key = "") {
-    return Row({{1, name}, {2, std::to_string(id)}, {4, caption}, {5, std::to_string(order)},
-                {6, std::to_string(itemOrder)}, {7, std::to_string(controlId)}, {21, key}});
+    return Row({{1, name},
+                {2, std::to_string(id)},
+                {4, caption},
+                {5, std::to_string(order)},
+                {6, std::to_string(itemOrder)},
+                {7, std::to_string(controlId)},
+                {21, key}});
 }
 std::string ItemRow(int controlId, int itemOrder = 0, const std::string& key = "", int listed = 0) {
-    return Row({{6, std::to_string(itemOrder)}, {7, std::to_string(controlId)}, {21, key}, {22, std::to_string(listed)}});
+    return Row(
+        {{6, std::to_string(itemOrder)}, {7, std::to_string(controlId)}, {21, key}, {22, std::to_string(listed)}});
 }
 
 class PageInfoTableTest : public ::testing::Test {
@@ -115,12 +121,14 @@ TEST_F(PageInfoTableTest, ItemOrderAndControlIds) {
 }
 
 TEST_F(PageInfoTableTest, ItemColumns) {
-    Columns columns{{1, "Basic"}, {2, "36"}, {4, "Job::Basic"}, {5, "1"}, {6, "0"},      {7, "16581"},
-                    {8, "Copies"}, {9, "7"},  {10, "Group"},     {11, "x"}, {12, "2"},    {13, "1"},
-                    {14, "10"},   {15, "20"}, {16, "30"},        {17, "40"}, {18, "x"},   {19, "1"},
-                    {20, "2::3"}, {21, "PG_NUMBR"}, {22, "5"},   {23, "1::5"}, {24, "1"}, {25, "17000"},
-                    {26, "-1"},   {27, "2"},  {28, "10055"},     {29, "a;;b\\;;c;;"}, {30, "19?1:0"},
-                    {31, "3::4"}, {32, "13::20"}};
+    Columns columns{{1, "Basic"},   {2, "36"},    {4, "Job::Basic"}, {5, "1"},
+                    {6, "0"},       {7, "16581"}, {8, "Copies"},     {9, "7"},
+                    {10, "Group"},  {11, "x"},    {12, "2"},         {13, "1"},
+                    {14, "10"},     {15, "20"},   {16, "30"},        {17, "40"},
+                    {18, "x"},      {19, "1"},    {20, "2::3"},      {21, "PG_NUMBR"},
+                    {22, "5"},      {23, "1::5"}, {24, "1"},         {25, "17000"},
+                    {26, "-1"},     {27, "2"},    {28, "10055"},     {29, "a;;b\\;;c;;"},
+                    {30, "19?1:0"}, {31, "3::4"}, {32, "13::20"}};
     auto table = Load(Row(columns));
     ASSERT_EQ(table->GetPageCount(), 1);
     const PageInfoItem& item = table->EntryAt(0).items.at(0);
@@ -180,9 +188,9 @@ TEST_F(PageInfoTableTest, LayoutFamilySharesOneListPosition) {
         EXPECT_EQ(table->FindPageIndex(c.id, c.group), c.position) << c.id << "/" << c.group;
 
     // A page before the family keeps its position; pages after it move up by the extra members.
-    auto mixed = Load(PageRow(3, "p", "P", 1, 16600) + PageRow(29, "impo", "I", 2, 16601) +
-                      PageRow(4, "q", "Q", 3, 16602) + PageRow(40, "layout", "L", 4, 16603) +
-                      PageRow(5, "r", "R", 5, 16604));
+    auto mixed =
+        Load(PageRow(3, "p", "P", 1, 16600) + PageRow(29, "impo", "I", 2, 16601) + PageRow(4, "q", "Q", 3, 16602) +
+             PageRow(40, "layout", "L", 4, 16603) + PageRow(5, "r", "R", 5, 16604));
     EXPECT_EQ(mixed->FindPageIndex(3, 1), 0);
     EXPECT_EQ(mixed->FindPageIndex(40, 1), 1);
     EXPECT_EQ(mixed->FindPageIndex(4, 1), 2);
