@@ -261,20 +261,33 @@ TEST_F(PageInfoTableTest, ShippedFileLoadsAndNamesKnownKeys) {
         const PageInfoEntry& entry = table.EntryAt(i);
         EXPECT_TRUE(ids.insert(entry.pageId).second) << "page " << entry.pageId << " twice";
         EXPECT_FALSE(entry.name.IsEmpty()) << entry.pageId;
+        // The settings tree finds a page's branch by its name in the last segment of its caption;
+        // the layout family shares the family's caption.
+        const std::string caption = entry.caption.str();
+        const std::string last = caption.substr(caption.rfind("::") == std::string::npos ? 0 : caption.rfind("::") + 2);
+        EXPECT_EQ(last,
+                  CPageInfoTable::IsLayoutFamilyPage(entry.pageId) ? cp932::FromUtf8("レイアウト") : entry.name.str())
+            << entry.pageId;
         for (const PageInfoItem& item : entry.items)
             if (!item.key.IsEmpty()) {
                 EXPECT_NE(ddb::FindOptionKey(item.key.view()), nullptr) << item.key.str();
             }
     }
-    EXPECT_EQ(table.FindPageIndex(36, 0) >= 0, true) << "the basic page is the job window's first page";
-    // The layout family stands together, so that list and table positions of the other pages agree
-    // up to the family's extra rows.
-    std::vector<int> familyPositions;
-    for (int id : {40, 29, 11, 17})
-        if (table.FindPageIndex(id, 0) >= 0)
-            familyPositions.push_back(table.FindPageIndex(id, 0));
-    for (std::size_t i = 1; i < familyPositions.size(); ++i)
-        EXPECT_EQ(familyPositions[i], familyPositions[i - 1] + 1);
+    EXPECT_GE(table.FindPageIndex(36, 0), 0) << "the job window starts on the basic page";
+    // The layout family stands last and together, so a page's list position is its table position;
+    // every family page answers the position of the first of them.
+    const int firstFamily = table.FindPageIndex(40, 1);
+    ASSERT_GE(firstFamily, 0);
+    for (int i = 0; i < table.GetPageCount(); ++i) {
+        const int id = table.GetPageId(i);
+        if (CPageInfoTable::IsLayoutFamilyPage(id)) {
+            EXPECT_GE(i, firstFamily);
+            EXPECT_EQ(table.FindPageIndex(id, 1), firstFamily) << id;
+        } else {
+            EXPECT_EQ(table.FindPageIndex(id, 1), i) << id;
+        }
+    }
+    EXPECT_EQ(table.GetPageCount() - firstFamily, 4);
 }
 
 } // namespace
