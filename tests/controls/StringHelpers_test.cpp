@@ -47,6 +47,25 @@ TEST_F(StringHelpersTest, ReaderSplitsEveryLineAtTabs) {
     EXPECT_EQ(ReadRows(kana + "\n"), (Rows{{cp932::FromUtf8("表示"), cp932::FromUtf8("機能")}}));
 }
 
+TEST_F(StringHelpersTest, RowsTakenFromAReaderThatDoesNotOwnThem) {
+    hv::testing::TempFolder tmp(false);
+    const std::string path = tmp.Write("rows.txt", "a\tb\n");
+    CObArray* rows = nullptr;
+    {
+        CStdioFile file;
+        ASSERT_TRUE(file.Open(path.c_str(), CFile::modeRead | CFile::typeText));
+        CCSVReader reader(&file, FALSE);
+        rows = reader.GetRows();
+    }
+    // The reader is gone; the rows are the caller's (the leak check of the sanitizer build would
+    // catch a reader that kept or freed them).
+    ASSERT_EQ(rows->GetSize(), 1);
+    EXPECT_EQ(static_cast<CStringArray*>(rows->GetAt(0))->GetAt(1), "b");
+    for (CObject* row : *rows)
+        delete row;
+    delete rows;
+}
+
 TEST_F(StringHelpersTest, DelimitedFields) {
     struct Case {
         const char* text;
