@@ -4,6 +4,7 @@
 
 #include "platform/base/afx.h"
 #include "platform/ui/commctrl.h"
+#include "platform/ui/commdlg.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/dialog.h"
