@@ -1,0 +1,98 @@
+#pragma once
+// The driver decides who the user is. Modal loops, message boxes and common dialogs go through it,
+// and it is told about every window that is created, shown, changed or destroyed.
+//
+// - ScriptedDriver (scripted.h): tests script what the user does.
+// - The console driver (the default): message boxes are printed to stderr and answered with their
+//   default button, common dialogs are cancelled, modal loops wait for posted messages and timers.
+// - A presenter (real windows) implements the same interface and turns real input into the calls of
+//   user.h, so that every driver exercises one code path.
+
+#include "platform/base/CString.h"
+#include "platform/ui/winuser.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace hv::ui {
+
+// A driver's way to fail the session: an unexpected window, a loop that can make no progress, a
+// scripted action that a user could not do. It unwinds out of the modal loops to the test.
+class DriverError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct MessageBoxRequest {
+    HWND owner = nullptr;
+    CString text;    // CP932
+    CString caption; // CP932
+    UINT type = 0;   // MB_ buttons | icon | default button
+};
+
+struct FileDialogRequest {
+    bool open = true; // open or save
+    HWND owner = nullptr;
+    DWORD flags = 0;  // OFN_ flags
+    CString title;
+    CString initialDir;
+    CString fileName; // initial file name
+    // Filter pairs (description, patterns separated by ';') and the 1-based chosen filter.
+    std::vector<std::pair<CString, CString>> filters;
+    int filterIndex = 1;
+    CString defaultExt;
+    // Answer: full paths (one unless OFN_ALLOWMULTISELECT), the filter chosen.
+    std::vector<CString> paths;
+};
+
+struct FolderDialogRequest {
+    HWND owner = nullptr;
+    CString title;
+    CString initialFolder;
+    CString folder; // answer
+};
+
+struct ColorDialogRequest {
+    HWND owner = nullptr;
+    DWORD flags = 0;
+    COLORREF color = 0; // initial colour in, chosen colour out
+    COLORREF customColors[16] = {};
+};
+
+class Driver {
+public:
+    virtual ~Driver() = default;
+
+    virtual void WindowCreated(HWND) {}
+    virtual void WindowShown(HWND, bool /*visible*/) {}
+    virtual void WindowChanged(HWND) {}
+    virtual void WindowDestroyed(HWND) {}
+
+    virtual void ModalLoopStarted(HWND) {}
+    virtual void ModalLoopEnded(HWND) {}
+    // The modal loop of window has nothing to dispatch: act for the user, or wait until a
+    // message is posted or a timer is due. Throws DriverError when nothing can happen any more.
+    virtual void Idle(HWND modalWindow) = 0;
+
+    virtual int MessageBox(const MessageBoxRequest& request) = 0;
+    // TRUE when the user confirmed; the answer is in the request.
+    virtual bool FileDialog(FileDialogRequest& request) = 0;
+    virtual bool FolderDialog(FolderDialogRequest& request) = 0;
+    virtual bool ColorDialog(ColorDialogRequest& request) = 0;
+
+    virtual void Beep(UINT /*type*/) {}
+    // Called from any thread after a message was posted (to wake a waiting event loop).
+    virtual void Wake() {}
+};
+
+// The installed driver (the console driver when none is installed).
+Driver& CurrentDriver();
+// Installs driver (nullptr: the console driver); answers the previous one.
+Driver* SetDriver(Driver* driver);
+
+// Application name: the caption of AfxMessageBox boxes (a setting of the layer).
+void SetAppName(const CString& name);
+CString GetAppName();
+
+} // namespace hv::ui

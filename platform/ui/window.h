@@ -1,0 +1,167 @@
+#pragma once
+// The window functions of the user interface, over the in-memory window table.
+//
+// Every window is a row of the table: class, control id, style, text, rectangle, parent, children in
+// z-order, enabled/visible, font and the control's own state. An HWND carries the row's slot and a
+// generation count, so a handle of a destroyed window stays invalid for good (IsWindow is FALSE,
+// messages posted to it are dropped) even when the slot is reused.
+//
+// Windows belong to the thread that created them. SendMessage calls the window procedure at once
+// (call it on the owning thread); PostMessage may be called from any thread and queues the message
+// for the owning thread's loop. Coordinates: a child's rectangle is kept in its parent's client
+// coordinates, a top-level window's in screen coordinates; the screen is 1920 x 1080.
+
+#include "platform/base/wintypes.h"
+#include "platform/ui/winuser.h"
+
+// ---- creation, destruction, classes ----
+struct WNDCLASS {
+    UINT style = 0;
+    WNDPROC lpfnWndProc = nullptr;
+    int cbClsExtra = 0;
+    int cbWndExtra = 0;
+    HINSTANCE hInstance = nullptr;
+    HICON hIcon = nullptr;
+    void* hCursor = nullptr;
+    HBRUSH hbrBackground = nullptr;
+    LPCSTR lpszMenuName = nullptr;
+    LPCSTR lpszClassName = nullptr;
+};
+ATOM RegisterClass(const WNDCLASS* wc);
+BOOL GetClassInfo(HINSTANCE instance, LPCSTR className, WNDCLASS* wc);
+// For a child (WS_CHILD), menuOrId is the control id. Sends WM_NCCREATE, WM_CREATE (a -1 answer
+// destroys the window and gives nullptr), and WM_PARENTNOTIFY is not modelled.
+HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int cx, int cy,
+                    HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param);
+inline HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int cx, int cy,
+                         HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param) {
+    return CreateWindowEx(0, className, windowName, style, x, y, cx, cy, parent, menuOrId, instance, param);
+}
+// WM_DESTROY to the window, then its owned windows and children are destroyed, then WM_NCDESTROY.
+BOOL DestroyWindow(HWND hwnd);
+BOOL IsWindow(HWND hwnd);
+int GetClassName(HWND hwnd, LPSTR buffer, int size);
+
+// ---- relations ----
+HWND GetParent(HWND hwnd); // the parent of a child, the owner of a top-level window
+HWND SetParent(HWND child, HWND newParent);
+HWND GetWindow(HWND hwnd, UINT cmd);
+HWND GetTopWindow(HWND parent);
+HWND GetDlgItem(HWND dialog, int id);
+int GetDlgCtrlID(HWND hwnd);
+BOOL IsChild(HWND parent, HWND hwnd);
+HWND GetDesktopWindow(); // nullptr: top-level windows have no parent row
+HWND GetActiveWindow();
+HWND SetActiveWindow(HWND hwnd);
+HWND GetForegroundWindow();
+BOOL SetForegroundWindow(HWND hwnd);
+using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
+BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam); // depth first, z-order
+
+// ---- attributes ----
+LONG GetWindowLong(HWND hwnd, int index);
+LONG SetWindowLong(HWND hwnd, int index, LONG value);
+LONG_PTR GetWindowLongPtr(HWND hwnd, int index);
+LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value);
+BOOL SetWindowText(HWND hwnd, LPCSTR text);
+int GetWindowText(HWND hwnd, LPSTR buffer, int size);
+int GetWindowTextLength(HWND hwnd);
+BOOL EnableWindow(HWND hwnd, BOOL enable); // answers whether it was disabled before
+BOOL IsWindowEnabled(HWND hwnd);
+BOOL ShowWindow(HWND hwnd, int cmd); // answers whether it was visible before
+BOOL IsWindowVisible(HWND hwnd);     // the window and all its ancestors have WS_VISIBLE
+
+// ---- geometry ----
+BOOL GetWindowRect(HWND hwnd, LPRECT rect); // screen coordinates
+BOOL GetClientRect(HWND hwnd, LPRECT rect); // (0, 0, width, height) of the client area
+BOOL ClientToScreen(HWND hwnd, LPPOINT point);
+BOOL ScreenToClient(HWND hwnd, LPPOINT point);
+int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count);
+BOOL MoveWindow(HWND hwnd, int x, int y, int cx, int cy, BOOL repaint);
+BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle);
+constexpr int SM_CXSCREEN = 0;
+constexpr int SM_CYSCREEN = 1;
+constexpr int SM_CXVSCROLL = 2;
+constexpr int SM_CYHSCROLL = 3;
+constexpr int SM_CYCAPTION = 4;
+constexpr int SM_CXBORDER = 5;
+constexpr int SM_CYBORDER = 6;
+constexpr int SM_CXDLGFRAME = 7;
+constexpr int SM_CYDLGFRAME = 8;
+constexpr int SM_CXICON = 11;
+constexpr int SM_CYICON = 12;
+constexpr int SM_CXSMICON = 49;
+constexpr int SM_CYSMICON = 50;
+constexpr int SM_CXEDGE = 45;
+constexpr int SM_CYEDGE = 46;
+int GetSystemMetrics(int index);
+
+// Redraw requests: accepted and ignored (the model has no pixels).
+BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
+BOOL UpdateWindow(HWND hwnd);
+constexpr UINT RDW_INVALIDATE = 0x0001;
+constexpr UINT RDW_ERASE = 0x0004;
+constexpr UINT RDW_ALLCHILDREN = 0x0080;
+constexpr UINT RDW_UPDATENOW = 0x0100;
+BOOL RedrawWindow(HWND hwnd, const RECT* rect, void* region, UINT flags);
+
+// ---- focus and keyboard ----
+HWND SetFocus(HWND hwnd); // WM_KILLFOCUS to the old window, WM_SETFOCUS to the new; answers the old
+HWND GetFocus();
+// Next (or previous) visible, enabled WS_TABSTOP control of dialog after control, wrapping.
+HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
+HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
+// High bit set while the key is down (as the messages taken from the queue so far say).
+SHORT GetKeyState(int virtualKey);
+SHORT GetAsyncKeyState(int virtualKey);
+
+// ---- messages ----
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Safe from any thread and for any handle: a message for a window that is gone by the time it
+// is taken from the queue is dropped. FALSE when the window is already gone.
+BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// One number per name per process (case-insensitive), from 0xC000 up; 0 for an empty name.
+UINT RegisterWindowMessage(LPCSTR name);
+LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+constexpr UINT PM_NOREMOVE = 0;
+constexpr UINT PM_REMOVE = 1;
+// Posted messages of the calling thread first (in order), then due timers (WM_TIMER).
+BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remove);
+BOOL TranslateMessage(const MSG* msg);
+LRESULT DispatchMessage(const MSG* msg);
+void PostQuitMessage(int exitCode);
+DWORD GetMessageTime();
+// A timer posts WM_TIMER (or calls proc) every elapse milliseconds of the layer's clock. The same
+// id on the same window replaces the timer.
+UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc);
+BOOL KillTimer(HWND hwnd, UINT_PTR id);
+BOOL MessageBeep(UINT type); // reported to the driver
+
+namespace hv::ui {
+
+// The layer's clock in milliseconds: real time plus what the scripted driver skipped ahead.
+ULONGLONG Now();
+void AdvanceClock(ULONGLONG milliseconds);
+// Due time of the calling thread's next timer, or ~0 when it has none.
+ULONGLONG NextTimerDue();
+// True when the calling thread has a posted message waiting.
+bool HasPostedMessages();
+// Waits until a message is posted to the calling thread or timeoutMs of real time passed, or a
+// timer of the thread is due; answers whether something arrived.
+bool WaitForPostedMessage(ULONGLONG timeoutMs);
+// Handles of all live windows of the calling thread, in creation order (for drivers and tests).
+int CountWindows();
+// The dialog template id a window was made from (0 for others).
+UINT GetWindowTemplateId(HWND hwnd);
+void SetWindowTemplateId(HWND hwnd, UINT templateId);
+// Revision counter of a window: grows with every change that a presenter would show.
+unsigned GetWindowRevision(HWND hwnd);
+// Marks a window changed (revision + 1) and tells the driver.
+void TouchWindow(HWND hwnd);
+// Forgets every window, timer, queued message and registered class of the calling process
+// (tests only; destroys the windows without messages).
+void ResetWindowTableForTesting();
+
+} // namespace hv::ui

@@ -1,0 +1,110 @@
+#include "samplesheet.h"
+#include "uitest.h"
+
+namespace {
+
+class PropertySheetTest : public UiTest {
+protected:
+    void SetUp() override { RegisterSampleSheetTemplates(); }
+    SampleRecord record;
+    std::vector<std::string> log;
+};
+
+int TabOf(HWND sheet) { return int(::SendMessage(::GetDlgItem(sheet, AFX_IDC_TAB_CONTROL), TCM_GETCURSEL, 0, 0)); }
+
+TEST_F(PropertySheetTest, ScriptedSessionWalksThePagesValidatesAndAppliesTheCreatedOnes) {
+    CSampleSheet sheet(record, log);
+    EXPECT_TRUE(sheet.SetActivePage(1)); // before the window exists: the page shown first
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_paper);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        EXPECT_EQ(sheet.m_activeAtInit, 1);
+        EXPECT_EQ(log, (std::vector<std::string>{"paper setactive"}));
+        EXPECT_EQ(w.TextUtf8(IDC_PG_TRAY), "Auto");
+        w.Select(IDC_PG_TRAY, 2);
+        w.SelectTab(AFX_IDC_TAB_CONTROL, 0);
+        EXPECT_EQ(sheet.GetActivePage(), &sheet.m_general);
+        w.SetText(IDC_PG_COPIES, "0");
+        w.SelectTab(AFX_IDC_TAB_CONTROL, 1); // the range check refuses: the page stays
+        EXPECT_EQ(sheet.GetActivePage(), &sheet.m_general);
+        EXPECT_EQ(TabOf(w.Handle()), 0);
+        ASSERT_EQ(ui.MessageBoxes().size(), 1u);
+        EXPECT_EQ(ui.MessageBoxes()[0].TextUtf8(), "1 から 99 までの整数を入力してください。");
+        w.SetText(IDC_PG_COPIES, "5");
+        w.Click(IDOK);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    std::vector<std::string> expected = {"paper setactive",    "paper killactive", "general setactive",
+                                         "general killactive", "general killactive", "general apply",
+                                         "paper apply"};
+    EXPECT_EQ(log, expected); // the note page was never created, so it is never applied
+    EXPECT_EQ(record.copies, 5);
+    EXPECT_EQ(record.tray, 2);
+    EXPECT_EQ(sheet.m_hWnd, nullptr);
+    EXPECT_EQ(sheet.m_general.m_hWnd, nullptr);
+}
+
+TEST_F(PropertySheetTest, KillActiveVetoKeepsThePageAgainstEveryWayOfLeavingIt) {
+    CSampleSheet sheet(record, log);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        sheet.m_general.m_veto = TRUE;
+        EXPECT_FALSE(sheet.SetActivePage(2));                            // PSM_SETCURSEL
+        w.Key(VK_TAB, true);                                             // Ctrl+Tab
+        w.SelectTab(AFX_IDC_TAB_CONTROL, 1);                             // the tab row
+        w.Click(IDOK);                                                   // OK
+        EXPECT_EQ(sheet.GetActivePage(), &sheet.m_general);
+        EXPECT_TRUE(::IsWindowVisible(w.Handle()));
+        sheet.m_general.m_veto = FALSE;
+        w.Key(VK_TAB, true);
+        EXPECT_EQ(sheet.GetActivePage(), &sheet.m_paper);
+        EXPECT_TRUE(sheet.SetActivePage(2)); // the in-memory page
+        EXPECT_TRUE(::IsWindowVisible(w.Item(IDC_PG_NOTE)));
+        w.SetText(IDC_PG_NOTE, "memo");
+        w.Escape();
+    });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "general killactive"), 5);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "general apply"), 0);
+    // Cancel resets every created page.
+    EXPECT_EQ(std::count(log.begin(), log.end(), "general reset"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "note reset"), 1);
+    EXPECT_EQ(record.note, "");
+}
+
+TEST_F(PropertySheetTest, ProgrammaticButtonsApplyAndTabCaptions) {
+    CSampleSheet sheet(record, log);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        auto* tab = sheet.GetTabControl();
+        ASSERT_EQ(tab->GetItemCount(), 3);
+        char text[64];
+        TCITEM item;
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = sizeof text;
+        std::vector<std::string> captions;
+        for (int i = 0; i < 3; ++i) {
+            tab->GetItem(i, &item);
+            captions.push_back(cp932::ToUtf8(text));
+        }
+        EXPECT_EQ(captions, (std::vector<std::string>{"基本", "用紙::トレイ", "メモ"}));
+
+        EXPECT_FALSE(::IsWindowEnabled(w.Item(ID_APPLY_NOW)));
+        w.Click(IDC_PG_DUPLEX); // SetModified enables Apply
+        EXPECT_TRUE(::IsWindowEnabled(w.Item(ID_APPLY_NOW)));
+        w.Click(ID_APPLY_NOW);
+        EXPECT_EQ(record.duplex, 1);
+        EXPECT_FALSE(::IsWindowEnabled(w.Item(ID_APPLY_NOW)));
+        EXPECT_TRUE(::IsWindowVisible(w.Handle()));
+        sheet.PressButton(PSBTN_OK);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "general apply"), 2);
+}
+
+TEST_F(PropertySheetTest, EndDialogFromOnInitDialogEndsWithThatResult) {
+    CSampleSheet sheet(record, log);
+    sheet.m_endAtInit = IDABORT;
+    EXPECT_EQ(sheet.DoModal(), IDABORT); // no scripted step: the loop never ran
+    EXPECT_EQ(log, std::vector<std::string>{"general setactive"});
+}
+
+} // namespace

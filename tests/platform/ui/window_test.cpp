@@ -1,0 +1,187 @@
+#include "uitest.h"
+
+#include <thread>
+
+namespace {
+
+using WindowTest = UiTest;
+
+std::vector<std::string> g_log;
+
+LRESULT LogProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    char name[32] = {};
+    if (m == WM_DESTROY || m == WM_NCDESTROY || m == WM_USER + 1 || m == WM_TIMER)
+        GetWindowText(h, name, sizeof name);
+    if (m == WM_DESTROY)
+        g_log.push_back(std::string("destroy ") + name);
+    if (m == WM_NCDESTROY)
+        g_log.push_back(std::string("ncdestroy ") + name);
+    if (m == WM_USER + 1 || m == WM_TIMER)
+        g_log.push_back(std::string(name) + " " + std::to_string(m) + " " + std::to_string(w));
+    return DefWindowProc(h, m, w, l);
+}
+
+HWND MakeLogWindow(const char* name, HWND parent = nullptr, int id = 0) {
+    WNDCLASS wc;
+    wc.lpfnWndProc = &LogProc;
+    wc.lpszClassName = "LogWindow";
+    RegisterClass(&wc);
+    DWORD style = parent ? WS_CHILD | WS_VISIBLE : WS_POPUP | WS_VISIBLE;
+    return CreateWindowEx(0, "LogWindow", name, style, 10, 20, 200, 100, parent,
+                          reinterpret_cast<HMENU>(static_cast<intptr_t>(id)), nullptr, nullptr);
+}
+
+MSG Pump() {
+    MSG msg, last;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        DispatchMessage(&msg);
+        last = msg;
+    }
+    return last;
+}
+
+TEST_F(WindowTest, DestroyedHandleStaysInvalidWhenItsSlotIsReused) {
+    HWND a = MakeLogWindow("a");
+    ASSERT_TRUE(IsWindow(a));
+    DestroyWindow(a);
+    HWND b = MakeLogWindow("b");
+    EXPECT_TRUE(IsWindow(b));
+    EXPECT_FALSE(IsWindow(a));
+    EXPECT_NE(a, b);
+    EXPECT_EQ(GetWindowTextLength(a), 0);
+    EXPECT_EQ(SendMessage(a, WM_GETTEXTLENGTH, 0, 0), 0);
+    DestroyWindow(b);
+}
+
+TEST_F(WindowTest, ChildrenKeepCreationOrderAndDestructionNotifiesParentFirst) {
+    g_log.clear();
+    HWND top = MakeLogWindow("top");
+    HWND one = MakeLogWindow("one", top, 11);
+    HWND two = MakeLogWindow("two", top, 12);
+    EXPECT_EQ(GetWindow(top, GW_CHILD), one);
+    EXPECT_EQ(GetWindow(one, GW_HWNDNEXT), two);
+    EXPECT_EQ(GetWindow(two, GW_HWNDNEXT), nullptr);
+    EXPECT_EQ(GetDlgItem(top, 12), two);
+    EXPECT_EQ(GetDlgCtrlID(two), 12);
+    EXPECT_EQ(GetParent(two), top);
+    EXPECT_TRUE(IsChild(top, two));
+
+    DestroyWindow(top);
+    std::vector<std::string> expected = {"destroy top", "destroy one", "ncdestroy one", "destroy two", "ncdestroy two",
+                                         "ncdestroy top"};
+    EXPECT_EQ(g_log, expected);
+    EXPECT_FALSE(IsWindow(one));
+    EXPECT_FALSE(IsWindow(two));
+}
+
+TEST_F(WindowTest, VisibilityAndEnabledStateFollowAncestors) {
+    HWND top = MakeLogWindow("top");
+    HWND child = MakeLogWindow("child", top, 1);
+    EXPECT_TRUE(IsWindowVisible(child));
+    ShowWindow(top, SW_HIDE);
+    EXPECT_FALSE(IsWindowVisible(child));
+    EXPECT_TRUE(GetWindowLong(child, GWL_STYLE) & WS_VISIBLE);
+    EXPECT_FALSE(EnableWindow(child, FALSE)); // was enabled
+    EXPECT_FALSE(IsWindowEnabled(child));
+    EXPECT_TRUE(EnableWindow(child, TRUE)); // was disabled
+    DestroyWindow(top);
+}
+
+TEST_F(WindowTest, ChildRectanglesMapThroughTheParentClientArea) {
+    HWND top = CreateWindowEx(0, "AfxWnd", "t", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 50, 300, 200, nullptr,
+                              nullptr, nullptr, nullptr);
+    HWND child = CreateWindowEx(0, "AfxWnd", "c", WS_CHILD | WS_VISIBLE, 10, 20, 30, 40, top, nullptr, nullptr, nullptr);
+    RECT client;
+    GetClientRect(top, &client);
+    EXPECT_EQ(client.right, 300 - 2 * 3);
+    EXPECT_EQ(client.bottom, 200 - 2 * 3 - GetSystemMetrics(SM_CYCAPTION));
+    RECT r;
+    GetWindowRect(child, &r);
+    EXPECT_EQ(r.left, 100 + 3 + 10);
+    EXPECT_EQ(r.top, 50 + 3 + GetSystemMetrics(SM_CYCAPTION) + 20);
+    POINT p{0, 0};
+    ClientToScreen(child, &p);
+    EXPECT_EQ(p.x, r.left);
+    ScreenToClient(top, &p);
+    EXPECT_EQ(p.x, 10);
+    EXPECT_EQ(p.y, 20);
+    MoveWindow(child, 5, 6, 70, 80, TRUE);
+    GetClientRect(child, &r);
+    EXPECT_EQ(r.right, 70);
+    EXPECT_EQ(r.bottom, 80);
+    DestroyWindow(top);
+}
+
+TEST_F(WindowTest, RegisteredMessagesHaveOneNumberPerName) {
+    UINT a = RegisterWindowMessage("HV_TEST_MESSAGE");
+    UINT b = RegisterWindowMessage("hv_test_message");
+    UINT c = RegisterWindowMessage("HV_OTHER_MESSAGE");
+    EXPECT_GE(a, 0xC000u);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    EXPECT_EQ(RegisterWindowMessage(""), 0u);
+}
+
+TEST_F(WindowTest, PostedMessagesArriveInOrderAndThoseForDestroyedWindowsAreDropped) {
+    g_log.clear();
+    HWND a = MakeLogWindow("a");
+    HWND b = MakeLogWindow("b");
+    std::thread worker([&] {
+        for (int i = 0; i < 3; ++i) {
+            PostMessage(a, WM_USER + 1, WPARAM(i), 0);
+            PostMessage(b, WM_USER + 1, WPARAM(i), 0);
+        }
+    });
+    worker.join();
+    DestroyWindow(b); // its queued messages must never reach a proc
+    EXPECT_FALSE(PostMessage(b, WM_USER + 1, 9, 0));
+    g_log.clear();
+    Pump();
+    std::vector<std::string> expected = {"a 1025 0", "a 1025 1", "a 1025 2"};
+    EXPECT_EQ(g_log, expected);
+    DestroyWindow(a);
+}
+
+TEST_F(WindowTest, TimersFireWhenTheClockReachesThemAndStopWhenKilled) {
+    g_log.clear();
+    HWND a = MakeLogWindow("a");
+    SetTimer(a, 7, 500, nullptr);
+    Pump();
+    EXPECT_TRUE(g_log.empty());
+    hv::ui::AdvanceClock(500);
+    Pump();
+    EXPECT_EQ(g_log, std::vector<std::string>{"a 275 7"});
+    hv::ui::AdvanceClock(500);
+    KillTimer(a, 7);
+    Pump();
+    EXPECT_EQ(g_log.size(), 1u);
+    SetTimer(a, 8, 100, nullptr);
+    DestroyWindow(a); // a destroyed window's timers go with it
+    hv::ui::AdvanceClock(100);
+    EXPECT_EQ(hv::ui::NextTimerDue(), ~ULONGLONG(0));
+}
+
+TEST_F(WindowTest, TabOrderSkipsHiddenDisabledAndNonTabStopControlsAndWraps) {
+    Recorder parent;
+    HWND e1 = parent.Child(WC_EDIT, WS_TABSTOP, 1);
+    HWND label = parent.Child(WC_STATIC, 0, 2);
+    HWND e2 = parent.Child(WC_EDIT, WS_TABSTOP | WS_DISABLED, 3);
+    HWND e3 = parent.Child(WC_EDIT, WS_TABSTOP, 4);
+    HWND e4 = parent.Child(WC_EDIT, WS_TABSTOP, 5);
+    ShowWindow(e4, SW_HIDE);
+    (void)label;
+    (void)e2;
+    EXPECT_EQ(GetNextDlgTabItem(parent.hwnd, nullptr, FALSE), e1);
+    EXPECT_EQ(GetNextDlgTabItem(parent.hwnd, e1, FALSE), e3);
+    EXPECT_EQ(GetNextDlgTabItem(parent.hwnd, e3, FALSE), e1);
+    EXPECT_EQ(GetNextDlgTabItem(parent.hwnd, e1, TRUE), e3);
+
+    SetFocus(e1);
+    SetFocus(e3);
+    EXPECT_EQ(GetFocus(), e3);
+    std::vector<UINT> expected = {EN_SETFOCUS, EN_KILLFOCUS};
+    EXPECT_EQ(parent.Codes(1), expected);
+    DestroyWindow(parent.hwnd);
+}
+
+} // namespace
