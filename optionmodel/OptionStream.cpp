@@ -11,6 +11,7 @@
 
 #include "optionmodel/OptionKeyCodec.h"
 #include "optionmodel/OptionKeyTable.h"
+#include "optionmodel/LogStream.h"
 #include "optionmodel/OptionStreamTable.h"
 #include "optionmodel/OptionValueText.h"
 #include "optionmodel/PersistentOption.h"
@@ -204,6 +205,19 @@ std::string StreamValue(const std::string& stream, LPCTSTR key, bool* found = nu
     return buffer;
 }
 
+// Trays 20 (as the job) and 21 (the tray with the largest paper) are placeholders that a printer
+// resolves itself; their use is worth a line in the log.
+void LogSpecialTray(std::int32_t tray) {
+    if (tray != 20 && tray != 21) {
+        return;
+    }
+    LogLock lock(0);
+    WriteLogLinePrefix(LogOutputStream, lock)
+        << "ddb::WritePrintOptionStream() " << (tray == 20 ? "Tray()=TRAY_JOBSAME_TRAY" : "Tray()=TRAY_MOST_LARGE_TRYE")
+        << '\n';
+    LogOutputStream.flush();
+}
+
 } // namespace
 
 namespace ddb {
@@ -211,6 +225,9 @@ namespace ddb {
 void WritePrintOptionStream(const CPrintOptionBase& record, std::ostream& out) {
     const std::vector<BodyEntry>& body = Body();
     for (std::size_t i = 0; i < body.size(); ++i) {
+        if (std::string_view(body[i].entry->key) == "PG_PTRAY") {
+            LogSpecialTray(record.m_block.PG_PTRAY);
+        }
         WriteBodyItem(record, out, body, i);
     }
 }

@@ -42,5 +42,11 @@ CString GetPrinterFaultText(int code, int detail1, int detail2, int modelType);
 // A print (RIP) error without its code.
 CString GetPrintErrorText(const JobErrorSlot& slot, int unit, int modelType);
 
+// The paper of details 4-6 (type, weight where the type offers weights, colour).
+CString GetErrorPaperDescription(const JobErrorSlot& slot, int modelType);
+// The text of id filled with the size (details 1-3) and the paper; false with the empty text when the
+// slot names no size or no paper type (detail 1 or 4 is -1).
+bool FormatPaperErrorText(const JobErrorSlot& slot, UINT id, int unit, int modelType, CString& text);
+
 // "N Byte", "x.x KB", "x.x MB" or "x.x GB"; a negative count counts as 0.
 CString FormatByteSize(LONGLONG byteCount);

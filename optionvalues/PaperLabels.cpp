@@ -1,5 +1,6 @@
 #include "optionvalues/PaperLabels.h"
 
+#include "optionmodel/PaperHelpers.h"
 #include "optionvalues/ValueText.h"
 
 namespace {
@@ -201,3 +202,14 @@ CString GetPaperTypeLabel(int code, int shortForm, const CStringArray* userNames
 CString GetPaperWeightLabel(int code, int) { return LabelOf(kPaperWeightNames, code); }
 
 CString GetPaperColorLabel(int code, int) { return LabelOf(kPaperColorNames, code); }
+
+CString GetPaperDescription(int paperType, int weight, int colour, int modelType, int shortForm,
+                            const CStringArray* userNames)
+{
+    CString text = GetPaperTypeLabel(paperType, shortForm, userNames);
+    if (weight != -1 && HasPaperWeightChoice(paperType, modelType))
+        text += "," + GetPaperWeightLabel(weight);
+    if (colour != -1 && HasPaperColorChoice(paperType, modelType))
+        text += "," + GetPaperColorLabel(colour);
+    return text;
+}

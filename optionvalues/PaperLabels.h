@@ -35,3 +35,8 @@ CString GetUserPaperTypeName(int code, const CStringArray* names);
 // Weight classes 0-8 and paper colours 0-17; the model type is accepted for key-driven callers.
 CString GetPaperWeightLabel(int code, int modelType = 0);
 CString GetPaperColorLabel(int code, int modelType = 0);
+
+// The paper as one line: the type, then ",<weight>" and ",<colour>" where set and offered for that
+// paper type on the model type.
+CString GetPaperDescription(int paperType, int weight, int colour, int modelType, int shortForm,
+                            const CStringArray* userNames);

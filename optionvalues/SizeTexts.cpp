@@ -1,6 +1,6 @@
 #include "optionvalues/SizeTexts.h"
 
-#include "optionmodel/PaperSizes.h"
+#include "optionmodel/PaperHelpers.h"
 #include "optionvalues/PaperLabels.h"
 
 #include <algorithm>
@@ -22,13 +22,10 @@ double ConvertFromMillimetres(double millimetres, int unit)
     }
 }
 
-// The standard size within 1.8 mm among the sizes the widest model range offers; -1 or 20 when none.
+// The standard size within 1.8 mm (dimensions in 0.1 mm); -1 or 20 when none.
 int LookUpStandardSize(DWORD width, DWORD length)
 {
-    SIZE size;
-    size.cx = static_cast<LONG>(width / 10);
-    size.cy = static_cast<LONG>(length / 10);
-    return FindNearestPaperSize(size, 18, 17, false, 1);
+    return FindStandardPaperSize(static_cast<int>(width / 10), static_cast<int>(length / 10), 0, 1);
 }
 
 } // namespace

@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::string_view kWhitespace = " \t\n\v\f\r";
 
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+int Clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 
 } // namespace
 
@@ -95,16 +97,22 @@ CString CString::Mid(int first, int count) const {
     return CString(m_s.substr(std::size_t(first), std::size_t(count)));
 }
 
-CString CString::Left(int count) const { return CString(m_s.substr(0, std::size_t(Clamp(count, 0, GetLength())))); }
+CString CString::Left(int count) const {
+    return CString(m_s.substr(0, std::size_t(Clamp(count, 0, GetLength()))));
+}
 
 CString CString::Right(int count) const {
     count = Clamp(count, 0, GetLength());
     return CString(m_s.substr(m_s.size() - std::size_t(count)));
 }
 
-CString CString::SpanIncluding(LPCTSTR set) const { return Left(int(cp932::SpanIncluding(m_s, set ? set : ""))); }
+CString CString::SpanIncluding(LPCTSTR set) const {
+    return Left(int(cp932::SpanIncluding(m_s, set ? set : "")));
+}
 
-CString CString::SpanExcluding(LPCTSTR set) const { return Left(int(cp932::SpanExcluding(m_s, set ? set : ""))); }
+CString CString::SpanExcluding(LPCTSTR set) const {
+    return Left(int(cp932::SpanExcluding(m_s, set ? set : "")));
+}
 
 CString CString::Tokenize(LPCTSTR delimiters, int& start) const {
     if (start < 0) {
@@ -252,11 +260,19 @@ CString& CString::TrimRight(LPCTSTR set) {
     return *this;
 }
 
-CString& CString::Trim(LPCTSTR set) { return TrimRight(set).TrimLeft(set); }
+CString& CString::Trim(LPCTSTR set) {
+    return TrimRight(set).TrimLeft(set);
+}
 
-CString& CString::TrimLeft() { return TrimLeft(kWhitespace.data()); }
-CString& CString::TrimRight() { return TrimRight(kWhitespace.data()); }
-CString& CString::Trim() { return Trim(kWhitespace.data()); }
+CString& CString::TrimLeft() {
+    return TrimLeft(kWhitespace.data());
+}
+CString& CString::TrimRight() {
+    return TrimRight(kWhitespace.data());
+}
+CString& CString::Trim() {
+    return Trim(kWhitespace.data());
+}
 
 CString& CString::TrimLeft(char ch) {
     const char set[2] = {ch, '\0'};

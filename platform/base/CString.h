@@ -34,7 +34,8 @@ class CString {
 public:
     CString() = default;
     CString(const char* s) : m_s(s ? s : "") {}
-    CString(const char* s, int length) : m_s(s ? std::string(s, length > 0 ? std::size_t(length) : 0) : std::string()) {}
+    CString(const char* s, int length)
+        : m_s(s ? std::string(s, length > 0 ? std::size_t(length) : 0) : std::string()) {}
     CString(const unsigned char* s) : CString(reinterpret_cast<const char*>(s)) {}
     explicit CString(char ch, int repeat = 1) : m_s(repeat > 0 ? std::size_t(repeat) : 0, ch) {}
     CString(std::string s) : m_s(std::move(s)) {}

@@ -133,7 +133,8 @@ template <class TYPE, class ARG_TYPE = const TYPE&> class CList : public CObject
     };
 
 public:
-    CList() = default;
+    // The block size of the class library's node allocation is accepted and not needed here.
+    explicit CList(INT_PTR blockSize = 10) { (void)blockSize; }
     CList(const CList& other) : CObject() { AddTail(&other); }
     CList& operator=(const CList& other) {
         if (&other != this) {
@@ -267,9 +268,22 @@ private:
     INT_PTR m_count = 0;
 };
 
-class CStringList : public CList<CString, const CString&> {};
-class CPtrList : public CList<void*, void*> {};
-class CObList : public CList<CObject*, CObject*> {};
+class CStringList : public CList<CString, const CString&> {
+public:
+    using CList::AddHead;
+    using CList::AddTail;
+    using CList::CList;
+    POSITION AddHead(LPCTSTR s) { return CList::AddHead(CString(s)); }
+    POSITION AddTail(LPCTSTR s) { return CList::AddTail(CString(s)); }
+};
+class CPtrList : public CList<void*, void*> {
+public:
+    using CList::CList;
+};
+class CObList : public CList<CObject*, CObject*> {
+public:
+    using CList::CList;
+};
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE> class CMap : public CObject {
     using Store = std::map<KEY, VALUE>;

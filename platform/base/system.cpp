@@ -74,7 +74,9 @@ void SetOsVersion(DWORD major, DWORD minor, DWORD build) {
     g_build = build;
 }
 
-bool IsUserAdministrator() { return geteuid() == 0; }
+bool IsUserAdministrator() {
+    return geteuid() == 0;
+}
 
 } // namespace hv
 
@@ -131,5 +133,9 @@ BOOL GetComputerName(LPTSTR buffer, LPDWORD size) {
     return CopyName(hv::FromOsPath(host), buffer, size);
 }
 
-LANGID GetUserDefaultLangID() { return hv::GetUiLanguage(); }
-LANGID GetSystemDefaultLangID() { return hv::GetUiLanguage(); }
+LANGID GetUserDefaultLangID() {
+    return hv::GetUiLanguage();
+}
+LANGID GetSystemDefaultLangID() {
+    return hv::GetUiLanguage();
+}

@@ -53,3 +53,18 @@ BOOL GetComputerName(LPTSTR buffer, LPDWORD size);
 // The user-interface language setting of resources.h.
 LANGID GetUserDefaultLangID();
 LANGID GetSystemDefaultLangID();
+
+// The "A" (code-page) names of the same functions.
+using OSVERSIONINFOA = OSVERSIONINFO;
+inline HRESULT SHGetFolderPathA(void* owner, int csidl, HANDLE token, DWORD flags, LPTSTR path) {
+    return SHGetFolderPath(owner, csidl, token, flags, path);
+}
+inline BOOL GetVersionExA(LPOSVERSIONINFO info) {
+    return GetVersionEx(info);
+}
+inline BOOL GetUserNameA(LPTSTR buffer, LPDWORD size) {
+    return GetUserName(buffer, size);
+}
+inline BOOL GetComputerNameA(LPTSTR buffer, LPDWORD size) {
+    return GetComputerName(buffer, size);
+}

@@ -49,7 +49,7 @@ TEST(CStringArray, HoldsCopiesOfTheTexts) {
 }
 
 TEST(CList, PositionsWalkBothWaysAndSurviveOtherRemovals) {
-    CStringList list;
+    CStringList list(10);
     list.AddTail("b");
     POSITION c = list.AddTail("c");
     list.AddHead("a");

@@ -102,9 +102,9 @@ TEST(FileFind, WildcardsCountADoubleByteCharacterOnce) {
         const char* name;
         bool match;
     } cases[] = {
-        {"?.txt", "\x95\x5C.txt", true},   // "表.txt"
+        {"?.txt", "\x95\x5C.txt", true}, // "表.txt"
         {"??.txt", "\x95\x5C.txt", false},
-        {"*a", "\x83\x41", false},         // trail byte 'A' is not a letter
+        {"*a", "\x83\x41", false}, // trail byte 'A' is not a letter
         {"a*b*c", "aXbYc", true},
         {"a*b*c", "aXbY", false},
         {"*.*", "noext", true},

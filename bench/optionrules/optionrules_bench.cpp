@@ -1,0 +1,76 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "optionmodel/OptionDefaults.h"
+#include "optionmodel/PersistentOption.h"
+#include "optionrules/AvailabilityRuleTable.h"
+#include "optionrules/OptionAvailability.h"
+#include "optionrules/OptionRules.h"
+
+namespace {
+
+std::vector<const char*> TestedKeys() {
+    std::vector<const char*> keys;
+    std::vector<std::string> seen;
+    for (const auto& row : optionrules::AvailabilityRules()) {
+        if (std::find(seen.begin(), seen.end(), row.testedKey) == seen.end()) {
+            seen.push_back(row.testedKey);
+            keys.push_back(row.testedKey);
+        }
+    }
+    return keys;
+}
+
+// Every condition key holds a value, as in a record filled from a settings file.
+class MapValues : public optionrules::IOptionValueReader {
+public:
+    MapValues() {
+        int i = 0;
+        for (const auto& row : optionrules::AvailabilityRules())
+            m_values.emplace(row.conditionKey, std::to_string(i++ % 7));
+    }
+    CString GetValueText(LPCTSTR key) const override {
+        auto it = m_values.find(key);
+        return CString(it == m_values.end() ? "-1" : it->second.c_str());
+    }
+
+private:
+    std::unordered_map<std::string, std::string> m_values;
+};
+
+// One refresh of every option the rules decide.
+void BM_EveryTestedKeyOfAFullRecord(benchmark::State& state) {
+    const auto keys = TestedKeys();
+    const MapValues values;
+    for (auto _ : state) {
+        int available = 0;
+        for (const char* key : keys)
+            available += optionrules::EvaluateAvailability(values, key) ? 1 : 0;
+        benchmark::DoNotOptimize(available);
+    }
+    state.counters["keys"] = static_cast<double>(keys.size());
+}
+BENCHMARK(BM_EveryTestedKeyOfAFullRecord)->Unit(benchmark::kMicrosecond);
+
+// The same through a real record and the option model's value texts, as the pages ask.
+void BM_EveryTestedKeyOfARecordWithDefaults(benchmark::State& state) {
+    std::vector<CString> keys;
+    for (const char* key : TestedKeys())
+        keys.emplace_back(key);
+    ddb::CPrintOption record;
+    SetOptionRecordDefaults(record, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        int available = 0;
+        for (const CString& key : keys)
+            available += IsOptionAvailable(&record, key, static_cast<int>(state.range(0))) ? 1 : 0;
+        benchmark::DoNotOptimize(available);
+    }
+    state.counters["keys"] = static_cast<double>(keys.size());
+}
+BENCHMARK(BM_EveryTestedKeyOfARecordWithDefaults)->Arg(1)->Arg(13)->Unit(benchmark::kMicrosecond);
+
+} // namespace

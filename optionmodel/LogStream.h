@@ -1,0 +1,87 @@
+#pragma once
+// The process-wide log stream: a file stream buffer with a level filter and rotation by size.
+// A message is written as: LogLock lock(level); WriteLogLinePrefix(LogOutputStream, lock) << text
+// << '\n'; LogOutputStream.flush(); (the lock is released when it goes out of scope).
+
+#include "platform/base/afx.h"
+
+#include <fstream>
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+namespace tqlib {
+
+template <class CharT, class Traits = std::char_traits<CharT>>
+class basic_logbuf : public std::basic_filebuf<CharT, Traits> {
+public:
+    using base_type = std::basic_filebuf<CharT, Traits>;
+    using int_type = typename Traits::int_type;
+
+    basic_logbuf();
+    ~basic_logbuf() override;
+
+    // Output passes only while the threshold is not above the message level.
+    int message_level() const { return m_level; }
+    void set_message_level(int level) { m_level = level; }
+    int threshold() const { return m_threshold; }
+    void set_threshold(int threshold) { m_threshold = threshold; }
+    // Numbered old files kept besides the first (".0"); 1 keeps ".0" and ".1".
+    int rotation_count() const { return m_rotations; }
+    void set_rotation_count(int count) { m_rotations = count; }
+
+    const std::string& file_name() const { return m_fileName; }
+    // Opens the log file (appending to what it holds); the name is kept for rotation.
+    basic_logbuf* open_log(const std::string& fileName);
+
+protected:
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const CharT* s, std::streamsize n) override;
+    int sync() override;
+
+private:
+    bool Dropping() const { return m_threshold > m_level; }
+    void Rotate();
+
+    int m_level = 0;
+    int m_threshold = 1;
+    std::string m_fileName;
+    int m_rotations = 1;
+};
+
+using logbuf = basic_logbuf<char>;
+
+extern template class basic_logbuf<char>;
+
+} // namespace tqlib
+
+// The stream every log line goes to, and its buffer.
+extern std::ostream LogOutputStream;
+tqlib::logbuf& LogOutputBuffer();
+
+// Holds the process-wide log lock for one line and keeps the thread's last error code unchanged.
+class LogLock {
+public:
+    explicit LogLock(int level);
+    ~LogLock();
+    LogLock(const LogLock&) = delete;
+    LogLock& operator=(const LogLock&) = delete;
+
+    int Level() const { return m_level; }
+
+private:
+    DWORD m_savedError;
+    int m_level;
+};
+
+// Level 10 gives a "LOG_TIME=" item; other levels the time stamp and a six-character level tag.
+std::ostream& WriteLogLinePrefix(std::ostream& out, const LogLock& lock);
+
+// "LOGFileSize" of section "HVSVR" of the log settings file (default 10 MiB); a value read is kept
+// for a minute, a value of 0 is read again every time.
+DWORD GetLogFileSizeLimit();
+// Forgets the kept value, so that the next call reads the settings file again.
+void ResetLogFileSizeLimitCache();
+// "HVSVR.ini" in the common application-data folder, where this port keeps settings files that have
+// no folder of their own.
+CString GetLogSettingsFile();
