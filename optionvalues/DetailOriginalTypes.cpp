@@ -4,16 +4,14 @@
 #include "optionvalues/ValueDomains.h"
 #include "optionvalues/ValueLabels.h"
 
-void BuildDetailOriginalTypes(ValueList& list, int modelType, CodePredicate predicate)
-{
+void BuildDetailOriginalTypes(ValueList& list, int modelType, CodePredicate predicate) {
     ValueList screens;
     BuildAllowedValues_OT_IMGS(screens, modelType, -1);
     for (int code : screens)
         AppendIfAccepted(predicate, ddb::LabelIndexToScreenCode(code), list);
 }
 
-CString GetValueLabel_DetailOriginalType(int code, int modelType)
-{
+CString GetValueLabel_DetailOriginalType(int code, int modelType) {
     const int imgsCode = ddb::ScreenCodeToLabelIndex(code);
     if (imgsCode < 0)
         return CString();

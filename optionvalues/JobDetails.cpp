@@ -17,8 +17,7 @@ constexpr DWORD kUnsetDimension = 0xFFFFFFFFu;
 
 // The long date of the user's locale as Windows writes it: "2026年12月14日" in Japanese locales,
 // "Monday, December 14, 2026" otherwise.
-std::string LongDate(const std::tm& local, locale_t locale)
-{
+std::string LongDate(const std::tm& local, locale_t locale) {
     const char* name = locale != static_cast<locale_t>(0) ? nl_langinfo_l(_NL_LOCALE_NAME(LC_TIME), locale) : nullptr;
     char buffer[128];
     if (name != nullptr && std::strncmp(name, "ja", 2) == 0) {
@@ -29,12 +28,11 @@ std::string LongDate(const std::tm& local, locale_t locale)
     char month[64] = "";
     strftime_l(weekday, sizeof weekday, "%A", &local, locale);
     strftime_l(month, sizeof month, "%B", &local, locale);
-    std::snprintf(buffer, sizeof buffer, "%s, %s %d, %d", weekday, month, local.tm_mday, local.tm_year + 1900);
-    return buffer;
+    return std::string(weekday) + ", " + month + " " + std::to_string(local.tm_mday) + ", " +
+           std::to_string(local.tm_year + 1900);
 }
 
-std::string EscapePercent(const std::string& text)
-{
+std::string EscapePercent(const std::string& text) {
     std::string escaped;
     for (char c : text) {
         escaped += c;
@@ -44,15 +42,13 @@ std::string EscapePercent(const std::string& text)
     return escaped;
 }
 
-DWORD TenthsToHundredths(int tenths)
-{
+DWORD TenthsToHundredths(int tenths) {
     return tenths == -1 ? kUnsetDimension : static_cast<DWORD>(tenths) * 10;
 }
 
 } // namespace
 
-CString FormatJobTime(LONGLONG time, int longDate)
-{
+CString FormatJobTime(LONGLONG time, int longDate) {
     if (time == -1)
         return LoadValueText(13120);
     std::string format = cp932::ToUtf8(LoadValueText(longDate != 0 ? 13010 : 13011).GetString());
@@ -78,46 +74,68 @@ CString FormatJobTime(LONGLONG time, int longDate)
     return CString(utf8 ? cp932::FromUtf8(text).c_str() : text.c_str());
 }
 
-CString GetInputChannelLabel(int channel)
-{
+CString GetInputChannelLabel(int channel) {
     switch (channel) {
-    case 0: return LoadValueText(12341);
-    case 1: return LoadValueText(12342);
-    case 2: return LoadValueText(12343);
-    case 4: return LoadValueText(12345);
-    case 5: return LoadValueText(12346);
-    case 6: return LoadValueText(12347);
-    case 7: return LoadValueText(12348);
-    case 8: return LoadValueText(12349);
-    case 9: return LoadValueText(12350);
-    case 10: return LoadValueText(12351);
-    case 11: return LoadValueText(12352);
-    case 12: return LoadValueText(12353);
-    case 13: return LoadValueText(12354);
-    default: return CString("-");
-    }
-}
-
-CString GetDocumentFormatLabel(int format, int shortName)
-{
-    switch (format) {
-    case 1: return shortName != 0 ? LoadValueText(13022) : CString("PostScript");
-    case 2: return LoadValueText(13023);
-    case 3: return LoadValueText(13024);
-    case 4: return LoadValueText(13025);
-    case 7: return LoadValueText(13028);
-    case 8: return LoadValueText(13029);
-    case 9: return LoadValueText(13030);
+    case 0:
+        return LoadValueText(12341);
+    case 1:
+        return LoadValueText(12342);
+    case 2:
+        return LoadValueText(12343);
+    case 4:
+        return LoadValueText(12345);
+    case 5:
+        return LoadValueText(12346);
+    case 6:
+        return LoadValueText(12347);
+    case 7:
+        return LoadValueText(12348);
+    case 8:
+        return LoadValueText(12349);
+    case 9:
+        return LoadValueText(12350);
     case 10:
-    case 11: return LoadValueText(13031);
-    case 12: return LoadValueText(13032);
-    case 13: return LoadValueText(13033);
-    default: return LoadValueText(13021);
+        return LoadValueText(12351);
+    case 11:
+        return LoadValueText(12352);
+    case 12:
+        return LoadValueText(12353);
+    case 13:
+        return LoadValueText(12354);
+    default:
+        return CString("-");
     }
 }
 
-CString FormatJobInputText(const JobDetailFields* job)
-{
+CString GetDocumentFormatLabel(int format, int shortName) {
+    switch (format) {
+    case 1:
+        return shortName != 0 ? LoadValueText(13022) : CString("PostScript");
+    case 2:
+        return LoadValueText(13023);
+    case 3:
+        return LoadValueText(13024);
+    case 4:
+        return LoadValueText(13025);
+    case 7:
+        return LoadValueText(13028);
+    case 8:
+        return LoadValueText(13029);
+    case 9:
+        return LoadValueText(13030);
+    case 10:
+    case 11:
+        return LoadValueText(13031);
+    case 12:
+        return LoadValueText(13032);
+    case 13:
+        return LoadValueText(13033);
+    default:
+        return LoadValueText(13021);
+    }
+}
+
+CString FormatJobInputText(const JobDetailFields* job) {
     if (job == nullptr)
         return CString();
     if (job->jobKind == 1)
@@ -136,8 +154,7 @@ CString FormatJobInputText(const JobDetailFields* job)
     return text;
 }
 
-CString GetPaperSizeLine(const JobDetailFields& job, int unit, int mode, int customStyle, int wholeNumber)
-{
+CString GetPaperSizeLine(const JobDetailFields& job, int unit, int mode, int customStyle, int wholeNumber) {
     const DWORD outWidth = TenthsToHundredths(job.outputWidth);
     const DWORD outLength = TenthsToHundredths(job.outputLength);
     const CString output = GetPaperSizeText(job.outputSize, outWidth, outLength, unit, customStyle, wholeNumber);
@@ -163,8 +180,11 @@ CString GetPaperSizeLine(const JobDetailFields& job, int unit, int mode, int cus
         }
         return document;
     }
-    case 1: return document;
-    case 2: return job.outputSize != -1 ? output : document;
-    default: return CString();
+    case 1:
+        return document;
+    case 2:
+        return job.outputSize != -1 ? output : document;
+    default:
+        return CString();
     }
 }

@@ -17,16 +17,16 @@ CString GetDocumentFormatLabel(int format, int shortName);
 
 // The fields of a job record that its input text and paper-size line read.
 struct JobDetailFields {
-    int jobKind = 0;               // 1 suppresses the input text
-    const char* queueName = "";    // input queue name (CP932)
-    int inputChannel = 0;          // input channel code
-    int relayFlag = 0;             // non-zero: a relayed job
-    const char* relayText = "";    // only whether it is empty counts
-    int documentFormat = 0;        // 3, 4 and 7 have no document size of their own
-    int outputSize = -1;           // output paper size code with width and length in 0.1 mm
+    int jobKind = 0;            // 1 suppresses the input text
+    const char* queueName = ""; // input queue name (CP932)
+    int inputChannel = 0;       // input channel code
+    int relayFlag = 0;          // non-zero: a relayed job
+    const char* relayText = ""; // only whether it is empty counts
+    int documentFormat = 0;     // 3, 4 and 7 have no document size of their own
+    int outputSize = -1;        // output paper size code with width and length in 0.1 mm
     int outputWidth = 0;
     int outputLength = 0;
-    int documentSize = -1;         // PG_PPSIZE with PG_PPSIZEX and PG_PPSIZEY in 0.01 mm
+    int documentSize = -1; // PG_PPSIZE with PG_PPSIZEX and PG_PPSIZEY in 0.01 mm
     DWORD documentWidth = 0;
     DWORD documentLength = 0;
 };

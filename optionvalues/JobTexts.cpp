@@ -12,16 +12,14 @@ struct CodeText {
     UINT id;
 };
 
-template <std::size_t N> UINT FindText(const CodeText (&rows)[N], int code)
-{
+template <std::size_t N> UINT FindText(const CodeText (&rows)[N], int code) {
     for (const CodeText& row : rows)
         if (row.code == code)
             return row.id;
     return 0;
 }
 
-int ReadInt(const unsigned char* bytes, std::size_t offset)
-{
+int ReadInt(const unsigned char* bytes, std::size_t offset) {
     std::int32_t value;
     std::memcpy(&value, bytes + offset, sizeof value);
     return value;
@@ -29,19 +27,23 @@ int ReadInt(const unsigned char* bytes, std::size_t offset)
 
 // Fields of the status record around the slots: the state (first), the second state field and the
 // operation in progress (the 20th field).
-int JobState(const ddb::CJobStatus& status) { return status.m_first; }
-int SecondStateField(const ddb::CJobStatus& status) { return ReadInt(status.m_state.bytes, 0); }
-int JobOperation(const ddb::CJobStatus& status) { return ReadInt(status.m_state.bytes, 18 * 4); }
+int JobState(const ddb::CJobStatus& status) {
+    return status.m_first;
+}
+int SecondStateField(const ddb::CJobStatus& status) {
+    return ReadInt(status.m_state.bytes, 0);
+}
+int JobOperation(const ddb::CJobStatus& status) {
+    return ReadInt(status.m_state.bytes, 18 * 4);
+}
 
-CString TextWithCode(const CString& text, long code)
-{
+CString TextWithCode(const CString& text, long code) {
     CString result;
     result.Format("%s(%ld)", text.GetString(), code);
     return result;
 }
 
-CString Unknown(UINT id)
-{
+CString Unknown(UINT id) {
     const CString text = LoadValueText(id);
     return text.IsEmpty() ? CString("UNKNOWN") : text;
 }
@@ -86,15 +88,13 @@ const CodeText kProcessingErrors[] = {
 };
 // clang-format on
 
-bool IsInternalProcessingError(int code)
-{
+bool IsInternalProcessingError(int code) {
     return (code >= 0x4001 && code <= 0x4006) || code == 0x40FF || (code >= 0x4101 && code <= 0x410F);
 }
 
 } // namespace
 
-JobErrorSlot GetJobErrorSlot(const ddb::CJobStatus& status, int slot)
-{
+JobErrorSlot GetJobErrorSlot(const ddb::CJobStatus& status, int slot) {
     JobErrorSlot result{};
     if (slot < 0 || slot >= static_cast<int>(ddb::CJobStatus::kEntryCount))
         return result;
@@ -106,20 +106,23 @@ JobErrorSlot GetJobErrorSlot(const ddb::CJobStatus& status, int slot)
     return result;
 }
 
-bool MatchesStatusClass(const ddb::CJobStatus& status, int statusClass)
-{
+bool MatchesStatusClass(const ddb::CJobStatus& status, int statusClass) {
     const int overall = GetJobErrorSlot(status, 0).code;
     switch (statusClass) {
-    case 0: return (JobState(status) == 1 || JobState(status) == 2) && overall == 0;
-    case 2: return JobState(status) == 0 && overall == 0;
-    case 3: return SecondStateField(status) != 2;
-    case 4: return overall != 0;
-    default: return false;
+    case 0:
+        return (JobState(status) == 1 || JobState(status) == 2) && overall == 0;
+    case 2:
+        return JobState(status) == 0 && overall == 0;
+    case 3:
+        return SecondStateField(status) != 2;
+    case 4:
+        return overall != 0;
+    default:
+        return false;
     }
 }
 
-CString GetJobStatusText(const ddb::CJobInfo& job, int unit, int modelType)
-{
+CString GetJobStatusText(const ddb::CJobInfo& job, int unit, int modelType) {
     ddb::CJobShortInfo summary;
     summary.SetFromJobInfo(job);
     summary.m_status = job.m_status;
@@ -127,12 +130,14 @@ CString GetJobStatusText(const ddb::CJobInfo& job, int unit, int modelType)
     return FormatJobStatusLine(summary.m_status, unit, modelType);
 }
 
-CString FormatJobStatusLine(const ddb::CJobStatus& status, int unit, int modelType)
-{
+CString FormatJobStatusLine(const ddb::CJobStatus& status, int unit, int modelType) {
     switch (JobOperation(status)) {
-    case 1: return Unknown(JobState(status) != 0 ? 11601 : 11600);
-    case 3: return Unknown(11602);
-    default: break;
+    case 1:
+        return Unknown(JobState(status) != 0 ? 11601 : 11600);
+    case 3:
+        return Unknown(11602);
+    default:
+        break;
     }
     if (MatchesStatusClass(status, 0))
         return Unknown(10025);
@@ -143,8 +148,7 @@ CString FormatJobStatusLine(const ddb::CJobStatus& status, int unit, int modelTy
     return Unknown(10100);
 }
 
-CString FormatJobErrorDetail(const ddb::CJobStatus& status, int unit, int modelType)
-{
+CString FormatJobErrorDetail(const ddb::CJobStatus& status, int unit, int modelType) {
     const JobErrorSlot processing = GetJobErrorSlot(status, 6);
     if (processing.code != 0)
         return TextWithCode(GetProcessingErrorText(processing), processing.code);
@@ -160,8 +164,7 @@ CString FormatJobErrorDetail(const ddb::CJobStatus& status, int unit, int modelT
     const JobErrorSlot controller = GetJobErrorSlot(status, 4);
     if (controller.code != 0) {
         CString text;
-        text.Format("%s(%x)", GetControllerErrorText(controller).GetString(),
-                    static_cast<unsigned>(controller.code));
+        text.Format("%s(%x)", GetControllerErrorText(controller).GetString(), static_cast<unsigned>(controller.code));
         return text;
     }
     const JobErrorSlot receive = GetJobErrorSlot(status, 1);
@@ -173,8 +176,7 @@ CString FormatJobErrorDetail(const ddb::CJobStatus& status, int unit, int modelT
     return TextWithCode(LoadValueText(10204), GetJobErrorSlot(status, 0).code);
 }
 
-CString GetReceiveErrorText(const JobErrorSlot& slot)
-{
+CString GetReceiveErrorText(const JobErrorSlot& slot) {
     const UINT id = FindText(kReceiveErrors, slot.code);
     if (id == 0)
         return LoadValueText(10205);
@@ -183,16 +185,14 @@ CString GetReceiveErrorText(const JobErrorSlot& slot)
     return LoadValueText(id);
 }
 
-CString GetJobHandlingErrorText(const JobErrorSlot& slot)
-{
+CString GetJobHandlingErrorText(const JobErrorSlot& slot) {
     if (slot.code == 0)
         return CString();
     const UINT id = FindText(kJobHandlingErrors, slot.code);
     return LoadValueText(id != 0 ? id : 10200);
 }
 
-CString GetControllerErrorText(const JobErrorSlot& slot)
-{
+CString GetControllerErrorText(const JobErrorSlot& slot) {
     UINT id = 10500;
     if (slot.code == 0x1801)
         id = 15248;
@@ -203,8 +203,7 @@ CString GetControllerErrorText(const JobErrorSlot& slot)
     return text;
 }
 
-CString GetProcessingErrorText(const JobErrorSlot& slot)
-{
+CString GetProcessingErrorText(const JobErrorSlot& slot) {
     const UINT nameId = FindText(kProcessNames, slot.detail[0]);
     const CString process = LoadValueText(nameId != 0 ? nameId : 15350);
     UINT id = FindText(kProcessingErrors, slot.code);
@@ -219,14 +218,12 @@ CString GetProcessingErrorText(const JobErrorSlot& slot)
     return text;
 }
 
-CString GetSubmissionErrorText(const JobErrorSlot& slot)
-{
+CString GetSubmissionErrorText(const JobErrorSlot& slot) {
     const UINT id = FindText(kSubmissionErrors, slot.code);
     return LoadValueText(id != 0 ? id : 15102);
 }
 
-CString FormatByteSize(LONGLONG byteCount)
-{
+CString FormatByteSize(LONGLONG byteCount) {
     const double count = byteCount < 0 ? 0.0 : static_cast<double>(byteCount);
     CString text;
     const double giga = count / 1073741824.0 + 0.0001;

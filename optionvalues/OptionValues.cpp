@@ -7,8 +7,7 @@
 #include "optionvalues/OptionDispatchTables.h"
 #include "optionvalues/ValueLabels.h"
 
-int ReadCode(const char* text)
-{
+int ReadCode(const char* text) {
     if (text == nullptr)
         return 0;
     const long value = std::strtol(text, nullptr, 10);
@@ -19,10 +18,11 @@ int ReadCode(const char* text)
     return static_cast<int>(value);
 }
 
-double ReadLength(const char* text) { return text == nullptr ? 0.0 : std::strtod(text, nullptr); }
+double ReadLength(const char* text) {
+    return text == nullptr ? 0.0 : std::strtod(text, nullptr);
+}
 
-void FillCL_TOTO2Choices(CStringList* list, int modelType)
-{
+void FillCL_TOTO2Choices(CStringList* list, int modelType) {
     ValueList values;
     BuildAllowedValues_CL_TOTO2(values, modelType);
     for (int code : values)
@@ -31,10 +31,11 @@ void FillCL_TOTO2Choices(CStringList* list, int modelType)
 
 namespace {
 
-bool IsEmptyKey(const char* key) { return key == nullptr || key[0] == '\0'; }
+bool IsEmptyKey(const char* key) {
+    return key == nullptr || key[0] == '\0';
+}
 
-template <class Row> const Row* FindRow(const Row* rows, std::size_t count, const char* key)
-{
+template <class Row> const Row* FindRow(const Row* rows, std::size_t count, const char* key) {
     for (std::size_t i = 0; i < count; ++i)
         if (std::strcmp(rows[i].key, key) == 0)
             return &rows[i];
@@ -43,8 +44,7 @@ template <class Row> const Row* FindRow(const Row* rows, std::size_t count, cons
 
 } // namespace
 
-int FillOptionChoices(const char* key, CStringList* list, int modelType, int, int colourMode)
-{
+int FillOptionChoices(const char* key, CStringList* list, int modelType, int, int colourMode) {
     if (IsEmptyKey(key) || list == nullptr)
         return 0;
     list->RemoveAll();
@@ -54,8 +54,7 @@ int FillOptionChoices(const char* key, CStringList* list, int modelType, int, in
 }
 
 CString GetOptionValueLabel(const char* key, const char* value, int modelType, int colourMode, int unit,
-                            int finisherFlag)
-{
+                            int finisherFlag) {
     if (IsEmptyKey(key))
         return CString();
     const LabelRow* row = FindRow(kLabelRows, kLabelRowCount, key);
@@ -64,8 +63,7 @@ CString GetOptionValueLabel(const char* key, const char* value, int modelType, i
     return row->label(value == nullptr ? "" : value, modelType, colourMode, unit, finisherFlag);
 }
 
-CString GetOptionChoiceValue(const char* key, const char* index, int modelType)
-{
+CString GetOptionChoiceValue(const char* key, const char* index, int modelType) {
     if (IsEmptyKey(key))
         return CString();
     const int position = ReadCode(index);

@@ -7,8 +7,7 @@
 
 #include "optionvalues/PrintErrorTable.h"
 
-CString GetErrorPaperDescription(const JobErrorSlot& slot, int modelType)
-{
+CString GetErrorPaperDescription(const JobErrorSlot& slot, int modelType) {
     const int paperType = slot.detail[3];
     const int weight = HasPaperWeightChoice(paperType, modelType) ? slot.detail[4] : -1;
     return GetPaperDescription(paperType, weight, slot.detail[5], modelType, 0, nullptr);
@@ -16,12 +15,13 @@ CString GetErrorPaperDescription(const JobErrorSlot& slot, int modelType)
 
 namespace {
 
-DWORD TenthsToHundredths(int tenths) { return tenths == -1 ? 0xFFFFFFFFu : static_cast<DWORD>(tenths) * 10; }
+DWORD TenthsToHundredths(int tenths) {
+    return tenths == -1 ? 0xFFFFFFFFu : static_cast<DWORD>(tenths) * 10;
+}
 
 } // namespace
 
-bool FormatPaperErrorText(const JobErrorSlot& slot, UINT id, int unit, int modelType, CString& text)
-{
+bool FormatPaperErrorText(const JobErrorSlot& slot, UINT id, int unit, int modelType, CString& text) {
     text.Empty();
     if (slot.detail[0] == -1 || slot.detail[3] == -1)
         return false;
@@ -33,8 +33,7 @@ bool FormatPaperErrorText(const JobErrorSlot& slot, UINT id, int unit, int model
     return true;
 }
 
-CString GetPrintErrorText(const JobErrorSlot& slot, int unit, int modelType)
-{
+CString GetPrintErrorText(const JobErrorSlot& slot, int unit, int modelType) {
     CString text;
     switch (slot.code) {
     case 108:
@@ -42,13 +41,17 @@ CString GetPrintErrorText(const JobErrorSlot& slot, int unit, int modelType)
         if (!FormatPaperErrorText(slot, slot.code == 108 ? 11247 : 11248, unit, modelType, text))
             text = LoadValueText(11214);
         return text;
-    case 116: return FormatValueText(11222, 999);
+    case 116:
+        return FormatValueText(11222, 999);
     case 201:
         text.Format(LoadValueText(11429), slot.detail[1] / 10.0, slot.detail[2] / 10.0,
                     GetErrorPaperDescription(slot, modelType).GetString());
         return text;
-    case 202: text.Format(LoadValueText(11430), slot.detail[0] / 10.0, slot.detail[1] / 10.0); return text;
-    default: break;
+    case 202:
+        text.Format(LoadValueText(11430), slot.detail[0] / 10.0, slot.detail[1] / 10.0);
+        return text;
+    default:
+        break;
     }
     for (const PrintErrorRow& row : kPrintErrorRows) {
         if (row.code == slot.code)

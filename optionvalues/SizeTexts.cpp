@@ -11,27 +11,29 @@ namespace {
 constexpr DWORD kUnsetDimension = 0xFFFFFFFFu;
 
 // Millimetres to the unit; a unit outside 1-4 gives 0.
-double ConvertFromMillimetres(double millimetres, int unit)
-{
+double ConvertFromMillimetres(double millimetres, int unit) {
     switch (unit) {
-    case 1: return millimetres;
-    case 2: return millimetres / 25.4 * 72.0;
-    case 3: return millimetres / 25.4;
-    case 4: return millimetres * 4.0;
-    default: return 0.0;
+    case 1:
+        return millimetres;
+    case 2:
+        return millimetres / 25.4 * 72.0;
+    case 3:
+        return millimetres / 25.4;
+    case 4:
+        return millimetres * 4.0;
+    default:
+        return 0.0;
     }
 }
 
 // The standard size within 1.8 mm (dimensions in 0.1 mm); -1 or 20 when none.
-int LookUpStandardSize(DWORD width, DWORD length)
-{
+int LookUpStandardSize(DWORD width, DWORD length) {
     return FindStandardPaperSize(static_cast<int>(width / 10), static_cast<int>(length / 10), 0, 1);
 }
 
 } // namespace
 
-CString FormatLength(double length, int unit, int withUnit, int wholeNumber)
-{
+CString FormatLength(double length, int unit, int withUnit, int wholeNumber) {
     const CString unitText = withUnit != 0 ? GetUnitLabel(unit) : CString();
     CString text;
     if (wholeNumber != 0) {
@@ -46,20 +48,17 @@ CString FormatLength(double length, int unit, int withUnit, int wholeNumber)
     return text;
 }
 
-CString GetLengthLabel(double millimetres, int unit, int withUnit, int wholeNumber)
-{
+CString GetLengthLabel(double millimetres, int unit, int withUnit, int wholeNumber) {
     return FormatLength(ConvertFromMillimetres(millimetres, unit), unit, withUnit, wholeNumber);
 }
 
-bool IsSamePaperSize(int codeA, DWORD widthA, DWORD lengthA, int codeB, DWORD widthB, DWORD lengthB)
-{
+bool IsSamePaperSize(int codeA, DWORD widthA, DWORD lengthA, int codeB, DWORD widthB, DWORD lengthB) {
     if (codeA != codeB)
         return false;
     return codeA != 20 || (widthA == widthB && lengthA == lengthB);
 }
 
-CString FormatPaperSize(DWORD width, DWORD length, int unit, int wholeNumber, int customFrame, int lookUp, int add160)
-{
+CString FormatPaperSize(DWORD width, DWORD length, int unit, int wholeNumber, int customFrame, int lookUp, int add160) {
     if ((width == 0 && length == 0) || width == kUnsetDimension || length == kUnsetDimension)
         return CString();
     if (add160 != 0 && length > 0)
@@ -86,15 +85,13 @@ CString FormatPaperSize(DWORD width, DWORD length, int unit, int wholeNumber, in
 }
 
 CString FormatPaperSizeTenthMm(DWORD width, DWORD length, int unit, int wholeNumber, int customFrame, int lookUp,
-                               int add160)
-{
+                               int add160) {
     // An unset dimension stays unset rather than turning into a huge size.
     const auto scale = [](DWORD tenths) { return tenths == kUnsetDimension ? kUnsetDimension : tenths * 10; };
     return FormatPaperSize(scale(width), scale(length), unit, wholeNumber, customFrame, lookUp, add160);
 }
 
-CString GetPaperSizeText(int code, DWORD width, DWORD length, int unit, int customStyle, int wholeNumber)
-{
+CString GetPaperSizeText(int code, DWORD width, DWORD length, int unit, int customStyle, int wholeNumber) {
     if (code < 1 || code > 95)
         return CString();
     if (code != 20)

@@ -56,7 +56,7 @@ void BuildAllowedValues_CL_CIPR(ValueList& list, int modelType = 0, int option =
 // These two take the option key's text (or null) in place of the model type.
 void BuildAllowedValues_CL_RICR(ValueList& list, const char* key = nullptr, int option = 0); // CL_RTCR
 void BuildAllowedValues_CL_CICR(ValueList& list, const char* key = nullptr, int option = 0); // CL_CTCR, CL_CXCR
-void BuildAllowedValues_CL_RIKS(ValueList& list, int modelType = 0, int option = 0); // CL_RTKS, CL_RKSU
+void BuildAllowedValues_CL_RIKS(ValueList& list, int modelType = 0, int option = 0);         // CL_RTKS, CL_RKSU
 void BuildAllowedValues_CL_SHRP(ValueList& list, int modelType = 0, int option = 0);
 void BuildAllowedValues_CL_BRGT(ValueList& list, int modelType = 0, int option = 0);
 void BuildAllowedValues_CL_VIVD(ValueList& list, int modelType = 0, int option = 0);
@@ -147,9 +147,9 @@ void BuildAllowedValues_PP_MFROMN(ValueList& list, int modelType = 0, int option
 void BuildAllowedValues_NR_CFCONT(ValueList& list, int modelType = 0, int option = 0);
 void BuildAllowedValues_NR_CFBINA(ValueList& list, int modelType = 0, int option = 0);
 void BuildAllowedValues_NR_TEMPL(ValueList& list, int modelType = 0, int option = 0);
-void BuildAllowedValues_ST_COAT(ValueList& list, int modelType = 0, int option = 0);  // the eleven *COAT keys
-void BuildAllowedValues_ST_CTTYP(ValueList& list, int modelType = 0, int option = 0); // the eleven *CTTYP keys
-void BuildAllowedValues_ST_PPTYP(ValueList& list, int modelType = 0, int option = 0); // the eleven *PPTYP keys
+void BuildAllowedValues_ST_COAT(ValueList& list, int modelType = 0, int option = 0);        // the eleven *COAT keys
+void BuildAllowedValues_ST_CTTYP(ValueList& list, int modelType = 0, int option = 0);       // the eleven *CTTYP keys
+void BuildAllowedValues_ST_PPTYP(ValueList& list, int modelType = 0, int option = 0);       // the eleven *PPTYP keys
 void BuildAllowedValues_BUILD_PFCS_TAG(ValueList& list, int modelType = 0, int option = 0); // also BUILD_PBCS_TAG
 
 // Paper types of PG_PTYPE and PG_PTYPEB.

@@ -2,12 +2,24 @@
 
 #include "resources/VarnexStrings.h"
 
+namespace {
+
+// An id every registration of the main program's table holds ("する").
+constexpr UINT kProbeId = 10040;
+
+} // namespace
+
 CString LoadValueText(UINT id)
 {
-    if (!hv::HasStringTable(varnex::kModuleName, hv::kLanguageJapanese))
-        varnex::RegisterVarnexStrings();
     CString text;
-    hv::LoadModuleString(varnex::kModuleName, id, text);
+    if (hv::LoadModuleString(varnex::kModuleName, id, text))
+        return text;
+    // The table may not be registered yet (or was cleared): register it and look again.
+    CString probe;
+    if (!hv::LoadModuleString(varnex::kModuleName, kProbeId, probe)) {
+        varnex::RegisterVarnexStrings();
+        hv::LoadModuleString(varnex::kModuleName, id, text);
+    }
     return text;
 }
 

@@ -4,7 +4,7 @@
 #include "platform/base/afx.h"
 
 // The text of a string-table id as CP932, new on every call; the empty text when the table lacks it.
-// Registers the main program's string table on first use when nobody has done so yet.
+// Registers the main program's string table when it is not registered (yet, or any more).
 CString LoadValueText(UINT id);
 
 // The text of id formatted with one integer for its "%d".

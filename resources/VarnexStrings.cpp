@@ -18,8 +18,7 @@ const TableRef kTables[] = {
 
 } // namespace
 
-void RegisterVarnexStrings()
-{
+void RegisterVarnexStrings() {
     for (const TableRef& ref : kTables)
         hv::RegisterStringTable(kModuleName, hv::kLanguageJapanese, ref.table, *ref.count);
 }

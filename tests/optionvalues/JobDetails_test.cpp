@@ -10,27 +10,26 @@
 
 namespace {
 
-std::string Utf8(const CString& text) { return cp932::ToUtf8(text.GetString()); }
+std::string Utf8(const CString& text) {
+    return cp932::ToUtf8(text.GetString());
+}
 
 // Job times are local times in the user's locale: pin both.
 class JobTime : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         setenv("TZ", "UTC", 1);
         setenv("LC_ALL", "C.UTF-8", 1);
         tzset();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         unsetenv("LC_ALL");
         unsetenv("TZ");
         tzset();
     }
 };
 
-TEST_F(JobTime, FormatsLocalDateAndTime)
-{
+TEST_F(JobTime, FormatsLocalDateAndTime) {
     EXPECT_EQ(Utf8(FormatJobTime(-1, 1)), "<未出力>");
     EXPECT_EQ(Utf8(FormatJobTime(0, 0)), "01/01/70 00:00:00");
     EXPECT_EQ(Utf8(FormatJobTime(0, 1)), "Thursday, January 1, 1970 00:00:00");
@@ -41,8 +40,7 @@ TEST_F(JobTime, FormatsLocalDateAndTime)
     EXPECT_EQ(Utf8(FormatJobTime(0, 0)), "01/01/70 09:00:00");
 }
 
-TEST(JobDetails, ChannelsAndFormats)
-{
+TEST(JobDetails, ChannelsAndFormats) {
     EXPECT_EQ(Utf8(GetInputChannelLabel(1)), "LPD");
     EXPECT_EQ(Utf8(GetInputChannelLabel(5)), "Quoril");
     EXPECT_EQ(Utf8(GetInputChannelLabel(3)), "-");
@@ -54,8 +52,7 @@ TEST(JobDetails, ChannelsAndFormats)
     EXPECT_EQ(Utf8(GetDocumentFormatLabel(-1, 0)), "不明");
 }
 
-TEST(JobDetails, InputTexts)
-{
+TEST(JobDetails, InputTexts) {
     EXPECT_EQ(Utf8(FormatJobInputText(nullptr)), "");
     JobDetailFields job;
     job.inputChannel = 1;
@@ -78,8 +75,7 @@ TEST(JobDetails, InputTexts)
     EXPECT_EQ(Utf8(FormatJobInputText(&job)), "-");
 }
 
-TEST(JobDetails, PaperSizeLines)
-{
+TEST(JobDetails, PaperSizeLines) {
     JobDetailFields pdf;
     pdf.documentFormat = 2;
     pdf.documentSize = 3;

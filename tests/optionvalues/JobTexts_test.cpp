@@ -10,12 +10,15 @@
 
 namespace {
 
-std::string Utf8(const CString& text) { return cp932::ToUtf8(text.GetString()); }
+std::string Utf8(const CString& text) {
+    return cp932::ToUtf8(text.GetString());
+}
 
-void SetInt(unsigned char* bytes, std::size_t offset, std::int32_t value) { std::memcpy(bytes + offset, &value, 4); }
+void SetInt(unsigned char* bytes, std::size_t offset, std::int32_t value) {
+    std::memcpy(bytes + offset, &value, 4);
+}
 
-void SetSlot(ddb::CJobStatus& status, int slot, int code, std::initializer_list<int> details = {})
-{
+void SetSlot(ddb::CJobStatus& status, int slot, int code, std::initializer_list<int> details = {}) {
     unsigned char* bytes = status.m_entries[slot].bytes;
     SetInt(bytes, 4, code);
     std::size_t offset = 8;
@@ -25,10 +28,11 @@ void SetSlot(ddb::CJobStatus& status, int slot, int code, std::initializer_list<
     }
 }
 
-void SetOperation(ddb::CJobStatus& status, int operation) { SetInt(status.m_state.bytes, 18 * 4, operation); }
+void SetOperation(ddb::CJobStatus& status, int operation) {
+    SetInt(status.m_state.bytes, 18 * 4, operation);
+}
 
-JobErrorSlot Slot(int code, std::initializer_list<int> details = {})
-{
+JobErrorSlot Slot(int code, std::initializer_list<int> details = {}) {
     JobErrorSlot slot{};
     slot.code = code;
     int i = 0;
@@ -37,8 +41,7 @@ JobErrorSlot Slot(int code, std::initializer_list<int> details = {})
     return slot;
 }
 
-TEST(JobStatusLine, OperationStateAndErrorsPickTheLine)
-{
+TEST(JobStatusLine, OperationStateAndErrorsPickTheLine) {
     ddb::CJobStatus fresh;
     EXPECT_EQ(Utf8(FormatJobStatusLine(fresh, 1, 1)), "処理中");
     EXPECT_EQ(GetJobErrorSlot(fresh, 5).number, 5);
@@ -78,8 +81,7 @@ TEST(JobStatusLine, OperationStateAndErrorsPickTheLine)
     EXPECT_EQ(Utf8(GetJobStatusText(job, 1, 2)), "用紙がきれました(211)");
 }
 
-TEST(JobStatusLine, ErrorSlotsInTheirOrder)
-{
+TEST(JobStatusLine, ErrorSlotsInTheirOrder) {
     struct Case {
         const char* what;
         int slot, code;
@@ -95,7 +97,11 @@ TEST(JobStatusLine, ErrorSlotsInTheirOrder)
         {"processing other", 6, 0x5000, {1}, "PreRIP内部でエラーが発生しました(20480)"},
         {"job handling", 2, 9, {}, "内部エラー(9)"},
         {"job handling other", 2, 99, {}, "内部エラー(99)"},
-        {"controller", 4, 0x1801, {0x2a}, "プリンターとの通信に失敗しました。ネットワークの状態を確認してください。(2a)(1801)"},
+        {"controller",
+         4,
+         0x1801,
+         {0x2a},
+         "プリンターとの通信に失敗しました。ネットワークの状態を確認してください。(2a)(1801)"},
         {"submission", 7, 3, {}, "枚数制限に達しています。(3)"},
         {"submission other", 7, 10, {}, "ジョブ投入時エラー(10)"},
     };
@@ -141,8 +147,7 @@ const FaultCase kFaultCases[] = {
     {999, 0, 0, 20, "プリンタ側から一時停止されました(999:0-0)"},
 };
 
-TEST(PrinterFaults, FaultsReadByCodeAndModelType)
-{
+TEST(PrinterFaults, FaultsReadByCodeAndModelType) {
     for (const FaultCase& c : kFaultCases)
         EXPECT_EQ(Utf8(GetPrinterFaultText(c.code, c.detail1, c.detail2, c.modelType)), c.expected) << c.code;
 }
@@ -162,7 +167,8 @@ const ErrorCase kErrorCases[] = {
     {"108 with paper", Slot(108, {3, 2100, 2970, 0, 2, 1}), 1, 13,
      "指定された用紙（A4,普通紙1（フルカラー用）,白）に必要なトレイがありません、または用紙サイズがサポート範囲外です"},
     {"108 custom with weight", Slot(108, {20, 2100, 2970, 270, 2, 1}), 1, 13,
-     "指定された用紙（カスタム(210x297mm),非コート紙,91～105g/m2,白）に必要なトレイがありません、または用紙サイズがサポート範囲外です"},
+     "指定された用紙（カスタム(210x297mm),非コート紙,91～105g/"
+     "m2,白）に必要なトレイがありません、または用紙サイズがサポート範囲外です"},
     {"108 weight not offered", Slot(108, {3, 0, 0, 270, 2, 1}), 1, 17,
      "指定された用紙（A4,非コート紙,白）に必要なトレイがありません、または用紙サイズがサポート範囲外です"},
     {"139 without paper", Slot(139, {-1, 0, 0, 0}), 1, 13,
@@ -172,7 +178,8 @@ const ErrorCase kErrorCases[] = {
     {"116", Slot(116, {5}), 1, 1, "部数が999を超えています"},
     {"152", Slot(152, {-3}), 1, 1, "CMYK色補正に問題(-3)があります"},
     {"283", Slot(283, {12}), 1, 1, "ページ番号の設定情報が取得できません(12)"},
-    {"201", Slot(201, {0, 2100, 2970, 0, -1, -1}), 1, 1, "イメージサイズ(210.0x297.0mm)以上、普通紙1（フルカラー用）の用紙がありません"},
+    {"201", Slot(201, {0, 2100, 2970, 0, -1, -1}), 1, 1,
+     "イメージサイズ(210.0x297.0mm)以上、普通紙1（フルカラー用）の用紙がありません"},
     {"202", Slot(202, {3300, 4880}), 1, 1, "イメージサイズ(330.0x488.0mm)はサポート用紙サイズを超えています"},
     {"223-224", Slot(224), 1, 1, "濃度調整ファイルが見つかりません"},
     {"349 two lines", Slot(349), 1, 1,
@@ -182,17 +189,15 @@ const ErrorCase kErrorCases[] = {
     {"402", Slot(402), 1, 1, "RIPエラー"},
 };
 
-TEST(PrintErrors, ErrorsReadByCodeAndPaper)
-{
+TEST(PrintErrors, ErrorsReadByCodeAndPaper) {
     for (const ErrorCase& c : kErrorCases)
         EXPECT_EQ(Utf8(GetPrintErrorText(c.slot, c.unit, c.modelType)), c.expected) << c.what;
 }
 
-TEST(JobTexts, ByteSizes)
-{
+TEST(JobTexts, ByteSizes) {
     const std::pair<LONGLONG, const char*> cases[] = {
-        {0, "0 Byte"},          {1023, "1023 Byte"},       {1024, "1.0 KB"}, {1048576, "1.0 MB"},
-        {1073741824, "1.0 GB"}, {-5, "0 Byte"},            {1536, "1.5 KB"}, {5368709120LL, "5.0 GB"},
+        {0, "0 Byte"},          {1023, "1023 Byte"}, {1024, "1.0 KB"}, {1048576, "1.0 MB"},
+        {1073741824, "1.0 GB"}, {-5, "0 Byte"},      {1536, "1.5 KB"}, {5368709120LL, "5.0 GB"},
     };
     for (const auto& [count, expected] : cases)
         EXPECT_EQ(Utf8(FormatByteSize(count)), expected) << count;

@@ -13,25 +13,24 @@
 
 namespace {
 
-std::string Utf8(const CString& text) { return cp932::ToUtf8(text.GetString()); }
+std::string Utf8(const CString& text) {
+    return cp932::ToUtf8(text.GetString());
+}
 
-std::vector<std::string> Texts(const CStringList& list)
-{
+std::vector<std::string> Texts(const CStringList& list) {
     std::vector<std::string> texts;
     for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
         texts.push_back(Utf8(list.GetNext(pos)));
     return texts;
 }
 
-std::vector<std::string> Choices(const char* key, int modelType, int colourMode = -1)
-{
+std::vector<std::string> Choices(const char* key, int modelType, int colourMode = -1) {
     CStringList list;
     EXPECT_EQ(FillOptionChoices(key, &list, modelType, 0, colourMode), 1) << key;
     return Texts(list);
 }
 
-TEST(OptionValues, KeyTablesHoldEachKeyOnce)
-{
+TEST(OptionValues, KeyTablesHoldEachKeyOnce) {
     EXPECT_EQ(kChoiceRowCount, 268u);
     EXPECT_EQ(kLabelRowCount, 364u);
     EXPECT_EQ(kIndexKeyCount, 14u);
@@ -47,8 +46,7 @@ TEST(OptionValues, KeyTablesHoldEachKeyOnce)
         EXPECT_TRUE(valueKeys.insert(kValueListRows[i].key).second) << kValueListRows[i].key;
 }
 
-TEST(OptionValues, FillOptionChoicesNeedsKeyAndList)
-{
+TEST(OptionValues, FillOptionChoicesNeedsKeyAndList) {
     CStringList list;
     list.AddTail("keep");
     EXPECT_EQ(FillOptionChoices("", &list, 1, 0, -1), 0);
@@ -62,8 +60,7 @@ TEST(OptionValues, FillOptionChoicesNeedsKeyAndList)
     EXPECT_EQ(list.GetCount(), 0);
 }
 
-TEST(OptionValues, ChoicesReadAsTheSystemWordsThem)
-{
+TEST(OptionValues, ChoicesReadAsTheSystemWordsThem) {
     using V = std::vector<std::string>;
     EXPECT_EQ(Choices("OT_IGOP", 5), (V{"しない", "する"}));
     EXPECT_EQ(Choices("OUT_SMX", 20), (V{"しない", "する"}));
@@ -83,8 +80,7 @@ TEST(OptionValues, ChoicesReadAsTheSystemWordsThem)
     EXPECT_EQ(Choices("PG_PTYPEB", 2)[2], "PETフィルム");
 }
 
-TEST(ChoiceLists, MembersAppendWithTheirOwnArguments)
-{
+TEST(ChoiceLists, MembersAppendWithTheirOwnArguments) {
     CStringList list;
     list.AddTail("first");
     BuildChoiceList_OUT_BKLT(&list, 13, 1);
@@ -143,16 +139,14 @@ const ValueLabelCase kValueLabelCases[] = {
     {"CL_PMODE", nullptr, 1, -1, 1, 0, "連続階調(標準)"},
 };
 
-TEST(OptionValues, ValueLabelsRouteByKey)
-{
+TEST(OptionValues, ValueLabelsRouteByKey) {
     for (const ValueLabelCase& c : kValueLabelCases)
         EXPECT_EQ(Utf8(GetOptionValueLabel(c.key, c.value, c.modelType, c.colourMode, c.unit, c.finisherFlag)),
                   c.expected)
             << (c.key ? c.key : "(null)") << " = " << (c.value ? c.value : "(null)");
 }
 
-TEST(OptionValues, ChoiceValuesComeFromTheValueList)
-{
+TEST(OptionValues, ChoiceValuesComeFromTheValueList) {
     EXPECT_EQ(Utf8(GetOptionChoiceValue("OT_COMPO", "2", 1)), "9");
     EXPECT_EQ(Utf8(GetOptionChoiceValue("OT_COMPO", " 9x", 1)), "8");
     EXPECT_EQ(Utf8(GetOptionChoiceValue("OT_SCPE", "3", 1)), "");
@@ -169,8 +163,7 @@ TEST(OptionValues, ChoiceValuesComeFromTheValueList)
 
 // For the keys whose stored value GetOptionChoiceValue knows, entry i of the choice list is the label
 // of the value stored for index i, on every model type.
-TEST(OptionValues, ChoiceEntriesNameTheValuesStoredForThem)
-{
+TEST(OptionValues, ChoiceEntriesNameTheValuesStoredForThem) {
     std::vector<const char*> keys(kIndexKeys, kIndexKeys + kIndexKeyCount);
     for (std::size_t i = 0; i < kValueListRowCount; ++i)
         keys.push_back(kValueListRows[i].key);
@@ -191,8 +184,7 @@ TEST(OptionValues, ChoiceEntriesNameTheValuesStoredForThem)
     }
 }
 
-TEST(OptionValues, EveryChoiceHasAText)
-{
+TEST(OptionValues, EveryChoiceHasAText) {
     for (std::size_t i = 0; i < kChoiceRowCount; ++i)
         for (int modelType = 0; modelType <= 21; ++modelType)
             for (const std::string& text : Choices(kChoiceRows[i].key, modelType))

@@ -9,10 +9,11 @@
 
 namespace {
 
-std::string Utf8(const CString& text) { return cp932::ToUtf8(text.GetString()); }
+std::string Utf8(const CString& text) {
+    return cp932::ToUtf8(text.GetString());
+}
 
-CStringArray Names(std::initializer_list<const char*> utf8)
-{
+CStringArray Names(std::initializer_list<const char*> utf8) {
     CStringArray names;
     for (const char* name : utf8)
         names.Add(CString(cp932::FromUtf8(name).c_str()));
@@ -121,14 +122,12 @@ const LabelCase kCases[] = {
     {"colour 18", [] { return GetPaperColorLabel(18); }, ""},
 };
 
-TEST(PaperLabels, CodesReadAsTheSystemWordsThem)
-{
+TEST(PaperLabels, CodesReadAsTheSystemWordsThem) {
     for (const LabelCase& c : kCases)
         EXPECT_EQ(Utf8(c.label()), c.expected) << c.what;
 }
 
-TEST(PaperLabels, EveryTableCodeHasItsText)
-{
+TEST(PaperLabels, EveryTableCodeHasItsText) {
     for (int code = 1; code <= 95; ++code)
         EXPECT_FALSE(GetPaperSizeName(code, 0).IsEmpty()) << code;
     int types = 0;

@@ -9,7 +9,9 @@
 
 namespace {
 
-std::string Utf8(const CString& text) { return cp932::ToUtf8(text.GetString()); }
+std::string Utf8(const CString& text) {
+    return cp932::ToUtf8(text.GetString());
+}
 
 constexpr DWORD kUnset = 0xFFFFFFFFu;
 
@@ -56,14 +58,12 @@ const TextCase kCases[] = {
     {"text 96", [] { return GetPaperSizeText(96, 1, 2, 1, 0, 0); }, ""},
 };
 
-TEST(SizeTexts, FormatsAsTheSystemWritesThem)
-{
+TEST(SizeTexts, FormatsAsTheSystemWritesThem) {
     for (const TextCase& c : kCases)
         EXPECT_EQ(Utf8(c.text()), c.expected) << c.what;
 }
 
-TEST(SizeTexts, CustomSizesCompareTheirDimensions)
-{
+TEST(SizeTexts, CustomSizesCompareTheirDimensions) {
     EXPECT_TRUE(IsSamePaperSize(3, 1, 2, 3, 5, 6));
     EXPECT_FALSE(IsSamePaperSize(3, 1, 2, 4, 1, 2));
     EXPECT_TRUE(IsSamePaperSize(20, 1, 2, 20, 1, 2));

@@ -10,16 +10,14 @@
 
 namespace {
 
-std::map<UINT, std::string> Table()
-{
+std::map<UINT, std::string> Table() {
     std::map<UINT, std::string> table;
     for (std::size_t i = 0; i < varnex::kValueStringCount; ++i)
         table[varnex::kValueStrings[i].id] = varnex::kValueStrings[i].utf8;
     return table;
 }
 
-TEST(ValueStringTable, HoldsEveryTextOnceInIdOrder)
-{
+TEST(ValueStringTable, HoldsEveryTextOnceInIdOrder) {
     EXPECT_EQ(varnex::kValueStringCount, 1637u);
     for (std::size_t i = 1; i < varnex::kValueStringCount; ++i)
         EXPECT_LT(varnex::kValueStrings[i - 1].id, varnex::kValueStrings[i].id) << varnex::kValueStrings[i].id;
@@ -52,8 +50,7 @@ const Family kFamilies[] = {
     {13816, "ユーザー定義%d", 5},
 };
 
-TEST(ValueStringTable, NumberedFamiliesCountAlongTheirIds)
-{
+TEST(ValueStringTable, NumberedFamiliesCountAlongTheirIds) {
     const auto table = Table();
     for (const Family& f : kFamilies) {
         for (int n = 1; n <= f.count; ++n) {
@@ -71,8 +68,7 @@ TEST(ValueStringTable, NumberedFamiliesCountAlongTheirIds)
     EXPECT_EQ(table.at(13336), "カスタムペーパー20");
 }
 
-TEST(ValueStringTable, TextsGivenInWordsAreSpelledOut)
-{
+TEST(ValueStringTable, TextsGivenInWordsAreSpelledOut) {
     const auto table = Table();
     // Internal job-handling errors share one text across their own ids; the gaps hold other texts.
     for (UINT id = 10600; id <= 10630; ++id) {
@@ -100,12 +96,25 @@ TEST(ValueStringTable, TextsGivenInWordsAreSpelledOut)
     EXPECT_EQ(table.at(12184), "１部ごと");
 }
 
-TEST(ValueStringTable, ServedAsCodePage932)
-{
+TEST(ValueStringTable, ServedAsCodePage932) {
     const CString text = LoadValueText(15172);
     EXPECT_EQ(cp932::ToUtf8(text.GetString()), "厚紙1(106～169g/m2)");
     EXPECT_EQ(text.GetLength(), 19); // 13 single bytes and three double-byte characters (厚, 紙, ～)
     EXPECT_TRUE(LoadValueText(99999).IsEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ValueStringTable, RegistersItselfWhenMissing)
+{
+    // Another table of the same module registered first (or the tables cleared) must not hide ours.
+    hv::ClearResourcesForTesting();
+    static const hv::StringResource kOther[] = {{1, "other"}};
+    hv::RegisterStringTable(varnex::kModuleName, hv::kLanguageJapanese, kOther);
+    EXPECT_EQ(cp932::ToUtf8(LoadValueText(10041).GetString()), "しない");
+    EXPECT_EQ(cp932::ToUtf8(hv::LoadModuleString(varnex::kModuleName, 1).GetString()), "other");
 }
 
 } // namespace

@@ -9,8 +9,7 @@
 namespace {
 
 // "0-3, 7, 10-8" -> 0, 1, 2, 3, 7, 10, 9, 8 (the notation of the domain tables).
-ValueList Codes(const std::string& text)
-{
+ValueList Codes(const std::string& text) {
     ValueList list;
     std::stringstream items(text);
     std::string item;
@@ -79,7 +78,8 @@ const DomainCase kDomainCases[] = {
      "11, 13, 12, 10, 130, 131, 1, 14, 8, 15, 4, 132-134, 20-119"},
     {"CL_SIMLT 6", B(BuildAllowedValues_CL_SIMLT(l, 6, 0)), "12, 11, 13, 10, 130, 131, 1, 14, 15, 4, 132-134, 20-119"},
     {"CL_SIMLT 7", B(BuildAllowedValues_CL_SIMLT(l, 7, 0)), "15, 12, 11, 13, 10, 130, 131, 4, 132-134, 20-119"},
-    {"CL_SIMLT 12", B(BuildAllowedValues_CL_SIMLT(l, 12, 0)), "11, 13, 12, 10, 130, 131, 1, 14, 15, 4, 132-134, 20-119"},
+    {"CL_SIMLT 12", B(BuildAllowedValues_CL_SIMLT(l, 12, 0)),
+     "11, 13, 12, 10, 130, 131, 1, 14, 15, 4, 132-134, 20-119"},
     {"CL_SIMLT 14", B(BuildAllowedValues_CL_SIMLT(l, 14, 0)),
      "160, 162, 11, 13, 12, 10, 130, 131, 14, 1, 15, 178, 4, 132-134, 20-119"},
     {"CL_SIMLT 15", B(BuildAllowedValues_CL_SIMLT(l, 15, 0)),
@@ -190,7 +190,8 @@ const DomainCase kDomainCases[] = {
     {"PG_PTYPE 6", B(BuildAllowedValues_PG_PTYPE(l, 6)),
      "0, 33, 34, 1, 35, 2, 36, 12, 37, 38, 39, 9, 40, 41, 42, 3, 4, 5, 8, 43, 200-204"},
     {"PG_PTYPE 12", B(BuildAllowedValues_PG_PTYPE(l, 12)), "250-255, 3, 4, 5, 256-261, 20-29"},
-    {"PG_PTYPE 16", B(BuildAllowedValues_PG_PTYPE(l, 16)), "270, 271, 34, 43, 12, 37, 3, 4, 5, 8, 272, 9, 41, 30, 20-29"},
+    {"PG_PTYPE 16", B(BuildAllowedValues_PG_PTYPE(l, 16)),
+     "270, 271, 34, 43, 12, 37, 3, 4, 5, 8, 272, 9, 41, 30, 20-29"},
     {"PG_PTYPE 15", B(BuildAllowedValues_PG_PTYPE(l, 15)), "280, 281, 282, 3, 4, 5, 286-289, 283, 284, 285, 290-307"},
     {"PG_PTYPE 20", B(BuildAllowedValues_PG_PTYPE(l, 20)),
      "310, 331, 332, 34, 10, 1, 35, 313-320, 2, 36, 321-330, 311, 312, 3, 9, 12, 37, 38, 39, 200-204"},
@@ -215,8 +216,7 @@ const DomainCase kDomainCases[] = {
 
 #undef B
 
-TEST(ValueDomains, ListsFollowTheModelTypeGroups)
-{
+TEST(ValueDomains, ListsFollowTheModelTypeGroups) {
     for (const DomainCase& c : kDomainCases) {
         ValueList list;
         c.build(list);
@@ -224,16 +224,14 @@ TEST(ValueDomains, ListsFollowTheModelTypeGroups)
     }
 }
 
-TEST(ValueDomains, BuildersAppendWithoutClearing)
-{
+TEST(ValueDomains, BuildersAppendWithoutClearing) {
     ValueList list{99};
     BuildAllowedValues_PG_RANGE(list);
     BuildAllowedValues_PG_RANGE(list);
     EXPECT_EQ(list, Codes("99, 0-3, 0-3"));
 }
 
-TEST(ValueDomains, FindCodeInListReportsTheFirstPosition)
-{
+TEST(ValueDomains, FindCodeInListReportsTheFirstPosition) {
     int index = 42;
     EXPECT_FALSE(FindCodeInList(3, ValueList{}, &index));
     EXPECT_EQ(index, 0);
@@ -247,11 +245,14 @@ TEST(ValueDomains, FindCodeInListReportsTheFirstPosition)
     EXPECT_TRUE(FindCodeInList(3, list, nullptr));
 }
 
-int RefuseAll(int) { return 0; }
-int AcceptEven(int code) { return code % 2 == 0; }
+int RefuseAll(int) {
+    return 0;
+}
+int AcceptEven(int code) {
+    return code % 2 == 0;
+}
 
-TEST(ValueDomains, AppendIfAcceptedAlwaysKeepsUnset)
-{
+TEST(ValueDomains, AppendIfAcceptedAlwaysKeepsUnset) {
     ValueList list;
     AppendIfAccepted(RefuseAll, 4, list);
     AppendIfAccepted(RefuseAll, -1, list);
@@ -293,8 +294,7 @@ const WeightCase kWeightCases[] = {
     {21, 43, {}, 77},
 };
 
-TEST(ValueDomains, WeightClassesFollowPaperTypeAndRecordDefault)
-{
+TEST(ValueDomains, WeightClassesFollowPaperTypeAndRecordDefault) {
     for (const WeightCase& c : kWeightCases) {
         ValueList list;
         int defaultWeight = 77;

@@ -9,7 +9,9 @@
 
 namespace {
 
-std::string Utf8(const CString& text) { return cp932::ToUtf8(text.GetString()); }
+std::string Utf8(const CString& text) {
+    return cp932::ToUtf8(text.GetString());
+}
 
 struct LabelCase {
     const char* what;
@@ -173,14 +175,12 @@ const LabelCase kLabelCases[] = {
     {"NR_CFBINA 5", [] { return GetValueLabel_NR_CFBINA(5); }, ""},
 };
 
-TEST(ValueLabels, EdgeCasesReadAsTheSystemWordsThem)
-{
+TEST(ValueLabels, EdgeCasesReadAsTheSystemWordsThem) {
     for (const LabelCase& c : kLabelCases)
         EXPECT_EQ(Utf8(c.label()), c.expected) << c.what;
 }
 
-TEST(ValueLabels, LabelsAreCodePage932)
-{
+TEST(ValueLabels, LabelsAreCodePage932) {
     // The labels hold CP932 bytes, not the UTF-8 of the source: "する" is two double-byte characters.
     const CString text = GetValueLabel_OnOff(1);
     ASSERT_EQ(text.GetLength(), 4);
@@ -197,50 +197,118 @@ struct Member {
 // Members whose every code without an entry gives the empty text (all but OUT_SMXROT, OUT_BKLE and
 // OUT_CPRP, which word every code).
 const Member kPlainMembers[] = {
-    {"OnOff", GetValueLabel_OnOff}, {"CL_CMODE", GetValueLabel_CL_CMODE}, {"CL_PMODE", GetValueLabel_CL_PMODE},
-    {"CL_RGBMD", GetValueLabel_CL_RGBMD}, {"CL_WHITE", GetValueLabel_CL_WHITE}, {"CL_GAMMA", GetValueLabel_CL_GAMMA},
-    {"CL_OUTPF", GetValueLabel_CL_OUTPF}, {"CL_OUTIT", GetValueLabel_CL_OUTIT}, {"CL_SIMLT", GetValueLabel_CL_SIMLT},
-    {"CL_ADUSR", GetValueLabel_CL_ADUSR}, {"CL_RPCL", GetValueLabel_CL_RPCL}, {"CL_CIPR", GetValueLabel_CL_CIPR},
-    {"CL_RICR", GetValueLabel_CL_RICR}, {"CL_CICR", GetValueLabel_CL_CICR}, {"CL_RIKS", GetValueLabel_CL_RIKS},
-    {"CL_SHRP", GetValueLabel_CL_SHRP}, {"CL_BRGT", GetValueLabel_CL_BRGT}, {"CL_VIVD", GetValueLabel_CL_VIVD},
-    {"CL_CNTR", GetValueLabel_CL_CNTR}, {"CL_SCCINT", GetValueLabel_CL_SCCINT}, {"CL_TOTO2", GetValueLabel_CL_TOTO2},
-    {"CL_TCFI", GetValueLabel_CL_TCFI}, {"CL_ILCL", GetValueLabel_CL_ILCL}, {"CL_PRPR", GetValueLabel_CL_PRPR},
-    {"CL_TOTO", GetValueLabel_CL_TOTO}, {"CL_RIPR", GetValueLabel_CL_RIPR}, {"BS_RIPMODE", GetValueLabel_BS_RIPMODE},
-    {"OT_IMGQ", GetValueLabel_OT_IMGQ}, {"OT_TXTQ", GetValueLabel_OT_TXTQ}, {"OT_SCPE", GetValueLabel_OT_SCPE},
-    {"OT_IMGS", GetValueLabel_OT_IMGS}, {"OT_IMGC", GetValueLabel_OT_IMGC}, {"OT_PSOP", GetValueLabel_OT_PSOP},
-    {"OT_IMGEH", GetValueLabel_OT_IMGEH}, {"OT_ATRPRS", GetValueLabel_OT_ATRPRS},
-    {"OT_USEICUID", GetValueLabel_OT_USEICUID}, {"OT_COMPO", GetValueLabel_OT_COMPO},
-    {"OT_HAIRW", GetValueLabel_OT_HAIRW}, {"OT_OVPRW", GetValueLabel_OT_OVPRW}, {"OT_BRIGT", GetValueLabel_OT_BRIGT},
-    {"OT_SHRPN", GetValueLabel_OT_SHRPN}, {"OT_SHRPNA", GetValueLabel_OT_SHRPNA}, {"OT_SPOTW", GetValueLabel_OT_SPOTW},
-    {"SettingsFileIndex", GetValueLabel_SettingsFileIndex}, {"GlossLevel", GetValueLabel_GlossLevel},
-    {"DetailOriginalType", GetValueLabel_DetailOriginalType}, {"OUT_BKLA", GetValueLabel_OUT_BKLA},
-    {"OUT_BKLF", GetValueLabel_OUT_BKLF}, {"OUT_PBSTF", GetValueLabel_OUT_PBSTF}, {"OUT_SPOS", GetValueLabel_OUT_SPOS},
-    {"OUT_WTOR", GetValueLabel_OUT_WTOR}, {"OUT_WTPO", GetValueLabel_OUT_WTPO}, {"OUT_PGSR", GetValueLabel_OUT_PGSR},
-    {"OUT_PGST", GetValueLabel_OUT_PGST}, {"PG_FITTN", GetValueLabel_PG_FITTN},
-    {"OUT_IDXSTF", GetValueLabel_OUT_IDXSTF}, {"OUT_PNCHL", GetValueLabel_OUT_PNCHL},
-    {"OUT_PRPSB", GetValueLabel_OUT_PRPSB}, {"OUT_IMTE", GetValueLabel_OUT_IMTE}, {"OUT_IMSR", GetValueLabel_OUT_IMSR},
-    {"OUT_IMOR", GetValueLabel_OUT_IMOR}, {"OUT_DFAS", GetValueLabel_OUT_DFAS}, {"OUT_SQFS", GetValueLabel_OUT_SQFS},
-    {"OUT_CPM", GetValueLabel_OUT_CPM}, {"OUT_CPT", GetValueLabel_OUT_CPT}, {"OUT_CPPL", GetValueLabel_OUT_CPPL},
-    {"OUT_CPEM", GetValueLabel_OUT_CPEM}, {"OUT_CPNO", GetValueLabel_OUT_CPNO}, {"OUT_INR", GetValueLabel_OUT_INR},
-    {"OUT_SMXFSZ", GetValueLabel_OUT_SMXFSZ}, {"OUT_SMXFOR", GetValueLabel_OUT_SMXFOR},
-    {"OUT_FACE", GetValueLabel_OUT_FACE}, {"OUT_BOTH", GetValueLabel_OUT_BOTH}, {"OUT_OFST", GetValueLabel_OUT_OFST},
-    {"OUT_TRAY", GetValueLabel_OUT_TRAY}, {"OUT_FRST", GetValueLabel_OUT_FRST}, {"OUT_STPL", GetValueLabel_OUT_STPL},
-    {"OUT_BKLB", GetValueLabel_OUT_BKLB}, {"OUT_BKLS", GetValueLabel_OUT_BKLS}, {"OUT_PNCH", GetValueLabel_OUT_PNCH},
-    {"OUT_FOLD", GetValueLabel_OUT_FOLD}, {"MEMO_CLR", GetValueLabel_MEMO_CLR}, {"GR_DIRCT", GetValueLabel_GR_DIRCT},
-    {"GR_PTITL", GetValueLabel_GR_PTITL}, {"DOCOR_TAG", GetValueLabel_DOCOR_TAG},
-    {"BUILD_PFCS_TAG", GetValueLabel_BUILD_PFCS_TAG}, {"InsertPosition", GetValueLabel_InsertPosition},
-    {"PG_RANGE", GetValueLabel_PG_RANGE}, {"PG_DUPBF", GetValueLabel_PG_DUPBF}, {"PG_RECDV", GetValueLabel_PG_RECDV},
-    {"PG_MTPRT", GetValueLabel_PG_MTPRT}, {"PG_MTDP", GetValueLabel_PG_MTDP}, {"ST_COAT", GetValueLabel_ST_COAT},
-    {"ST_CTTYP", GetValueLabel_ST_CTTYP}, {"ST_PPTYP", GetValueLabel_ST_PPTYP}, {"SP_SAVEFT", GetValueLabel_SP_SAVEFT},
-    {"SP_SPOPT", GetValueLabel_SP_SPOPT}, {"SP_PRFLT", GetValueLabel_SP_PRFLT}, {"SP_VARIA", GetValueLabel_SP_VARIA},
-    {"SP_MEMOT", GetValueLabel_SP_MEMOT}, {"PR_PPRF", GetValueLabel_PR_PPRF}, {"PR_PDFP", GetValueLabel_PR_PDFP},
-    {"PR_PDFX", GetValueLabel_PR_PDFX}, {"PR_PDFXD", GetValueLabel_PR_PDFXD},
-    {"PR_SPPRFLT", GetValueLabel_PR_SPPRFLT}, {"PP_MFROMN", GetValueLabel_PP_MFROMN},
-    {"NR_CFCONT", GetValueLabel_NR_CFCONT}, {"NR_CFBINA", GetValueLabel_NR_CFBINA}, {"NR_TEMPL", GetValueLabel_NR_TEMPL},
+    {"OnOff", GetValueLabel_OnOff},
+    {"CL_CMODE", GetValueLabel_CL_CMODE},
+    {"CL_PMODE", GetValueLabel_CL_PMODE},
+    {"CL_RGBMD", GetValueLabel_CL_RGBMD},
+    {"CL_WHITE", GetValueLabel_CL_WHITE},
+    {"CL_GAMMA", GetValueLabel_CL_GAMMA},
+    {"CL_OUTPF", GetValueLabel_CL_OUTPF},
+    {"CL_OUTIT", GetValueLabel_CL_OUTIT},
+    {"CL_SIMLT", GetValueLabel_CL_SIMLT},
+    {"CL_ADUSR", GetValueLabel_CL_ADUSR},
+    {"CL_RPCL", GetValueLabel_CL_RPCL},
+    {"CL_CIPR", GetValueLabel_CL_CIPR},
+    {"CL_RICR", GetValueLabel_CL_RICR},
+    {"CL_CICR", GetValueLabel_CL_CICR},
+    {"CL_RIKS", GetValueLabel_CL_RIKS},
+    {"CL_SHRP", GetValueLabel_CL_SHRP},
+    {"CL_BRGT", GetValueLabel_CL_BRGT},
+    {"CL_VIVD", GetValueLabel_CL_VIVD},
+    {"CL_CNTR", GetValueLabel_CL_CNTR},
+    {"CL_SCCINT", GetValueLabel_CL_SCCINT},
+    {"CL_TOTO2", GetValueLabel_CL_TOTO2},
+    {"CL_TCFI", GetValueLabel_CL_TCFI},
+    {"CL_ILCL", GetValueLabel_CL_ILCL},
+    {"CL_PRPR", GetValueLabel_CL_PRPR},
+    {"CL_TOTO", GetValueLabel_CL_TOTO},
+    {"CL_RIPR", GetValueLabel_CL_RIPR},
+    {"BS_RIPMODE", GetValueLabel_BS_RIPMODE},
+    {"OT_IMGQ", GetValueLabel_OT_IMGQ},
+    {"OT_TXTQ", GetValueLabel_OT_TXTQ},
+    {"OT_SCPE", GetValueLabel_OT_SCPE},
+    {"OT_IMGS", GetValueLabel_OT_IMGS},
+    {"OT_IMGC", GetValueLabel_OT_IMGC},
+    {"OT_PSOP", GetValueLabel_OT_PSOP},
+    {"OT_IMGEH", GetValueLabel_OT_IMGEH},
+    {"OT_ATRPRS", GetValueLabel_OT_ATRPRS},
+    {"OT_USEICUID", GetValueLabel_OT_USEICUID},
+    {"OT_COMPO", GetValueLabel_OT_COMPO},
+    {"OT_HAIRW", GetValueLabel_OT_HAIRW},
+    {"OT_OVPRW", GetValueLabel_OT_OVPRW},
+    {"OT_BRIGT", GetValueLabel_OT_BRIGT},
+    {"OT_SHRPN", GetValueLabel_OT_SHRPN},
+    {"OT_SHRPNA", GetValueLabel_OT_SHRPNA},
+    {"OT_SPOTW", GetValueLabel_OT_SPOTW},
+    {"SettingsFileIndex", GetValueLabel_SettingsFileIndex},
+    {"GlossLevel", GetValueLabel_GlossLevel},
+    {"DetailOriginalType", GetValueLabel_DetailOriginalType},
+    {"OUT_BKLA", GetValueLabel_OUT_BKLA},
+    {"OUT_BKLF", GetValueLabel_OUT_BKLF},
+    {"OUT_PBSTF", GetValueLabel_OUT_PBSTF},
+    {"OUT_SPOS", GetValueLabel_OUT_SPOS},
+    {"OUT_WTOR", GetValueLabel_OUT_WTOR},
+    {"OUT_WTPO", GetValueLabel_OUT_WTPO},
+    {"OUT_PGSR", GetValueLabel_OUT_PGSR},
+    {"OUT_PGST", GetValueLabel_OUT_PGST},
+    {"PG_FITTN", GetValueLabel_PG_FITTN},
+    {"OUT_IDXSTF", GetValueLabel_OUT_IDXSTF},
+    {"OUT_PNCHL", GetValueLabel_OUT_PNCHL},
+    {"OUT_PRPSB", GetValueLabel_OUT_PRPSB},
+    {"OUT_IMTE", GetValueLabel_OUT_IMTE},
+    {"OUT_IMSR", GetValueLabel_OUT_IMSR},
+    {"OUT_IMOR", GetValueLabel_OUT_IMOR},
+    {"OUT_DFAS", GetValueLabel_OUT_DFAS},
+    {"OUT_SQFS", GetValueLabel_OUT_SQFS},
+    {"OUT_CPM", GetValueLabel_OUT_CPM},
+    {"OUT_CPT", GetValueLabel_OUT_CPT},
+    {"OUT_CPPL", GetValueLabel_OUT_CPPL},
+    {"OUT_CPEM", GetValueLabel_OUT_CPEM},
+    {"OUT_CPNO", GetValueLabel_OUT_CPNO},
+    {"OUT_INR", GetValueLabel_OUT_INR},
+    {"OUT_SMXFSZ", GetValueLabel_OUT_SMXFSZ},
+    {"OUT_SMXFOR", GetValueLabel_OUT_SMXFOR},
+    {"OUT_FACE", GetValueLabel_OUT_FACE},
+    {"OUT_BOTH", GetValueLabel_OUT_BOTH},
+    {"OUT_OFST", GetValueLabel_OUT_OFST},
+    {"OUT_TRAY", GetValueLabel_OUT_TRAY},
+    {"OUT_FRST", GetValueLabel_OUT_FRST},
+    {"OUT_STPL", GetValueLabel_OUT_STPL},
+    {"OUT_BKLB", GetValueLabel_OUT_BKLB},
+    {"OUT_BKLS", GetValueLabel_OUT_BKLS},
+    {"OUT_PNCH", GetValueLabel_OUT_PNCH},
+    {"OUT_FOLD", GetValueLabel_OUT_FOLD},
+    {"MEMO_CLR", GetValueLabel_MEMO_CLR},
+    {"GR_DIRCT", GetValueLabel_GR_DIRCT},
+    {"GR_PTITL", GetValueLabel_GR_PTITL},
+    {"DOCOR_TAG", GetValueLabel_DOCOR_TAG},
+    {"BUILD_PFCS_TAG", GetValueLabel_BUILD_PFCS_TAG},
+    {"InsertPosition", GetValueLabel_InsertPosition},
+    {"PG_RANGE", GetValueLabel_PG_RANGE},
+    {"PG_DUPBF", GetValueLabel_PG_DUPBF},
+    {"PG_RECDV", GetValueLabel_PG_RECDV},
+    {"PG_MTPRT", GetValueLabel_PG_MTPRT},
+    {"PG_MTDP", GetValueLabel_PG_MTDP},
+    {"ST_COAT", GetValueLabel_ST_COAT},
+    {"ST_CTTYP", GetValueLabel_ST_CTTYP},
+    {"ST_PPTYP", GetValueLabel_ST_PPTYP},
+    {"SP_SAVEFT", GetValueLabel_SP_SAVEFT},
+    {"SP_SPOPT", GetValueLabel_SP_SPOPT},
+    {"SP_PRFLT", GetValueLabel_SP_PRFLT},
+    {"SP_VARIA", GetValueLabel_SP_VARIA},
+    {"SP_MEMOT", GetValueLabel_SP_MEMOT},
+    {"PR_PPRF", GetValueLabel_PR_PPRF},
+    {"PR_PDFP", GetValueLabel_PR_PDFP},
+    {"PR_PDFX", GetValueLabel_PR_PDFX},
+    {"PR_PDFXD", GetValueLabel_PR_PDFXD},
+    {"PR_SPPRFLT", GetValueLabel_PR_SPPRFLT},
+    {"PP_MFROMN", GetValueLabel_PP_MFROMN},
+    {"NR_CFCONT", GetValueLabel_NR_CFCONT},
+    {"NR_CFBINA", GetValueLabel_NR_CFBINA},
+    {"NR_TEMPL", GetValueLabel_NR_TEMPL},
 };
 
-TEST(ValueLabels, UnsetAndUnknownCodesReadEmpty)
-{
+TEST(ValueLabels, UnsetAndUnknownCodesReadEmpty) {
     for (const Member& m : kPlainMembers) {
         for (int modelType : {0, 1, 2, 9, 16, 20, 21}) {
             EXPECT_TRUE(m.label(-1, modelType).IsEmpty()) << m.name << " type " << modelType;
