@@ -70,7 +70,7 @@ int IsOversizePaperSize(int code) {
     return IsOversizePaperSizeCode(code) ? 1 : 0;
 }
 
-void FillPaperSizeCombo(IChoiceListBox* box, CodeList& codes, int modelType, BOOL addCodeZero, BOOL includeCustom,
+void FillPaperSizeCombo(CComboBox* box, CodeList& codes, int modelType, BOOL addCodeZero, BOOL includeCustom,
                         BOOL includeOversize, int nameStyle, BOOL dropAlias, BOOL dropOversize) {
     codes.clear();
     if (box)
@@ -91,7 +91,7 @@ void FillPaperSizeCombo(IChoiceListBox* box, CodeList& codes, int modelType, BOO
             box->InsertString(i, names[i]);
 }
 
-void FillTrayCombo(const ITrayDeviceList* devices, int deviceIndex, IChoiceListBox* box, CodeList* codes, int autoEntry,
+void FillTrayCombo(const ITrayDeviceList* devices, int deviceIndex, CComboBox* box, CodeList* codes, int autoEntry,
                    BOOL keepBypass, BOOL keepTray9, int textStyle, TrayFilter filter, void* filterArgument,
                    BOOL addSameAsCover, BOOL addStockSpecified, BOOL addSameAsJob) {
     if (!box)

@@ -3,6 +3,7 @@
 // shows the value code at position i of an ordered vector of int.
 
 #include "platform/base/afx.h"
+#include "platform/ui/afxwin.h"
 
 #include <vector>
 
@@ -28,18 +29,9 @@ int GetDefaultPaperWeight(int paperType, int modelType);
 int IsAliasPaperSize(int code);
 int IsOversizePaperSize(int code);
 
-// What the fillers need of a drop-down list box.
-class IChoiceListBox {
-public:
-    virtual ~IChoiceListBox() = default;
-    virtual void ResetContent() = 0;
-    // Inserts at index (-1: at the end); answers the position.
-    virtual int InsertString(int index, LPCTSTR text) = 0;
-};
-
 // Fills the code list (and the box, when given) with the paper sizes of a model type, named in
 // nameStyle (the paper size name mode), leaving out alias and oversize sizes when asked.
-void FillPaperSizeCombo(IChoiceListBox* box, CodeList& codes, int modelType, BOOL addCodeZero, BOOL includeCustom,
+void FillPaperSizeCombo(CComboBox* box, CodeList& codes, int modelType, BOOL addCodeZero, BOOL includeCustom,
                         BOOL includeOversize, int nameStyle, BOOL dropAlias, BOOL dropOversize);
 
 // One printer device as the tray filler reads it.
@@ -69,6 +61,6 @@ enum TrayAutoEntry { kTrayAutoNone = 0, kTrayAutoSameAsJob = 1, kTrayAutoLargest
 // Empties box and codes (when given) and fills them with the device's trays and the fixed entries
 // asked for. Without a box nothing happens; without a device list or a device at deviceIndex both
 // stay empty.
-void FillTrayCombo(const ITrayDeviceList* devices, int deviceIndex, IChoiceListBox* box, CodeList* codes, int autoEntry,
+void FillTrayCombo(const ITrayDeviceList* devices, int deviceIndex, CComboBox* box, CodeList* codes, int autoEntry,
                    BOOL keepBypass, BOOL keepTray9, int textStyle, TrayFilter filter, void* filterArgument,
                    BOOL addSameAsCover, BOOL addStockSpecified, BOOL addSameAsJob);

@@ -117,6 +117,14 @@ BOOL ValidateFileName(const CString& name, BOOL wholeName, int* code) {
     return result == kFileNameOk ? TRUE : FALSE;
 }
 
+BOOL BrowseForFolder(CWnd* parent, const CString& title, CString& folder) {
+    CString chosen;
+    if (!BrowseForFolderPath(parent ? parent->GetSafeHwnd() : nullptr, title, folder, chosen) || chosen.IsEmpty())
+        return FALSE;
+    folder = chosen;
+    return TRUE;
+}
+
 int TrayKindToNumber(int trayCode) {
     switch (trayCode) {
     case 1:

@@ -3,6 +3,7 @@
 // position in a double-byte text, the file-name check, and the display name of a tray.
 
 #include "platform/base/afx.h"
+#include "platform/ui/afxwin.h"
 
 enum LengthUnit { kUnitMillimetre = 1, kUnitPoint = 2, kUnitInch = 3, kUnitQ = 4 };
 
@@ -29,6 +30,10 @@ enum FileNameCheck {
 // extension are limited each. Besides the byte limits in code page 932, a name that takes more
 // than 255 bytes in the file system's UTF-8 is too long.
 BOOL ValidateFileName(const CString& name, BOOL wholeName, int* code);
+
+// The folder picker, owned by parent (may be null), opening at the folder's current text. TRUE with
+// the chosen path in folder when the user picks a folder; otherwise FALSE and folder unchanged.
+BOOL BrowseForFolder(CWnd* parent, const CString& title, CString& folder);
 
 // The number shown for a tray code (1-4, 5 and 10 -> 5, 7-9 -> 6-8; others 0) and its display
 // text "#Tray<n>" (empty for 0).

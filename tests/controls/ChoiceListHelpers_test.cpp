@@ -2,6 +2,7 @@
 #include "optionmodel/PaperSizes.h"
 #include "optionvalues/PaperLabels.h"
 #include "optionvalues/ValueDomains.h"
+#include "platform/ui/scripted.h"
 #include "resources/VarnexStrings.h"
 
 #include <gtest/gtest.h>
@@ -10,16 +11,44 @@
 
 namespace {
 
-class FakeBox : public IChoiceListBox {
+LRESULT PlainWindowProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    return DefWindowProc(h, m, w, l);
+}
+
+// A window with one drop-down list, in the window layer's model.
+class ComboHost {
 public:
-    void ResetContent() override { entries.clear(); }
-    int InsertString(int index, LPCTSTR text) override {
-        if (index < 0 || index > int(entries.size()))
-            index = int(entries.size());
-        entries.insert(entries.begin() + index, text);
-        return index;
+    explicit ComboHost(DWORD extraStyle = 0) {
+        WNDCLASS wc;
+        wc.lpfnWndProc = &PlainWindowProc;
+        wc.lpszClassName = "ChoiceListTestHost";
+        RegisterClass(&wc);
+        m_parent = CreateWindowEx(0, "ChoiceListTestHost", "host", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, nullptr,
+                                  nullptr);
+        HWND combo = CreateWindowEx(0, WC_COMBOBOX, "", WS_CHILD | CBS_DROPDOWNLIST | extraStyle, 10, 10, 100, 200,
+                                    m_parent, reinterpret_cast<HMENU>(static_cast<intptr_t>(1000)), nullptr, nullptr);
+        box = static_cast<CComboBox*>(CWnd::FromHandle(combo));
     }
-    std::vector<std::string> entries;
+    ~ComboHost() { hv::ui::ResetWindowTableForTesting(); }
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> entries;
+        for (int i = 0; i < box->GetCount(); ++i) {
+            CString text;
+            box->GetLBText(i, text);
+            entries.push_back(text.str());
+        }
+        return entries;
+    }
+    void Fill(std::initializer_list<const char*> texts) {
+        for (const char* text : texts)
+            box->AddString(text);
+    }
+
+    CComboBox* box = nullptr;
+
+private:
+    hv::ui::ScriptedDriver m_ui;
+    HWND m_parent = nullptr;
 };
 
 TEST(CodeLists, PositionsAndCodes) {
@@ -58,13 +87,14 @@ protected:
 TEST_F(PaperChoicesTest, PaperSizeListsStayParallel) {
     for (int modelType = 1; modelType <= 20; ++modelType) {
         for (BOOL dropAlias : {FALSE, TRUE}) {
-            FakeBox box;
-            box.entries = {"stale"};
+            ComboHost host;
+            host.Fill({"stale"});
             CodeList codes{99};
-            FillPaperSizeCombo(&box, codes, modelType, TRUE, TRUE, TRUE, 0, dropAlias, TRUE);
-            ASSERT_EQ(box.entries.size(), codes.size()) << modelType;
+            FillPaperSizeCombo(host.box, codes, modelType, TRUE, TRUE, TRUE, 0, dropAlias, TRUE);
+            const auto entries = host.Entries();
+            ASSERT_EQ(entries.size(), codes.size()) << modelType;
             for (std::size_t i = 0; i < codes.size(); ++i) {
-                EXPECT_EQ(box.entries[i], GetPaperSizeName(codes[i], 0).str());
+                EXPECT_EQ(entries[i], GetPaperSizeName(codes[i], 0).str());
                 EXPECT_FALSE(IsOversizePaperSizeCode(codes[i]));
                 if (dropAlias) {
                     EXPECT_FALSE(IsAliasPaperSizeCode(codes[i])) << modelType << " code " << codes[i];
@@ -132,16 +162,16 @@ public:
 };
 
 TEST_F(PaperChoicesTest, TrayListWithoutDeviceStaysEmpty) {
-    FakeBox box;
-    box.entries = {"stale"};
+    ComboHost host;
+    host.Fill({"stale"});
     CodeList codes{1, 2};
-    FillTrayCombo(nullptr, 0, &box, &codes, kTrayAutoSelect, TRUE, TRUE, 0, nullptr, nullptr, TRUE, TRUE, TRUE);
-    EXPECT_TRUE(box.entries.empty());
+    FillTrayCombo(nullptr, 0, host.box, &codes, kTrayAutoSelect, TRUE, TRUE, 0, nullptr, nullptr, TRUE, TRUE, TRUE);
+    EXPECT_TRUE(host.Entries().empty());
     EXPECT_TRUE(codes.empty());
 
     FakeDevices devices;
     codes = {1};
-    FillTrayCombo(&devices, 1, &box, &codes, kTrayAutoSelect, TRUE, TRUE, 0, nullptr, nullptr, TRUE, TRUE, TRUE);
+    FillTrayCombo(&devices, 1, host.box, &codes, kTrayAutoSelect, TRUE, TRUE, 0, nullptr, nullptr, TRUE, TRUE, TRUE);
     EXPECT_TRUE(codes.empty()) << "no device at that index";
 
     codes = {1};
@@ -153,20 +183,23 @@ TEST_F(PaperChoicesTest, TrayListOfADevice) {
     FakeDevices devices;
     devices.device.trays = {1, 2, 3, 5, 9};
     devices.device.texts = {{1, "T1"}, {2, "T2"}, {3, ""}, {5, "bypass"}, {9, "T9"}};
-    FakeBox box;
+    // A sorted box keeps the filler's order: entries go to the end.
+    ComboHost host(CBS_SORT);
     CodeList codes;
-    FillTrayCombo(&devices, 0, &box, &codes, kTrayAutoLargest, TRUE, TRUE, 0, nullptr, nullptr, TRUE, TRUE, TRUE);
+    FillTrayCombo(&devices, 0, host.box, &codes, kTrayAutoLargest, TRUE, TRUE, 0, nullptr, nullptr, TRUE, TRUE, TRUE);
     EXPECT_EQ(codes, (CodeList{20, 24, 21, 1, 2, 9, 5, 25}));
-    ASSERT_EQ(box.entries.size(), codes.size());
-    EXPECT_EQ(box.entries[3], "T1");
-    EXPECT_EQ(box.entries[5], "T9");
-    EXPECT_EQ(box.entries[6], GetTrayLabel(5, 0, 0).str());
+    const auto entries = host.Entries();
+    ASSERT_EQ(entries.size(), codes.size());
+    EXPECT_EQ(entries[3], "T1");
+    EXPECT_EQ(entries[5], "T9");
+    EXPECT_EQ(entries[6], GetTrayLabel(5, 0, 0).str());
 
     // A filter that keeps tray 2 only: one tray, so no automatic entry; a model type without a
     // bypass tray never lists it.
     devices.device.modelType = 15;
     auto onlyTray2 = [](int code, void*) -> BOOL { return code == 2; };
-    FillTrayCombo(&devices, 0, &box, &codes, kTrayAutoSelect, TRUE, FALSE, 0, onlyTray2, nullptr, FALSE, FALSE, FALSE);
+    FillTrayCombo(&devices, 0, host.box, &codes, kTrayAutoSelect, TRUE, FALSE, 0, onlyTray2, nullptr, FALSE, FALSE,
+                  FALSE);
     EXPECT_EQ(codes, (CodeList{2}));
 }
 

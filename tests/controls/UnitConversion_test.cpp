@@ -1,4 +1,5 @@
 #include "controls/UnitConversion.h"
+#include "platform/ui/scripted.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,18 @@ TEST(ValidateFileName, NameTooLongForTheFileSystemInUtf8) {
     EXPECT_EQ(code, 1);
     EXPECT_FALSE(ValidateFileName(name, FALSE, &code));
     EXPECT_EQ(code, 1);
+}
+
+TEST(BrowseForFolder, ThroughTheDriver) {
+    hv::ui::ScriptedDriver ui;
+    CString folder = "/home/user/jobs";
+    ui.CancelFolderDialog();
+    EXPECT_FALSE(BrowseForFolder(nullptr, "title", folder));
+    EXPECT_EQ(folder, "/home/user/jobs");
+    ui.AnswerFolderDialog("/data/出力");
+    EXPECT_TRUE(BrowseForFolder(nullptr, "title", folder));
+    EXPECT_EQ(folder, Sjis("/data/出力"));
+    EXPECT_TRUE(ui.AllStepsUsed());
 }
 
 TEST(TrayNames, NumbersAndTexts) {
