@@ -251,6 +251,12 @@ TEST_F(PageInfoTableTest, OneTablePerProcess) {
     EXPECT_EQ(GetPageInfoTable(""), nullptr);
 }
 
+TEST_F(PageInfoTableTest, FileNamesWithoutAFolderLieBesideTheProgram) {
+    EXPECT_EQ(MakePageInfoPath("POptUI_PageInfo_Drop"), hv::GetProgramFolder() + "POptUI_PageInfo_Drop");
+    EXPECT_EQ(MakePageInfoPath("/opt/varnex/pages"), "/opt/varnex/pages");
+    EXPECT_EQ(MakePageInfoPath("data\\pages"), "data\\pages");
+}
+
 TEST_F(PageInfoTableTest, ShippedFileLoadsAndNamesKnownKeys) {
     const std::string path = std::string(HV_SOURCE_DIR) + "/data/POptUI_PageInfo_Drop";
     CPageInfoTable table(path.c_str());
