@@ -274,7 +274,9 @@ int ParseOptionStreamValue(std::string_view text, std::string_view key, char* bu
                 const std::string_view value =
                     equals == std::string_view::npos ? std::string_view() : item.substr(equals + 1);
                 const std::size_t length = cp932::SafeCutLength(value, capacity - 1);
-                std::memcpy(buffer, value.data(), length);
+                if (length > 0) {
+                    std::memcpy(buffer, value.data(), length);
+                }
                 buffer[length] = '\0';
                 return 1;
             }
@@ -327,4 +329,25 @@ void CopyOptionValue(ddb::CPrintOption* target, const ddb::CPrintOption* source,
     } else {
         ddb::SetOptionNumber(*target, *info, ddb::GetOptionNumber(*source, *info));
     }
+}
+
+CString GetOptionDisplayText(const ddb::CPrintOptionBase* record, LPCTSTR key, int unit, int modelType,
+                             int finisherFlag) {
+    if (record == nullptr) {
+        return CString();
+    }
+    const std::string value = StreamValue(OptionStreamOf(*record), key);
+    return FormatOptionValueLabel(value.c_str(), key, modelType, record->m_block.CL_CMODE, record, unit, finisherFlag);
+}
+
+CString GetJobOptionDisplayText(const ddb::CPrintOption* record, LPCTSTR key, int unit, int modelType,
+                                int finisherFlag) {
+    if (record == nullptr) {
+        return CString();
+    }
+    if (key != nullptr && (std::string_view(key) == "USR_NAME" || std::string_view(key) == "USR_ACNT")) {
+        return CString(ddb::GetOptionText(*record, *ddb::FindOptionKey(key)));
+    }
+    const std::string value = StreamValue(JobOptionStreamOf(*record), key);
+    return FormatOptionValueLabel(value.c_str(), key, modelType, record->m_block.CL_CMODE, record, unit, finisherFlag);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The option stream: a whole option record as text, one item per option: KEY=value followed by two
 // TABs, no line ends, no escaping. Values are the raw numbers, lengths and sizes in millimetres with
-// one or two decimals, or the stored texts. A key may occur twice; readers take the first occurrence.
+// one or two decimals, or the stored texts (a TAB in a text is written as a space, so that no text can
+// end its item early). A key may occur twice; readers take the first occurrence.
 // Displaying, comparing and copying one option all go through this text.
 
 #include <cstddef>
@@ -33,6 +34,14 @@ inline constexpr std::size_t kOptionStreamValueBufferSize = 600;
 // key is empty or there is no buffer. A text without a final separator is read to its end.
 int ParseOptionStreamValue(std::string_view text, std::string_view key, char* buffer,
                            std::size_t capacity = kOptionStreamValueBufferSize);
+
+// The display label of the key's value as the record's stream holds it (FormatOptionValueLabel with the
+// record's colour mode); the empty text without a record.
+CString GetOptionDisplayText(const ddb::CPrintOptionBase* record, LPCTSTR key, int unit, int modelType,
+                             int finisherFlag);
+// The same for a job record; USR_NAME and USR_ACNT give their stored texts.
+CString GetJobOptionDisplayText(const ddb::CPrintOption* record, LPCTSTR key, int unit, int modelType,
+                                int finisherFlag);
 
 // 1 when the key's values in the two records' streams differ (a missing item reads as the empty
 // text), 0 when they agree or either record is absent.

@@ -59,29 +59,39 @@ void CString::FormatImpl(bool append, const char* format, ...) {
     va_end(args);
 }
 
+// Both format into a separate buffer first: an argument may be this string's own text.
 void CString::FormatV(LPCTSTR format, va_list args) {
-    m_s.clear();
-    AppendFormatV(format, args);
+    std::string out;
+    if (FormatInto(out, format, args))
+        m_s.swap(out);
+    else
+        m_s.clear();
 }
 
 void CString::AppendFormatV(LPCTSTR format, va_list args) {
+    std::string out;
+    if (FormatInto(out, format, args))
+        m_s += out;
+}
+
+bool CString::FormatInto(std::string& out, LPCTSTR format, va_list args) {
     if (!format)
-        return;
+        return false;
     va_list copy;
     va_copy(copy, args);
     char small[256];
     const int n = vsnprintf(small, sizeof small, format, copy);
     va_end(copy);
     if (n < 0)
-        return;
+        return false;
     if (std::size_t(n) < sizeof small) {
-        m_s.append(small, std::size_t(n));
-        return;
+        out.assign(small, std::size_t(n));
+        return true;
     }
-    const std::size_t old = m_s.size();
-    m_s.resize(old + std::size_t(n) + 1);
-    vsnprintf(m_s.data() + old, std::size_t(n) + 1, format, args);
-    m_s.resize(old + std::size_t(n));
+    out.resize(std::size_t(n) + 1);
+    vsnprintf(out.data(), std::size_t(n) + 1, format, args);
+    out.resize(std::size_t(n));
+    return true;
 }
 
 CString CString::Mid(int first, int count) const {

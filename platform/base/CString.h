@@ -48,7 +48,10 @@ public:
     // Index == length gives '\0'; beyond that throws std::out_of_range.
     char GetAt(int index) const;
     void SetAt(int index, char ch);
-    char operator[](int index) const { return GetAt(index); }
+    // Any integer index (a template, so that no index type is ambiguous with the pointer conversion).
+    template <class I>
+    requires std::is_integral_v<I>
+    char operator[](I index) const { return GetAt(int(index)); }
     operator LPCTSTR() const { return m_s.c_str(); }
     LPCTSTR GetString() const { return m_s.c_str(); }
     const std::string& str() const { return m_s; }
@@ -171,6 +174,7 @@ public:
 
 private:
     void FormatImpl(bool append, const char* format, ...);
+    static bool FormatInto(std::string& out, LPCTSTR format, va_list args);
     bool InSet(std::size_t pos, std::string_view set) const;
 
     std::string m_s;

@@ -54,9 +54,10 @@ public:
     void SetAtGrow(INT_PTR index, ARG_TYPE element) {
         if (index < 0)
             throw std::out_of_range("CArray index out of range");
+        TYPE copy(element); // element may live in this array, which growing moves
         if (std::size_t(index) >= m_items.size())
             m_items.resize(std::size_t(index) + 1);
-        m_items[std::size_t(index)] = element;
+        m_items[std::size_t(index)] = std::move(copy);
     }
     INT_PTR Add(ARG_TYPE element) {
         m_items.push_back(element);
@@ -76,9 +77,10 @@ public:
     void InsertAt(INT_PTR index, ARG_TYPE element, INT_PTR count = 1) {
         if (index < 0 || count < 0)
             throw std::out_of_range("CArray index out of range");
+        const TYPE copy(element); // element may live in this array, which growing moves
         if (std::size_t(index) > m_items.size())
             m_items.resize(std::size_t(index));
-        m_items.insert(m_items.begin() + index, std::size_t(count), TYPE(element));
+        m_items.insert(m_items.begin() + index, std::size_t(count), copy);
     }
     void InsertAt(INT_PTR startIndex, const CArray* src) {
         if (!src || src->IsEmpty())

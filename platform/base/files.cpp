@@ -406,6 +406,21 @@ bool MatchWildcard(std::string_view pattern, std::string_view name) {
 
 } // namespace hv
 
+LPCTSTR PathFindFileName(LPCTSTR path) {
+    if (!path)
+        return nullptr;
+    return path + hv::FindLastSeparator(path) + 1;
+}
+
+LPCTSTR PathFindExtension(LPCTSTR path) {
+    if (!path)
+        return nullptr;
+    LPCTSTR name = PathFindFileName(path);
+    const std::string_view view(name);
+    const std::size_t dot = cp932::ReverseFindChar(view, '.');
+    return dot == cp932::npos ? name + view.size() : name + dot;
+}
+
 DWORD GetFileAttributes(LPCTSTR path) {
     if (!path || !*path) {
         SetLastError(ERROR_INVALID_NAME);
@@ -870,8 +885,19 @@ void CFile::CloseImpl(bool commit, bool throwOnError) {
     if (!m_tempPath.empty()) {
         const std::string temp = std::move(m_tempPath);
         m_tempPath.clear();
-        if (commit && !osError && rename(temp.c_str(), hv::ToOsPath(m_path.view()).c_str()) != 0)
+        const std::string target = hv::ToOsPath(m_path.view());
+        if (commit && !osError && rename(temp.c_str(), target.c_str()) != 0)
             osError = hv::ErrnoToWin32(errno);
+        if (commit && !osError) {
+            // Make the rename itself durable, not only the data.
+            const std::size_t slash = target.find_last_of('/');
+            const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+            const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (dir >= 0) {
+                fsync(dir);
+                close(dir);
+            }
+        }
         if (!commit || osError)
             unlink(temp.c_str());
     }

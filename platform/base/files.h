@@ -65,6 +65,17 @@ bool MatchWildcard(std::string_view pattern, std::string_view name);
 
 } // namespace hv
 
+// Path tests and parts with the shell's light-weight names. PathFindFileName points after the
+// last separator; PathFindExtension at the last "." of the name, or at the terminating '\0'.
+inline BOOL PathFileExists(LPCTSTR path) {
+    return path && hv::PathExists(path) ? TRUE : FALSE;
+}
+inline BOOL PathIsDirectory(LPCTSTR path) {
+    return path && hv::IsFolder(path) ? TRUE : FALSE;
+}
+LPCTSTR PathFindFileName(LPCTSTR path);
+LPCTSTR PathFindExtension(LPCTSTR path);
+
 // Win32-style file functions over CP932 paths; failures set GetLastError().
 DWORD GetFileAttributes(LPCTSTR path);
 BOOL SetFileAttributes(LPCTSTR path, DWORD attributes);

@@ -49,6 +49,8 @@ BOOL GetVersionEx(LPOSVERSIONINFO info);
 // size: in, the buffer size; out, the length copied without (success) or the size needed with
 // the terminator (failure, ERROR_INSUFFICIENT_BUFFER). The names are CP932.
 BOOL GetUserName(LPTSTR buffer, LPDWORD size);
+// The host's short name as Windows gives a computer name: first label, upper case, at most
+// MAX_COMPUTERNAME_LENGTH (15) bytes.
 BOOL GetComputerName(LPTSTR buffer, LPDWORD size);
 // The user-interface language setting of resources.h.
 LANGID GetUserDefaultLangID();

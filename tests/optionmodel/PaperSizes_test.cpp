@@ -199,6 +199,7 @@ TEST(PrintableArea, SheetLessMarginsWithRotation) {
         // Type 8 has no A3L: the turned sheet is custom and too long, so the margins turn with it.
         {"A3 turned on type 8", 1, {}, false, true, 8, {4200 - 100, 2970 - 80}},
         {"custom turned", 20, {2000, 2500}, false, true, 8, {2500 - 80, 2000 - 100}},
+        // Symptom: an unset code (-1) read before the start of the size table.
         {"unset code has no sheet", -1, {}, true, false, 8, {0, 0}},
     };
     for (const Row& r : rows) {
@@ -258,6 +259,7 @@ TEST(RepeatLayout, CopiesAcrossAndDown) {
         {"rotation gives more copies", turn, 3, 1, true},
         {"rotation only when strictly more", turnEqual, 2, 1, false},
         {"sheet margins reduce the area", sheetMargins, 2, 2, false},
+        // Symptom: an empty image without gap divided the sheet by zero.
         {"empty image without gap", empty, 1, 1, false},
         {"margin beyond the sheet", negative, 1, 1, false},
     };

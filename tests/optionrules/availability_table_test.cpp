@@ -149,8 +149,9 @@ TEST(AvailabilityRuleTable, NamesOnlyKeysOfTheRecord) {
         ASSERT_NE(condition, nullptr) << row.conditionKey;
         EXPECT_FALSE(condition->IsText()) << row.conditionKey;
         // The mixed-size page's own key has no field; the value reader answers "-1" for it.
-        if (std::strcmp(row.testedKey, "OUT_SMXMSZ") != 0)
+        if (std::strcmp(row.testedKey, "OUT_SMXMSZ") != 0) {
             EXPECT_NE(ddb::FindOptionKey(row.testedKey), nullptr) << row.testedKey;
+        }
     }
 }
 

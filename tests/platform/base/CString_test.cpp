@@ -112,6 +112,12 @@ TEST(CString, FormatAndBuffers) {
     EXPECT_STREQ(s, "job-007-1.50-x");
     s.AppendFormat("%s", std::string(300, 'z').c_str());
     EXPECT_EQ(s.GetLength(), 14 + 300);
+    // The string's own text as an argument.
+    CString self("ab");
+    self.Format("[%s|%s]", self, self);
+    EXPECT_STREQ(self, "[ab|ab]");
+    self.AppendFormat("%s", self);
+    EXPECT_STREQ(self, "[ab|ab][ab|ab]");
 
     CString b;
     char* p = b.GetBuffer(10);

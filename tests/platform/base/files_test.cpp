@@ -96,6 +96,18 @@ TEST(FileFind, WildcardMatchesAreCaseInsensitiveAndSortedByName) {
     EXPECT_TRUE(FindClose(h));
 }
 
+TEST(FileFind, JapaneseNamesCrossTheEdgeAsCp932) {
+    TempFolder tmp;
+    tmp.Write("\xE8\xA1\xA8.txt", "utf8 name on disk"); // "表.txt" in UTF-8 on disk
+    const std::vector<std::string> found = FindAll(tmp / "*.txt");
+    ASSERT_EQ(found, std::vector<std::string>{"\x95\x5C.txt"}); // CP932 in the system
+    const CString path = hv::CombinePath(tmp.Path().c_str(), found[0].c_str());
+    std::string contents;
+    ASSERT_TRUE(hv::ReadFileContents(path, contents));
+    EXPECT_EQ(contents, "utf8 name on disk");
+    EXPECT_TRUE(hv::IsFile(path));
+}
+
 TEST(FileFind, WildcardsCountADoubleByteCharacterOnce) {
     struct Case {
         const char* pattern;
@@ -169,6 +181,21 @@ TEST(File, OpenFailuresCarryCauseAndPlatformError) {
             e->Delete();
         }
     }
+}
+
+TEST(File, ReportErrorGoesToTheInstalledReporter) {
+    CString shown;
+    UINT shownType = 0;
+    hv::MessageReporter old = hv::SetMessageReporter([&](const CString& text, UINT type) {
+        shown = text;
+        shownType = type;
+        return IDOK;
+    });
+    CFileException e(CFileException::diskFull, LONG(ERROR_DISK_FULL), "/x/job.jbf");
+    EXPECT_EQ(e.ReportError(0x10), IDOK);
+    EXPECT_EQ(shownType, 0x10u);
+    EXPECT_NE(shown.Find("/x/job.jbf"), -1);
+    hv::SetMessageReporter(std::move(old));
 }
 
 TEST(File, SharingModesAreHonouredWithinTheProcess) {
@@ -246,6 +273,9 @@ TEST(Paths, SplitMakeAndCombine) {
     EXPECT_STREQ(hv::CombinePath("/a/", "/b"), "/a/b");
     EXPECT_STREQ(hv::CombinePath("", "b"), "b");
     EXPECT_EQ(hv::GetPathFileName("/x/\x95\x5C"), CString("\x95\x5C"));
+    EXPECT_STREQ(PathFindFileName("/x/\x95\x5C.a.pdf"), "\x95\x5C.a.pdf");
+    EXPECT_STREQ(PathFindExtension("/x.d/\x95\x5C.a.pdf"), ".pdf");
+    EXPECT_STREQ(PathFindExtension("/x.d/name"), "");
 }
 
 TEST(Paths, FoldersMoveCopyDeleteAndTemporaryNames) {
