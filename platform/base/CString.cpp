@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::string_view kWhitespace = " \t\n\v\f\r";
 
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+int Clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 
 } // namespace
 
@@ -57,29 +59,39 @@ void CString::FormatImpl(bool append, const char* format, ...) {
     va_end(args);
 }
 
+// Both format into a separate buffer first: an argument may be this string's own text.
 void CString::FormatV(LPCTSTR format, va_list args) {
-    m_s.clear();
-    AppendFormatV(format, args);
+    std::string out;
+    if (FormatInto(out, format, args))
+        m_s.swap(out);
+    else
+        m_s.clear();
 }
 
 void CString::AppendFormatV(LPCTSTR format, va_list args) {
+    std::string out;
+    if (FormatInto(out, format, args))
+        m_s += out;
+}
+
+bool CString::FormatInto(std::string& out, LPCTSTR format, va_list args) {
     if (!format)
-        return;
+        return false;
     va_list copy;
     va_copy(copy, args);
     char small[256];
     const int n = vsnprintf(small, sizeof small, format, copy);
     va_end(copy);
     if (n < 0)
-        return;
+        return false;
     if (std::size_t(n) < sizeof small) {
-        m_s.append(small, std::size_t(n));
-        return;
+        out.assign(small, std::size_t(n));
+        return true;
     }
-    const std::size_t old = m_s.size();
-    m_s.resize(old + std::size_t(n) + 1);
-    vsnprintf(m_s.data() + old, std::size_t(n) + 1, format, args);
-    m_s.resize(old + std::size_t(n));
+    out.resize(std::size_t(n) + 1);
+    vsnprintf(out.data(), std::size_t(n) + 1, format, args);
+    out.resize(std::size_t(n));
+    return true;
 }
 
 CString CString::Mid(int first, int count) const {
@@ -95,16 +107,22 @@ CString CString::Mid(int first, int count) const {
     return CString(m_s.substr(std::size_t(first), std::size_t(count)));
 }
 
-CString CString::Left(int count) const { return CString(m_s.substr(0, std::size_t(Clamp(count, 0, GetLength())))); }
+CString CString::Left(int count) const {
+    return CString(m_s.substr(0, std::size_t(Clamp(count, 0, GetLength()))));
+}
 
 CString CString::Right(int count) const {
     count = Clamp(count, 0, GetLength());
     return CString(m_s.substr(m_s.size() - std::size_t(count)));
 }
 
-CString CString::SpanIncluding(LPCTSTR set) const { return Left(int(cp932::SpanIncluding(m_s, set ? set : ""))); }
+CString CString::SpanIncluding(LPCTSTR set) const {
+    return Left(int(cp932::SpanIncluding(m_s, set ? set : "")));
+}
 
-CString CString::SpanExcluding(LPCTSTR set) const { return Left(int(cp932::SpanExcluding(m_s, set ? set : ""))); }
+CString CString::SpanExcluding(LPCTSTR set) const {
+    return Left(int(cp932::SpanExcluding(m_s, set ? set : "")));
+}
 
 CString CString::Tokenize(LPCTSTR delimiters, int& start) const {
     if (start < 0) {
@@ -252,11 +270,19 @@ CString& CString::TrimRight(LPCTSTR set) {
     return *this;
 }
 
-CString& CString::Trim(LPCTSTR set) { return TrimRight(set).TrimLeft(set); }
+CString& CString::Trim(LPCTSTR set) {
+    return TrimRight(set).TrimLeft(set);
+}
 
-CString& CString::TrimLeft() { return TrimLeft(kWhitespace.data()); }
-CString& CString::TrimRight() { return TrimRight(kWhitespace.data()); }
-CString& CString::Trim() { return Trim(kWhitespace.data()); }
+CString& CString::TrimLeft() {
+    return TrimLeft(kWhitespace.data());
+}
+CString& CString::TrimRight() {
+    return TrimRight(kWhitespace.data());
+}
+CString& CString::Trim() {
+    return Trim(kWhitespace.data());
+}
 
 CString& CString::TrimLeft(char ch) {
     const char set[2] = {ch, '\0'};

@@ -34,7 +34,8 @@ class CString {
 public:
     CString() = default;
     CString(const char* s) : m_s(s ? s : "") {}
-    CString(const char* s, int length) : m_s(s ? std::string(s, length > 0 ? std::size_t(length) : 0) : std::string()) {}
+    CString(const char* s, int length)
+        : m_s(s ? std::string(s, length > 0 ? std::size_t(length) : 0) : std::string()) {}
     CString(const unsigned char* s) : CString(reinterpret_cast<const char*>(s)) {}
     explicit CString(char ch, int repeat = 1) : m_s(repeat > 0 ? std::size_t(repeat) : 0, ch) {}
     CString(std::string s) : m_s(std::move(s)) {}
@@ -47,7 +48,10 @@ public:
     // Index == length gives '\0'; beyond that throws std::out_of_range.
     char GetAt(int index) const;
     void SetAt(int index, char ch);
-    char operator[](int index) const { return GetAt(index); }
+    // Any integer index (a template, so that no index type is ambiguous with the pointer conversion).
+    template <class I>
+    requires std::is_integral_v<I>
+    char operator[](I index) const { return GetAt(int(index)); }
     operator LPCTSTR() const { return m_s.c_str(); }
     LPCTSTR GetString() const { return m_s.c_str(); }
     const std::string& str() const { return m_s; }
@@ -170,6 +174,7 @@ public:
 
 private:
     void FormatImpl(bool append, const char* format, ...);
+    static bool FormatInto(std::string& out, LPCTSTR format, va_list args);
     bool InSet(std::size_t pos, std::string_view set) const;
 
     std::string m_s;

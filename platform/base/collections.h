@@ -54,9 +54,10 @@ public:
     void SetAtGrow(INT_PTR index, ARG_TYPE element) {
         if (index < 0)
             throw std::out_of_range("CArray index out of range");
+        TYPE copy(element); // element may live in this array, which growing moves
         if (std::size_t(index) >= m_items.size())
             m_items.resize(std::size_t(index) + 1);
-        m_items[std::size_t(index)] = element;
+        m_items[std::size_t(index)] = std::move(copy);
     }
     INT_PTR Add(ARG_TYPE element) {
         m_items.push_back(element);
@@ -76,9 +77,10 @@ public:
     void InsertAt(INT_PTR index, ARG_TYPE element, INT_PTR count = 1) {
         if (index < 0 || count < 0)
             throw std::out_of_range("CArray index out of range");
+        const TYPE copy(element); // element may live in this array, which growing moves
         if (std::size_t(index) > m_items.size())
             m_items.resize(std::size_t(index));
-        m_items.insert(m_items.begin() + index, std::size_t(count), TYPE(element));
+        m_items.insert(m_items.begin() + index, std::size_t(count), copy);
     }
     void InsertAt(INT_PTR startIndex, const CArray* src) {
         if (!src || src->IsEmpty())
@@ -133,7 +135,8 @@ template <class TYPE, class ARG_TYPE = const TYPE&> class CList : public CObject
     };
 
 public:
-    CList() = default;
+    // The block size of the class library's node allocation is accepted and not needed here.
+    explicit CList(INT_PTR blockSize = 10) { (void)blockSize; }
     CList(const CList& other) : CObject() { AddTail(&other); }
     CList& operator=(const CList& other) {
         if (&other != this) {
@@ -267,9 +270,22 @@ private:
     INT_PTR m_count = 0;
 };
 
-class CStringList : public CList<CString, const CString&> {};
-class CPtrList : public CList<void*, void*> {};
-class CObList : public CList<CObject*, CObject*> {};
+class CStringList : public CList<CString, const CString&> {
+public:
+    using CList::AddHead;
+    using CList::AddTail;
+    using CList::CList;
+    POSITION AddHead(LPCTSTR s) { return CList::AddHead(CString(s)); }
+    POSITION AddTail(LPCTSTR s) { return CList::AddTail(CString(s)); }
+};
+class CPtrList : public CList<void*, void*> {
+public:
+    using CList::CList;
+};
+class CObList : public CList<CObject*, CObject*> {
+public:
+    using CList::CList;
+};
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE> class CMap : public CObject {
     using Store = std::map<KEY, VALUE>;

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cerrno>
 #include <iconv.h>
-#include <memory>
 
 namespace cp932 {
 
@@ -29,7 +28,9 @@ bool SetHas(std::string_view set, unsigned code) {
     return false;
 }
 
-unsigned FoldLower(unsigned code) { return (code >= 'A' && code <= 'Z') ? code + ('a' - 'A') : code; }
+unsigned FoldLower(unsigned code) {
+    return (code >= 'A' && code <= 'Z') ? code + ('a' - 'A') : code;
+}
 
 template <class Fold> int CompareWith(std::string_view a, std::string_view b, Fold fold) {
     std::size_t i = 0, j = 0;
@@ -49,20 +50,34 @@ template <class Fold> int CompareWith(std::string_view a, std::string_view b, Fo
     return 0;
 }
 
-std::string Convert(const char* to, const char* from, std::string_view in, bool* ok) {
+// One converter per direction and thread: opening one costs more than most conversions.
+struct Converter {
+    iconv_t cd = reinterpret_cast<iconv_t>(-1);
+    Converter(const char* to, const char* from) : cd(iconv_open(to, from)) {}
+    ~Converter() {
+        if (cd != reinterpret_cast<iconv_t>(-1))
+            iconv_close(cd);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+};
+
+std::string Convert(bool toUtf8, std::string_view in, bool* ok) {
     if (ok)
         *ok = true;
     std::string out;
     if (in.empty())
         return out;
-    iconv_t cd = iconv_open(to, from);
+    thread_local Converter fromCp932("UTF-8", "CP932");
+    thread_local Converter fromUtf8("CP932", "UTF-8");
+    iconv_t cd = toUtf8 ? fromCp932.cd : fromUtf8.cd;
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         if (ok)
             *ok = false;
         return std::string(in);
     }
-    std::unique_ptr<void, int (*)(iconv_t)> guard(cd, iconv_close);
-    const bool utf8Source = std::string_view(from) == "UTF-8";
+    iconv(cd, nullptr, nullptr, nullptr, nullptr); // initial state
+    const bool utf8Source = !toUtf8;
     out.reserve(in.size() * 2);
     char buffer[1024];
     char* src = const_cast<char*>(in.data());
@@ -193,11 +208,17 @@ int Compare(std::string_view a, std::string_view b) {
     return CompareWith(a, b, [](unsigned c) { return c; });
 }
 
-int CompareNoCase(std::string_view a, std::string_view b) { return CompareWith(a, b, FoldLower); }
+int CompareNoCase(std::string_view a, std::string_view b) {
+    return CompareWith(a, b, FoldLower);
+}
 
-std::string ToUtf8(std::string_view text, bool* ok) { return Convert("UTF-8", "CP932", text, ok); }
+std::string ToUtf8(std::string_view text, bool* ok) {
+    return Convert(true, text, ok);
+}
 
-std::string FromUtf8(std::string_view text, bool* ok) { return Convert("CP932", "UTF-8", text, ok); }
+std::string FromUtf8(std::string_view text, bool* ok) {
+    return Convert(false, text, ok);
+}
 
 } // namespace cp932
 
@@ -207,7 +228,11 @@ namespace {
 std::atomic<UINT> g_ansiCodePage{932};
 }
 
-void SetAnsiCodePage(UINT codePage) { g_ansiCodePage = codePage; }
-UINT GetAnsiCodePage() { return g_ansiCodePage; }
+void SetAnsiCodePage(UINT codePage) {
+    g_ansiCodePage = codePage;
+}
+UINT GetAnsiCodePage() {
+    return g_ansiCodePage;
+}
 
 } // namespace hv

@@ -14,7 +14,9 @@ namespace cp932 {
 
 inline constexpr std::size_t npos = std::string_view::npos;
 
-constexpr bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+constexpr bool IsLeadByte(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
 
 // Largest length <= limit that does not end inside a double-byte character of text.
 std::size_t SafeCutLength(std::string_view text, std::size_t limit);
@@ -47,7 +49,9 @@ void MakeLowerAscii(std::string& text);
 int Compare(std::string_view a, std::string_view b);
 // Same with ASCII letters folded (to lower case, as the C library's case-insensitive compare).
 int CompareNoCase(std::string_view a, std::string_view b);
-inline bool EqualNoCase(std::string_view a, std::string_view b) { return CompareNoCase(a, b) == 0; }
+inline bool EqualNoCase(std::string_view a, std::string_view b) {
+    return CompareNoCase(a, b) == 0;
+}
 
 // Conversions at the edges of the system (file names, terminal, Qt). Bytes that cannot be
 // converted become '?'; ok (when given) tells whether everything converted.
@@ -65,6 +69,10 @@ UINT GetAnsiCodePage();
 
 } // namespace hv
 
-inline UINT GetACP() { return hv::GetAnsiCodePage(); }
+inline UINT GetACP() {
+    return hv::GetAnsiCodePage();
+}
 // Fixed CP932 lead-byte set, whatever the ANSI code page setting says.
-inline BOOL IsDBCSLeadByte(BYTE c) { return cp932::IsLeadByte(c) ? TRUE : FALSE; }
+inline BOOL IsDBCSLeadByte(BYTE c) {
+    return cp932::IsLeadByte(c) ? TRUE : FALSE;
+}

@@ -19,7 +19,9 @@
 
 namespace {
 
-void SetErrno(int error) { SetLastError(hv::ErrnoToWin32(error)); }
+void SetErrno(int error) {
+    SetLastError(hv::ErrnoToWin32(error));
+}
 
 // ENOENT means a missing file when its folder exists, otherwise a missing path.
 DWORD OpenError(int error, const std::string& osPath) {
@@ -56,7 +58,9 @@ DWORD AttributesOf(const struct stat& st, std::string_view name) {
     return attributes ? attributes : FILE_ATTRIBUTE_NORMAL;
 }
 
-FILETIME ToFileTime(const timespec& ts) { return hv::TimeTToFileTime(ts.tv_sec, ts.tv_nsec); }
+FILETIME ToFileTime(const timespec& ts) {
+    return hv::TimeTToFileTime(ts.tv_sec, ts.tv_nsec);
+}
 
 void FillFindData(const struct stat& st, const CString& name, WIN32_FIND_DATA& data) {
     data = WIN32_FIND_DATA();
@@ -101,7 +105,8 @@ bool Search(LPCTSTR pattern, std::vector<WIN32_FIND_DATA>& found, CString* root)
         if (!hv::MatchWildcard(namePattern.view(), name.view()))
             continue;
         struct stat st {};
-        if (stat((osFolder + std::string(osName)).c_str(), &st) != 0 && lstat((osFolder + std::string(osName)).c_str(), &st) != 0)
+        if (stat((osFolder + std::string(osName)).c_str(), &st) != 0 &&
+            lstat((osFolder + std::string(osName)).c_str(), &st) != 0)
             continue;
         WIN32_FIND_DATA data;
         FillFindData(st, name, data);
@@ -165,8 +170,8 @@ std::shared_ptr<void> AcquireShare(int fd, UINT flags, bool* violation) {
     const auto key = std::make_pair(st.st_dev, st.st_ino);
     auto& list = table.files[key];
     for (const ShareEntry& other : list)
-        if ((mine.read && !other.allowRead) || (mine.write && !other.allowWrite) ||
-            (other.read && !mine.allowRead) || (other.write && !mine.allowWrite)) {
+        if ((mine.read && !other.allowRead) || (mine.write && !other.allowWrite) || (other.read && !mine.allowRead) ||
+            (other.write && !mine.allowWrite)) {
             *violation = true;
             if (list.empty())
                 table.files.erase(key);
@@ -191,21 +196,31 @@ struct ErrorText {
     const char* english;
 };
 const ErrorText kErrorTexts[] = {
-    {CFileException::none, "%1 へのアクセス中に予期しないエラーが発生しました。", "An unexpected error occurred while accessing %1."},
-    {CFileException::genericException, "%1 へのアクセス中に予期しないエラーが発生しました。", "An unexpected error occurred while accessing %1."},
+    {CFileException::none, "%1 へのアクセス中に予期しないエラーが発生しました。",
+     "An unexpected error occurred while accessing %1."},
+    {CFileException::genericException, "%1 へのアクセス中に予期しないエラーが発生しました。",
+     "An unexpected error occurred while accessing %1."},
     {CFileException::fileNotFound, "%1 が見つかりません。", "%1 was not found."},
     {CFileException::badPath, "%1 のパスが正しくありません。", "%1 contains an incorrect path."},
-    {CFileException::tooManyOpenFiles, "開いているファイルが多すぎるため %1 を開けません。", "%1 could not be opened because there are too many open files."},
+    {CFileException::tooManyOpenFiles, "開いているファイルが多すぎるため %1 を開けません。",
+     "%1 could not be opened because there are too many open files."},
     {CFileException::accessDenied, "%1 へのアクセスが拒否されました。", "Access to %1 was denied."},
-    {CFileException::invalidFile, "%1 に無効なファイル ハンドルが使われました。", "An invalid file handle was associated with %1."},
-    {CFileException::removeCurrentDir, "%1 は現在のフォルダーのため削除できません。", "%1 could not be removed because it is the current folder."},
-    {CFileException::directoryFull, "フォルダーがいっぱいのため %1 を作成できません。", "%1 could not be created because the folder is full."},
+    {CFileException::invalidFile, "%1 に無効なファイル ハンドルが使われました。",
+     "An invalid file handle was associated with %1."},
+    {CFileException::removeCurrentDir, "%1 は現在のフォルダーのため削除できません。",
+     "%1 could not be removed because it is the current folder."},
+    {CFileException::directoryFull, "フォルダーがいっぱいのため %1 を作成できません。",
+     "%1 could not be created because the folder is full."},
     {CFileException::badSeek, "%1 のシークに失敗しました。", "Seek failed on %1."},
-    {CFileException::hardIO, "%1 へのアクセス中に入出力エラーが発生しました。", "A hardware I/O error was reported while accessing %1."},
-    {CFileException::sharingViolation, "%1 へのアクセス中に共有違反が発生しました。", "A sharing violation occurred while accessing %1."},
-    {CFileException::lockViolation, "%1 へのアクセス中にロック違反が発生しました。", "A locking violation occurred while accessing %1."},
+    {CFileException::hardIO, "%1 へのアクセス中に入出力エラーが発生しました。",
+     "A hardware I/O error was reported while accessing %1."},
+    {CFileException::sharingViolation, "%1 へのアクセス中に共有違反が発生しました。",
+     "A sharing violation occurred while accessing %1."},
+    {CFileException::lockViolation, "%1 へのアクセス中にロック違反が発生しました。",
+     "A locking violation occurred while accessing %1."},
     {CFileException::diskFull, "%1 へのアクセス中にディスクがいっぱいになりました。", "Disk full while accessing %1."},
-    {CFileException::endOfFile, "%1 の終わりを越えてアクセスしようとしました。", "An attempt was made to access %1 past its end."},
+    {CFileException::endOfFile, "%1 の終わりを越えてアクセスしようとしました。",
+     "An attempt was made to access %1 past its end."},
 };
 
 } // namespace
@@ -218,7 +233,9 @@ std::string ToOsPath(std::string_view path) {
     return os;
 }
 
-CString FromOsPath(std::string_view osPath) { return CString(cp932::FromUtf8(osPath)); }
+CString FromOsPath(std::string_view osPath) {
+    return CString(cp932::FromUtf8(osPath));
+}
 
 int FindLastSeparator(const CString& path) {
     const std::size_t a = cp932::ReverseFindChar(path.view(), '\\');
@@ -244,11 +261,17 @@ CString CombinePath(const CString& folder, const CString& name) {
     return result + rest;
 }
 
-CString GetPathFileName(const CString& path) { return path.Mid(FindLastSeparator(path) + 1); }
+CString GetPathFileName(const CString& path) {
+    return path.Mid(FindLastSeparator(path) + 1);
+}
 
-CString GetPathFolder(const CString& path) { return path.Left(FindLastSeparator(path) + 1); }
+CString GetPathFolder(const CString& path) {
+    return path.Left(FindLastSeparator(path) + 1);
+}
 
-bool PathExists(const CString& path) { return GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES; }
+bool PathExists(const CString& path) {
+    return GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES;
+}
 
 bool IsFolder(const CString& path) {
     const DWORD a = GetFileAttributes(path);
@@ -383,6 +406,21 @@ bool MatchWildcard(std::string_view pattern, std::string_view name) {
 
 } // namespace hv
 
+LPCTSTR PathFindFileName(LPCTSTR path) {
+    if (!path)
+        return nullptr;
+    return path + hv::FindLastSeparator(path) + 1;
+}
+
+LPCTSTR PathFindExtension(LPCTSTR path) {
+    if (!path)
+        return nullptr;
+    LPCTSTR name = PathFindFileName(path);
+    const std::string_view view(name);
+    const std::size_t dot = cp932::ReverseFindChar(view, '.');
+    return dot == cp932::npos ? name + view.size() : name + dot;
+}
+
 DWORD GetFileAttributes(LPCTSTR path) {
     if (!path || !*path) {
         SetLastError(ERROR_INVALID_NAME);
@@ -427,7 +465,9 @@ BOOL DeleteFile(LPCTSTR path) {
     return TRUE;
 }
 
-BOOL MoveFile(LPCTSTR from, LPCTSTR to) { return MoveFileEx(from, to, 0); }
+BOOL MoveFile(LPCTSTR from, LPCTSTR to) {
+    return MoveFileEx(from, to, 0);
+}
 
 BOOL MoveFileEx(LPCTSTR from, LPCTSTR to, DWORD flags) {
     const std::string src = hv::ToOsPath(from ? from : "");
@@ -470,8 +510,8 @@ BOOL CopyFile(LPCTSTR from, LPCTSTR to, BOOL failIfExists) {
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
-    const int out = open(dst.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | (failIfExists ? O_EXCL : 0),
-                         st.st_mode & 0777);
+    const int out =
+        open(dst.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | (failIfExists ? O_EXCL : 0), st.st_mode & 0777);
     if (out < 0) {
         const int error = errno;
         close(in);
@@ -845,8 +885,19 @@ void CFile::CloseImpl(bool commit, bool throwOnError) {
     if (!m_tempPath.empty()) {
         const std::string temp = std::move(m_tempPath);
         m_tempPath.clear();
-        if (commit && !osError && rename(temp.c_str(), hv::ToOsPath(m_path.view()).c_str()) != 0)
+        const std::string target = hv::ToOsPath(m_path.view());
+        if (commit && !osError && rename(temp.c_str(), target.c_str()) != 0)
             osError = hv::ErrnoToWin32(errno);
+        if (commit && !osError) {
+            // Make the rename itself durable, not only the data.
+            const std::size_t slash = target.find_last_of('/');
+            const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+            const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (dir >= 0) {
+                fsync(dir);
+                close(dir);
+            }
+        }
         if (!commit || osError)
             unlink(temp.c_str());
     }
@@ -854,9 +905,13 @@ void CFile::CloseImpl(bool commit, bool throwOnError) {
         CFileException::ThrowOsError(LONG(osError), m_path);
 }
 
-void CFile::Close() { CloseImpl(true, true); }
+void CFile::Close() {
+    CloseImpl(true, true);
+}
 
-void CFile::Abort() { CloseImpl(false, false); }
+void CFile::Abort() {
+    CloseImpl(false, false);
+}
 
 UINT CFile::Read(void* buffer, UINT count) {
     if (m_fd < 0)
@@ -958,7 +1013,9 @@ void CFile::Remove(LPCTSTR fileName) {
         CFileException::ThrowOsError(LONG(GetLastError()), fileName);
 }
 
-CString CFile::GetFileName() const { return hv::GetPathFileName(m_path); }
+CString CFile::GetFileName() const {
+    return hv::GetPathFileName(m_path);
+}
 
 CString CFile::GetFileTitle() const {
     const CString name = GetFileName();
@@ -1078,7 +1135,9 @@ ULONGLONG CStdioFile::Seek(LONGLONG offset, UINT from) {
     return CFile::Seek(offset, from);
 }
 
-ULONGLONG CStdioFile::GetPosition() const { return CFile::GetPosition() - (m_buffer.size() - m_bufferPos); }
+ULONGLONG CStdioFile::GetPosition() const {
+    return CFile::GetPosition() - (m_buffer.size() - m_bufferPos);
+}
 
 void CStdioFile::Close() {
     m_buffer.clear();

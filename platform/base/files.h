@@ -27,7 +27,9 @@
 
 namespace hv {
 
-inline bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
+inline bool IsPathSeparator(char c) {
+    return c == '\\' || c == '/';
+}
 // OS form of a path: UTF-8 with "/".
 std::string ToOsPath(std::string_view path);
 // Path from the OS (UTF-8) as CP932 text; names that CP932 cannot hold get '?' in place of the
@@ -62,6 +64,17 @@ bool ReadFileContents(const CString& path, std::string& contents);
 bool MatchWildcard(std::string_view pattern, std::string_view name);
 
 } // namespace hv
+
+// Path tests and parts with the shell's light-weight names. PathFindFileName points after the
+// last separator; PathFindExtension at the last "." of the name, or at the terminating '\0'.
+inline BOOL PathFileExists(LPCTSTR path) {
+    return path && hv::PathExists(path) ? TRUE : FALSE;
+}
+inline BOOL PathIsDirectory(LPCTSTR path) {
+    return path && hv::IsFolder(path) ? TRUE : FALSE;
+}
+LPCTSTR PathFindFileName(LPCTSTR path);
+LPCTSTR PathFindExtension(LPCTSTR path);
 
 // Win32-style file functions over CP932 paths; failures set GetLastError().
 DWORD GetFileAttributes(LPCTSTR path);
@@ -300,3 +313,45 @@ private:
     std::size_t m_next = 0; // index of the match FindNextFile moves to
     CString m_root;
 };
+
+// The "A" (code-page) names of the same functions.
+using WIN32_FIND_DATAA = WIN32_FIND_DATA;
+inline DWORD GetFileAttributesA(LPCTSTR path) {
+    return GetFileAttributes(path);
+}
+inline BOOL DeleteFileA(LPCTSTR path) {
+    return DeleteFile(path);
+}
+inline BOOL MoveFileA(LPCTSTR from, LPCTSTR to) {
+    return MoveFile(from, to);
+}
+inline BOOL MoveFileExA(LPCTSTR from, LPCTSTR to, DWORD flags) {
+    return MoveFileEx(from, to, flags);
+}
+inline BOOL CopyFileA(LPCTSTR from, LPCTSTR to, BOOL failIfExists) {
+    return CopyFile(from, to, failIfExists);
+}
+inline BOOL CreateDirectoryA(LPCTSTR path, void* security = nullptr) {
+    return CreateDirectory(path, security);
+}
+inline BOOL RemoveDirectoryA(LPCTSTR path) {
+    return RemoveDirectory(path);
+}
+inline DWORD GetTempPathA(DWORD length, LPTSTR buffer) {
+    return GetTempPath(length, buffer);
+}
+inline UINT GetTempFileNameA(LPCTSTR folder, LPCTSTR prefix, UINT unique, LPTSTR buffer) {
+    return GetTempFileName(folder, prefix, unique, buffer);
+}
+inline DWORD GetFullPathNameA(LPCTSTR path, DWORD length, LPTSTR buffer, LPTSTR* filePart) {
+    return GetFullPathName(path, length, buffer, filePart);
+}
+inline DWORD GetLongPathNameA(LPCTSTR path, LPTSTR buffer, DWORD length) {
+    return GetLongPathName(path, buffer, length);
+}
+inline HANDLE FindFirstFileA(LPCTSTR pattern, LPWIN32_FIND_DATA data) {
+    return FindFirstFile(pattern, data);
+}
+inline BOOL FindNextFileA(HANDLE find, LPWIN32_FIND_DATA data) {
+    return FindNextFile(find, data);
+}

@@ -55,7 +55,9 @@ CString GetProgramPath() {
     return FromOsPath(std::string_view(buffer, std::size_t(n)));
 }
 
-CString GetProgramFolder() { return GetPathFolder(GetProgramPath()); }
+CString GetProgramFolder() {
+    return GetPathFolder(GetProgramPath());
+}
 
 CString GetModulePathOf(const void* address) {
     Dl_info info{};

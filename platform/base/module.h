@@ -61,3 +61,11 @@ BOOL FreeLibrary(HMODULE module);
 // module null: the running executable; otherwise a module from LoadLibrary. Answers the length
 // copied (cut to size - 1 at a character boundary), 0 on failure.
 DWORD GetModuleFileName(HMODULE module, LPTSTR buffer, DWORD size);
+
+// The "A" (code-page) names of the same functions.
+inline HMODULE LoadLibraryA(LPCTSTR name) {
+    return LoadLibrary(name);
+}
+inline DWORD GetModuleFileNameA(HMODULE module, LPTSTR buffer, DWORD size) {
+    return GetModuleFileName(module, buffer, size);
+}

@@ -13,7 +13,9 @@ namespace {
 std::mutex g_profileMutex;
 
 std::string_view TrimBlanks(std::string_view s) {
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+    const auto isBlank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    };
     while (!s.empty() && isBlank(s.front()))
         s.remove_prefix(1);
     while (!s.empty() && isBlank(s.back()))
@@ -229,7 +231,10 @@ UINT GetPrivateProfileInt(LPCTSTR section, LPCTSTR key, INT defaultValue, LPCTST
 }
 
 BOOL WritePrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR value, LPCTSTR fileName) {
-    if (!section || !fileName || !*fileName) {
+    // A line break inside a name or value (a Linux file name may hold one) would add lines of its
+    // own to the file, such as a forged section or key: refused.
+    const auto breaksLines = [](LPCTSTR text) { return text && std::strpbrk(text, "\r\n") != nullptr; };
+    if (!section || !fileName || !*fileName || breaksLines(section) || breaksLines(key) || breaksLines(value)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
@@ -284,8 +289,7 @@ CString GetProfileStringFromFile(const CString& fileName, const CString& section
     return CString(buffer.data(), int(n));
 }
 
-bool WriteProfileStringToFile(const CString& fileName, const CString& section, const CString& key,
-                              const char* value) {
+bool WriteProfileStringToFile(const CString& fileName, const CString& section, const CString& key, const char* value) {
     return WritePrivateProfileString(section, key, value, fileName) != FALSE;
 }
 

@@ -19,7 +19,8 @@ DWORD GetPrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR defaultValue
 // character; a value without digits reads 0); the default when the key is missing or empty.
 UINT GetPrivateProfileInt(LPCTSTR section, LPCTSTR key, INT defaultValue, LPCTSTR fileName);
 // value null deletes the key, key null deletes the section. FALSE (last error set) when the file
-// can't be written; the file is then unchanged.
+// can't be written, or when a name or value holds a line break (ERROR_INVALID_PARAMETER); the
+// file is then unchanged.
 BOOL WritePrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR value, LPCTSTR fileName);
 // Every "key=value" line of section, each ended by '\0', the list ended by another '\0'.
 DWORD GetPrivateProfileSection(LPCTSTR section, LPTSTR buffer, DWORD size, LPCTSTR fileName);
@@ -29,8 +30,7 @@ namespace hv {
 // Whole-text forms of the same functions.
 CString GetProfileStringFromFile(const CString& fileName, const CString& section, const CString& key,
                                  const CString& defaultValue);
-bool WriteProfileStringToFile(const CString& fileName, const CString& section, const CString& key,
-                              const char* value);
+bool WriteProfileStringToFile(const CString& fileName, const CString& section, const CString& key, const char* value);
 
 // The application's profile: one INI file that the application chooses at start-up; the
 // application object's GetProfileString/GetProfileInt/WriteProfileString/WriteProfileInt
@@ -43,3 +43,15 @@ BOOL WriteAppProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR value);
 BOOL WriteAppProfileInt(LPCTSTR section, LPCTSTR key, int value);
 
 } // namespace hv
+
+// The "A" (code-page) names of the same functions.
+inline DWORD GetPrivateProfileStringA(LPCTSTR section, LPCTSTR key, LPCTSTR defaultValue, LPTSTR buffer, DWORD size,
+                                      LPCTSTR fileName) {
+    return GetPrivateProfileString(section, key, defaultValue, buffer, size, fileName);
+}
+inline UINT GetPrivateProfileIntA(LPCTSTR section, LPCTSTR key, INT defaultValue, LPCTSTR fileName) {
+    return GetPrivateProfileInt(section, key, defaultValue, fileName);
+}
+inline BOOL WritePrivateProfileStringA(LPCTSTR section, LPCTSTR key, LPCTSTR value, LPCTSTR fileName) {
+    return WritePrivateProfileString(section, key, value, fileName);
+}

@@ -79,5 +79,9 @@ DWORD ErrnoToWin32(int error) {
 
 } // namespace hv
 
-DWORD GetLastError() { return hv::t_lastError; }
-void SetLastError(DWORD error) { hv::t_lastError = error; }
+DWORD GetLastError() {
+    return hv::t_lastError;
+}
+void SetLastError(DWORD error) {
+    hv::t_lastError = error;
+}

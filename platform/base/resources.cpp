@@ -13,6 +13,7 @@ namespace {
 struct ModuleResources {
     std::string name;
     std::map<std::string, std::map<UINT, std::string>, std::less<>> strings; // language -> id -> CP932
+    std::string fixedLanguage; // empty: chosen by the user-interface language
 };
 
 struct Registry {
@@ -35,7 +36,18 @@ ModuleResources* FindModule(Registry& r, std::string_view module) {
 }
 
 bool UseEnglish(const Registry& r, const ModuleResources& m) {
-    return PRIMARYLANGID(r.uiLanguage) != LANG_JAPANESE && m.strings.count(std::string(kLanguageEnglish));
+    if (!m.strings.count(std::string(kLanguageEnglish)))
+        return false;
+    if (!m.fixedLanguage.empty())
+        return cp932::EqualNoCase(m.fixedLanguage, kLanguageEnglish);
+    return PRIMARYLANGID(r.uiLanguage) != LANG_JAPANESE;
+}
+
+ModuleResources& FindOrAddModule(Registry& r, std::string_view module) {
+    if (ModuleResources* m = FindModule(r, module))
+        return *m;
+    r.modules.push_back(ModuleResources{std::string(module), {}, {}});
+    return r.modules.back();
 }
 
 bool Lookup(const Registry& r, const ModuleResources& m, UINT id, CString& out) {
@@ -63,12 +75,7 @@ void RegisterStringTable(std::string_view module, std::string_view language, con
         converted[table[i].id] = cp932::FromUtf8(table[i].utf8 ? table[i].utf8 : "");
     Registry& r = Reg();
     std::lock_guard lock(r.mutex);
-    ModuleResources* m = FindModule(r, module);
-    if (!m) {
-        r.modules.push_back(ModuleResources{std::string(module), {}});
-        m = &r.modules.back();
-    }
-    auto& set = m->strings[std::string(language)];
+    auto& set = FindOrAddModule(r, module).strings[std::string(language)];
     for (auto& [id, text] : converted)
         set[id] = std::move(text);
 }
@@ -120,6 +127,12 @@ std::string GetModuleResourceLanguage(std::string_view module) {
     return std::string(m && UseEnglish(r, *m) ? kLanguageEnglish : kLanguageJapanese);
 }
 
+void SetModuleResourceLanguage(std::string_view module, std::string_view language) {
+    Registry& r = Reg();
+    std::lock_guard lock(r.mutex);
+    FindOrAddModule(r, module).fixedLanguage = language;
+}
+
 bool LoadModuleString(std::string_view module, UINT id, CString& out) {
     out.Empty();
     Registry& r = Reg();
@@ -164,10 +177,16 @@ CString FormatInserts(std::string_view format, const char* const* inserts, int c
 
 } // namespace hv
 
-BOOL CString::LoadString(UINT id) { return hv::LoadResourceString(id, *this) ? TRUE : FALSE; }
+BOOL CString::LoadString(UINT id) {
+    return hv::LoadResourceString(id, *this) ? TRUE : FALSE;
+}
 
-LANGID GetUserDefaultUILanguage() { return hv::GetUiLanguage(); }
-LANGID GetSystemDefaultUILanguage() { return hv::GetUiLanguage(); }
+LANGID GetUserDefaultUILanguage() {
+    return hv::GetUiLanguage();
+}
+LANGID GetSystemDefaultUILanguage() {
+    return hv::GetUiLanguage();
+}
 
 void AfxFormatString1(CString& rString, UINT nIDS, LPCTSTR lpsz1) {
     CString format;

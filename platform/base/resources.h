@@ -3,9 +3,14 @@
 // of hv::StringResource and registers them per language: "JPN" is the module's own set, "ENU" the
 // English satellite set. Lookups return CP932 bytes.
 //
-// Which set a module serves: "ENU" when the user-interface language (a setting of this layer,
-// default Japanese) is not Japanese and the module has registered an "ENU" set; otherwise "JPN".
-// An id missing from the "ENU" set falls back to the module's own set.
+// Which set a module serves: by default "ENU" when the user-interface language (a setting of this
+// layer, default Japanese) is not Japanese and the module has registered an "ENU" set, otherwise
+// "JPN". A module's own satellite logic may fix the choice with SetModuleResourceLanguage. An id
+// missing from the "ENU" set falls back to the module's own set.
+//
+// Registration objects at namespace scope in a static library only run when the linker keeps
+// their object file: register from a file whose functions the module uses, or call
+// RegisterStringTable from the module's start-up.
 //
 // CString::LoadString(id) and AfxFormatString1/2 look in the current resource module first, then
 // in every other registered module in registration order (as the class library walks its chain
@@ -56,8 +61,11 @@ std::string GetResourceModule();
 // User-interface language (a Windows language id); default MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT).
 void SetUiLanguage(LANGID language);
 LANGID GetUiLanguage();
-// "ENU" or "JPN": the set that module serves under the current language setting.
+// "ENU" or "JPN": the set that module serves under the current settings.
 std::string GetModuleResourceLanguage(std::string_view module);
+// Fixes the set module serves ("ENU" is taken only when registered); an empty language returns
+// to the choice by the user-interface language.
+void SetModuleResourceLanguage(std::string_view module, std::string_view language);
 
 // The string of id in module, CP932; false (and out emptied) when the module does not have it.
 bool LoadModuleString(std::string_view module, UINT id, CString& out);

@@ -110,7 +110,9 @@ DWORD WaitImpl(DWORD count, const HANDLE* objects, bool waitAll, DWORD milliseco
     }
 }
 
-DWORD ThisThreadId() { return DWORD(syscall(SYS_gettid)); }
+DWORD ThisThreadId() {
+    return DWORD(syscall(SYS_gettid));
+}
 
 // beforeEnd runs after the body and before the handle is signalled; what it returns runs after.
 HANDLE StartThread(std::function<DWORD()> body, DWORD flags, LPDWORD threadId,
@@ -187,7 +189,9 @@ BOOL ResetEvent(HANDLE h) {
     return TRUE;
 }
 
-DWORD WaitForSingleObject(HANDLE object, DWORD milliseconds) { return WaitImpl(1, &object, false, milliseconds); }
+DWORD WaitForSingleObject(HANDLE object, DWORD milliseconds) {
+    return WaitImpl(1, &object, false, milliseconds);
+}
 
 DWORD WaitForMultipleObjects(DWORD count, const HANDLE* objects, BOOL waitAll, DWORD milliseconds) {
     return WaitImpl(count, objects, waitAll != FALSE, milliseconds);
@@ -244,8 +248,12 @@ BOOL GetExitCodeThread(HANDLE h, LPDWORD exitCode) {
     return TRUE;
 }
 
-DWORD GetCurrentThreadId() { return ThisThreadId(); }
-DWORD GetCurrentProcessId() { return DWORD(getpid()); }
+DWORD GetCurrentThreadId() {
+    return ThisThreadId();
+}
+DWORD GetCurrentProcessId() {
+    return DWORD(getpid());
+}
 
 void InitializeCriticalSection(LPCRITICAL_SECTION cs) {
     if (cs)
@@ -257,9 +265,15 @@ void DeleteCriticalSection(LPCRITICAL_SECTION cs) {
         cs->lock = nullptr;
     }
 }
-void EnterCriticalSection(LPCRITICAL_SECTION cs) { cs->lock->lock(); }
-BOOL TryEnterCriticalSection(LPCRITICAL_SECTION cs) { return cs->lock->try_lock() ? TRUE : FALSE; }
-void LeaveCriticalSection(LPCRITICAL_SECTION cs) { cs->lock->unlock(); }
+void EnterCriticalSection(LPCRITICAL_SECTION cs) {
+    cs->lock->lock();
+}
+BOOL TryEnterCriticalSection(LPCRITICAL_SECTION cs) {
+    return cs->lock->try_lock() ? TRUE : FALSE;
+}
+void LeaveCriticalSection(LPCRITICAL_SECTION cs) {
+    cs->lock->unlock();
+}
 
 BOOL CCriticalSection::Lock(DWORD) {
     m_lock.lock();
@@ -274,17 +288,27 @@ BOOL CCriticalSection::Unlock() {
 CEvent::CEvent(BOOL initiallyOwn, BOOL manualReset, LPCTSTR name, void* security)
     : m_hObject(CreateEvent(security, manualReset, initiallyOwn, name)) {}
 
-CEvent::~CEvent() { CloseHandle(m_hObject); }
-BOOL CEvent::SetEvent() { return ::SetEvent(m_hObject); }
-BOOL CEvent::ResetEvent() { return ::ResetEvent(m_hObject); }
-BOOL CEvent::Lock(DWORD timeout) { return WaitForSingleObject(m_hObject, timeout) == WAIT_OBJECT_0 ? TRUE : FALSE; }
+CEvent::~CEvent() {
+    CloseHandle(m_hObject);
+}
+BOOL CEvent::SetEvent() {
+    return ::SetEvent(m_hObject);
+}
+BOOL CEvent::ResetEvent() {
+    return ::ResetEvent(m_hObject);
+}
+BOOL CEvent::Lock(DWORD timeout) {
+    return WaitForSingleObject(m_hObject, timeout) == WAIT_OBJECT_0 ? TRUE : FALSE;
+}
 
 CSingleLock::CSingleLock(CSyncObject* object, BOOL initialLock) : m_object(object) {
     if (initialLock)
         Lock();
 }
 
-CSingleLock::~CSingleLock() { Unlock(); }
+CSingleLock::~CSingleLock() {
+    Unlock();
+}
 
 BOOL CSingleLock::Lock(DWORD timeout) {
     if (!m_object || m_locked)
@@ -306,7 +330,9 @@ CWinThread::~CWinThread() {
         CloseHandle(m_hThread);
 }
 
-DWORD CWinThread::ResumeThread() { return ::ResumeThread(m_hThread); }
+DWORD CWinThread::ResumeThread() {
+    return ::ResumeThread(m_hThread);
+}
 
 CWinThread* AfxBeginThread(AFX_THREADPROC fn, LPVOID parameter, int, UINT, DWORD flags, void*) {
     if (!fn)
@@ -315,12 +341,13 @@ CWinThread* AfxBeginThread(AFX_THREADPROC fn, LPVOID parameter, int, UINT, DWORD
     // m_bAutoDelete is read once fn has returned and before the handle is signalled: a caller
     // that started the thread suspended may still clear it, and one that cleared it may delete
     // the object as soon as its wait succeeds.
-    object->m_hThread = StartThread([fn, parameter] { return DWORD(fn(parameter)); }, flags | CREATE_SUSPENDED,
-                                    &object->m_nThreadID, [object]() -> std::function<void()> {
-                                        if (!object->m_bAutoDelete)
-                                            return nullptr;
-                                        return [object] { delete object; };
-                                    });
+    object->m_hThread =
+        StartThread([fn, parameter] { return DWORD(fn(parameter)); }, flags | CREATE_SUSPENDED, &object->m_nThreadID,
+                    [object]() -> std::function<void()> {
+                        if (!object->m_bAutoDelete)
+                            return nullptr;
+                        return [object] { delete object; };
+                    });
     if (!object->m_hThread) {
         delete object;
         return nullptr;

@@ -115,3 +115,8 @@ private:
 using AFX_THREADPROC = UINT (*)(LPVOID);
 CWinThread* AfxBeginThread(AFX_THREADPROC fn, LPVOID parameter, int priority = 0, UINT stackSize = 0,
                            DWORD creationFlags = 0, void* securityAttributes = nullptr);
+
+// The "A" (code-page) name.
+inline HANDLE CreateEventA(void* security, BOOL manualReset, BOOL initialState, LPCTSTR name) {
+    return CreateEvent(security, manualReset, initialState, name);
+}

@@ -4,6 +4,7 @@
 #include "platform/base/report.h"
 #include "platform/base/resources.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -74,7 +75,9 @@ void SetOsVersion(DWORD major, DWORD minor, DWORD build) {
     g_build = build;
 }
 
-bool IsUserAdministrator() { return geteuid() == 0; }
+bool IsUserAdministrator() {
+    return geteuid() == 0;
+}
 
 } // namespace hv
 
@@ -128,8 +131,16 @@ BOOL GetUserName(LPTSTR buffer, LPDWORD size) {
 BOOL GetComputerName(LPTSTR buffer, LPDWORD size) {
     char host[256] = {};
     gethostname(host, sizeof host - 1);
-    return CopyName(hv::FromOsPath(host), buffer, size);
+    // The short name as Windows gives it: the first label, upper case, at most 15 bytes.
+    std::string name(host, std::strcspn(host, "."));
+    name.resize(std::min<std::size_t>(name.size(), MAX_COMPUTERNAME_LENGTH));
+    cp932::MakeUpperAscii(name);
+    return CopyName(CString(name), buffer, size);
 }
 
-LANGID GetUserDefaultLangID() { return hv::GetUiLanguage(); }
-LANGID GetSystemDefaultLangID() { return hv::GetUiLanguage(); }
+LANGID GetUserDefaultLangID() {
+    return hv::GetUiLanguage();
+}
+LANGID GetSystemDefaultLangID() {
+    return hv::GetUiLanguage();
+}

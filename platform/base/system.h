@@ -49,7 +49,24 @@ BOOL GetVersionEx(LPOSVERSIONINFO info);
 // size: in, the buffer size; out, the length copied without (success) or the size needed with
 // the terminator (failure, ERROR_INSUFFICIENT_BUFFER). The names are CP932.
 BOOL GetUserName(LPTSTR buffer, LPDWORD size);
+// The host's short name as Windows gives a computer name: first label, upper case, at most
+// MAX_COMPUTERNAME_LENGTH (15) bytes.
 BOOL GetComputerName(LPTSTR buffer, LPDWORD size);
 // The user-interface language setting of resources.h.
 LANGID GetUserDefaultLangID();
 LANGID GetSystemDefaultLangID();
+
+// The "A" (code-page) names of the same functions.
+using OSVERSIONINFOA = OSVERSIONINFO;
+inline HRESULT SHGetFolderPathA(void* owner, int csidl, HANDLE token, DWORD flags, LPTSTR path) {
+    return SHGetFolderPath(owner, csidl, token, flags, path);
+}
+inline BOOL GetVersionExA(LPOSVERSIONINFO info) {
+    return GetVersionEx(info);
+}
+inline BOOL GetUserNameA(LPTSTR buffer, LPDWORD size) {
+    return GetUserName(buffer, size);
+}
+inline BOOL GetComputerNameA(LPTSTR buffer, LPDWORD size) {
+    return GetComputerName(buffer, size);
+}

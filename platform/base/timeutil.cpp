@@ -8,7 +8,9 @@ namespace {
 // 100-ns intervals between 1601-01-01 and 1970-01-01.
 constexpr LONGLONG kEpochDifference = 116444736000000000LL;
 
-ULONGLONG ToU64(const FILETIME& ft) { return (ULONGLONG(ft.dwHighDateTime) << 32) | ft.dwLowDateTime; }
+ULONGLONG ToU64(const FILETIME& ft) {
+    return (ULONGLONG(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
+}
 
 FILETIME FromU64(ULONGLONG v) {
     FILETIME ft;
@@ -43,7 +45,9 @@ LONGLONG LocalOffsetSeconds(std::time_t t) {
 
 } // namespace
 
-DWORD GetTickCount() { return DWORD(GetTickCount64()); }
+DWORD GetTickCount() {
+    return DWORD(GetTickCount64());
+}
 
 ULONGLONG GetTickCount64() {
     return ULONGLONG(
@@ -51,7 +55,9 @@ ULONGLONG GetTickCount64() {
             .count());
 }
 
-void Sleep(DWORD milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+void Sleep(DWORD milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
 
 void GetLocalTime(LPSYSTEMTIME time) {
     if (!time)
@@ -155,7 +161,9 @@ CTime::CTime(const SYSTEMTIME& st, int dst)
 
 CTime::CTime(const FILETIME& ft, int) : m_time(hv::FileTimeToTimeT(ft)) {}
 
-CTime CTime::GetCurrentTime() { return CTime(std::time(nullptr)); }
+CTime CTime::GetCurrentTime() {
+    return CTime(std::time(nullptr));
+}
 
 std::tm CTime::Local() const {
     std::tm tm{};

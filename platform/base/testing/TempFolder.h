@@ -22,7 +22,8 @@ class TempFolder {
 public:
     explicit TempFolder(bool redirectHome = true) {
         const char* base = std::getenv("HV_TEST_TMP");
-        std::filesystem::path root = base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
+        std::filesystem::path root =
+            base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
         std::filesystem::create_directories(root);
         std::string pattern = (root / "hvtest.XXXXXX").string();
         if (!mkdtemp(pattern.data()))

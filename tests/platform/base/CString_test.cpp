@@ -84,16 +84,21 @@ TEST(CString, TrimAndCase) {
     EXPECT_STREQ(t.TrimRight("-"), "a-b");
     CString u = CString("ab") + "\x83\x41" + "c"; // "ア" has trail byte 'A'
     u.MakeLower();
-    EXPECT_EQ(u, CString("ab\x83\x41" "c"));
+    EXPECT_EQ(u, CString("ab\x83\x41"
+                         "c"));
     u.MakeUpper();
-    EXPECT_EQ(u, CString("AB\x83\x41" "C"));
+    EXPECT_EQ(u, CString("AB\x83\x41"
+                         "C"));
     CString v = CString(kHyo) + "ab";
     EXPECT_EQ(v.MakeReverse(), CString("ba") + kHyo);
 }
 
 TEST(CString, CompareNoCaseFoldsAsciiOnly) {
     EXPECT_EQ(CString("FilePath").CompareNoCase("FILEPATH"), 0);
-    EXPECT_NE(CString("\x83\x41").CompareNoCase("\x83" "a"), 0);
+    EXPECT_NE(CString("\x83\x41")
+                  .CompareNoCase("\x83"
+                                 "a"),
+              0);
     EXPECT_LT(CString("a").Compare("b"), 0);
     EXPECT_TRUE(CString("abc") == "abc");
     EXPECT_TRUE(CString("abc") != CString("abd"));
@@ -107,6 +112,12 @@ TEST(CString, FormatAndBuffers) {
     EXPECT_STREQ(s, "job-007-1.50-x");
     s.AppendFormat("%s", std::string(300, 'z').c_str());
     EXPECT_EQ(s.GetLength(), 14 + 300);
+    // The string's own text as an argument.
+    CString self("ab");
+    self.Format("[%s|%s]", self, self);
+    EXPECT_STREQ(self, "[ab|ab]");
+    self.AppendFormat("%s", self);
+    EXPECT_STREQ(self, "[ab|ab][ab|ab]");
 
     CString b;
     char* p = b.GetBuffer(10);

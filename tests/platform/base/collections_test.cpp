@@ -36,6 +36,19 @@ TEST(CArray, GrowsInsertsAndRemovesLikeTheClassLibrary) {
     EXPECT_TRUE(b.IsEmpty());
 }
 
+TEST(CArray, ElementsOfTheArrayItselfCanBeAddedWhileItGrows) {
+    // An element passed by reference from the same array must survive the array's growth.
+    CArray<CString, const CString&> a;
+    a.Add(CString(std::string(100, 'x')));
+    a.SetAtGrow(50, a[0]);
+    a.InsertAt(80, a[0]);
+    for (int i = 0; i < 10; ++i)
+        a.Add(a[0]);
+    EXPECT_EQ(a[50], a[0]);
+    EXPECT_EQ(a[80], a[0]);
+    EXPECT_EQ(a[a.GetUpperBound()], a[0]);
+}
+
 TEST(CStringArray, HoldsCopiesOfTheTexts) {
     CStringArray names;
     char buffer[] = "one";
@@ -49,7 +62,7 @@ TEST(CStringArray, HoldsCopiesOfTheTexts) {
 }
 
 TEST(CList, PositionsWalkBothWaysAndSurviveOtherRemovals) {
-    CStringList list;
+    CStringList list(10);
     list.AddTail("b");
     POSITION c = list.AddTail("c");
     list.AddHead("a");

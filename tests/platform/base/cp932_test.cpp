@@ -24,7 +24,7 @@ TEST(Cp932, LeadByteSetIsFixed) {
     struct Case {
         unsigned char byte;
         bool lead;
-    } cases[] = {{0x80, false}, {0x81, true}, {0x9F, true}, {0xA0, false}, {0xDF, false},
+    } cases[] = {{0x80, false}, {0x81, true}, {0x9F, true},  {0xA0, false}, {0xDF, false},
                  {0xE0, true},  {0xFC, true}, {0xFD, false}, {'\\', false}, {'A', false}};
     for (const auto& c : cases)
         EXPECT_EQ(cp932::IsLeadByte(c.byte), c.lead) << int(c.byte);
@@ -66,7 +66,9 @@ TEST(Cp932, CaseFoldingTouchesAsciiLettersOnly) {
     EXPECT_LT(cp932::CompareNoCase("abc", "ABD"), 0);
     EXPECT_GT(cp932::CompareNoCase("abcd", "ABC"), 0);
     // "ア" (trail 'A') must not equal "\x83" + 'a'.
-    EXPECT_NE(cp932::CompareNoCase(kA, "\x83" "a"), 0);
+    EXPECT_NE(cp932::CompareNoCase(kA, "\x83"
+                                       "a"),
+              0);
     EXPECT_EQ(cp932::CompareNoCase("x" + kA, "X" + kA), 0);
     // Folding goes to lower case: '_' sorts before letters.
     EXPECT_LT(cp932::CompareNoCase("_", "A"), 0);
@@ -74,12 +76,19 @@ TEST(Cp932, CaseFoldingTouchesAsciiLettersOnly) {
 
 TEST(Cp932, ConvertsToAndFromUtf8) {
     bool ok = false;
-    EXPECT_EQ(cp932::ToUtf8(kHiraganaA + "1" + kHyo, &ok), "\xE3\x81\x82" "1\xE8\xA1\xA8");
+    EXPECT_EQ(cp932::ToUtf8(kHiraganaA + "1" + kHyo, &ok), "\xE3\x81\x82"
+                                                           "1\xE8\xA1\xA8");
     EXPECT_TRUE(ok);
-    EXPECT_EQ(cp932::FromUtf8("\xE3\x81\x82" "1\xE8\xA1\xA8", &ok), kHiraganaA + "1" + kHyo);
+    EXPECT_EQ(cp932::FromUtf8("\xE3\x81\x82"
+                              "1\xE8\xA1\xA8",
+                              &ok),
+              kHiraganaA + "1" + kHyo);
     EXPECT_TRUE(ok);
     // Characters without a CP932 form become one '?' each and are reported.
-    EXPECT_EQ(cp932::FromUtf8("a\xF0\x9F\x98\x80" "b", &ok), "a?b");
+    EXPECT_EQ(cp932::FromUtf8("a\xF0\x9F\x98\x80"
+                              "b",
+                              &ok),
+              "a?b");
     EXPECT_FALSE(ok);
     EXPECT_EQ(cp932::ToUtf8("a\x82", &ok), "a?");
     EXPECT_FALSE(ok);

@@ -102,9 +102,9 @@ TEST(FileFind, WildcardsCountADoubleByteCharacterOnce) {
         const char* name;
         bool match;
     } cases[] = {
-        {"?.txt", "\x95\x5C.txt", true},   // "表.txt"
+        {"?.txt", "\x95\x5C.txt", true}, // "表.txt"
         {"??.txt", "\x95\x5C.txt", false},
-        {"*a", "\x83\x41", false},         // trail byte 'A' is not a letter
+        {"*a", "\x83\x41", false}, // trail byte 'A' is not a letter
         {"a*b*c", "aXbYc", true},
         {"a*b*c", "aXbY", false},
         {"*.*", "noext", true},
@@ -169,6 +169,21 @@ TEST(File, OpenFailuresCarryCauseAndPlatformError) {
             e->Delete();
         }
     }
+}
+
+TEST(File, ReportErrorGoesToTheInstalledReporter) {
+    CString shown;
+    UINT shownType = 0;
+    hv::MessageReporter old = hv::SetMessageReporter([&](const CString& text, UINT type) {
+        shown = text;
+        shownType = type;
+        return IDOK;
+    });
+    CFileException e(CFileException::diskFull, LONG(ERROR_DISK_FULL), "/x/job.jbf");
+    EXPECT_EQ(e.ReportError(0x10), IDOK);
+    EXPECT_EQ(shownType, 0x10u);
+    EXPECT_NE(shown.Find("/x/job.jbf"), -1);
+    hv::SetMessageReporter(std::move(old));
 }
 
 TEST(File, SharingModesAreHonouredWithinTheProcess) {
@@ -246,6 +261,9 @@ TEST(Paths, SplitMakeAndCombine) {
     EXPECT_STREQ(hv::CombinePath("/a/", "/b"), "/a/b");
     EXPECT_STREQ(hv::CombinePath("", "b"), "b");
     EXPECT_EQ(hv::GetPathFileName("/x/\x95\x5C"), CString("\x95\x5C"));
+    EXPECT_STREQ(PathFindFileName("/x/\x95\x5C.a.pdf"), "\x95\x5C.a.pdf");
+    EXPECT_STREQ(PathFindExtension("/x.d/\x95\x5C.a.pdf"), ".pdf");
+    EXPECT_STREQ(PathFindExtension("/x.d/name"), "");
 }
 
 TEST(Paths, FoldersMoveCopyDeleteAndTemporaryNames) {

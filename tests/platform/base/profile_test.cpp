@@ -36,13 +36,13 @@ TEST(Profile, NamesIgnoreCaseAndMissingKeysGiveTheDefault) {
         const char* def;
         std::string expected;
     } cases[] = {
-        {"settings", "filepath", "", "/home/u/docs"},  // trimmed, found without regard to case
+        {"settings", "filepath", "", "/home/u/docs"}, // trimmed, found without regard to case
         {"SETTINGS", " FilePath ", "", "/home/u/docs"},
-        {"Settings", "Quoted", "", " a b "},          // enclosing quotes removed
-        {"Settings", "Empty", "DEF", ""},             // present but empty: not the default
+        {"Settings", "Quoted", "", " a b "},               // enclosing quotes removed
+        {"Settings", "Empty", "DEF", ""},                  // present but empty: not the default
         {"Settings", "Missing", "fallback  ", "fallback"}, // trailing blanks of the default go
         {"Nothing", "FILEPATH", "d", "d"},
-        {"other", "KEY", "", "other"},                // LF-only lines read as well
+        {"other", "KEY", "", "other"}, // LF-only lines read as well
     };
     for (const auto& c : cases)
         EXPECT_EQ(Get(ini, c.section, c.key, c.def), c.expected) << c.section << "/" << c.key;
@@ -62,7 +62,8 @@ TEST(Profile, IntegersFollowTheWindowsReading) {
 
 TEST(Profile, WritesKeepOtherLinesAndReplaceTheFileAtomically) {
     TempFolder tmp;
-    const std::string ini = tmp.Write("a.ini", "; keep me\r\n[Settings]\r\nFilePath=old\r\nUnknown=1\r\n\r\n[Z]\r\nk=v\r\n");
+    const std::string ini =
+        tmp.Write("a.ini", "; keep me\r\n[Settings]\r\nFilePath=old\r\nUnknown=1\r\n\r\n[Z]\r\nk=v\r\n");
     EXPECT_TRUE(WritePrivateProfileString("SETTINGS", "FILEPATH", "new", ini.c_str()));
     EXPECT_TRUE(WritePrivateProfileString("Settings", "Added", "\x95\x5C", ini.c_str())); // CP932 bytes as they are
     EXPECT_TRUE(WritePrivateProfileString("New", "k", "1", ini.c_str()));
@@ -70,12 +71,20 @@ TEST(Profile, WritesKeepOtherLinesAndReplaceTheFileAtomically) {
                                      "[Z]\r\nk=v\r\n\r\n[New]\r\nk=1\r\n");
     EXPECT_TRUE(WritePrivateProfileString("Settings", "Unknown", nullptr, ini.c_str()));
     EXPECT_TRUE(WritePrivateProfileString("z", nullptr, nullptr, ini.c_str()));
-    EXPECT_EQ(TempFolder::Read(ini), "; keep me\r\n[Settings]\r\nFilePath=new\r\nAdded=\x95\x5C\r\n\r\n[New]\r\nk=1\r\n");
+    EXPECT_EQ(TempFolder::Read(ini),
+              "; keep me\r\n[Settings]\r\nFilePath=new\r\nAdded=\x95\x5C\r\n\r\n[New]\r\nk=1\r\n");
 
     // A file that can't be replaced: FALSE, and the old one stays.
     std::filesystem::create_directory(tmp / "dir.ini");
     EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", (tmp / "dir.ini").c_str()));
     EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", (tmp / "missing/a.ini").c_str()));
+
+    // A value with a line break would forge lines of its own (a folder name may hold one): refused.
+    const std::string before = TempFolder::Read(ini);
+    EXPECT_FALSE(WritePrivateProfileString("Settings", "FILEPATH", "/x\n[Evil]\nk=1", ini.c_str()));
+    EXPECT_FALSE(WritePrivateProfileString("Settings", "A\rB", "v", ini.c_str()));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(TempFolder::Read(ini), before);
 
     // A new file is created.
     EXPECT_TRUE(WritePrivateProfileString("S", "k", "v", (tmp / "fresh.ini").c_str()));

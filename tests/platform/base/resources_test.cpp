@@ -35,7 +35,7 @@ TEST_F(Resources, StringsLoadAsCp932FromTheCurrentModuleFirst) {
     CString s;
     EXPECT_TRUE(s.LoadString(96));
     EXPECT_EQ(s, CString("\x88\xF3\x8D\xFC")); // "印刷" in CP932
-    EXPECT_TRUE(s.LoadString(200));             // from the other module
+    EXPECT_TRUE(s.LoadString(200));            // from the other module
     EXPECT_STREQ(s, "only here");
     EXPECT_FALSE(s.LoadString(999));
     EXPECT_TRUE(s.IsEmpty());
@@ -54,8 +54,15 @@ TEST_F(Resources, EnglishSetIsChosenByTheLanguageWhenPresent) {
     EXPECT_STREQ(hv::LoadModuleString("HV_App", 96), "Print");
     // An id missing from the English set falls back to the module's own text.
     EXPECT_EQ(hv::LoadModuleString("HV_App", 101), CString("100%1%"));
+    // A module's own satellite logic may fix its set either way.
+    hv::SetModuleResourceLanguage("HV_App", "JPN");
+    EXPECT_EQ(hv::GetModuleResourceLanguage("HV_App"), "JPN");
     hv::SetUiLanguage(MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT));
     EXPECT_EQ(hv::LoadModuleString("HV_App", 96), CString("\x88\xF3\x8D\xFC"));
+    hv::SetModuleResourceLanguage("HV_App", "ENU");
+    EXPECT_STREQ(hv::LoadModuleString("HV_App", 96), "Print");
+    hv::SetModuleResourceLanguage("HV_Lib", "ENU"); // no English set: stays Japanese
+    EXPECT_EQ(hv::GetModuleResourceLanguage("HV_Lib"), "JPN");
 }
 
 TEST_F(Resources, NumberedInsertsAndPrintfFormats) {

@@ -87,8 +87,8 @@ TEST(Event, ForeignOrClosedHandlesFail) {
 
 TEST(Threads, ClassLibraryThreadsCanBeKeptForWaiting) {
     CEvent go;
-    CWinThread* thread = AfxBeginThread(
-        [](LPVOID p) -> UINT { return static_cast<CEvent*>(p)->Lock() ? 3 : 4; }, &go, 0, 0, CREATE_SUSPENDED);
+    CWinThread* thread = AfxBeginThread([](LPVOID p) -> UINT { return static_cast<CEvent*>(p)->Lock() ? 3 : 4; }, &go,
+                                        0, 0, CREATE_SUSPENDED);
     ASSERT_NE(thread, nullptr);
     thread->m_bAutoDelete = FALSE;
     thread->ResumeThread();

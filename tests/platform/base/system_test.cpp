@@ -53,6 +53,11 @@ TEST(SystemInfo, VersionUserAndAdministrator) {
     EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
     EXPECT_EQ(tinySize, std::strlen(name) + 1);
     EXPECT_EQ(hv::IsUserAdministrator(), geteuid() == 0);
+
+    char computer[MAX_COMPUTERNAME_LENGTH + 1];
+    DWORD computerSize = sizeof computer;
+    ASSERT_TRUE(GetComputerName(computer, &computerSize)); // fits however long the host name is
+    EXPECT_EQ(std::string(computer).find_first_of("abcdefghijklmnopqrstuvwxyz."), std::string::npos);
 }
 
 TEST(Modules, ProgramPathAndLibrariesFromItsFolderOnly) {

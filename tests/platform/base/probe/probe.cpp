@@ -1,3 +1,5 @@
 // A small library that the module tests load from the program's folder.
 
-extern "C" __attribute__((visibility("default"))) int HvProbeAnswer() { return 42; }
+extern "C" __attribute__((visibility("default"))) int HvProbeAnswer() {
+    return 42;
+}
