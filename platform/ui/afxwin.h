@@ -11,6 +11,7 @@
 #include "platform/ui/dragdrop.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/gdi.h"
+#include "platform/ui/listview.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/msgmap.h"
