@@ -5,6 +5,8 @@
 #include "optionvalues/PaperSizeLists.h"
 #include "optionvalues/ValueDomains.h"
 
+#include <algorithm>
+
 namespace {
 
 enum : int {
@@ -16,10 +18,6 @@ enum : int {
     kTrayStockSpecified = 25,
     kTrayAutomatic = 0,
 };
-
-bool HasNoBypassTray(int modelType) {
-    return modelType == 2 || modelType == 8 || modelType == 12 || modelType == 15;
-}
 
 } // namespace
 
@@ -91,15 +89,15 @@ void FillPaperSizeCombo(CComboBox* box, CodeList& codes, int modelType, BOOL add
             box->InsertString(i, names[i]);
 }
 
-void FillTrayCombo(const ITrayDeviceList* devices, int deviceIndex, CComboBox* box, CodeList* codes, int autoEntry,
-                   BOOL keepBypass, BOOL keepTray9, int textStyle, TrayFilter filter, void* filterArgument,
+void FillTrayCombo(const CIOTList* devices, int deviceIndex, CComboBox* box, CodeList* codes, int autoEntry,
+                   BOOL keepBypass, BOOL keepTray9, int textStyle, CIOTDevice::TrayFilter filter, void* filterArgument,
                    BOOL addSameAsCover, BOOL addStockSpecified, BOOL addSameAsJob) {
     if (!box)
         return;
     box->ResetContent();
     if (codes)
         codes->clear();
-    const ITrayDevice* device = devices ? devices->GetDevice(deviceIndex) : nullptr;
+    const CIOTDevice* device = devices ? devices->GetDevice(deviceIndex) : nullptr;
     if (!device)
         return;
 
@@ -108,10 +106,11 @@ void FillTrayCombo(const ITrayDeviceList* devices, int deviceIndex, CComboBox* b
         if (codes)
             codes->push_back(code);
     };
-    CodeList trays;
-    for (int tray : device->GetSortedTrays())
-        if (!filter || filter(tray, filterArgument))
-            trays.push_back(tray);
+    std::vector<TrayEntry> trays;
+    device->GetFilteredTrayList(trays, filter, filterArgument);
+    std::stable_sort(trays.begin(), trays.end(), [](const TrayEntry& a, const TrayEntry& b) {
+        return TraySortKey(a.trayCode) < TraySortKey(b.trayCode);
+    });
 
     if (addSameAsJob)
         add(kTraySameAsJob, GetTrayLabel(kTraySameAsJob, textStyle, 0));
@@ -126,16 +125,22 @@ void FillTrayCombo(const ITrayDeviceList* devices, int deviceIndex, CComboBox* b
             add(autoCode, GetTrayLabel(autoCode, textStyle, 0));
     }
     // The bypass tray and tray 9 are placed after the device's other trays, and only when asked.
-    for (int tray : trays) {
-        if (tray == kTrayBypass || tray == kTray9)
+    for (const TrayEntry& tray : trays) {
+        if (tray.trayCode == kTrayBypass || tray.trayCode == kTray9)
             continue;
-        const CString text = device->GetTrayText(tray, textStyle);
+        const CString text = device->GetTrayText(tray.trayCode, textStyle);
         if (!text.IsEmpty())
-            add(tray, text);
+            add(tray.trayCode, text);
     }
-    if (keepTray9 && !trays.empty() && device->HasTray(kTray9))
-        add(kTray9, device->GetTrayText(kTray9, textStyle));
-    if (keepBypass && !trays.empty() && !HasNoBypassTray(device->GetModelType()))
+    if (keepTray9 && !trays.empty()) {
+        CodeList all;
+        device->GetTrayCodes(all, false, false, false);
+        if (std::find(all.begin(), all.end(), kTray9) != all.end()) {
+            CString text = device->GetTrayText(kTray9, textStyle);
+            add(kTray9, text.IsEmpty() ? GetTrayLabel(kTray9, textStyle, 0) : text);
+        }
+    }
+    if (keepBypass && !trays.empty() && device->HasBypassTray())
         add(kTrayBypass, GetTrayLabel(kTrayBypass, textStyle, 0));
     if (addStockSpecified)
         add(kTrayStockSpecified, GetTrayLabel(kTrayStockSpecified, textStyle, 0));

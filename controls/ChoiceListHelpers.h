@@ -4,6 +4,7 @@
 
 #include "platform/base/afx.h"
 #include "platform/ui/afxwin.h"
+#include "optionmodel/PrinterDeviceList.h"
 
 #include <vector>
 
@@ -34,33 +35,13 @@ int IsOversizePaperSize(int code);
 void FillPaperSizeCombo(CComboBox* box, CodeList& codes, int modelType, BOOL addCodeZero, BOOL includeCustom,
                         BOOL includeOversize, int nameStyle, BOOL dropAlias, BOOL dropOversize);
 
-// One printer device as the tray filler reads it.
-class ITrayDevice {
-public:
-    virtual ~ITrayDevice() = default;
-    virtual int GetModelType() const = 0;
-    // The device's tray codes, sorted.
-    virtual CodeList GetSortedTrays() const = 0;
-    virtual BOOL HasTray(int trayCode) const = 0;
-    // The display text of one of its trays in a text style; empty when the tray has none.
-    virtual CString GetTrayText(int trayCode, int textStyle) const = 0;
-};
-// A printer device list; the job window has none.
-class ITrayDeviceList {
-public:
-    virtual ~ITrayDeviceList() = default;
-    // The device at index, or null.
-    virtual const ITrayDevice* GetDevice(int index) const = 0;
-};
-// Keeps a tray of the device (non-zero) or drops it.
-using TrayFilter = BOOL (*)(int trayCode, void* argument);
-
 // Tray entries of the automatic-entry style.
 enum TrayAutoEntry { kTrayAutoNone = 0, kTrayAutoSameAsJob = 1, kTrayAutoLargest = 2, kTrayAutoSelect = 3 };
 
 // Empties box and codes (when given) and fills them with the device's trays and the fixed entries
 // asked for. Without a box nothing happens; without a device list or a device at deviceIndex both
 // stay empty.
-void FillTrayCombo(const ITrayDeviceList* devices, int deviceIndex, CComboBox* box, CodeList* codes, int autoEntry,
-                   BOOL keepBypass, BOOL keepTray9, int textStyle, TrayFilter filter, void* filterArgument,
+// The device's trays are read through filter (may be null) and named in textStyle (the sheet's unit).
+void FillTrayCombo(const CIOTList* devices, int deviceIndex, CComboBox* box, CodeList* codes, int autoEntry,
+                   BOOL keepBypass, BOOL keepTray9, int textStyle, CIOTDevice::TrayFilter filter, void* filterArgument,
                    BOOL addSameAsCover, BOOL addStockSpecified, BOOL addSameAsJob);

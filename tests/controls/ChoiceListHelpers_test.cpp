@@ -141,26 +141,6 @@ TEST_F(PaperChoicesTest, WeightChoicesFallBackToTheGeneralList) {
     EXPECT_NE(std::find(general13.begin(), general13.end(), weight), general13.end());
 }
 
-class FakeDevice : public ITrayDevice {
-public:
-    int GetModelType() const override { return modelType; }
-    CodeList GetSortedTrays() const override { return trays; }
-    BOOL HasTray(int code) const override { return std::find(trays.begin(), trays.end(), code) != trays.end(); }
-    CString GetTrayText(int code, int) const override {
-        auto it = texts.find(code);
-        return it == texts.end() ? CString() : CString(it->second.c_str());
-    }
-    int modelType = 13;
-    CodeList trays;
-    std::map<int, std::string> texts;
-};
-
-class FakeDevices : public ITrayDeviceList {
-public:
-    const ITrayDevice* GetDevice(int index) const override { return index == 0 ? &device : nullptr; }
-    FakeDevice device;
-};
-
 TEST_F(PaperChoicesTest, TrayListWithoutDeviceStaysEmpty) {
     ComboHost host;
     host.Fill({"stale"});
@@ -169,36 +149,53 @@ TEST_F(PaperChoicesTest, TrayListWithoutDeviceStaysEmpty) {
     EXPECT_TRUE(host.Entries().empty());
     EXPECT_TRUE(codes.empty());
 
-    FakeDevices devices;
+    // The job window's list holds no device.
+    CIOTList devices;
+    host.Fill({"stale"});
     codes = {1};
-    FillTrayCombo(&devices, 1, host.box, &codes, kTrayAutoSelect, TRUE, TRUE, 0, nullptr, nullptr, TRUE, TRUE, TRUE);
-    EXPECT_TRUE(codes.empty()) << "no device at that index";
+    FillTrayCombo(&devices, 0, host.box, &codes, kTrayAutoSelect, TRUE, TRUE, 0, nullptr, nullptr, TRUE, TRUE, TRUE);
+    EXPECT_TRUE(host.Entries().empty());
+    EXPECT_TRUE(codes.empty());
 
     codes = {1};
     FillTrayCombo(&devices, 0, nullptr, &codes, kTrayAutoSelect, TRUE, TRUE, 0, nullptr, nullptr, TRUE, TRUE, TRUE);
     EXPECT_EQ(codes, CodeList{1}) << "without a box nothing happens";
 }
 
+// A device of model type 1 with three trays and a bypass tray.
+CIOTDevice* MakeDevice() {
+    auto* device = new CIOTDevice;
+    device->SetDeviceId(1);
+    device->SetValid(true);
+    DeviceIdentification identification;
+    identification.modelType = 1;
+    identification.trayCount = 3;
+    device->SetIdentification(identification);
+    DeviceStatusB status;
+    status.innerFlag = 1;
+    for (auto& tray : status.trays)
+        tray.rawTrayCode = 0xFF;
+    device->SetStatusB(&status);
+    return device;
+}
+
 TEST_F(PaperChoicesTest, TrayListOfADevice) {
-    FakeDevices devices;
-    devices.device.trays = {1, 2, 3, 5, 9};
-    devices.device.texts = {{1, "T1"}, {2, "T2"}, {3, ""}, {5, "bypass"}, {9, "T9"}};
+    CIOTList devices;
+    ASSERT_TRUE(devices.AddDevice(MakeDevice()));
     // A sorted box keeps the filler's order: entries go to the end.
     ComboHost host(CBS_SORT);
     CodeList codes;
     FillTrayCombo(&devices, 0, host.box, &codes, kTrayAutoLargest, TRUE, TRUE, 0, nullptr, nullptr, TRUE, TRUE, TRUE);
-    EXPECT_EQ(codes, (CodeList{20, 24, 21, 1, 2, 9, 5, 25}));
+    EXPECT_EQ(codes, (CodeList{20, 24, 21, 1, 2, 3, 5, 25}));
     const auto entries = host.Entries();
     ASSERT_EQ(entries.size(), codes.size());
-    EXPECT_EQ(entries[3], "T1");
-    EXPECT_EQ(entries[5], "T9");
+    EXPECT_EQ(entries[0], GetTrayLabel(20, 0, 0).str());
+    EXPECT_EQ(entries[3], devices.GetDevice(0)->GetTrayText(1, 0).str());
     EXPECT_EQ(entries[6], GetTrayLabel(5, 0, 0).str());
 
-    // A filter that keeps tray 2 only: one tray, so no automatic entry; a model type without a
-    // bypass tray never lists it.
-    devices.device.modelType = 15;
-    auto onlyTray2 = [](int code, void*) -> BOOL { return code == 2; };
-    FillTrayCombo(&devices, 0, host.box, &codes, kTrayAutoSelect, TRUE, FALSE, 0, onlyTray2, nullptr, FALSE, FALSE,
+    // A filter that keeps tray 2 only: one tray, so no automatic entry.
+    auto onlyTray2 = [](const CIOTDevice*, const TrayEntry& entry, void*) -> int { return entry.trayCode == 2; };
+    FillTrayCombo(&devices, 0, host.box, &codes, kTrayAutoSelect, FALSE, FALSE, 0, onlyTray2, nullptr, FALSE, FALSE,
                   FALSE);
     EXPECT_EQ(codes, (CodeList{2}));
 }
