@@ -1,4 +1,5 @@
 #include "resources/VarnexStrings.h"
+#include "resources/VarnexStrings_Sheet.h"
 #include "settings/SettingsStrings.h"
 
 namespace varnex {
@@ -14,6 +15,7 @@ struct TableRef {
 const TableRef kTables[] = {
     {kValueStrings, &kValueStringCount},
     {kSettingsStrings, &kSettingsStringCount},
+    {kSheetStrings, &kSheetStringCount},
 };
 
 } // namespace

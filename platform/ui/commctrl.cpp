@@ -17,6 +17,7 @@ std::unique_ptr<ControlData> MakeComboData();                                   
 LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);         // controls.cpp
 bool ComboItemImages(HWND hwnd, int index, int*& image, int*& selectedImage, int*& indent);
 HIMAGELIST* ComboImageList(HWND hwnd);
+void RegisterListViewClass(); // listview.cpp
 
 namespace {
 
@@ -531,6 +532,7 @@ void RegisterCommonControlClasses() {
     RegisterClassInfo({PROGRESS_CLASS, &ProgressProc, &Make<ProgressData>, &MakeWrapper<CProgressCtrl>});
     RegisterClassInfo({WC_TABCONTROL, &TabProc, &Make<TabData>, &MakeWrapper<CTabCtrl>});
     RegisterClassInfo({WC_COMBOBOXEX, &ComboExProc, &MakeComboData, &MakeWrapper<CComboBoxEx>});
+    RegisterListViewClass();
 }
 
 namespace user {

@@ -13,6 +13,7 @@ namespace hv::ui {
 LRESULT DefDlgProcImpl(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam); // dialog.cpp
 std::unique_ptr<ControlData> MakeDialogData();
 void RegisterCommonControlClasses();                                         // commctrl.cpp
+bool ListViewUserSelect(HWND hwnd, int index);                               // listview.cpp
 
 namespace {
 
@@ -1086,7 +1087,7 @@ bool SelectItem(HWND control, int index) {
             NotifyParent(control, LBN_SELCHANGE);
         return true;
     }
-    return false;
+    return ListViewUserSelect(control, index);
 }
 
 bool DoubleClickItem(HWND control, int index) {

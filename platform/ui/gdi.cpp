@@ -1,6 +1,10 @@
 #include "platform/ui/gdi.h"
 
+#include "platform/base/cp932.h"
 #include "platform/ui/wnd.h"
+
+#include <algorithm>
+#include <utility>
 
 #include <cstring>
 #include <map>
@@ -183,3 +187,195 @@ void CWnd::SetFont(CFont* font, BOOL redraw) {
 }
 
 CFont* CWnd::GetFont() const { return CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT))); }
+
+// ---- device contexts ----
+
+namespace {
+
+struct DcState {
+    HWND hwnd = nullptr;
+    HFONT font = nullptr;
+    COLORREF text = 0;
+    COLORREF background = RGB(255, 255, 255);
+    int mode = OPAQUE;
+    std::unique_ptr<CDC> wrapper;
+};
+
+struct DcTable {
+    std::mutex mutex;
+    std::map<HDC, std::unique_ptr<DcState>> dcs;
+    std::uintptr_t next = 0x10;
+};
+DcTable& Dcs() {
+    static DcTable* t = new DcTable; // used until the process ends
+    return *t;
+}
+
+DcState* Dc(HDC dc) {
+    auto& t = Dcs();
+    std::lock_guard lock(t.mutex);
+    auto it = t.dcs.find(dc);
+    return it == t.dcs.end() ? nullptr : it->second.get();
+}
+
+LONG FontHeight(HFONT font) {
+    LOGFONT lf;
+    if (!font || !::GetObject(font, sizeof lf, &lf))
+        return 16; // the system font
+    return lf.lfHeight < 0 ? -lf.lfHeight : (lf.lfHeight > 0 ? lf.lfHeight : 16);
+}
+
+} // namespace
+
+DWORD GetSysColor(int index) {
+    switch (index) {
+    case COLOR_BACKGROUND:
+        return RGB(0, 0, 0);
+    case COLOR_WINDOW:
+        return RGB(255, 255, 255);
+    case COLOR_WINDOWTEXT:
+    case COLOR_BTNTEXT:
+        return RGB(0, 0, 0);
+    case COLOR_HIGHLIGHT:
+        return RGB(0, 120, 215);
+    case COLOR_BTNFACE:
+        return RGB(240, 240, 240);
+    case COLOR_GRAYTEXT:
+        return RGB(109, 109, 109);
+    default:
+        return RGB(0, 0, 0);
+    }
+}
+
+HBRUSH GetSysColorBrush(int index) {
+    static std::map<int, HBRUSH>* brushes = new std::map<int, HBRUSH>;
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
+    auto& b = (*brushes)[index];
+    if (!b)
+        b = CreateSolidBrush(GetSysColor(index));
+    return b;
+}
+
+HDC GetDC(HWND hwnd) {
+    auto state = std::make_unique<DcState>();
+    state->hwnd = hwnd;
+    if (hwnd)
+        state->font = reinterpret_cast<HFONT>(::SendMessage(hwnd, WM_GETFONT, 0, 0));
+    auto& t = Dcs();
+    std::lock_guard lock(t.mutex);
+    HDC dc = reinterpret_cast<HDC>(t.next);
+    t.next += 0x10;
+    t.dcs[dc] = std::move(state);
+    return dc;
+}
+
+int ReleaseDC(HWND, HDC dc) {
+    auto& t = Dcs();
+    std::lock_guard lock(t.mutex);
+    return t.dcs.erase(dc) ? 1 : 0;
+}
+
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
+    DcState* s = Dc(dc);
+    if (!s)
+        return nullptr;
+    LOGFONT lf;
+    if (!::GetObject(object, sizeof lf, &lf))
+        return nullptr; // only fonts change what the model measures
+    HGDIOBJ old = s->font;
+    s->font = static_cast<HFONT>(object);
+    return old;
+}
+
+BOOL GetTextExtentPoint32(HDC dc, LPCSTR text, int length, SIZE* size) {
+    DcState* s = Dc(dc);
+    if (!s || !size)
+        return FALSE;
+    LONG h = FontHeight(s->font);
+    LONG average = (h + 1) / 2;
+    std::string_view t(text ? text : "", text ? std::size_t(std::max(length, 0)) : 0);
+    LONG width = 0;
+    for (std::size_t i = 0; i < t.size(); i = cp932::CharNext(t, i))
+        width += (cp932::CharNext(t, i) - i == 2) ? 2 * average : average;
+    size->cx = width;
+    size->cy = h;
+    return TRUE;
+}
+
+BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
+    DcState* s = Dc(dc);
+    if (!s || !metrics)
+        return FALSE;
+    LONG h = FontHeight(s->font);
+    *metrics = TEXTMETRIC{};
+    metrics->tmHeight = h;
+    metrics->tmAscent = h - h / 8;
+    metrics->tmDescent = h / 8;
+    metrics->tmAveCharWidth = (h + 1) / 2;
+    metrics->tmMaxCharWidth = h;
+    metrics->tmWeight = FW_NORMAL;
+    metrics->tmCharSet = SHIFTJIS_CHARSET;
+    return TRUE;
+}
+
+COLORREF SetTextColor(HDC dc, COLORREF color) {
+    DcState* s = Dc(dc);
+    if (!s)
+        return 0;
+    return std::exchange(s->text, color);
+}
+COLORREF GetTextColor(HDC dc) {
+    DcState* s = Dc(dc);
+    return s ? s->text : 0;
+}
+COLORREF SetBkColor(HDC dc, COLORREF color) {
+    DcState* s = Dc(dc);
+    if (!s)
+        return 0;
+    return std::exchange(s->background, color);
+}
+COLORREF GetBkColor(HDC dc) {
+    DcState* s = Dc(dc);
+    return s ? s->background : 0;
+}
+int SetBkMode(HDC dc, int mode) {
+    DcState* s = Dc(dc);
+    if (!s)
+        return 0;
+    return std::exchange(s->mode, mode);
+}
+int GetBkMode(HDC dc) {
+    DcState* s = Dc(dc);
+    return s ? s->mode : 0;
+}
+
+CDC* CDC::FromHandle(HDC dc) {
+    DcState* s = Dc(dc);
+    if (!s)
+        return nullptr;
+    if (!s->wrapper) {
+        s->wrapper = std::make_unique<CDC>();
+        s->wrapper->m_hDC = dc;
+    }
+    return s->wrapper.get();
+}
+
+CFont* CDC::SelectObject(CFont* font) {
+    return CFont::FromHandle(static_cast<HFONT>(::SelectObject(m_hDC, font ? font->m_hObject : nullptr)));
+}
+
+CSize CDC::GetTextExtent(LPCTSTR text, int length) const {
+    SIZE s;
+    ::GetTextExtentPoint32(m_hDC, text, length, &s);
+    return CSize(s);
+}
+
+CClientDC::CClientDC(CWnd* wnd) : m_hWnd(wnd ? wnd->m_hWnd : nullptr) { m_hDC = ::GetDC(m_hWnd); }
+CClientDC::~CClientDC() { ::ReleaseDC(m_hWnd, m_hDC); }
+
+CDC* CWnd::GetDC() { return CDC::FromHandle(::GetDC(m_hWnd)); }
+int CWnd::ReleaseDC(CDC* dc) { return dc ? ::ReleaseDC(m_hWnd, dc->m_hDC) : 0; }
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }
+
+CDC* hv::ui::DcFromHandle(void* dc) { return CDC::FromHandle(static_cast<HDC>(dc)); }

@@ -2,8 +2,13 @@
 // Fonts, brushes and icons as values. The model draws nothing: a font is its LOGFONT, a brush its
 // colour, an icon its resource id; windows keep the handles (WM_SETFONT/WM_GETFONT, STM_SETICON).
 
+#include "platform/base/CString.h"
 #include "platform/base/wintypes.h"
+#include "platform/ui/geometry.h"
 #include "platform/ui/winuser.h"
+
+class CWnd;
+class CFont;
 
 HFONT CreateFontIndirect(const LOGFONT* font);
 HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, DWORD italic, DWORD underline,
@@ -58,4 +63,72 @@ public:
     explicit CBrush(COLORREF color) { CreateSolidBrush(color); }
     operator HBRUSH() const { return static_cast<HBRUSH>(m_hObject); }
     BOOL CreateSolidBrush(COLORREF color);
+};
+
+// ---- device contexts ----
+// A DC measures text with the model's font metrics: a font of height h (pixels) has average
+// character width (h + 1) / 2; a single-byte character is one average width wide, a double-byte
+// one two. Colours and modes are kept so that colour handlers can be checked.
+struct HDC__;
+using HDC = HDC__*;
+struct TEXTMETRIC {
+    LONG tmHeight = 0;
+    LONG tmAscent = 0;
+    LONG tmDescent = 0;
+    LONG tmInternalLeading = 0;
+    LONG tmExternalLeading = 0;
+    LONG tmAveCharWidth = 0;
+    LONG tmMaxCharWidth = 0;
+    LONG tmWeight = 0;
+    BYTE tmCharSet = 0;
+};
+constexpr int TRANSPARENT = 1;
+constexpr int OPAQUE = 2;
+constexpr int COLOR_BACKGROUND = 1;
+constexpr int COLOR_WINDOW = 5;
+constexpr int COLOR_WINDOWTEXT = 8;
+constexpr int COLOR_HIGHLIGHT = 13;
+constexpr int COLOR_BTNFACE = 15;
+constexpr int COLOR_GRAYTEXT = 17;
+constexpr int COLOR_BTNTEXT = 18;
+DWORD GetSysColor(int index);
+HBRUSH GetSysColorBrush(int index);
+HDC GetDC(HWND hwnd); // the window's font is selected
+int ReleaseDC(HWND hwnd, HDC dc);
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
+BOOL GetTextExtentPoint32(HDC dc, LPCSTR text, int length, SIZE* size);
+BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics);
+COLORREF SetTextColor(HDC dc, COLORREF color);
+COLORREF GetTextColor(HDC dc);
+COLORREF SetBkColor(HDC dc, COLORREF color);
+COLORREF GetBkColor(HDC dc);
+int SetBkMode(HDC dc, int mode);
+int GetBkMode(HDC dc);
+
+class CDC {
+public:
+    HDC m_hDC = nullptr;
+    static CDC* FromHandle(HDC dc); // valid until the DC is released
+    operator HDC() const { return m_hDC; }
+    HDC GetSafeHdc() const { return m_hDC; }
+    CFont* SelectObject(CFont* font);
+    HGDIOBJ SelectObject(HGDIOBJ object) { return ::SelectObject(m_hDC, object); }
+    CSize GetTextExtent(LPCTSTR text, int length) const;
+    CSize GetTextExtent(const CString& text) const { return GetTextExtent(text, text.GetLength()); }
+    BOOL GetTextMetrics(TEXTMETRIC* metrics) const { return ::GetTextMetrics(m_hDC, metrics); }
+    COLORREF SetTextColor(COLORREF color) { return ::SetTextColor(m_hDC, color); }
+    COLORREF SetBkColor(COLORREF color) { return ::SetBkColor(m_hDC, color); }
+    int SetBkMode(int mode) { return ::SetBkMode(m_hDC, mode); }
+};
+
+// The DC of a window's client area for the object's lifetime.
+class CClientDC : public CDC {
+public:
+    explicit CClientDC(CWnd* wnd);
+    ~CClientDC();
+    CClientDC(const CClientDC&) = delete;
+    CClientDC& operator=(const CClientDC&) = delete;
+
+private:
+    HWND m_hWnd;
 };

@@ -37,6 +37,7 @@
 #include "platform/ui/winuser.h"
 
 class CCmdTarget;
+class CDC;
 class CWnd;
 class CScrollBar;
 
@@ -227,6 +228,29 @@ protected:                                                                      
 #define ON_WM_RBUTTONDOWN() HV_ON_WM_MOUSE(WM_RBUTTONDOWN, OnRButtonDown)
 #define ON_WM_RBUTTONUP() HV_ON_WM_MOUSE(WM_RBUTTONUP, OnRButtonUp)
 #define ON_WM_MOUSEMOVE() HV_ON_WM_MOUSE(WM_MOUSEMOVE, OnMouseMove)
+constexpr UINT CTLCOLOR_MSGBOX = 0;
+constexpr UINT CTLCOLOR_EDIT = 1;
+constexpr UINT CTLCOLOR_LISTBOX = 2;
+constexpr UINT CTLCOLOR_BTN = 3;
+constexpr UINT CTLCOLOR_DLG = 4;
+constexpr UINT CTLCOLOR_SCROLLBAR = 5;
+constexpr UINT CTLCOLOR_STATIC = 6;
+namespace hv::ui {
+CDC* DcFromHandle(void* dc); // gdi.cpp
+}
+#define HV_ON_CTLCOLOR(msg)                                                                                            \
+    HV_ON_WM(msg, return reinterpret_cast<LRESULT>(HV_SELF->OnCtlColor(                                                \
+                      ::hv::ui::DcFromHandle(reinterpret_cast<void*>(a_.wParam)),                                      \
+                      ::hv::ui::WndFromHandle(reinterpret_cast<HWND>(a_.lParam)), a_.message - WM_CTLCOLORMSGBOX));)
+// Binds OnCtlColor for every WM_CTLCOLORxxx message.
+#define ON_WM_CTLCOLOR()                                                                                               \
+    HV_ON_CTLCOLOR(WM_CTLCOLORMSGBOX)                                                                                  \
+    HV_ON_CTLCOLOR(WM_CTLCOLOREDIT)                                                                                    \
+    HV_ON_CTLCOLOR(WM_CTLCOLORLISTBOX)                                                                                 \
+    HV_ON_CTLCOLOR(WM_CTLCOLORBTN)                                                                                     \
+    HV_ON_CTLCOLOR(WM_CTLCOLORDLG)                                                                                     \
+    HV_ON_CTLCOLOR(WM_CTLCOLORSCROLLBAR)                                                                               \
+    HV_ON_CTLCOLOR(WM_CTLCOLORSTATIC)
 #define ON_WM_CONTEXTMENU()                                                                                            \
     HV_ON_WM(WM_CONTEXTMENU,                                                                                           \
              HV_SELF->OnContextMenu(::hv::ui::WndFromHandle(reinterpret_cast<HWND>(a_.wParam)),                        \

@@ -57,7 +57,11 @@ CPropertyPage::CPropertyPage(const hv::DialogTemplate* inMemory, UINT idCaption)
     m_psp.dwFlags |= PSP_DLGINDIRECT;
 }
 
-CPropertyPage::~CPropertyPage() = default;
+CPropertyPage::~CPropertyPage() {
+    // Pages are often members of their sheet and go before it.
+    if (m_pSheet)
+        m_pSheet->ForgetPage(this);
+}
 
 BOOL CPropertyPage::OnSetActive() {
     if (m_bFirstSetActive)
@@ -139,6 +143,17 @@ CPropertySheet::CPropertySheet(LPCTSTR caption, CWnd* parent, UINT selectPage) {
 CPropertySheet::~CPropertySheet() {
     for (CPropertyPage* p : m_pages)
         p->m_pSheet = nullptr;
+}
+
+void CPropertySheet::ForgetPage(CPropertyPage* page) {
+    int index = GetPageIndex(page);
+    if (index < 0)
+        return;
+    m_pages.erase(m_pages.begin() + index);
+    if (m_current == index)
+        m_current = -1;
+    else if (m_current > index)
+        --m_current;
 }
 
 void CPropertySheet::AddPage(CPropertyPage* page) {

@@ -119,6 +119,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    friend class CPropertyPage;
+    void ForgetPage(CPropertyPage* page);
     BOOL CreateSheetWindow(HWND owner, bool modal);
     bool CreatePageWindow(CPropertyPage* page);
     // The activation protocol; askCurrent sends PSN_KILLACTIVE first.

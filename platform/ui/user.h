@@ -40,8 +40,9 @@ bool Key(HWND target, int virtualKey, bool control = false, bool shift = false);
 // The close box of a top-level window (WM_SYSCOMMAND SC_CLOSE).
 bool Close(HWND window);
 // Picks item index of a combo box (CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, then CBN_SELCHANGE
-// when the selection changed) or list box (LBN_SELCHANGE with LBS_NOTIFY; toggles in a
-// multiple-selection list).
+// when the selection changed), list box (LBN_SELCHANGE with LBS_NOTIFY; toggles in a
+// multiple-selection list) or list view (state changes with LVN_ITEMCHANGING/LVN_ITEMCHANGED,
+// then NM_CLICK).
 bool SelectItem(HWND control, int index);
 bool DoubleClickItem(HWND control, int index);
 // Moves a trackbar's thumb to pos (WM_HSCROLL/WM_VSCROLL TB_THUMBTRACK, TB_THUMBPOSITION, then

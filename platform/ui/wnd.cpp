@@ -474,7 +474,7 @@ int CWnd::RunModalLoop(DWORD flags) {
     bool showOnIdle = (flags & MLF_SHOWONIDLE) && !(GetStyle() & WS_VISIBLE);
     try {
         CurrentDriver().ModalLoopStarted(hwnd);
-        while (ContinueModal() && ::IsWindow(hwnd)) {
+        while (::IsWindow(hwnd) && ContinueModal()) { // the object may be gone with its window
             MSG msg;
             if (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
                 if (msg.message == WM_QUIT) {

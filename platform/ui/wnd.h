@@ -19,6 +19,7 @@
 #include "platform/ui/window.h"
 
 class CDataExchange;
+class CDC;
 class CFont;
 
 class CCmdTarget {
@@ -143,6 +144,9 @@ public:
     // Fonts (values of the font table, see gdi.h).
     void SetFont(CFont* font, BOOL redraw = TRUE);
     CFont* GetFont() const;
+    // A DC of the window with its font selected (gdi.h); give it back with ReleaseDC.
+    CDC* GetDC();
+    int ReleaseDC(CDC* dc);
 
     // Redraw requests are accepted and ignored.
     void Invalidate(BOOL erase = TRUE);
@@ -217,6 +221,8 @@ public:
     void OnRButtonUp(UINT flags, CPoint point);
     void OnMouseMove(UINT flags, CPoint point);
     void OnContextMenu(CWnd* wnd, CPoint point);
+    // WM_CTLCOLORxxx: nCtlColor is CTLCOLOR_EDIT ...; the answer is the background brush.
+    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
 
     UINT m_nFlags = 0;
     WNDPROC m_pfnSuper = nullptr;

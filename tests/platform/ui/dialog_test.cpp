@@ -232,3 +232,63 @@ TEST_F(DialogTest, PostsFromAWorkerReachTheOuterWindowInOrderWhileANestedLoopRun
 }
 
 } // namespace
+
+namespace {
+
+// A dialog that closes itself on its third timer tick.
+class CTickingDlg : public CSampleDlg {
+public:
+    int ticks = 0;
+    BOOL OnInitDialog() override {
+        CSampleDlg::OnInitDialog();
+        SetTimer(1, 60000, nullptr); // a minute per tick: the session must not wait for it
+        return TRUE;
+    }
+    void OnTimer(UINT_PTR) {
+        if (++ticks == 3)
+            EndDialog(IDOK);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTickingDlg, CSampleDlg)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+TEST_F(DialogTest, TimersOfAModalLoopFireWithoutWaitingForRealTime) {
+    CTickingDlg dlg;
+    ui.OnDialog(IDD_SAMPLE); // the user does nothing
+    ULONGLONG before = hv::ui::Now();
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.ticks, 3);
+    EXPECT_GE(hv::ui::Now() - before, 180000u); // the layer's clock moved on, the test did not wait
+}
+
+TEST_F(DialogTest, ModelessAndChildDialogsComeFromTheirTemplates) {
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, 100, 100, 800, 600, nullptr, nullptr));
+    CSampleDlg modeless(&owner);
+    ASSERT_TRUE(modeless.Create(IDD_SAMPLE, &owner));
+    EXPECT_TRUE(modeless.IsWindowVisible());
+    EXPECT_EQ(modeless.GetParent(), &owner);
+    EXPECT_EQ(static_cast<CEdit*>(modeless.GetDlgItem(IDC_NAME))->GetLimitText(), 10u); // DDV_MaxChars on load
+    modeless.CenterWindow();
+    CRect o, m;
+    owner.GetWindowRect(&o);
+    modeless.GetWindowRect(&m);
+    EXPECT_EQ(m.CenterPoint().x, o.CenterPoint().x);
+    modeless.DestroyWindow();
+
+    static const hv::DialogTemplate kChild = {0, "", WS_CHILD | DS_CONTROL, 10, 5, 80, 40, "MS UI Gothic", 9,
+                                              {{IDC_NAME, WC_EDIT, "", WS_TABSTOP | WS_BORDER, 0, 0, 60, 12}}};
+    CSampleDlg child;
+    ASSERT_TRUE(child.CreateIndirect(&kChild, &owner));
+    EXPECT_TRUE(child.GetStyle() & WS_CHILD);
+    EXPECT_TRUE(::IsChild(owner.m_hWnd, child.GetDlgItem(IDC_NAME)->m_hWnd));
+    CRect r;
+    child.GetWindowRect(&r);
+    owner.ScreenToClient(&r);
+    EXPECT_EQ(r.TopLeft(), CPoint(15, 8)); // (10, 5) dialog units of a 9 pt font, rounded
+}
+
+} // namespace

@@ -1,0 +1,22 @@
+// Texts of the option sheet's framework and the shared helpers of its pages.
+// clang-format off
+
+#include "resources/VarnexStrings_Sheet.h"
+
+namespace varnex {
+
+const hv::StringResource kSheetStrings[] = {
+    {10012, "%d文字以上入力してください。"},
+    {18502, "ページ情報ファイルが存在しません。\n[%s]\nファイルを確認してください。"},
+    {18503, "ページ情報ファイルにエラーが発生しました。\nCause:[%d]\nFile:[%s]"},
+    {18522, "表紙への印刷はしない"},
+    {18523, "表紙へ印刷する"},
+    {18526, " : "},
+    {18530, "："},
+    {18536, "無効な文字があります。"},
+    {18900, "する"},
+    {18901, "しない"},
+};
+const std::size_t kSheetStringCount = sizeof(kSheetStrings) / sizeof(kSheetStrings[0]);
+
+} // namespace varnex

@@ -1,0 +1,272 @@
+#include "sheet/PageInfoTable.h"
+
+#include "controls/CSVReader.h"
+#include "controls/StringHelpers.h"
+#include "optionmodel/OptionKeyTable.h"
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+enum : UINT {
+    kIdsPageInfoMissing = 18502,
+    kIdsPageInfoError = 18503,
+};
+constexpr UINT kErrorIcon = 0x00000010; // the stop icon of a message box
+
+constexpr int kFirstControlId = 16500;
+constexpr int kLastControlId = 18499;
+constexpr int kConditionCount = 10;
+
+CPageInfoTable* g_pageInfoTable = nullptr;
+
+// Column n of a row; a row shorter than that reads as empty there.
+CString Column(const CStringArray& row, int n) {
+    return n < row.GetSize() ? row[n] : CString();
+}
+
+int IntColumn(const CStringArray& row, int n) {
+    return std::atoi(Column(row, n));
+}
+
+int FlagColumn(const CStringArray& row, int n) {
+    return IntColumn(row, n) != 0 ? 1 : 0;
+}
+
+PageInfoItem ReadItem(const CStringArray& row) {
+    PageInfoItem item;
+    item.order = IntColumn(row, 6);
+    item.controlId = IntColumn(row, 7);
+    item.text = Column(row, 8);
+    item.setText = FlagColumn(row, 9);
+    item.groupLabel = Column(row, 10);
+    item.controlKind = IntColumn(row, 12);
+    item.rectMode = IntColumn(row, 13);
+    item.left = IntColumn(row, 14);
+    item.top = IntColumn(row, 15);
+    item.right = IntColumn(row, 16);
+    item.bottom = IntColumn(row, 17);
+    item.showState = IntColumn(row, 19);
+    item.jobKindList = Column(row, 20);
+    item.key = Column(row, 21);
+    item.listed = FlagColumn(row, 22);
+    item.colorModeList = Column(row, 23);
+    item.bulkEditBox = IntColumn(row, 24);
+    item.templateBox = IntColumn(row, 25);
+    item.commonBox = IntColumn(row, 26);
+    item.buildRole = IntColumn(row, 27);
+    item.helpId = IntColumn(row, 28);
+    CString texts = Column(row, 29);
+    for (int i = 0; i < kConditionCount; ++i) {
+        const CString token = CutFirstToken(texts, ";;");
+        if (token.IsEmpty())
+            break;
+        item.conditions[std::size_t(i)] = token;
+    }
+    item.action = Column(row, 30);
+    item.linkedPages = Column(row, 31);
+    item.modelTypeList = Column(row, 32);
+    return item;
+}
+
+// Items of order 0 are appended; any other item goes directly after the last present item whose
+// order is not larger (items of order 0 count with 0), or first when all are larger.
+void PlaceItem(std::vector<PageInfoItem>& items, const PageInfoItem& item) {
+    if (item.order == 0 || items.empty()) {
+        items.push_back(item);
+        return;
+    }
+    for (std::size_t i = items.size(); i-- > 0;) {
+        if (items[i].order <= item.order) {
+            items.insert(items.begin() + std::ptrdiff_t(i + 1), item);
+            return;
+        }
+    }
+    items.insert(items.begin(), item);
+}
+
+} // namespace
+
+CPageInfoTable::CPageInfoTable(const CString& path) : m_path(path) {
+    Load();
+}
+
+BOOL CPageInfoTable::Open() {
+    if (m_path.IsEmpty())
+        return FALSE;
+    CFileException error;
+    if (m_file.Open(m_path, CFile::modeRead | CFile::typeText, &error))
+        return TRUE;
+    CString format;
+    CString message;
+    if (error.m_cause == CFileException::fileNotFound) {
+        format.LoadString(kIdsPageInfoMissing);
+        message.Format(format, static_cast<LPCTSTR>(m_path));
+    } else {
+        format.LoadString(kIdsPageInfoError);
+        message.Format(format, error.m_cause, static_cast<LPCTSTR>(m_path));
+    }
+    hv::ReportMessage(message, kErrorIcon);
+    return FALSE;
+}
+
+void CPageInfoTable::Load() {
+    if (!Open())
+        return;
+    std::unique_ptr<CCSVReader> reader;
+    try {
+        reader = std::make_unique<CCSVReader>(&m_file, TRUE);
+    } catch (CException* e) {
+        e->ReportError();
+        e->Delete();
+        m_file.Abort();
+        return;
+    }
+    // Read-only: closing cannot lose anything, so the closing that never throws will do.
+    m_file.Abort();
+    Parse(*reader->GetRows());
+}
+
+void CPageInfoTable::Parse(CObArray& rows) {
+    PageInfoEntry current; // no page yet: id -1
+    for (CObject* object : rows) {
+        const auto& row = *static_cast<const CStringArray*>(object);
+        if (Column(row, 0) == "#")
+            continue;
+
+        PageInfoEntry rowEntry;
+        rowEntry.name = Column(row, 1);
+        rowEntry.pageId = IntColumn(row, 2);
+        rowEntry.number = IntColumn(row, 3);
+        rowEntry.caption = Column(row, 4);
+        rowEntry.order = IntColumn(row, 5);
+        if (IsValidPageId(rowEntry.pageId) && !rowEntry.caption.IsEmpty() && rowEntry.pageId != current.pageId) {
+            if (IsValidPageId(current.pageId) && current.order != 0)
+                InsertSorted(current);
+            const int earlier = FindPageIndex(rowEntry.pageId, 0);
+            if (earlier >= 0) {
+                // A page read before is reopened: it keeps its own name, caption and order.
+                current = m_entries[std::size_t(earlier)];
+                RemoveAt(earlier);
+            } else {
+                current = rowEntry;
+            }
+        }
+
+        const PageInfoItem item = ReadItem(row);
+        if (item.controlId < kFirstControlId || item.controlId > kLastControlId)
+            continue;
+        PlaceItem(current.items, item);
+        if (item.listed)
+            m_listed.push_back(item);
+    }
+    if (IsValidPageId(current.pageId) && !current.caption.IsEmpty() && current.order != 0)
+        InsertSorted(current);
+}
+
+void CPageInfoTable::InsertSorted(const PageInfoEntry& entry) {
+    auto it = m_entries.begin();
+    while (it != m_entries.end() && it->order < entry.order)
+        ++it;
+    m_entries.insert(it, entry);
+}
+
+void CPageInfoTable::RemoveAt(int index) {
+    if (index >= 0 && index < GetPageCount())
+        m_entries.erase(m_entries.begin() + index);
+}
+
+PageInfoEntry CPageInfoTable::GetPageEntry(int index) const {
+    return index >= 0 && index < GetPageCount() ? m_entries[std::size_t(index)] : PageInfoEntry();
+}
+
+int CPageInfoTable::GetPageId(int index) const {
+    return index >= 0 && index < GetPageCount() ? m_entries[std::size_t(index)].pageId : -1;
+}
+
+CString CPageInfoTable::GetPageName(int index) const {
+    return index >= 0 && index < GetPageCount() ? m_entries[std::size_t(index)].name : CString();
+}
+
+CString CPageInfoTable::GetPageCaption(int index) const {
+    return index >= 0 && index < GetPageCount() ? m_entries[std::size_t(index)].caption : CString();
+}
+
+int CPageInfoTable::FindPageIndex(int id, int group) const {
+    if (group == 0) {
+        for (int i = 0; i < GetPageCount(); ++i)
+            if (m_entries[std::size_t(i)].pageId == id)
+                return i;
+        return -1;
+    }
+    const bool familyWanted = IsLayoutFamilyPage(id);
+    bool familySeen = false;
+    int extra = 0;
+    for (int i = 0; i < GetPageCount(); ++i) {
+        const int pageId = m_entries[std::size_t(i)].pageId;
+        const bool family = IsLayoutFamilyPage(pageId);
+        if (pageId == id || (familyWanted && family))
+            return i - extra;
+        if (family) {
+            if (familySeen)
+                ++extra;
+            familySeen = true;
+        }
+    }
+    return -1;
+}
+
+PageInfoItem CPageInfoTable::FindListedItem(const CString& key) const {
+    for (const PageInfoItem& item : m_listed)
+        if (ddb::IsSameKey(item.key.view(), key.view()))
+            return item;
+    return PageInfoItem();
+}
+
+CString CPageInfoTable::FindPageNameOfKey(const CString& key) const {
+    for (const PageInfoEntry& entry : m_entries)
+        for (const PageInfoItem& item : entry.items)
+            if (ddb::IsSameKey(item.key.view(), key.view()))
+                return entry.name;
+    return CString();
+}
+
+void CPageInfoTable::RemoveBulkEditPages() {
+    RemoveAt(FindPageIndex(1, 0));
+    RemoveAt(FindPageIndex(2, 0));
+}
+
+CPageInfoTable* GetPageInfoTable(const CString& path) {
+    if (!g_pageInfoTable && !path.IsEmpty())
+        g_pageInfoTable = new CPageInfoTable(path);
+    return g_pageInfoTable;
+}
+
+void DeletePageInfoTable() {
+    delete g_pageInfoTable;
+    g_pageInfoTable = nullptr;
+}
+
+CString MakePageInfoPath(const CString& fileName) {
+    CString path = fileName;
+    AdjustPathToResourceFolder(path);
+    if (hv::FindLastSeparator(path) < 0)
+        path = MakeModuleFolderPath(path);
+    return path;
+}
+
+int MapPageInfoDeviceCode(int code) {
+    switch (code) {
+    case 1:
+        return 1;
+    case 2:
+        return 3;
+    case 3:
+        return 4;
+    case 4:
+        return 0;
+    default:
+        return -1;
+    }
+}

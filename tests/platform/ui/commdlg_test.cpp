@@ -1,0 +1,105 @@
+#include "uitest.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class CommonDialogTest : public UiTest {
+protected:
+    void SetUp() override {
+        const char* base = std::getenv("HV_TEST_TMP");
+        dir = std::filesystem::path(base ? base : "/tmp") / ("commdlg_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        for (const char* name : {"a.pdf", "b.ps", "長い名前.tif"})
+            std::ofstream(dir / name) << "x";
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(dir);
+        UiTest::TearDown();
+    }
+    std::string Path(const char* name) const { return (dir / name).string(); }
+    std::filesystem::path dir;
+};
+
+TEST_F(CommonDialogTest, OpenWithMultipleSelectionHandsBackEveryPathInOrder) {
+    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                    Sjis("すべてのファイル (*.*)|*.*|PDF (*.pdf)|*.pdf||").c_str());
+    std::string folder = Sjis(dir.string().c_str());
+    dlg.m_ofn.lpstrInitialDir = folder.c_str();
+    ui.AnswerFileDialog({Path("b.ps"), Path("長い名前.tif"), Path("a.pdf")}, 2);
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    std::vector<std::string> got;
+    for (POSITION pos = dlg.GetStartPosition(); pos;)
+        got.push_back(Utf8(dlg.GetNextPathName(pos)));
+    EXPECT_EQ(got, (std::vector<std::string>{Path("b.ps"), Path("長い名前.tif"), Path("a.pdf")}));
+    EXPECT_EQ(dlg.m_ofn.nFilterIndex, 2u);
+    ASSERT_EQ(ui.FileDialogs().size(), 1u);
+    const auto& request = ui.FileDialogs()[0];
+    ASSERT_EQ(request.filters.size(), 2u);
+    EXPECT_EQ(Utf8(request.filters[0].first), "すべてのファイル (*.*)");
+    EXPECT_EQ(request.filters[1].second, "*.pdf");
+    EXPECT_EQ(request.initialDir, folder.c_str());
+
+    // One file: its full path; the name parts as the class library gives them.
+    CFileDialog single(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT);
+    ui.AnswerFileDialog({Path("a.pdf")});
+    ASSERT_EQ(single.DoModal(), IDOK);
+    EXPECT_EQ(Utf8(single.GetPathName()), Path("a.pdf"));
+    EXPECT_EQ(single.GetFileName(), "a.pdf");
+    EXPECT_EQ(single.GetFileExt(), "pdf");
+    EXPECT_EQ(single.GetFileTitle(), "a");
+}
+
+TEST_F(CommonDialogTest, SelectionLargerThanTheBufferEndsAsCancelled) {
+    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT);
+    std::vector<std::string> many;
+    for (int i = 0; i < 60; ++i)
+        many.push_back(Path("a.pdf"));
+    ui.AnswerFileDialog(many);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(CommDlgExtendedError(), FNERR_BUFFERTOOSMALL);
+
+    ui.CancelFileDialog();
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    CFileDialog existing(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST);
+    ui.AnswerFileDialog({Path("missing.pdf")}); // a user cannot confirm a file that is not there
+    EXPECT_THROW(existing.DoModal(), hv::ui::DriverError);
+}
+
+TEST_F(CommonDialogTest, SaveAddsTheDefaultExtensionAndAsksBeforeOverwriting) {
+    CFileDialog dlg(FALSE, "pdf", nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY);
+    ui.AnswerFileDialog({Path("a")}).AnswerMessageBox(IDNO); // a.pdf exists: No, choose again
+    ui.AnswerFileDialog({Path("new")});
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(Utf8(dlg.GetPathName()), Path("new.pdf"));
+    ASSERT_EQ(ui.MessageBoxes().size(), 1u);
+    EXPECT_EQ(ui.MessageBoxes()[0].TextUtf8(), "a.pdf は既に存在します。\n上書きしますか?");
+    EXPECT_EQ(ui.MessageBoxes()[0].Buttons(), MB_YESNO);
+
+    ui.AnswerFileDialog({Path("b.ps")}).AnswerMessageBox(IDYES);
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(Utf8(dlg.GetPathName()), Path("b.ps")); // an extension of its own stays
+    EXPECT_TRUE(ui.AllStepsUsed());
+}
+
+TEST_F(CommonDialogTest, FolderAndColourPickers) {
+    CString folder = "unchanged";
+    ui.CancelFolderDialog();
+    EXPECT_FALSE(BrowseForFolderPath(nullptr, "title", "/tmp", folder));
+    EXPECT_EQ(folder, "unchanged");
+    ui.AnswerFolderDialog("/data/フォルダ");
+    EXPECT_TRUE(BrowseForFolderPath(nullptr, "title", "/tmp", folder));
+    EXPECT_EQ(Utf8(folder), "/data/フォルダ");
+
+    CColorDialog colour(RGB(1, 2, 3));
+    ui.AnswerColorDialog(RGB(200, 100, 50));
+    ASSERT_EQ(colour.DoModal(), IDOK);
+    EXPECT_EQ(colour.GetColor(), RGB(200, 100, 50));
+    ui.CancelColorDialog();
+    EXPECT_EQ(colour.DoModal(), IDCANCEL);
+    EXPECT_THROW(colour.DoModal(), hv::ui::DriverError); // no answer scripted
+}
+
+} // namespace

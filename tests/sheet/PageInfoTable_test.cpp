@@ -1,0 +1,299 @@
+#include "sheet/PageInfoTable.h"
+#include "optionmodel/OptionKeyTable.h"
+#include "platform/base/testing/TempFolder.h"
+#include "resources/VarnexStrings.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+using Columns = std::map<int, std::string>;
+
+// One line of the file with the given columns (others empty); columns < 33 makes a short row.
+std::string Row(const Columns& values, int columns = 33) {
+    std::string line;
+    for (int i = 0; i < columns; ++i) {
+        if (i)
+            line += '\t';
+        auto it = values.find(i);
+        if (it != values.end())
+            line += it->second;
+    }
+    return line + "\n";
+}
+
+// A row that opens page id (when caption is not empty) and carries one item.
+std::string PageRow(int id, const std::string& name, const std::string& caption, int order, int controlId,
+                    int itemOrder = 0, const std::string& key = "") {
+    return Row({{1, name},
+                {2, std::to_string(id)},
+                {4, caption},
+                {5, std::to_string(order)},
+                {6, std::to_string(itemOrder)},
+                {7, std::to_string(controlId)},
+                {21, key}});
+}
+std::string ItemRow(int controlId, int itemOrder = 0, const std::string& key = "", int listed = 0) {
+    return Row(
+        {{6, std::to_string(itemOrder)}, {7, std::to_string(controlId)}, {21, key}, {22, std::to_string(listed)}});
+}
+
+class PageInfoTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        varnex::RegisterVarnexStrings();
+        hv::SetResourceModule(varnex::kModuleName);
+        m_savedReporter = hv::SetMessageReporter([this](const CString& text, UINT type) {
+            messages.push_back(text.str());
+            types.push_back(type);
+            return IDOK;
+        });
+    }
+    void TearDown() override {
+        hv::SetMessageReporter(m_savedReporter);
+        DeletePageInfoTable();
+    }
+    std::unique_ptr<CPageInfoTable> Load(const std::string& contents) {
+        const std::string path = tmp.Write("POptUI_PageInfo_Drop", contents);
+        return std::make_unique<CPageInfoTable>(path.c_str());
+    }
+    static std::vector<int> Ids(const CPageInfoTable& table) {
+        std::vector<int> ids;
+        for (int i = 0; i < table.GetPageCount(); ++i)
+            ids.push_back(table.GetPageId(i));
+        return ids;
+    }
+    static std::vector<int> Controls(const PageInfoEntry& entry) {
+        std::vector<int> ids;
+        for (const PageInfoItem& item : entry.items)
+            ids.push_back(item.controlId);
+        return ids;
+    }
+
+    hv::testing::TempFolder tmp{false};
+    std::vector<std::string> messages;
+    std::vector<UINT> types;
+
+private:
+    hv::MessageReporter m_savedReporter;
+};
+
+TEST_F(PageInfoTableTest, ReopenedPageKeepsItsFirstRow) {
+    auto table = Load(PageRow(3, "A", "Group::A", 10, 16601) + PageRow(4, "B", "B", 20, 16602) +
+                      PageRow(3, "A again", "Other", 99, 16603) + ItemRow(16604));
+    EXPECT_EQ(Ids(*table), (std::vector<int>{3, 4}));
+    const PageInfoEntry& a = table->EntryAt(0);
+    EXPECT_EQ(a.name, "A");
+    EXPECT_EQ(a.caption, "Group::A");
+    EXPECT_EQ(a.order, 10);
+    EXPECT_EQ(Controls(a), (std::vector<int>{16601, 16603, 16604}));
+    EXPECT_EQ(Controls(table->EntryAt(1)), (std::vector<int>{16602}));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(PageInfoTableTest, PageOrder) {
+    // Equal orders: the page read later comes first. Order 0 drops a page with its items; a row
+    // with an invalid id or an empty caption is no page row, its item joins the current page.
+    auto table = Load(ItemRow(16500) + PageRow(5, "five", "5", 10, 16501) + PageRow(6, "six", "6", 10, 16502) +
+                      PageRow(7, "seven", "7", 0, 16503) + PageRow(8, "eight", "8", 5, 16504) +
+                      PageRow(46, "bad id", "46", 1, 16505) + PageRow(9, "no caption", "", 1, 16506));
+    EXPECT_EQ(Ids(*table), (std::vector<int>{8, 6, 5}));
+    EXPECT_EQ(Controls(table->EntryAt(0)), (std::vector<int>{16504, 16505, 16506}));
+    EXPECT_EQ(Controls(table->EntryAt(2)), (std::vector<int>{16501})) << "items before the first page are lost";
+}
+
+TEST_F(PageInfoTableTest, ItemOrderAndControlIds) {
+    auto table = Load(PageRow(3, "p", "p", 1, 16600, 5) + ItemRow(16601, 0) + ItemRow(16602, 3) + ItemRow(16603, 2) +
+                      ItemRow(16499, 0) + ItemRow(18500, 0) + ItemRow(18499, 1));
+    EXPECT_EQ(Controls(table->EntryAt(0)), (std::vector<int>{16600, 16601, 18499, 16603, 16602}));
+    std::vector<int> orders;
+    for (const PageInfoItem& item : table->EntryAt(0).items)
+        orders.push_back(item.order);
+    EXPECT_EQ(orders, (std::vector<int>{5, 0, 1, 2, 3}));
+
+    // Into an all-larger list the item goes first.
+    auto first = Load(PageRow(3, "p", "p", 1, 16600, 5) + ItemRow(16601, 4));
+    EXPECT_EQ(Controls(first->EntryAt(0)), (std::vector<int>{16601, 16600}));
+}
+
+TEST_F(PageInfoTableTest, ItemColumns) {
+    Columns columns{{1, "Basic"},   {2, "36"},    {4, "Job::Basic"}, {5, "1"},
+                    {6, "0"},       {7, "16581"}, {8, "Copies"},     {9, "7"},
+                    {10, "Group"},  {11, "x"},    {12, "2"},         {13, "1"},
+                    {14, "10"},     {15, "20"},   {16, "30"},        {17, "40"},
+                    {18, "x"},      {19, "1"},    {20, "2::3"},      {21, "PG_NUMBR"},
+                    {22, "5"},      {23, "1::5"}, {24, "1"},         {25, "17000"},
+                    {26, "-1"},     {27, "2"},    {28, "10055"},     {29, "a;;b\\;;c;;"},
+                    {30, "19?1:0"}, {31, "3::4"}, {32, "13::20"}};
+    auto table = Load(Row(columns));
+    ASSERT_EQ(table->GetPageCount(), 1);
+    const PageInfoItem& item = table->EntryAt(0).items.at(0);
+    EXPECT_EQ(item.controlId, 16581);
+    EXPECT_EQ(item.text, "Copies");
+    EXPECT_EQ(item.setText, 1);
+    EXPECT_EQ(item.groupLabel, "Group");
+    EXPECT_EQ(item.controlKind, 2);
+    EXPECT_EQ(item.rectMode, 1);
+    EXPECT_EQ((std::vector<int>{item.left, item.top, item.right, item.bottom}), (std::vector<int>{10, 20, 30, 40}));
+    EXPECT_EQ(item.showState, 1);
+    EXPECT_EQ(item.jobKindList, "2::3");
+    EXPECT_EQ(item.key, "PG_NUMBR");
+    EXPECT_EQ(item.listed, 1);
+    EXPECT_EQ(item.colorModeList, "1::5");
+    EXPECT_EQ(item.bulkEditBox, 1);
+    EXPECT_EQ(item.templateBox, 17000);
+    EXPECT_EQ(item.commonBox, -1);
+    EXPECT_EQ(item.buildRole, 2);
+    EXPECT_EQ(item.helpId, 10055);
+    EXPECT_EQ(item.conditions[0], "a");
+    EXPECT_EQ(item.conditions[1], "b;;c");
+    EXPECT_EQ(item.conditions[2], "");
+    EXPECT_EQ(item.action, "19?1:0");
+    EXPECT_EQ(item.linkedPages, "3::4");
+    EXPECT_EQ(item.modelTypeList, "13::20");
+    EXPECT_EQ(item.reserved, 0);
+    EXPECT_EQ(table->EntryAt(0).number, 0);
+
+    EXPECT_EQ(table->FindListedItem("PG_NUMBR").controlId, 16581);
+    EXPECT_EQ(table->FindListedItem("pg_numbr").controlId, 0);
+    EXPECT_EQ(table->FindPageNameOfKey("PG_NUMBR"), "Basic");
+    EXPECT_EQ(table->FindPageNameOfKey("PG_RANGE"), "");
+}
+
+TEST_F(PageInfoTableTest, ShortRowsReadMissingColumnsAsEmpty) {
+    // Symptom: a row cut short after the control id read beyond the end of its columns.
+    auto table = Load(PageRow(3, "p", "p", 1, 16600) + Row({{6, "0"}, {7, "16601"}}, 8) + "no tab at all\n" +
+                      Row({{0, "#"}, {7, "16602"}}, 8) + "#\n" + Row({{4, "late"}, {7, "16603"}}, 5));
+    ASSERT_EQ(table->GetPageCount(), 1);
+    EXPECT_EQ(Controls(table->EntryAt(0)), (std::vector<int>{16600, 16601}));
+    const PageInfoItem& shortItem = table->EntryAt(0).items.at(1);
+    EXPECT_EQ(shortItem.key, "");
+    EXPECT_EQ(shortItem.conditions[0], "");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(PageInfoTableTest, LayoutFamilySharesOneListPosition) {
+    auto table = Load(PageRow(40, "layout", "L", 1, 16600) + PageRow(29, "impo", "I", 2, 16601) +
+                      PageRow(11, "booklet", "B", 3, 16602) + PageRow(17, "repeat", "R", 4, 16603) +
+                      PageRow(36, "basic", "Basic", 5, 16604));
+    EXPECT_EQ(Ids(*table), (std::vector<int>{40, 29, 11, 17, 36}));
+    const struct {
+        int id, group, position;
+    } cases[] = {{36, 1, 1}, {36, 0, 4}, {11, 1, 0}, {17, 1, 0}, {17, 0, 3}, {40, 1, 0}, {12, 1, -1}, {12, 0, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(table->FindPageIndex(c.id, c.group), c.position) << c.id << "/" << c.group;
+
+    // A page before the family keeps its position; pages after it move up by the extra members.
+    auto mixed =
+        Load(PageRow(3, "p", "P", 1, 16600) + PageRow(29, "impo", "I", 2, 16601) + PageRow(4, "q", "Q", 3, 16602) +
+             PageRow(40, "layout", "L", 4, 16603) + PageRow(5, "r", "R", 5, 16604));
+    EXPECT_EQ(mixed->FindPageIndex(3, 1), 0);
+    EXPECT_EQ(mixed->FindPageIndex(40, 1), 1);
+    EXPECT_EQ(mixed->FindPageIndex(4, 1), 2);
+    EXPECT_EQ(mixed->FindPageIndex(5, 1), 3);
+}
+
+TEST_F(PageInfoTableTest, LookupsOutsideTheTable) {
+    auto table = Load(PageRow(1, "info", "Info", 1, 16600) + PageRow(2, "temp", "Temp", 2, 16601) +
+                      PageRow(36, "basic", "Basic", 3, 16602));
+    EXPECT_EQ(table->GetPageEntry(3).pageId, -1);
+    EXPECT_EQ(table->GetPageEntry(-1).pageId, -1);
+    EXPECT_EQ(table->GetPageId(5), -1);
+    EXPECT_EQ(table->GetPageName(-1), "");
+    EXPECT_EQ(table->GetPageCaption(2), "Basic");
+    EXPECT_EQ(table->GetPageEntry(0).name, "info");
+    EXPECT_FALSE(CPageInfoTable::IsValidPageId(-1));
+    EXPECT_FALSE(CPageInfoTable::IsValidPageId(46));
+    EXPECT_TRUE(CPageInfoTable::IsValidPageId(45));
+    table->RemoveBulkEditPages();
+    EXPECT_EQ(Ids(*table), (std::vector<int>{36}));
+
+    const int mapped[] = {-1, 1, 3, 4, 0, -1, -1};
+    for (int code = 0; code <= 6; ++code)
+        EXPECT_EQ(MapPageInfoDeviceCode(code), mapped[code]) << code;
+}
+
+TEST_F(PageInfoTableTest, OpenFailuresAreReported) {
+    const std::string missing = tmp / "none";
+    CPageInfoTable absent(missing.c_str());
+    EXPECT_EQ(absent.GetPageCount(), 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], cp932::FromUtf8("ページ情報ファイルが存在しません。\n[") + missing +
+                               cp932::FromUtf8("]\nファイルを確認してください。"));
+    EXPECT_EQ(types[0] & 0xF0, 0x10u) << "error icon";
+
+    const std::string file = tmp.Write("plain", "x");
+    const std::string throughFile = file + "/inside";
+    CPageInfoTable broken(throughFile.c_str());
+    EXPECT_EQ(broken.GetPageCount(), 0);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].rfind(cp932::FromUtf8("ページ情報ファイルにエラーが発生しました。\nCause:["), 0), 0u)
+        << messages[1];
+    EXPECT_NE(messages[1].find("]\nFile:[" + throughFile + "]"), std::string::npos) << messages[1];
+
+    CPageInfoTable empty("");
+    EXPECT_EQ(messages.size(), 2u) << "an empty path fails silently";
+}
+
+TEST_F(PageInfoTableTest, OneTablePerProcess) {
+    EXPECT_EQ(GetPageInfoTable(""), nullptr);
+    const std::string path = tmp.Write("pages", PageRow(36, "basic", "Basic", 1, 16600));
+    CPageInfoTable* table = GetPageInfoTable(path.c_str());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetPageCount(), 1);
+    EXPECT_EQ(GetPageInfoTable(""), table);
+    EXPECT_EQ(GetPageInfoTable("/elsewhere"), table);
+    DeletePageInfoTable();
+    EXPECT_EQ(GetPageInfoTable(""), nullptr);
+}
+
+TEST_F(PageInfoTableTest, FileNamesWithoutAFolderLieBesideTheProgram) {
+    EXPECT_EQ(MakePageInfoPath("POptUI_PageInfo_Drop"), hv::GetProgramFolder() + "POptUI_PageInfo_Drop");
+    EXPECT_EQ(MakePageInfoPath("/opt/varnex/pages"), "/opt/varnex/pages");
+    EXPECT_EQ(MakePageInfoPath("data\\pages"), "data\\pages");
+}
+
+TEST_F(PageInfoTableTest, ShippedFileLoadsAndNamesKnownKeys) {
+    const std::string path = std::string(HV_SOURCE_DIR) + "/data/POptUI_PageInfo_Drop";
+    CPageInfoTable table(path.c_str());
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0]);
+    ASSERT_GT(table.GetPageCount(), 0);
+    std::set<int> ids;
+    for (int i = 0; i < table.GetPageCount(); ++i) {
+        const PageInfoEntry& entry = table.EntryAt(i);
+        EXPECT_TRUE(ids.insert(entry.pageId).second) << "page " << entry.pageId << " twice";
+        EXPECT_FALSE(entry.name.IsEmpty()) << entry.pageId;
+        // The settings tree finds a page's branch by its name in the last segment of its caption;
+        // the layout family shares the family's caption.
+        const std::string caption = entry.caption.str();
+        const std::string last = caption.substr(caption.rfind("::") == std::string::npos ? 0 : caption.rfind("::") + 2);
+        EXPECT_EQ(last,
+                  CPageInfoTable::IsLayoutFamilyPage(entry.pageId) ? cp932::FromUtf8("レイアウト") : entry.name.str())
+            << entry.pageId;
+        for (const PageInfoItem& item : entry.items)
+            if (!item.key.IsEmpty()) {
+                EXPECT_NE(ddb::FindOptionKey(item.key.view()), nullptr) << item.key.str();
+            }
+    }
+    EXPECT_GE(table.FindPageIndex(36, 0), 0) << "the job window starts on the basic page";
+    // The layout family stands last and together, so a page's list position is its table position;
+    // every family page answers the position of the first of them.
+    const int firstFamily = table.FindPageIndex(40, 1);
+    ASSERT_GE(firstFamily, 0);
+    for (int i = 0; i < table.GetPageCount(); ++i) {
+        const int id = table.GetPageId(i);
+        if (CPageInfoTable::IsLayoutFamilyPage(id)) {
+            EXPECT_GE(i, firstFamily);
+            EXPECT_EQ(table.FindPageIndex(id, 1), firstFamily) << id;
+        } else {
+            EXPECT_EQ(table.FindPageIndex(id, 1), i) << id;
+        }
+    }
+    EXPECT_EQ(table.GetPageCount() - firstFamily, 4);
+}
+
+} // namespace
