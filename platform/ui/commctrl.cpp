@@ -18,6 +18,7 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);    
 bool ComboItemImages(HWND hwnd, int index, int*& image, int*& selectedImage, int*& indent);
 HIMAGELIST* ComboImageList(HWND hwnd);
 void RegisterListViewClass(); // listview.cpp
+void RegisterTreeViewClass(); // treeview.cpp
 
 namespace {
 
@@ -533,6 +534,7 @@ void RegisterCommonControlClasses() {
     RegisterClassInfo({WC_TABCONTROL, &TabProc, &Make<TabData>, &MakeWrapper<CTabCtrl>});
     RegisterClassInfo({WC_COMBOBOXEX, &ComboExProc, &MakeComboData, &MakeWrapper<CComboBoxEx>});
     RegisterListViewClass();
+    RegisterTreeViewClass();
 }
 
 namespace user {
