@@ -75,7 +75,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     hv::ui::MessageBoxRequest request;
     request.owner = owner;
     request.text = text ? text : "";
-    request.caption = caption ? caption : "Error";
+    request.caption = caption ? CString(caption) : CString(cp932::FromUtf8("エラー")); // the system's default caption
     request.type = type;
     return hv::ui::CurrentDriver().MessageBox(request);
 }

@@ -293,10 +293,12 @@ void TouchWindow(HWND hwnd) {
 
 void ResetWindowTableForTesting() {
     std::vector<std::unique_ptr<WindowRow>> rows;
+    std::vector<HWND> handles;
     {
         std::lock_guard lock(St().tableMutex);
         for (std::uint32_t i = 0; i < St().slots.size(); ++i) {
             if (St().slots[i].row) {
+                handles.push_back(MakeHandle(i, St().slots[i].generation));
                 rows.push_back(std::move(St().slots[i].row));
                 ++St().slots[i].generation;
                 St().freeSlots.push_back(i);
@@ -306,6 +308,8 @@ void ResetWindowTableForTesting() {
     for (auto& row : rows)
         if (row->object)
             DetachObjectForReset(row->object);
+    for (HWND h : handles)
+        ForgetTemporaryWrapper(h);
     ThreadQueue& q = MyQueue();
     {
         std::lock_guard lock(q.mutex);

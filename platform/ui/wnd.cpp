@@ -4,6 +4,7 @@
 #include "platform/ui/msgbox.h"
 #include "platform/ui/windowrow.h"
 
+#include <atomic>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -93,9 +94,18 @@ void TranslateAndDispatch(MSG& msg) {
         ::DispatchMessage(&msg);
 }
 
+namespace {
+std::atomic<int> g_waitCursor{0};
+} // namespace
+
+int WaitCursorDepth() { return g_waitCursor.load(); }
+
 } // namespace hv::ui
 
 using namespace hv::ui;
+
+CWaitCursor::CWaitCursor() { ++g_waitCursor; }
+CWaitCursor::~CWaitCursor() { --g_waitCursor; }
 
 // ---- CCmdTarget ----
 
