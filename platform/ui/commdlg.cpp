@@ -139,9 +139,15 @@ BOOL RunFileDialog(OPENFILENAME* ofn, bool open) {
 
 } // namespace
 
-BOOL GetOpenFileName(OPENFILENAME* ofn) { return RunFileDialog(ofn, true); }
-BOOL GetSaveFileName(OPENFILENAME* ofn) { return RunFileDialog(ofn, false); }
-DWORD CommDlgExtendedError() { return t_lastError; }
+BOOL GetOpenFileName(OPENFILENAME* ofn) {
+    return RunFileDialog(ofn, true);
+}
+BOOL GetSaveFileName(OPENFILENAME* ofn) {
+    return RunFileDialog(ofn, false);
+}
+DWORD CommDlgExtendedError() {
+    return t_lastError;
+}
 
 CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defExt, LPCTSTR fileName, DWORD flags, LPCTSTR filter,
                          CWnd* parent)
@@ -188,8 +194,7 @@ POSITION CFileDialog::GetStartPosition() const {
 CString CFileDialog::GetNextPathName(POSITION& pos) const {
     const char* start = m_ofn.lpstrFile;
     const char* p = reinterpret_cast<const char*>(pos);
-    bool multi = (m_ofn.Flags & OFN_ALLOWMULTISELECT) && m_ofn.nFileOffset > 0 &&
-                 start[m_ofn.nFileOffset - 1] == '\0';
+    bool multi = (m_ofn.Flags & OFN_ALLOWMULTISELECT) && m_ofn.nFileOffset > 0 && start[m_ofn.nFileOffset - 1] == '\0';
     if (!multi) {
         pos = nullptr;
         return CString(p);

@@ -75,7 +75,7 @@ public:
 
 protected:
     BOOL m_bOpenFileDialog;
-    CString m_strFilter;  // '|' turned into '\0'
+    CString m_strFilter; // '|' turned into '\0'
     CString m_strDefExt;
     CString m_strTitle;
     std::vector<char> m_fileBuffer;

@@ -27,7 +27,8 @@ class ConsoleDriver : public Driver {
 public:
     void Idle(HWND) override { WaitForPostedMessage(1000); }
     int MessageBox(const MessageBoxRequest& r) override {
-        std::fprintf(stderr, "[%s] %s\n", cp932::ToUtf8(r.caption.view()).c_str(), cp932::ToUtf8(r.text.view()).c_str());
+        std::fprintf(stderr, "[%s] %s\n", cp932::ToUtf8(r.caption.view()).c_str(),
+                     cp932::ToUtf8(r.text.view()).c_str());
         return DefaultAnswer(r.type);
     }
     bool FileDialog(FileDialogRequest&) override { return false; }
@@ -35,8 +36,9 @@ public:
     bool ColorDialog(ColorDialogRequest&) override { return false; }
 
     static int DefaultAnswer(UINT type) {
-        static const int buttons[][3] = {{IDOK, 0, 0},         {IDOK, IDCANCEL, 0},      {IDABORT, IDRETRY, IDIGNORE},
-                                         {IDYES, IDNO, IDCANCEL}, {IDYES, IDNO, 0},     {IDRETRY, IDCANCEL, 0}};
+        static const int buttons[][3] = {
+            {IDOK, 0, 0},     {IDOK, IDCANCEL, 0},   {IDABORT, IDRETRY, IDIGNORE}, {IDYES, IDNO, IDCANCEL},
+            {IDYES, IDNO, 0}, {IDRETRY, IDCANCEL, 0}};
         UINT kind = type & MB_TYPEMASK;
         if (kind > 5)
             kind = 0;
@@ -57,7 +59,9 @@ Driver& CurrentDriver() {
     return d ? *d : g_console;
 }
 
-Driver* SetDriver(Driver* driver) { return g_driver.exchange(driver); }
+Driver* SetDriver(Driver* driver) {
+    return g_driver.exchange(driver);
+}
 
 void SetAppName(const CString& name) {
     std::lock_guard lock(St().nameMutex);

@@ -34,7 +34,7 @@ struct MessageBoxRequest {
 struct FileDialogRequest {
     bool open = true; // open or save
     HWND owner = nullptr;
-    DWORD flags = 0;  // OFN_ flags
+    DWORD flags = 0; // OFN_ flags
     CString title;
     CString initialDir;
     CString fileName; // initial file name

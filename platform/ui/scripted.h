@@ -106,6 +106,8 @@ public:
     // A modal loop on a window made from the template (or matching the predicate).
     Step& OnDialog(UINT templateId, Action action = nullptr);
     Step& OnWindow(std::function<bool(HWND)> match, std::string description, Action action = nullptr);
+    // A modal loop on a window of a window class (e.g. a plain CWnd's "AfxWnd").
+    Step& OnClass(std::string className, Action action = nullptr);
     // A modal loop on a property sheet (any CPropertySheet window).
     Step& OnPropertySheet(Action action = nullptr);
 

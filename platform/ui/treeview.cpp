@@ -37,8 +37,12 @@ TreeData* Data(HWND hwnd) {
     return row ? dynamic_cast<TreeData*>(row->data.get()) : nullptr;
 }
 
-std::uintptr_t Id(HTREEITEM h) { return reinterpret_cast<std::uintptr_t>(h); }
-HTREEITEM Handle(std::uintptr_t id) { return reinterpret_cast<HTREEITEM>(id); }
+std::uintptr_t Id(HTREEITEM h) {
+    return reinterpret_cast<std::uintptr_t>(h);
+}
+HTREEITEM Handle(std::uintptr_t id) {
+    return reinterpret_cast<HTREEITEM>(id);
+}
 
 Node* Find(TreeData& d, HTREEITEM h) {
     auto it = d.nodes.find(Id(h));
@@ -167,9 +171,8 @@ LRESULT TreeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (ins->hInsertAfter == TVI_FIRST)
             pos = sib.begin();
         else if (ins->hInsertAfter == TVI_SORT)
-            pos = std::find_if(sib.begin(), sib.end(), [&](std::uintptr_t s) {
-                return cp932::CompareNoCase(d->nodes[s].text, n.text) > 0;
-            });
+            pos = std::find_if(sib.begin(), sib.end(),
+                               [&](std::uintptr_t s) { return cp932::CompareNoCase(d->nodes[s].text, n.text) > 0; });
         else if (ins->hInsertAfter != TVI_LAST && ins->hInsertAfter) {
             auto after = std::find(sib.begin(), sib.end(), Id(ins->hInsertAfter));
             pos = after == sib.end() ? sib.end() : after + 1;
@@ -347,11 +350,15 @@ LRESULT TreeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-std::unique_ptr<ControlData> MakeTreeData() { return std::make_unique<TreeData>(); }
+std::unique_ptr<ControlData> MakeTreeData() {
+    return std::make_unique<TreeData>();
+}
 
 } // namespace
 
-void RegisterTreeViewClass() { RegisterClassInfo({WC_TREEVIEW, &TreeProc, &MakeTreeData, &MakeWrapper<CTreeCtrl>}); }
+void RegisterTreeViewClass() {
+    RegisterClassInfo({WC_TREEVIEW, &TreeProc, &MakeTreeData, &MakeWrapper<CTreeCtrl>});
+}
 
 namespace user {
 
@@ -420,16 +427,30 @@ HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCTSTR text, int image, int selected
     ins.item.lParam = lParam;
     return InsertItem(&ins);
 }
-BOOL CTreeCtrl::DeleteItem(HTREEITEM item) { return BOOL(SendMessage(TVM_DELETEITEM, 0, LPARAM(item))); }
-BOOL CTreeCtrl::DeleteAllItems() { return DeleteItem(TVI_ROOT); }
-UINT CTreeCtrl::GetCount() const { return UINT(SendMessage(TVM_GETCOUNT)); }
+BOOL CTreeCtrl::DeleteItem(HTREEITEM item) {
+    return BOOL(SendMessage(TVM_DELETEITEM, 0, LPARAM(item)));
+}
+BOOL CTreeCtrl::DeleteAllItems() {
+    return DeleteItem(TVI_ROOT);
+}
+UINT CTreeCtrl::GetCount() const {
+    return UINT(SendMessage(TVM_GETCOUNT));
+}
 HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM item, UINT code) const {
     return reinterpret_cast<HTREEITEM>(SendMessage(TVM_GETNEXTITEM, code, LPARAM(item)));
 }
-BOOL CTreeCtrl::SelectItem(HTREEITEM item) { return BOOL(SendMessage(TVM_SELECTITEM, TVGN_CARET, LPARAM(item))); }
-BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code) { return BOOL(SendMessage(TVM_EXPAND, code, LPARAM(item))); }
-BOOL CTreeCtrl::GetItem(TVITEM* item) const { return BOOL(SendMessage(TVM_GETITEM, 0, LPARAM(item))); }
-BOOL CTreeCtrl::SetItem(TVITEM* item) { return BOOL(SendMessage(TVM_SETITEM, 0, LPARAM(item))); }
+BOOL CTreeCtrl::SelectItem(HTREEITEM item) {
+    return BOOL(SendMessage(TVM_SELECTITEM, TVGN_CARET, LPARAM(item)));
+}
+BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code) {
+    return BOOL(SendMessage(TVM_EXPAND, code, LPARAM(item)));
+}
+BOOL CTreeCtrl::GetItem(TVITEM* item) const {
+    return BOOL(SendMessage(TVM_GETITEM, 0, LPARAM(item)));
+}
+BOOL CTreeCtrl::SetItem(TVITEM* item) {
+    return BOOL(SendMessage(TVM_SETITEM, 0, LPARAM(item)));
+}
 CString CTreeCtrl::GetItemText(HTREEITEM h) const {
     char buffer[1024] = {};
     TVITEM item;
@@ -493,7 +514,9 @@ BOOL CTreeCtrl::SetItemImage(HTREEITEM h, int image, int selectedImage) {
     item.iSelectedImage = selectedImage;
     return SetItem(&item);
 }
-BOOL CTreeCtrl::EnsureVisible(HTREEITEM item) { return BOOL(SendMessage(TVM_ENSUREVISIBLE, 0, LPARAM(item))); }
+BOOL CTreeCtrl::EnsureVisible(HTREEITEM item) {
+    return BOOL(SendMessage(TVM_ENSUREVISIBLE, 0, LPARAM(item)));
+}
 CImageList* CTreeCtrl::SetImageList(CImageList* list, int kind) {
     return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(
         SendMessage(TVM_SETIMAGELIST, WPARAM(kind), LPARAM(list ? list->m_hImageList : nullptr))));
@@ -501,6 +524,12 @@ CImageList* CTreeCtrl::SetImageList(CImageList* list, int kind) {
 CImageList* CTreeCtrl::GetImageList(int kind) const {
     return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(SendMessage(TVM_GETIMAGELIST, WPARAM(kind))));
 }
-COLORREF CTreeCtrl::SetBkColor(COLORREF color) { return COLORREF(SendMessage(TVM_SETBKCOLOR, 0, LPARAM(color))); }
-COLORREF CTreeCtrl::GetBkColor() const { return COLORREF(SendMessage(TVM_GETBKCOLOR)); }
-COLORREF CTreeCtrl::SetTextColor(COLORREF color) { return COLORREF(SendMessage(TVM_SETTEXTCOLOR, 0, LPARAM(color))); }
+COLORREF CTreeCtrl::SetBkColor(COLORREF color) {
+    return COLORREF(SendMessage(TVM_SETBKCOLOR, 0, LPARAM(color)));
+}
+COLORREF CTreeCtrl::GetBkColor() const {
+    return COLORREF(SendMessage(TVM_GETBKCOLOR));
+}
+COLORREF CTreeCtrl::SetTextColor(COLORREF color) {
+    return COLORREF(SendMessage(TVM_SETTEXTCOLOR, 0, LPARAM(color)));
+}

@@ -49,8 +49,6 @@ struct ThreadQueue {
     DWORD lastMessageTime = 0;
 };
 
-
-
 struct TableState {
     std::mutex tableMutex;
     std::deque<Slot> slots;
@@ -231,7 +229,9 @@ ULONGLONG Now() {
     return ULONGLONG(ms) + g_clockOffset.load();
 }
 
-void AdvanceClock(ULONGLONG milliseconds) { g_clockOffset += milliseconds; }
+void AdvanceClock(ULONGLONG milliseconds) {
+    g_clockOffset += milliseconds;
+}
 
 ULONGLONG NextTimerDue() {
     ThreadQueue& q = MyQueue();
@@ -469,7 +469,9 @@ BOOL DestroyWindow(HWND hwnd) {
     return TRUE;
 }
 
-BOOL IsWindow(HWND hwnd) { return Row(hwnd) ? TRUE : FALSE; }
+BOOL IsWindow(HWND hwnd) {
+    return Row(hwnd) ? TRUE : FALSE;
+}
 
 int GetClassName(HWND hwnd, LPSTR buffer, int size) {
     WindowRow* row = Row(hwnd);
@@ -532,7 +534,9 @@ HWND GetWindow(HWND hwnd, UINT cmd) {
     }
 }
 
-HWND GetTopWindow(HWND parent) { return GetWindow(parent, GW_CHILD); }
+HWND GetTopWindow(HWND parent) {
+    return GetWindow(parent, GW_CHILD);
+}
 
 HWND GetDlgItem(HWND dialog, int id) {
     WindowRow* row = Row(dialog);
@@ -559,16 +563,24 @@ BOOL IsChild(HWND parent, HWND hwnd) {
     return FALSE;
 }
 
-HWND GetDesktopWindow() { return nullptr; }
-HWND GetActiveWindow() { return IsWindow(g_active) ? g_active : nullptr; }
+HWND GetDesktopWindow() {
+    return nullptr;
+}
+HWND GetActiveWindow() {
+    return IsWindow(g_active) ? g_active : nullptr;
+}
 HWND SetActiveWindow(HWND hwnd) {
     HWND old = GetActiveWindow();
     if (IsWindow(hwnd))
         g_active = hwnd;
     return old;
 }
-HWND GetForegroundWindow() { return GetActiveWindow(); }
-BOOL SetForegroundWindow(HWND hwnd) { return SetActiveWindow(hwnd), IsWindow(hwnd); }
+HWND GetForegroundWindow() {
+    return GetActiveWindow();
+}
+BOOL SetForegroundWindow(HWND hwnd) {
+    return SetActiveWindow(hwnd), IsWindow(hwnd);
+}
 
 BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam) {
     WindowRow* row = Row(parent);
@@ -645,10 +657,12 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
     return old;
 }
 
-LONG GetWindowLong(HWND hwnd, int index) { return LONG(GetWindowLongPtr(hwnd, index)); }
+LONG GetWindowLong(HWND hwnd, int index) {
+    return LONG(GetWindowLongPtr(hwnd, index));
+}
 LONG SetWindowLong(HWND hwnd, int index, LONG value) {
-    return LONG(SetWindowLongPtr(hwnd, index, index == GWL_STYLE || index == GWL_EXSTYLE ? LONG_PTR(DWORD(value))
-                                                                                         : LONG_PTR(value)));
+    return LONG(SetWindowLongPtr(
+        hwnd, index, index == GWL_STYLE || index == GWL_EXSTYLE ? LONG_PTR(DWORD(value)) : LONG_PTR(value)));
 }
 
 BOOL SetWindowText(HWND hwnd, LPCSTR text) {
@@ -662,7 +676,9 @@ int GetWindowText(HWND hwnd, LPSTR buffer, int size) {
     return IsWindow(hwnd) ? int(SendMessage(hwnd, WM_GETTEXT, WPARAM(size), LPARAM(buffer))) : 0;
 }
 
-int GetWindowTextLength(HWND hwnd) { return IsWindow(hwnd) ? int(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0)) : 0; }
+int GetWindowTextLength(HWND hwnd) {
+    return IsWindow(hwnd) ? int(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0)) : 0;
+}
 
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
     WindowRow* row = Row(hwnd);
@@ -869,9 +885,15 @@ int GetSystemMetrics(int index) {
     }
 }
 
-BOOL InvalidateRect(HWND hwnd, const RECT*, BOOL) { return IsWindow(hwnd) || !hwnd; }
-BOOL UpdateWindow(HWND hwnd) { return IsWindow(hwnd); }
-BOOL RedrawWindow(HWND hwnd, const RECT*, void*, UINT) { return IsWindow(hwnd) || !hwnd; }
+BOOL InvalidateRect(HWND hwnd, const RECT*, BOOL) {
+    return IsWindow(hwnd) || !hwnd;
+}
+BOOL UpdateWindow(HWND hwnd) {
+    return IsWindow(hwnd);
+}
+BOOL RedrawWindow(HWND hwnd, const RECT*, void*, UINT) {
+    return IsWindow(hwnd) || !hwnd;
+}
 
 // ---- focus and keyboard ----
 
@@ -897,7 +919,9 @@ HWND SetFocus(HWND hwnd) {
     return old;
 }
 
-HWND GetFocus() { return IsWindow(g_focus) ? g_focus : nullptr; }
+HWND GetFocus() {
+    return IsWindow(g_focus) ? g_focus : nullptr;
+}
 
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
     std::vector<HWND> order;
@@ -953,7 +977,9 @@ SHORT GetKeyState(int virtualKey) {
     return g_keyDown[std::size_t(virtualKey)] ? SHORT(0x8000) : SHORT(0);
 }
 
-SHORT GetAsyncKeyState(int virtualKey) { return GetKeyState(virtualKey); }
+SHORT GetAsyncKeyState(int virtualKey) {
+    return GetKeyState(virtualKey);
+}
 
 namespace hv::ui {
 void SetKeyDown(int virtualKey, bool down) {
@@ -1134,7 +1160,9 @@ BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remo
     return FALSE;
 }
 
-BOOL TranslateMessage(const MSG*) { return FALSE; }
+BOOL TranslateMessage(const MSG*) {
+    return FALSE;
+}
 
 LRESULT DispatchMessage(const MSG* msg) {
     if (!msg)
@@ -1158,7 +1186,9 @@ void PostQuitMessage(int exitCode) {
     q.cv.notify_all();
 }
 
-DWORD GetMessageTime() { return MyQueue().lastMessageTime; }
+DWORD GetMessageTime() {
+    return MyQueue().lastMessageTime;
+}
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
     if (hwnd && !IsWindow(hwnd))
@@ -1180,8 +1210,8 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
 
 BOOL KillTimer(HWND hwnd, UINT_PTR id) {
     ThreadQueue& q = MyQueue();
-    auto it = std::find_if(q.timers.begin(), q.timers.end(),
-                           [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+    auto it =
+        std::find_if(q.timers.begin(), q.timers.end(), [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
     if (it == q.timers.end())
         return FALSE;
     q.timers.erase(it);

@@ -33,8 +33,8 @@ BOOL GetClassInfo(HINSTANCE instance, LPCSTR className, WNDCLASS* wc);
 // destroys the window and gives nullptr), and WM_PARENTNOTIFY is not modelled.
 HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int cx, int cy,
                     HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param);
-inline HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int cx, int cy,
-                         HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param) {
+inline HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int cx, int cy, HWND parent,
+                         HMENU menuOrId, HINSTANCE instance, LPVOID param) {
     return CreateWindowEx(0, className, windowName, style, x, y, cx, cy, parent, menuOrId, instance, param);
 }
 // WM_DESTROY to the window, then its owned windows and children are destroyed, then WM_NCDESTROY.

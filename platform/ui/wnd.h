@@ -253,5 +253,7 @@ bool PreTranslate(MSG& msg);
 // Takes msg through the PreTranslateMessage chain and dispatches it unless consumed.
 void TranslateAndDispatch(MSG& msg);
 // The temporary wrapper type of a window class (used by class registration).
-template <class T> CWnd* MakeWrapper() { return new T; }
+template <class T> CWnd* MakeWrapper() {
+    return new T;
+}
 } // namespace hv::ui

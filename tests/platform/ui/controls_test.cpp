@@ -146,7 +146,7 @@ TEST_F(ControlsTest, ButtonsChangeStateAndNotifyOnlyOnClicks) {
     EXPECT_EQ(SendMessage(r1, BM_GETCHECK, 0, 0), BST_UNCHECKED);
     EXPECT_EQ(SendMessage(r2, BM_GETCHECK, 0, 0), BST_UNCHECKED);
     EXPECT_EQ(SendMessage(r3, BM_GETCHECK, 0, 0), BST_CHECKED);
-    EXPECT_EQ(SendMessage(other, BM_GETCHECK, 0, 0), BST_CHECKED); // another group
+    EXPECT_EQ(SendMessage(other, BM_GETCHECK, 0, 0), BST_CHECKED);    // another group
     EXPECT_EQ(SendMessage(manual, BM_GETCHECK, 0, 0), BST_UNCHECKED); // the owner checks it
     SendMessage(manual, BM_SETCHECK, BST_INDETERMINATE, 0);
     EXPECT_EQ(SendMessage(manual, BM_GETCHECK, 0, 0), BST_CHECKED); // two-state box
@@ -185,7 +185,7 @@ TEST_F(ControlsTest, EditLimitCountsCp932BytesAndNeverSplitsACharacter) {
     EXPECT_TRUE(edit.GetModify());
 
     hv::ui::user::ReplaceText(edit.m_hWnd, "abcdefghi"); // 9 bytes
-    hv::ui::user::Type(edit.m_hWnd, Sjis("表"));          // a two-byte character does not fit
+    hv::ui::user::Type(edit.m_hWnd, Sjis("表"));         // a two-byte character does not fit
     hv::ui::user::Type(edit.m_hWnd, "j");
     edit.GetWindowText(text);
     EXPECT_EQ(text, "abcdefghij");

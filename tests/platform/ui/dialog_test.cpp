@@ -138,7 +138,8 @@ TEST_F(DialogTest, UnexpectedWindowAndStalledLoopFailWithAClearMessage) {
             dlg.DoModal();
             ADD_FAILURE() << "no failure";
         } catch (const hv::ui::DriverError& e) {
-            EXPECT_NE(std::string(e.what()).find("unexpected modal window: template 9001"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("unexpected modal window: template 9001"), std::string::npos)
+                << e.what();
         }
         EXPECT_EQ(dlg.m_hWnd, nullptr);
     }
@@ -206,8 +207,8 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(COuterDlg, CSampleDlg)
-    ON_MESSAGE(WM_APP + 1, &COuterDlg::OnProgress)
-    ON_BN_CLICKED(IDC_OPEN_NESTED, &COuterDlg::OnOpenNested)
+ON_MESSAGE(WM_APP + 1, &COuterDlg::OnProgress)
+ON_BN_CLICKED(IDC_OPEN_NESTED, &COuterDlg::OnOpenNested)
 END_MESSAGE_MAP()
 
 TEST_F(DialogTest, PostsFromAWorkerReachTheOuterWindowInOrderWhileANestedLoopRuns) {
@@ -252,7 +253,7 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CTickingDlg, CSampleDlg)
-    ON_WM_TIMER()
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 TEST_F(DialogTest, TimersOfAModalLoopFireWithoutWaitingForRealTime) {
@@ -279,8 +280,9 @@ TEST_F(DialogTest, ModelessAndChildDialogsComeFromTheirTemplates) {
     EXPECT_EQ(m.CenterPoint().x, o.CenterPoint().x);
     modeless.DestroyWindow();
 
-    static const hv::DialogTemplate kChild = {0, "", WS_CHILD | DS_CONTROL, 10, 5, 80, 40, "MS UI Gothic", 9,
-                                              {{IDC_NAME, WC_EDIT, "", WS_TABSTOP | WS_BORDER, 0, 0, 60, 12}}};
+    static const hv::DialogTemplate kChild = {
+        0,  "", WS_CHILD | DS_CONTROL, 10, 5,
+        80, 40, "MS UI Gothic",        9,  {{IDC_NAME, WC_EDIT, "", WS_TABSTOP | WS_BORDER, 0, 0, 60, 12}}};
     CSampleDlg child;
     ASSERT_TRUE(child.CreateIndirect(&kChild, &owner));
     EXPECT_TRUE(child.GetStyle() & WS_CHILD);

@@ -10,7 +10,9 @@ protected:
     std::vector<std::string> log;
 };
 
-int TabOf(HWND sheet) { return int(::SendMessage(::GetDlgItem(sheet, AFX_IDC_TAB_CONTROL), TCM_GETCURSEL, 0, 0)); }
+int TabOf(HWND sheet) {
+    return int(::SendMessage(::GetDlgItem(sheet, AFX_IDC_TAB_CONTROL), TCM_GETCURSEL, 0, 0));
+}
 
 TEST_F(PropertySheetTest, ScriptedSessionWalksThePagesValidatesAndAppliesTheCreatedOnes) {
     CSampleSheet sheet(record, log);
@@ -33,7 +35,7 @@ TEST_F(PropertySheetTest, ScriptedSessionWalksThePagesValidatesAndAppliesTheCrea
         w.Click(IDOK);
     });
     EXPECT_EQ(sheet.DoModal(), IDOK);
-    std::vector<std::string> expected = {"paper setactive",    "paper killactive", "general setactive",
+    std::vector<std::string> expected = {"paper setactive",    "paper killactive",   "general setactive",
                                          "general killactive", "general killactive", "general apply",
                                          "paper apply"};
     EXPECT_EQ(log, expected); // the note page was never created, so it is never applied
@@ -47,10 +49,10 @@ TEST_F(PropertySheetTest, KillActiveVetoKeepsThePageAgainstEveryWayOfLeavingIt) 
     CSampleSheet sheet(record, log);
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         sheet.m_general.m_veto = TRUE;
-        EXPECT_FALSE(sheet.SetActivePage(2));                            // PSM_SETCURSEL
-        w.Key(VK_TAB, true);                                             // Ctrl+Tab
-        w.SelectTab(AFX_IDC_TAB_CONTROL, 1);                             // the tab row
-        w.Click(IDOK);                                                   // OK
+        EXPECT_FALSE(sheet.SetActivePage(2)); // PSM_SETCURSEL
+        w.Key(VK_TAB, true);                  // Ctrl+Tab
+        w.SelectTab(AFX_IDC_TAB_CONTROL, 1);  // the tab row
+        w.Click(IDOK);                        // OK
         EXPECT_EQ(sheet.GetActivePage(), &sheet.m_general);
         EXPECT_TRUE(::IsWindowVisible(w.Handle()));
         sheet.m_general.m_veto = FALSE;
