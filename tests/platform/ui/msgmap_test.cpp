@@ -155,3 +155,29 @@ TEST_F(MessageMapTest, FromHandleGivesTheAttachedObjectOrAWrapperOfTheControlsCl
 }
 
 } // namespace
+
+namespace {
+
+class CRefusingWnd : public CWnd {
+public:
+    bool destroyed = false;
+    int OnCreate(LPCREATESTRUCT) { return -1; }
+    void OnDestroy() { destroyed = true; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CRefusingWnd, CWnd)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+TEST_F(MessageMapTest, CreateAnsweringMinusOneDestroysTheNewWindow) {
+    CRefusingWnd w;
+    int before = hv::ui::CountWindows();
+    EXPECT_FALSE(w.CreateEx(0, nullptr, "refused", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    EXPECT_TRUE(w.destroyed);
+    EXPECT_EQ(w.m_hWnd, nullptr);
+    EXPECT_EQ(hv::ui::CountWindows(), before);
+}
+
+} // namespace

@@ -110,3 +110,36 @@ TEST_F(PropertySheetTest, EndDialogFromOnInitDialogEndsWithThatResult) {
 }
 
 } // namespace
+
+namespace {
+
+// A sheet that refuses OK through its command routing, as a sheet checking a name before OK does.
+class CGuardedSheet : public CSampleSheet {
+public:
+    using CSampleSheet::CSampleSheet;
+    int refusals = 0;
+    BOOL allow = FALSE;
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) override {
+        if (id == IDOK && code == BN_CLICKED && !info && !allow) {
+            ++refusals;
+            return TRUE; // swallowed: the class library's OK never runs
+        }
+        return CSampleSheet::OnCmdMsg(id, code, extra, info);
+    }
+};
+
+TEST_F(PropertySheetTest, CommandRoutingCanSwallowOk) {
+    CGuardedSheet sheet(record, log);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        w.Click(IDOK);
+        w.Enter();
+        EXPECT_EQ(sheet.refusals, 2);
+        EXPECT_TRUE(::IsWindowVisible(w.Handle()));
+        sheet.allow = TRUE;
+        w.Click(IDOK);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "general apply"), 1);
+}
+
+} // namespace
