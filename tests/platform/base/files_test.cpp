@@ -96,6 +96,18 @@ TEST(FileFind, WildcardMatchesAreCaseInsensitiveAndSortedByName) {
     EXPECT_TRUE(FindClose(h));
 }
 
+TEST(FileFind, JapaneseNamesCrossTheEdgeAsCp932) {
+    TempFolder tmp;
+    tmp.Write("\xE8\xA1\xA8.txt", "utf8 name on disk"); // "表.txt" in UTF-8 on disk
+    const std::vector<std::string> found = FindAll(tmp / "*.txt");
+    ASSERT_EQ(found, std::vector<std::string>{"\x95\x5C.txt"}); // CP932 in the system
+    const CString path = hv::CombinePath(tmp.Path().c_str(), found[0].c_str());
+    std::string contents;
+    ASSERT_TRUE(hv::ReadFileContents(path, contents));
+    EXPECT_EQ(contents, "utf8 name on disk");
+    EXPECT_TRUE(hv::IsFile(path));
+}
+
 TEST(FileFind, WildcardsCountADoubleByteCharacterOnce) {
     struct Case {
         const char* pattern;
