@@ -2,6 +2,7 @@
 
 #include "platform/base/CString.h"
 #include "platform/base/cp932.h"
+#include "platform/base/report.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/window.h"
 
@@ -50,6 +51,12 @@ public:
 };
 
 ConsoleDriver g_console;
+
+// Messages of the base layer (file exception reports) become message boxes of the driver.
+const bool g_reporterInstalled = [] {
+    hv::SetMessageReporter([](const CString& text, UINT type) { return AfxMessageBox(text, type); });
+    return true;
+}();
 std::atomic<Driver*> g_driver{nullptr};
 
 } // namespace

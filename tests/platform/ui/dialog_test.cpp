@@ -1,6 +1,8 @@
 #include "sampledlg.h"
 #include "uitest.h"
 
+#include "platform/base/report.h"
+
 #include <thread>
 
 namespace {
@@ -291,6 +293,17 @@ TEST_F(DialogTest, ModelessAndChildDialogsComeFromTheirTemplates) {
     child.GetWindowRect(&r);
     owner.ScreenToClient(&r);
     EXPECT_EQ(r.TopLeft(), CPoint(15, 8)); // (10, 5) dialog units of a 9 pt font, rounded
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DialogTest, BaseLayerReportsBecomeMessageBoxesOfTheDriver) {
+    hv::ReportMessage(Sjis("ファイルが開けません。").c_str(), MB_ICONEXCLAMATION);
+    ASSERT_EQ(ui.MessageBoxes().size(), 1u);
+    EXPECT_EQ(ui.MessageBoxes()[0].TextUtf8(), "ファイルが開けません。");
+    EXPECT_EQ(ui.MessageBoxes()[0].CaptionUtf8(), "テスト");
 }
 
 } // namespace
