@@ -42,6 +42,7 @@ struct FileDialogRequest {
     std::vector<std::pair<CString, CString>> filters;
     int filterIndex = 1;
     CString defaultExt;
+    HWND extension = nullptr; // the window of the dialog's extension template, if any
     // Answer: full paths (one unless OFN_ALLOWMULTISELECT), the filter chosen.
     std::vector<CString> paths;
 };

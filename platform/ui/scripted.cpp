@@ -213,11 +213,13 @@ ScriptedDriver& ScriptedDriver::AnswerMessageBox(int answer) {
     return *this;
 }
 
-ScriptedDriver& ScriptedDriver::AnswerFileDialog(std::vector<std::string> utf8Paths, int filterIndex) {
+ScriptedDriver& ScriptedDriver::AnswerFileDialog(std::vector<std::string> utf8Paths, int filterIndex,
+                                                 Action onExtension) {
     Answer a;
     a.kind = Answer::File;
     a.paths = std::move(utf8Paths);
     a.filterIndex = filterIndex;
+    a.onExtension = std::move(onExtension);
     m_answers.push_back(std::move(a));
     return *this;
 }
@@ -362,6 +364,12 @@ ScriptedDriver::Answer ScriptedDriver::TakeAnswer(Answer::Kind kind, const char*
 
 bool ScriptedDriver::FileDialog(FileDialogRequest& request) {
     Answer a = TakeAnswer(Answer::File, request.open ? "open-file dialog" : "save-file dialog");
+    if (a.onExtension) {
+        if (!request.extension)
+            throw DriverError("the file dialog has no extension template to act on");
+        ScriptedWindow w(request.extension);
+        a.onExtension(w);
+    }
     if (!a.cancel) {
         request.paths.clear();
         for (const auto& p : a.paths)

@@ -114,7 +114,9 @@ public:
     // Answers of the next message boxes that have more than an OK button (in order). A plain OK
     // box without a queued answer is answered IDOK.
     ScriptedDriver& AnswerMessageBox(int answer);
-    ScriptedDriver& AnswerFileDialog(std::vector<std::string> utf8Paths, int filterIndex = 0);
+    // onExtension acts on the dialog's extension template window (check boxes) before the answer.
+    ScriptedDriver& AnswerFileDialog(std::vector<std::string> utf8Paths, int filterIndex = 0,
+                                     Action onExtension = nullptr);
     ScriptedDriver& CancelFileDialog();
     ScriptedDriver& AnswerFolderDialog(std::string utf8Folder);
     ScriptedDriver& CancelFolderDialog();
@@ -147,6 +149,7 @@ private:
         std::vector<std::string> paths;
         int filterIndex = 0;
         COLORREF color = 0;
+        Action onExtension;
     };
     struct Loop {
         HWND window;
