@@ -1,5 +1,7 @@
 #include "uitest.h"
 
+#include <cstring>
+
 namespace {
 
 using ControlsTest = UiTest;
@@ -247,6 +249,34 @@ TEST_F(ControlsTest, EditSelectionReplaceAndStyles) {
         EXPECT_EQ(ui.Beeps() - before, c.beeps);
     }
     EXPECT_EQ(SendMessage(GetDlgItem(parent.hwnd, 24), EM_GETPASSWORDCHAR, 0, 0), '*');
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ControlsTest, ClipboardTextTravelsBetweenEditsAndTheClipboardFunctions) {
+    Recorder parent;
+    CEdit& edit = *static_cast<CEdit*>(CWnd::FromHandle(parent.Child(WC_EDIT, 0, 5)));
+    edit.SetWindowText(Sjis("複写").c_str());
+    edit.SetSel(0, -1);
+    edit.Copy();
+    ASSERT_TRUE(OpenClipboard(edit.m_hWnd));
+    ASSERT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+    HANDLE h = GetClipboardData(CF_TEXT);
+    EXPECT_EQ(Utf8(CString(static_cast<const char*>(GlobalLock(h)))), "複写");
+    GlobalUnlock(h);
+    EmptyClipboard();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 4);
+    std::memcpy(GlobalLock(block), "new", 4);
+    GlobalUnlock(block);
+    SetClipboardData(CF_TEXT, block);
+    CloseClipboard();
+    edit.SetSel(0, -1);
+    edit.Paste();
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ(text, "new");
 }
 
 } // namespace
