@@ -309,6 +309,24 @@ BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
             case VK_ESCAPE:
                 PressButton(dialog, IDCANCEL);
                 return TRUE;
+            case VK_LEFT:
+            case VK_UP:
+            case VK_RIGHT:
+            case VK_DOWN:
+                if (!(code & DLGC_WANTARROWS)) {
+                    // Arrows move within the group; an auto radio button reached is clicked.
+                    bool back = msg->wParam == VK_LEFT || msg->wParam == VK_UP;
+                    HWND next = ::GetNextDlgGroupItem(dialog, ::GetFocus(), back ? TRUE : FALSE);
+                    if (next && next != ::GetFocus()) {
+                        ::SetFocus(next);
+                        UINT nextCode = UINT(::SendMessage(next, WM_GETDLGCODE, 0, 0));
+                        if ((nextCode & DLGC_RADIOBUTTON) &&
+                            (::GetWindowLong(next, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+                            ::SendMessage(next, BM_CLICK, 0, 0);
+                    }
+                    return TRUE;
+                }
+                break;
             case VK_RETURN: {
                 HWND focus = ::GetFocus();
                 UINT fcode = focus ? UINT(::SendMessage(focus, WM_GETDLGCODE, 0, 0)) : 0;

@@ -268,6 +268,17 @@ int CountWindows() {
     return n;
 }
 
+std::vector<HWND> TopLevelWindows() {
+    std::lock_guard lock(St().tableMutex);
+    std::vector<HWND> out;
+    for (std::uint32_t i = 0; i < St().slots.size(); ++i) {
+        const Slot& s = St().slots[i];
+        if (s.row && s.row->thread == std::this_thread::get_id() && !(s.row->style & WS_CHILD))
+            out.push_back(MakeHandle(i, s.generation));
+    }
+    return out;
+}
+
 UINT GetWindowTemplateId(HWND hwnd) {
     WindowRow* row = Row(hwnd);
     return row ? row->templateId : 0;

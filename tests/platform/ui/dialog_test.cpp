@@ -109,6 +109,15 @@ TEST_F(DialogTest, TabMovesTheFocusInTemplateOrderAndSelectsEditText) {
         EXPECT_EQ(end, 1u);
         w.Key(VK_TAB, false, true);
         EXPECT_EQ(::GetFocus(), w.Item(IDC_NAME));
+        // Arrows move through a radio group and check the button they reach.
+        w.Click(IDC_SIDE_ONE);
+        w.Key(VK_DOWN);
+        EXPECT_EQ(::GetFocus(), w.Item(IDC_SIDE_TWO));
+        EXPECT_EQ(w.Check(IDC_SIDE_TWO), BST_CHECKED);
+        EXPECT_EQ(w.Check(IDC_SIDE_ONE), BST_UNCHECKED);
+        w.Key(VK_UP);
+        w.Key(VK_UP); // wraps round inside the group
+        EXPECT_EQ(::GetFocus(), w.Item(IDC_SIDE_BOOK));
         w.Escape();
     });
     dlg.DoModal();

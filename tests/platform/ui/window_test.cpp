@@ -50,6 +50,7 @@ TEST_F(WindowTest, DestroyedHandleStaysInvalidWhenItsSlotIsReused) {
     EXPECT_NE(a, b);
     EXPECT_EQ(GetWindowTextLength(a), 0);
     EXPECT_EQ(SendMessage(a, WM_GETTEXTLENGTH, 0, 0), 0);
+    EXPECT_EQ(hv::ui::TopLevelWindows(), std::vector<HWND>{b});
     DestroyWindow(b);
 }
 
