@@ -16,6 +16,7 @@
 #include "platform/ui/msgbox.h"
 #include "platform/ui/msgmap.h"
 #include "platform/ui/propsheet.h"
+#include "platform/ui/treeview.h"
 #include "platform/ui/window.h"
 #include "platform/ui/winuser.h"
 #include "platform/ui/wnd.h"

@@ -13,11 +13,12 @@
 
 namespace hv::ui {
 
-std::unique_ptr<ControlData> MakeComboData();                                        // controls.cpp
-LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);         // controls.cpp
+std::unique_ptr<ControlData> MakeComboData();                                // controls.cpp
+LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam); // controls.cpp
 bool ComboItemImages(HWND hwnd, int index, int*& image, int*& selectedImage, int*& indent);
 HIMAGELIST* ComboImageList(HWND hwnd);
 void RegisterListViewClass(); // listview.cpp
+void RegisterTreeViewClass(); // treeview.cpp
 
 namespace {
 
@@ -26,7 +27,9 @@ template <class T> T* Data(HWND hwnd) {
     return row ? dynamic_cast<T*>(row->data.get()) : nullptr;
 }
 
-DWORD StyleOf(HWND hwnd) { return DWORD(::GetWindowLong(hwnd, GWL_STYLE)); }
+DWORD StyleOf(HWND hwnd) {
+    return DWORD(::GetWindowLong(hwnd, GWL_STYLE));
+}
 
 // ---- image lists ----
 
@@ -522,7 +525,9 @@ LRESULT ComboExProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-template <class T> std::unique_ptr<ControlData> Make() { return std::make_unique<T>(); }
+template <class T> std::unique_ptr<ControlData> Make() {
+    return std::make_unique<T>();
+}
 
 } // namespace
 
@@ -533,6 +538,7 @@ void RegisterCommonControlClasses() {
     RegisterClassInfo({WC_TABCONTROL, &TabProc, &Make<TabData>, &MakeWrapper<CTabCtrl>});
     RegisterClassInfo({WC_COMBOBOXEX, &ComboExProc, &MakeComboData, &MakeWrapper<CComboBoxEx>});
     RegisterListViewClass();
+    RegisterTreeViewClass();
 }
 
 namespace user {
@@ -682,9 +688,15 @@ BOOL CImageList::DeleteImageList() {
     m_hImageList = nullptr;
     return TRUE;
 }
-int CImageList::Add(HICON icon) { return ImageList_AddIcon(m_hImageList, icon); }
-int CImageList::GetImageCount() const { return ImageList_GetImageCount(m_hImageList); }
-BOOL CImageList::Remove(int index) { return ImageList_Remove(m_hImageList, index); }
+int CImageList::Add(HICON icon) {
+    return ImageList_AddIcon(m_hImageList, icon);
+}
+int CImageList::GetImageCount() const {
+    return ImageList_GetImageCount(m_hImageList);
+}
+BOOL CImageList::Remove(int index) {
+    return ImageList_Remove(m_hImageList, index);
+}
 CImageList* CImageList::FromHandle(HIMAGELIST list) {
     if (!list)
         return nullptr;
@@ -706,7 +718,9 @@ BOOL CSpinButtonCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT i
 void CSpinButtonCtrl::SetRange(short lower, short upper) {
     SendMessage(UDM_SETRANGE, 0, MAKELPARAM(WORD(upper), WORD(lower)));
 }
-void CSpinButtonCtrl::SetRange32(int lower, int upper) { SendMessage(UDM_SETRANGE32, WPARAM(lower), LPARAM(upper)); }
+void CSpinButtonCtrl::SetRange32(int lower, int upper) {
+    SendMessage(UDM_SETRANGE32, WPARAM(lower), LPARAM(upper));
+}
 void CSpinButtonCtrl::GetRange(int& lower, int& upper) const {
     LRESULT r = SendMessage(UDM_GETRANGE);
     lower = short(HIWORD(r));
@@ -715,16 +729,30 @@ void CSpinButtonCtrl::GetRange(int& lower, int& upper) const {
 void CSpinButtonCtrl::GetRange32(int& lower, int& upper) const {
     SendMessage(UDM_GETRANGE32, WPARAM(&lower), LPARAM(&upper));
 }
-int CSpinButtonCtrl::SetPos(int pos) { return int(short(SendMessage(UDM_SETPOS, 0, MAKELPARAM(WORD(pos), 0)))); }
-int CSpinButtonCtrl::GetPos() const { return int(SendMessage(UDM_GETPOS)); }
-int CSpinButtonCtrl::SetPos32(int pos) { return int(SendMessage(UDM_SETPOS32, 0, LPARAM(pos))); }
-int CSpinButtonCtrl::GetPos32(BOOL* error) const { return int(SendMessage(UDM_GETPOS32, 0, LPARAM(error))); }
+int CSpinButtonCtrl::SetPos(int pos) {
+    return int(short(SendMessage(UDM_SETPOS, 0, MAKELPARAM(WORD(pos), 0))));
+}
+int CSpinButtonCtrl::GetPos() const {
+    return int(SendMessage(UDM_GETPOS));
+}
+int CSpinButtonCtrl::SetPos32(int pos) {
+    return int(SendMessage(UDM_SETPOS32, 0, LPARAM(pos)));
+}
+int CSpinButtonCtrl::GetPos32(BOOL* error) const {
+    return int(SendMessage(UDM_GETPOS32, 0, LPARAM(error)));
+}
 CWnd* CSpinButtonCtrl::SetBuddy(CWnd* buddy) {
     return FromHandle(reinterpret_cast<HWND>(SendMessage(UDM_SETBUDDY, WPARAM(buddy ? buddy->m_hWnd : nullptr))));
 }
-CWnd* CSpinButtonCtrl::GetBuddy() const { return FromHandle(reinterpret_cast<HWND>(SendMessage(UDM_GETBUDDY))); }
-int CSpinButtonCtrl::SetBase(int base) { return int(SendMessage(UDM_SETBASE, WPARAM(base))); }
-UINT CSpinButtonCtrl::GetBase() const { return UINT(SendMessage(UDM_GETBASE)); }
+CWnd* CSpinButtonCtrl::GetBuddy() const {
+    return FromHandle(reinterpret_cast<HWND>(SendMessage(UDM_GETBUDDY)));
+}
+int CSpinButtonCtrl::SetBase(int base) {
+    return int(SendMessage(UDM_SETBASE, WPARAM(base)));
+}
+UINT CSpinButtonCtrl::GetBase() const {
+    return UINT(SendMessage(UDM_GETBASE));
+}
 
 BOOL CSliderCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::CreateEx(0, TRACKBAR_CLASS, "", style | WS_CHILD, rect, parent, id);
@@ -737,20 +765,48 @@ void CSliderCtrl::GetRange(int& minimum, int& maximum) const {
     minimum = GetRangeMin();
     maximum = GetRangeMax();
 }
-void CSliderCtrl::SetRangeMin(int minimum, BOOL redraw) { SendMessage(TBM_SETRANGEMIN, WPARAM(redraw), LPARAM(minimum)); }
-void CSliderCtrl::SetRangeMax(int maximum, BOOL redraw) { SendMessage(TBM_SETRANGEMAX, WPARAM(redraw), LPARAM(maximum)); }
-int CSliderCtrl::GetRangeMin() const { return int(SendMessage(TBM_GETRANGEMIN)); }
-int CSliderCtrl::GetRangeMax() const { return int(SendMessage(TBM_GETRANGEMAX)); }
-void CSliderCtrl::SetPos(int pos) { SendMessage(TBM_SETPOS, TRUE, LPARAM(pos)); }
-int CSliderCtrl::GetPos() const { return int(SendMessage(TBM_GETPOS)); }
-int CSliderCtrl::SetPageSize(int size) { return int(SendMessage(TBM_SETPAGESIZE, 0, LPARAM(size))); }
-int CSliderCtrl::GetPageSize() const { return int(SendMessage(TBM_GETPAGESIZE)); }
-int CSliderCtrl::SetLineSize(int size) { return int(SendMessage(TBM_SETLINESIZE, 0, LPARAM(size))); }
-int CSliderCtrl::GetLineSize() const { return int(SendMessage(TBM_GETLINESIZE)); }
-BOOL CSliderCtrl::SetTic(int pos) { return BOOL(SendMessage(TBM_SETTIC, 0, LPARAM(pos))); }
-void CSliderCtrl::ClearTics(BOOL redraw) { SendMessage(TBM_CLEARTICS, WPARAM(redraw)); }
-UINT CSliderCtrl::GetNumTics() const { return UINT(SendMessage(TBM_GETNUMTICS)); }
-void CSliderCtrl::SetTicFreq(int frequency) { SendMessage(TBM_SETTICFREQ, WPARAM(frequency)); }
+void CSliderCtrl::SetRangeMin(int minimum, BOOL redraw) {
+    SendMessage(TBM_SETRANGEMIN, WPARAM(redraw), LPARAM(minimum));
+}
+void CSliderCtrl::SetRangeMax(int maximum, BOOL redraw) {
+    SendMessage(TBM_SETRANGEMAX, WPARAM(redraw), LPARAM(maximum));
+}
+int CSliderCtrl::GetRangeMin() const {
+    return int(SendMessage(TBM_GETRANGEMIN));
+}
+int CSliderCtrl::GetRangeMax() const {
+    return int(SendMessage(TBM_GETRANGEMAX));
+}
+void CSliderCtrl::SetPos(int pos) {
+    SendMessage(TBM_SETPOS, TRUE, LPARAM(pos));
+}
+int CSliderCtrl::GetPos() const {
+    return int(SendMessage(TBM_GETPOS));
+}
+int CSliderCtrl::SetPageSize(int size) {
+    return int(SendMessage(TBM_SETPAGESIZE, 0, LPARAM(size)));
+}
+int CSliderCtrl::GetPageSize() const {
+    return int(SendMessage(TBM_GETPAGESIZE));
+}
+int CSliderCtrl::SetLineSize(int size) {
+    return int(SendMessage(TBM_SETLINESIZE, 0, LPARAM(size)));
+}
+int CSliderCtrl::GetLineSize() const {
+    return int(SendMessage(TBM_GETLINESIZE));
+}
+BOOL CSliderCtrl::SetTic(int pos) {
+    return BOOL(SendMessage(TBM_SETTIC, 0, LPARAM(pos)));
+}
+void CSliderCtrl::ClearTics(BOOL redraw) {
+    SendMessage(TBM_CLEARTICS, WPARAM(redraw));
+}
+UINT CSliderCtrl::GetNumTics() const {
+    return UINT(SendMessage(TBM_GETNUMTICS));
+}
+void CSliderCtrl::SetTicFreq(int frequency) {
+    SendMessage(TBM_SETTICFREQ, WPARAM(frequency));
+}
 
 BOOL CProgressCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::CreateEx(0, PROGRESS_CLASS, "", style | WS_CHILD, rect, parent, id);
@@ -758,18 +814,30 @@ BOOL CProgressCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 void CProgressCtrl::SetRange(short lower, short upper) {
     SendMessage(PBM_SETRANGE, 0, MAKELPARAM(WORD(lower), WORD(upper)));
 }
-void CProgressCtrl::SetRange32(int lower, int upper) { SendMessage(PBM_SETRANGE32, WPARAM(lower), LPARAM(upper)); }
+void CProgressCtrl::SetRange32(int lower, int upper) {
+    SendMessage(PBM_SETRANGE32, WPARAM(lower), LPARAM(upper));
+}
 void CProgressCtrl::GetRange(int& lower, int& upper) const {
     PBRANGE r;
     SendMessage(PBM_GETRANGE, TRUE, LPARAM(&r));
     lower = r.iLow;
     upper = r.iHigh;
 }
-int CProgressCtrl::SetPos(int pos) { return int(SendMessage(PBM_SETPOS, WPARAM(pos))); }
-int CProgressCtrl::GetPos() const { return int(SendMessage(PBM_GETPOS)); }
-int CProgressCtrl::OffsetPos(int delta) { return int(SendMessage(PBM_DELTAPOS, WPARAM(delta))); }
-int CProgressCtrl::SetStep(int step) { return int(SendMessage(PBM_SETSTEP, WPARAM(step))); }
-int CProgressCtrl::StepIt() { return int(SendMessage(PBM_STEPIT)); }
+int CProgressCtrl::SetPos(int pos) {
+    return int(SendMessage(PBM_SETPOS, WPARAM(pos)));
+}
+int CProgressCtrl::GetPos() const {
+    return int(SendMessage(PBM_GETPOS));
+}
+int CProgressCtrl::OffsetPos(int delta) {
+    return int(SendMessage(PBM_DELTAPOS, WPARAM(delta)));
+}
+int CProgressCtrl::SetStep(int step) {
+    return int(SendMessage(PBM_SETSTEP, WPARAM(step)));
+}
+int CProgressCtrl::StepIt() {
+    return int(SendMessage(PBM_STEPIT));
+}
 
 BOOL CTabCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::CreateEx(0, WC_TABCONTROL, "", style | WS_CHILD, rect, parent, id);
@@ -780,24 +848,52 @@ LONG CTabCtrl::InsertItem(int index, LPCTSTR text) {
     item.pszText = const_cast<LPSTR>(text);
     return InsertItem(index, &item);
 }
-LONG CTabCtrl::InsertItem(int index, TCITEM* item) { return LONG(SendMessage(TCM_INSERTITEM, WPARAM(index), LPARAM(item))); }
-BOOL CTabCtrl::DeleteItem(int index) { return BOOL(SendMessage(TCM_DELETEITEM, WPARAM(index))); }
-BOOL CTabCtrl::DeleteAllItems() { return BOOL(SendMessage(TCM_DELETEALLITEMS)); }
-int CTabCtrl::GetItemCount() const { return int(SendMessage(TCM_GETITEMCOUNT)); }
-BOOL CTabCtrl::GetItem(int index, TCITEM* item) const { return BOOL(SendMessage(TCM_GETITEM, WPARAM(index), LPARAM(item))); }
-BOOL CTabCtrl::SetItem(int index, TCITEM* item) { return BOOL(SendMessage(TCM_SETITEM, WPARAM(index), LPARAM(item))); }
-int CTabCtrl::GetCurSel() const { return int(SendMessage(TCM_GETCURSEL)); }
-int CTabCtrl::SetCurSel(int index) { return int(SendMessage(TCM_SETCURSEL, WPARAM(index))); }
-int CTabCtrl::GetCurFocus() const { return int(SendMessage(TCM_GETCURFOCUS)); }
-void CTabCtrl::SetCurFocus(int index) { SendMessage(TCM_SETCURFOCUS, WPARAM(index)); }
+LONG CTabCtrl::InsertItem(int index, TCITEM* item) {
+    return LONG(SendMessage(TCM_INSERTITEM, WPARAM(index), LPARAM(item)));
+}
+BOOL CTabCtrl::DeleteItem(int index) {
+    return BOOL(SendMessage(TCM_DELETEITEM, WPARAM(index)));
+}
+BOOL CTabCtrl::DeleteAllItems() {
+    return BOOL(SendMessage(TCM_DELETEALLITEMS));
+}
+int CTabCtrl::GetItemCount() const {
+    return int(SendMessage(TCM_GETITEMCOUNT));
+}
+BOOL CTabCtrl::GetItem(int index, TCITEM* item) const {
+    return BOOL(SendMessage(TCM_GETITEM, WPARAM(index), LPARAM(item)));
+}
+BOOL CTabCtrl::SetItem(int index, TCITEM* item) {
+    return BOOL(SendMessage(TCM_SETITEM, WPARAM(index), LPARAM(item)));
+}
+int CTabCtrl::GetCurSel() const {
+    return int(SendMessage(TCM_GETCURSEL));
+}
+int CTabCtrl::SetCurSel(int index) {
+    return int(SendMessage(TCM_SETCURSEL, WPARAM(index)));
+}
+int CTabCtrl::GetCurFocus() const {
+    return int(SendMessage(TCM_GETCURFOCUS));
+}
+void CTabCtrl::SetCurFocus(int index) {
+    SendMessage(TCM_SETCURFOCUS, WPARAM(index));
+}
 
 BOOL CComboBoxEx::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::CreateEx(0, WC_COMBOBOXEX, "", style | WS_CHILD, rect, parent, id);
 }
-int CComboBoxEx::InsertItem(const COMBOBOXEXITEM* item) { return int(SendMessage(CBEM_INSERTITEM, 0, LPARAM(item))); }
-int CComboBoxEx::DeleteItem(int index) { return int(SendMessage(CBEM_DELETEITEM, WPARAM(index))); }
-BOOL CComboBoxEx::GetItem(COMBOBOXEXITEM* item) { return BOOL(SendMessage(CBEM_GETITEM, 0, LPARAM(item))); }
-BOOL CComboBoxEx::SetItem(const COMBOBOXEXITEM* item) { return BOOL(SendMessage(CBEM_SETITEM, 0, LPARAM(item))); }
+int CComboBoxEx::InsertItem(const COMBOBOXEXITEM* item) {
+    return int(SendMessage(CBEM_INSERTITEM, 0, LPARAM(item)));
+}
+int CComboBoxEx::DeleteItem(int index) {
+    return int(SendMessage(CBEM_DELETEITEM, WPARAM(index)));
+}
+BOOL CComboBoxEx::GetItem(COMBOBOXEXITEM* item) {
+    return BOOL(SendMessage(CBEM_GETITEM, 0, LPARAM(item)));
+}
+BOOL CComboBoxEx::SetItem(const COMBOBOXEXITEM* item) {
+    return BOOL(SendMessage(CBEM_SETITEM, 0, LPARAM(item)));
+}
 CImageList* CComboBoxEx::SetImageList(CImageList* list) {
     return CImageList::FromHandle(
         reinterpret_cast<HIMAGELIST>(SendMessage(CBEM_SETIMAGELIST, 0, LPARAM(list ? list->m_hImageList : nullptr))));

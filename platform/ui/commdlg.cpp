@@ -97,7 +97,7 @@ bool WriteResult(OPENFILENAME* ofn, const std::vector<CString>& paths) {
     return true;
 }
 
-BOOL RunFileDialog(OPENFILENAME* ofn, bool open) {
+BOOL RunFileDialog(OPENFILENAME* ofn, bool open, HWND extension = nullptr) {
     t_lastError = 0;
     if (!ofn)
         return FALSE;
@@ -111,6 +111,7 @@ BOOL RunFileDialog(OPENFILENAME* ofn, bool open) {
     request.filters = ParseFilter(ofn->lpstrFilter);
     request.filterIndex = int(ofn->nFilterIndex ? ofn->nFilterIndex : 1);
     request.defaultExt = ofn->lpstrDefExt ? ofn->lpstrDefExt : "";
+    request.extension = extension;
     for (;;) {
         hv::ui::FileDialogRequest r = request;
         if (!hv::ui::CurrentDriver().FileDialog(r) || r.paths.empty())
@@ -139,13 +140,19 @@ BOOL RunFileDialog(OPENFILENAME* ofn, bool open) {
 
 } // namespace
 
-BOOL GetOpenFileName(OPENFILENAME* ofn) { return RunFileDialog(ofn, true); }
-BOOL GetSaveFileName(OPENFILENAME* ofn) { return RunFileDialog(ofn, false); }
-DWORD CommDlgExtendedError() { return t_lastError; }
+BOOL GetOpenFileName(OPENFILENAME* ofn) {
+    return RunFileDialog(ofn, true);
+}
+BOOL GetSaveFileName(OPENFILENAME* ofn) {
+    return RunFileDialog(ofn, false);
+}
+DWORD CommDlgExtendedError() {
+    return t_lastError;
+}
 
 CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defExt, LPCTSTR fileName, DWORD flags, LPCTSTR filter,
                          CWnd* parent)
-    : m_bOpenFileDialog(openFileDialog), m_pParentWnd(parent) {
+    : m_bOpenFileDialog(openFileDialog) {
     m_fileBuffer.assign(MAX_PATH, '\0');
     if (fileName)
         std::strncpy(m_fileBuffer.data(), fileName, MAX_PATH - 1);
@@ -160,6 +167,7 @@ CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defExt, LPCTSTR fileName, 
         m_strFilter = CString(f);
     }
     m_ofn.Flags = flags | OFN_EXPLORER | OFN_ENABLESIZING;
+    m_pParentWnd = parent;
     m_ofn.lpstrFile = m_fileBuffer.data();
     m_ofn.nMaxFile = MAX_PATH;
     m_ofn.lpstrDefExt = defExt ? m_strDefExt.GetString() : nullptr;
@@ -172,7 +180,25 @@ CFileDialog::~CFileDialog() = default;
 INT_PTR CFileDialog::DoModal() {
     m_paths.clear();
     m_ofn.hwndOwner = m_pParentWnd ? m_pParentWnd->m_hWnd : ::GetActiveWindow();
-    BOOL ok = m_bOpenFileDialog ? GetOpenFileName(&m_ofn) : GetSaveFileName(&m_ofn);
+    HWND extension = nullptr;
+    if ((m_ofn.Flags & OFN_ENABLETEMPLATE) && m_ofn.lpTemplateName && IS_INTRESOURCE(m_ofn.lpTemplateName)) {
+        UINT id = UINT(reinterpret_cast<std::uintptr_t>(m_ofn.lpTemplateName));
+        if (const hv::DialogTemplate* t = hv::FindDialogTemplate(id)) {
+            hv::DialogTemplate shown = *t;
+            shown.style = (shown.style & ~WS_CHILD) | WS_POPUP | WS_VISIBLE;
+            extension = hv::ui::CreateDialogFromTemplate(shown, m_ofn.hwndOwner, this, false);
+        }
+    }
+    BOOL ok = FALSE;
+    try {
+        ok = m_bOpenFileDialog ? RunFileDialog(&m_ofn, true, extension) : RunFileDialog(&m_ofn, false, extension);
+    } catch (...) {
+        if (extension && m_hWnd)
+            DestroyWindow();
+        throw;
+    }
+    if (extension && m_hWnd)
+        DestroyWindow(); // the extension's OnDestroy reads its controls as the dialog closes
     if (!ok)
         return IDCANCEL;
     POSITION pos = GetStartPosition();
@@ -188,8 +214,7 @@ POSITION CFileDialog::GetStartPosition() const {
 CString CFileDialog::GetNextPathName(POSITION& pos) const {
     const char* start = m_ofn.lpstrFile;
     const char* p = reinterpret_cast<const char*>(pos);
-    bool multi = (m_ofn.Flags & OFN_ALLOWMULTISELECT) && m_ofn.nFileOffset > 0 &&
-                 start[m_ofn.nFileOffset - 1] == '\0';
+    bool multi = (m_ofn.Flags & OFN_ALLOWMULTISELECT) && m_ofn.nFileOffset > 0 && start[m_ofn.nFileOffset - 1] == '\0';
     if (!multi) {
         pos = nullptr;
         return CString(p);
@@ -265,7 +290,8 @@ BOOL ChooseColor(CHOOSECOLOR* cc) {
     return TRUE;
 }
 
-CColorDialog::CColorDialog(COLORREF initial, DWORD flags, CWnd* parent) : m_pParentWnd(parent) {
+CColorDialog::CColorDialog(COLORREF initial, DWORD flags, CWnd* parent) {
+    m_pParentWnd = parent;
     m_cc.rgbResult = initial;
     m_cc.Flags = flags | (initial ? CC_RGBINIT : 0);
     m_cc.lpCustColors = m_custom;

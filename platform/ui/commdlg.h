@@ -13,7 +13,7 @@
 // uses ('/' or '\').
 
 #include "platform/base/CString.h"
-#include "platform/ui/wnd.h"
+#include "platform/ui/dialog.h"
 
 #include <vector>
 
@@ -47,14 +47,18 @@ struct OPENFILENAME {
     WORD nFileOffset = 0;
     WORD nFileExtension = 0;
     LPCSTR lpstrDefExt = nullptr;
-    UINT templateId = 0;
+    LPCSTR lpTemplateName = nullptr; // with OFN_ENABLETEMPLATE: MAKEINTRESOURCE(id) of the extension
 };
 
 BOOL GetOpenFileName(OPENFILENAME* ofn);
 BOOL GetSaveFileName(OPENFILENAME* ofn);
 DWORD CommDlgExtendedError();
 
-class CFileDialog : public CWnd {
+// With OFN_ENABLETEMPLATE the dialog's extension template (check boxes under the standard
+// controls) becomes a window attached to the CFileDialog object while the user chooses: its
+// OnInitDialog, message map and OnDestroy run as they would inside the platform's dialog, and the
+// driver gets the window to act on (FileDialogRequest::extension).
+class CFileDialog : public CDialog {
 public:
     // filter: "Text (*.txt)|*.txt|All (*.*)|*.*||" as the class library takes it.
     explicit CFileDialog(BOOL openFileDialog, LPCTSTR defExt = nullptr, LPCTSTR fileName = nullptr,
@@ -63,7 +67,7 @@ public:
     ~CFileDialog() override;
 
     OPENFILENAME m_ofn;
-    virtual INT_PTR DoModal(); // IDOK or IDCANCEL
+    INT_PTR DoModal() override; // IDOK or IDCANCEL
 
     CString GetPathName() const; // the first chosen path
     CString GetFileName() const;
@@ -75,12 +79,11 @@ public:
 
 protected:
     BOOL m_bOpenFileDialog;
-    CString m_strFilter;  // '|' turned into '\0'
+    CString m_strFilter; // '|' turned into '\0'
     CString m_strDefExt;
     CString m_strTitle;
     std::vector<char> m_fileBuffer;
     std::vector<CString> m_paths;
-    CWnd* m_pParentWnd;
 };
 
 // Folder picker: TRUE and the chosen folder when the user confirms.
@@ -101,11 +104,11 @@ struct CHOOSECOLOR {
 };
 BOOL ChooseColor(CHOOSECOLOR* cc);
 
-class CColorDialog : public CWnd {
+class CColorDialog : public CDialog {
 public:
     explicit CColorDialog(COLORREF initial = 0, DWORD flags = 0, CWnd* parent = nullptr);
     CHOOSECOLOR m_cc;
-    virtual INT_PTR DoModal();
+    INT_PTR DoModal() override;
     COLORREF GetColor() const { return m_cc.rgbResult; }
     void SetCurrentColor(COLORREF color) {
         m_cc.rgbResult = color;
@@ -114,5 +117,4 @@ public:
 
 private:
     COLORREF m_custom[16] = {};
-    CWnd* m_pParentWnd;
 };

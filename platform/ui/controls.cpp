@@ -12,8 +12,8 @@ namespace hv::ui {
 
 LRESULT DefDlgProcImpl(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam); // dialog.cpp
 std::unique_ptr<ControlData> MakeDialogData();
-void RegisterCommonControlClasses();                                         // commctrl.cpp
-bool ListViewUserSelect(HWND hwnd, int index);                               // listview.cpp
+void RegisterCommonControlClasses();           // commctrl.cpp
+bool ListViewUserSelect(HWND hwnd, int index); // listview.cpp
 
 namespace {
 
@@ -27,13 +27,14 @@ ClipboardState& St() {
     return *s;
 }
 
-
 template <class T> T* Data(HWND hwnd) {
     WindowRow* row = Row(hwnd);
     return row ? dynamic_cast<T*>(row->data.get()) : nullptr;
 }
 
-DWORD StyleOf(HWND hwnd) { return DWORD(::GetWindowLong(hwnd, GWL_STYLE)); }
+DWORD StyleOf(HWND hwnd) {
+    return DWORD(::GetWindowLong(hwnd, GWL_STYLE));
+}
 
 // ---- buttons ----
 
@@ -44,7 +45,9 @@ struct ButtonData : ControlData {
     HANDLE image = nullptr;
 };
 
-DWORD ButtonType(HWND hwnd) { return StyleOf(hwnd) & BS_TYPEMASK; }
+DWORD ButtonType(HWND hwnd) {
+    return StyleOf(hwnd) & BS_TYPEMASK;
+}
 
 bool IsCheckType(DWORD type) {
     return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE ||
@@ -149,8 +152,7 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_LBUTTONDBLCLK:
-        if (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON || type == BS_OWNERDRAW ||
-            (StyleOf(hwnd) & BS_NOTIFY))
+        if (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON || type == BS_OWNERDRAW || (StyleOf(hwnd) & BS_NOTIFY))
             NotifyParent(hwnd, BN_DOUBLECLICKED);
         else
             ::SendMessage(hwnd, WM_LBUTTONDOWN, wParam, lParam);
@@ -245,7 +247,9 @@ struct EditData : ControlData {
     LPARAM wordBreakProc = 0;
 };
 
-std::string& EditText(HWND hwnd) { return Row(hwnd)->text; }
+std::string& EditText(HWND hwnd) {
+    return Row(hwnd)->text;
+}
 
 std::size_t Boundary(const std::string& text, std::size_t pos) {
     pos = std::min(pos, text.size());
@@ -415,7 +419,8 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case EM_LINEINDEX: {
         int line = int(wParam);
         if (line < 0)
-            line = int(std::count(text.begin(), text.begin() + std::ptrdiff_t(std::min(d->selStart, text.size())), '\n'));
+            line =
+                int(std::count(text.begin(), text.begin() + std::ptrdiff_t(std::min(d->selStart, text.size())), '\n'));
         std::size_t pos = 0;
         for (int i = 0; i < line; ++i) {
             std::size_t nl = text.find('\n', pos);
@@ -585,9 +590,10 @@ int FindItem(const std::vector<Item>& items, int startAfter, const char* what, b
     for (int step = 1; step <= n; ++step) {
         int i = (start + step) % n;
         const std::string& t = items[std::size_t(i)].text;
-        bool ok = exact ? cp932::EqualNoCase(t, key)
-                        : t.size() >= key.size() && cp932::EqualNoCase(std::string_view(t).substr(0, key.size()), key) &&
-                              cp932::IsCharBoundary(t, key.size());
+        bool ok = exact
+                      ? cp932::EqualNoCase(t, key)
+                      : t.size() >= key.size() && cp932::EqualNoCase(std::string_view(t).substr(0, key.size()), key) &&
+                            cp932::IsCharBoundary(t, key.size());
         if (ok)
             return i;
     }
@@ -617,7 +623,9 @@ struct ComboData : ControlData {
     int pendingLead = -1;
 };
 
-bool IsDropList(HWND hwnd) { return (StyleOf(hwnd) & 3) == CBS_DROPDOWNLIST; }
+bool IsDropList(HWND hwnd) {
+    return (StyleOf(hwnd) & 3) == CBS_DROPDOWNLIST;
+}
 
 void ComboShowCurrent(HWND hwnd, ComboData& d) {
     Row(hwnd)->text = d.current >= 0 ? d.items[std::size_t(d.current)].text : std::string();
@@ -832,7 +840,9 @@ struct ListData : ControlData {
     int topIndex = 0;
 };
 
-bool IsMultiSel(HWND hwnd) { return (StyleOf(hwnd) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
+bool IsMultiSel(HWND hwnd) {
+    return (StyleOf(hwnd) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+}
 
 LRESULT ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* d = Data<ListData>(hwnd);
@@ -989,7 +999,9 @@ LRESULT ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-template <class T> std::unique_ptr<ControlData> Make() { return std::make_unique<T>(); }
+template <class T> std::unique_ptr<ControlData> Make() {
+    return std::make_unique<T>();
+}
 
 } // namespace
 
@@ -1008,7 +1020,9 @@ bool GetClipboardText(std::string& text) {
 }
 
 // Items of an extended combo box (commctrl.cpp) live in its combo data.
-std::unique_ptr<ControlData> MakeComboData() { return std::make_unique<ComboData>(); }
+std::unique_ptr<ControlData> MakeComboData() {
+    return std::make_unique<ComboData>();
+}
 LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return ComboProc(hwnd, message, wParam, lParam);
 }
@@ -1105,12 +1119,72 @@ bool DoubleClickItem(HWND control, int index) {
 
 } // namespace hv::ui
 
-BOOL OpenClipboard(HWND) { return TRUE; }
-BOOL CloseClipboard() { return TRUE; }
+BOOL OpenClipboard(HWND) {
+    return TRUE;
+}
+BOOL CloseClipboard() {
+    return TRUE;
+}
 BOOL EmptyClipboard() {
     hv::ui::SetClipboardText("");
     return TRUE;
 }
+namespace {
+struct Block {
+    std::vector<char> bytes;
+};
+struct BlockState {
+    std::mutex mutex;
+    Block* clipboardBlock = nullptr; // the block GetClipboardData last handed out
+};
+BlockState& Blocks() {
+    static BlockState* s = new BlockState; // used until the process ends
+    return *s;
+}
+} // namespace
+
+HGLOBAL GlobalAlloc(UINT, SIZE_T bytes) {
+    auto* b = new Block;
+    b->bytes.assign(bytes, '\0');
+    return b;
+}
+LPVOID GlobalLock(HGLOBAL block) {
+    return block ? static_cast<Block*>(block)->bytes.data() : nullptr;
+}
+BOOL GlobalUnlock(HGLOBAL block) {
+    return block ? TRUE : FALSE;
+}
+SIZE_T GlobalSize(HGLOBAL block) {
+    return block ? static_cast<Block*>(block)->bytes.size() : 0;
+}
+HGLOBAL GlobalFree(HGLOBAL block) {
+    delete static_cast<Block*>(block);
+    return nullptr;
+}
+
+HANDLE GetClipboardData(UINT format) {
+    std::string text;
+    if (format != CF_TEXT || !hv::ui::GetClipboardText(text))
+        return nullptr;
+    auto& s = Blocks();
+    std::lock_guard lock(s.mutex);
+    delete s.clipboardBlock;
+    s.clipboardBlock = new Block;
+    s.clipboardBlock->bytes.assign(text.begin(), text.end());
+    s.clipboardBlock->bytes.push_back('\0');
+    return s.clipboardBlock;
+}
+
+HANDLE SetClipboardData(UINT format, HANDLE data) {
+    if (format != CF_TEXT || !data)
+        return nullptr;
+    auto* b = static_cast<Block*>(data);
+    std::string text(b->bytes.data(), strnlen(b->bytes.data(), b->bytes.size()));
+    hv::ui::SetClipboardText(text);
+    GlobalFree(data); // the clipboard owns the block now
+    return data;
+}
+
 BOOL IsClipboardFormatAvailable(UINT format) {
     std::string text;
     return format == CF_TEXT && hv::ui::GetClipboardText(text) ? TRUE : FALSE;
@@ -1121,26 +1195,46 @@ BOOL IsClipboardFormatAvailable(UINT format) {
 BOOL CStatic::Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::CreateEx(0, WC_STATIC, text, style | WS_CHILD, rect, parent, id);
 }
-HICON CStatic::SetIcon(HICON icon) { return reinterpret_cast<HICON>(SendMessage(STM_SETICON, WPARAM(icon))); }
-HICON CStatic::GetIcon() const { return reinterpret_cast<HICON>(SendMessage(STM_GETICON)); }
+HICON CStatic::SetIcon(HICON icon) {
+    return reinterpret_cast<HICON>(SendMessage(STM_SETICON, WPARAM(icon)));
+}
+HICON CStatic::GetIcon() const {
+    return reinterpret_cast<HICON>(SendMessage(STM_GETICON));
+}
 HBITMAP CStatic::SetBitmap(HBITMAP bitmap) {
     return reinterpret_cast<HBITMAP>(SendMessage(STM_SETIMAGE, IMAGE_BITMAP, LPARAM(bitmap)));
 }
-HBITMAP CStatic::GetBitmap() const { return reinterpret_cast<HBITMAP>(SendMessage(STM_GETIMAGE, IMAGE_BITMAP)); }
+HBITMAP CStatic::GetBitmap() const {
+    return reinterpret_cast<HBITMAP>(SendMessage(STM_GETIMAGE, IMAGE_BITMAP));
+}
 
 BOOL CButton::Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::CreateEx(0, WC_BUTTON, caption, style | WS_CHILD, rect, parent, id);
 }
-int CButton::GetCheck() const { return int(SendMessage(BM_GETCHECK)); }
-void CButton::SetCheck(int check) { SendMessage(BM_SETCHECK, WPARAM(check)); }
-UINT CButton::GetState() const { return UINT(SendMessage(BM_GETSTATE)); }
-void CButton::SetState(BOOL highlight) { SendMessage(BM_SETSTATE, WPARAM(highlight)); }
-UINT CButton::GetButtonStyle() const { return UINT(GetStyle() & 0xFFFF); }
-void CButton::SetButtonStyle(UINT style, BOOL redraw) { SendMessage(BM_SETSTYLE, style, redraw); }
+int CButton::GetCheck() const {
+    return int(SendMessage(BM_GETCHECK));
+}
+void CButton::SetCheck(int check) {
+    SendMessage(BM_SETCHECK, WPARAM(check));
+}
+UINT CButton::GetState() const {
+    return UINT(SendMessage(BM_GETSTATE));
+}
+void CButton::SetState(BOOL highlight) {
+    SendMessage(BM_SETSTATE, WPARAM(highlight));
+}
+UINT CButton::GetButtonStyle() const {
+    return UINT(GetStyle() & 0xFFFF);
+}
+void CButton::SetButtonStyle(UINT style, BOOL redraw) {
+    SendMessage(BM_SETSTYLE, style, redraw);
+}
 HICON CButton::SetIcon(HICON icon) {
     return reinterpret_cast<HICON>(SendMessage(BM_SETIMAGE, IMAGE_ICON, LPARAM(icon)));
 }
-HICON CButton::GetIcon() const { return reinterpret_cast<HICON>(SendMessage(BM_GETIMAGE, IMAGE_ICON)); }
+HICON CButton::GetIcon() const {
+    return reinterpret_cast<HICON>(SendMessage(BM_GETIMAGE, IMAGE_ICON));
+}
 HBITMAP CButton::SetBitmap(HBITMAP bitmap) {
     return reinterpret_cast<HBITMAP>(SendMessage(BM_SETIMAGE, IMAGE_BITMAP, LPARAM(bitmap)));
 }
@@ -1148,36 +1242,78 @@ HBITMAP CButton::SetBitmap(HBITMAP bitmap) {
 BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::CreateEx(0, WC_EDIT, "", style | WS_CHILD, rect, parent, id);
 }
-void CEdit::LimitText(int bytes) { SendMessage(EM_LIMITTEXT, WPARAM(bytes)); }
-void CEdit::SetLimitText(UINT bytes) { SendMessage(EM_LIMITTEXT, bytes); }
-UINT CEdit::GetLimitText() const { return UINT(SendMessage(EM_GETLIMITTEXT)); }
+void CEdit::LimitText(int bytes) {
+    SendMessage(EM_LIMITTEXT, WPARAM(bytes));
+}
+void CEdit::SetLimitText(UINT bytes) {
+    SendMessage(EM_LIMITTEXT, bytes);
+}
+UINT CEdit::GetLimitText() const {
+    return UINT(SendMessage(EM_GETLIMITTEXT));
+}
 void CEdit::GetSel(int& start, int& end) const {
     DWORD s = 0, e = 0;
     SendMessage(EM_GETSEL, WPARAM(&s), LPARAM(&e));
     start = int(s);
     end = int(e);
 }
-DWORD CEdit::GetSel() const { return DWORD(SendMessage(EM_GETSEL)); }
-void CEdit::SetSel(int start, int end, BOOL) { SendMessage(EM_SETSEL, WPARAM(start), LPARAM(end)); }
+DWORD CEdit::GetSel() const {
+    return DWORD(SendMessage(EM_GETSEL));
+}
+void CEdit::SetSel(int start, int end, BOOL) {
+    SendMessage(EM_SETSEL, WPARAM(start), LPARAM(end));
+}
 void CEdit::SetSel(DWORD selection, BOOL) {
     SendMessage(EM_SETSEL, WPARAM(short(LOWORD(selection))), LPARAM(short(HIWORD(selection))));
 }
-void CEdit::ReplaceSel(LPCTSTR text, BOOL canUndo) { SendMessage(EM_REPLACESEL, WPARAM(canUndo), LPARAM(text)); }
-BOOL CEdit::GetModify() const { return BOOL(SendMessage(EM_GETMODIFY)); }
-void CEdit::SetModify(BOOL modified) { SendMessage(EM_SETMODIFY, WPARAM(modified)); }
-BOOL CEdit::SetReadOnly(BOOL readOnly) { return BOOL(SendMessage(EM_SETREADONLY, WPARAM(readOnly))); }
-void CEdit::SetPasswordChar(TCHAR ch) { SendMessage(EM_SETPASSWORDCHAR, WPARAM(static_cast<unsigned char>(ch))); }
-TCHAR CEdit::GetPasswordChar() const { return TCHAR(SendMessage(EM_GETPASSWORDCHAR)); }
-BOOL CEdit::CanUndo() const { return BOOL(SendMessage(EM_CANUNDO)); }
-BOOL CEdit::Undo() { return BOOL(SendMessage(EM_UNDO)); }
-void CEdit::EmptyUndoBuffer() { SendMessage(EM_EMPTYUNDOBUFFER); }
-void CEdit::Clear() { SendMessage(WM_CLEAR); }
-void CEdit::Copy() { SendMessage(WM_COPY); }
-void CEdit::Cut() { SendMessage(WM_CUT); }
-void CEdit::Paste() { SendMessage(WM_PASTE); }
-int CEdit::GetLineCount() const { return int(SendMessage(EM_GETLINECOUNT)); }
-int CEdit::LineIndex(int line) const { return int(SendMessage(EM_LINEINDEX, WPARAM(line))); }
-int CEdit::LineLength(int charIndex) const { return int(SendMessage(EM_LINELENGTH, WPARAM(charIndex))); }
+void CEdit::ReplaceSel(LPCTSTR text, BOOL canUndo) {
+    SendMessage(EM_REPLACESEL, WPARAM(canUndo), LPARAM(text));
+}
+BOOL CEdit::GetModify() const {
+    return BOOL(SendMessage(EM_GETMODIFY));
+}
+void CEdit::SetModify(BOOL modified) {
+    SendMessage(EM_SETMODIFY, WPARAM(modified));
+}
+BOOL CEdit::SetReadOnly(BOOL readOnly) {
+    return BOOL(SendMessage(EM_SETREADONLY, WPARAM(readOnly)));
+}
+void CEdit::SetPasswordChar(TCHAR ch) {
+    SendMessage(EM_SETPASSWORDCHAR, WPARAM(static_cast<unsigned char>(ch)));
+}
+TCHAR CEdit::GetPasswordChar() const {
+    return TCHAR(SendMessage(EM_GETPASSWORDCHAR));
+}
+BOOL CEdit::CanUndo() const {
+    return BOOL(SendMessage(EM_CANUNDO));
+}
+BOOL CEdit::Undo() {
+    return BOOL(SendMessage(EM_UNDO));
+}
+void CEdit::EmptyUndoBuffer() {
+    SendMessage(EM_EMPTYUNDOBUFFER);
+}
+void CEdit::Clear() {
+    SendMessage(WM_CLEAR);
+}
+void CEdit::Copy() {
+    SendMessage(WM_COPY);
+}
+void CEdit::Cut() {
+    SendMessage(WM_CUT);
+}
+void CEdit::Paste() {
+    SendMessage(WM_PASTE);
+}
+int CEdit::GetLineCount() const {
+    return int(SendMessage(EM_GETLINECOUNT));
+}
+int CEdit::LineIndex(int line) const {
+    return int(SendMessage(EM_LINEINDEX, WPARAM(line)));
+}
+int CEdit::LineLength(int charIndex) const {
+    return int(SendMessage(EM_LINELENGTH, WPARAM(charIndex)));
+}
 int CEdit::GetLine(int line, LPTSTR buffer, int maxLength) const {
     WORD room = WORD(std::min(maxLength, 0xFFFF));
     std::memcpy(buffer, &room, sizeof room);
@@ -1187,15 +1323,27 @@ int CEdit::GetLine(int line, LPTSTR buffer, int maxLength) const {
 BOOL CComboBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::CreateEx(0, WC_COMBOBOX, "", style | WS_CHILD, rect, parent, id);
 }
-int CComboBox::GetCount() const { return int(SendMessage(CB_GETCOUNT)); }
-int CComboBox::GetCurSel() const { return int(SendMessage(CB_GETCURSEL)); }
-int CComboBox::SetCurSel(int index) { return int(SendMessage(CB_SETCURSEL, WPARAM(index))); }
-DWORD_PTR CComboBox::GetItemData(int index) const { return DWORD_PTR(SendMessage(CB_GETITEMDATA, WPARAM(index))); }
+int CComboBox::GetCount() const {
+    return int(SendMessage(CB_GETCOUNT));
+}
+int CComboBox::GetCurSel() const {
+    return int(SendMessage(CB_GETCURSEL));
+}
+int CComboBox::SetCurSel(int index) {
+    return int(SendMessage(CB_SETCURSEL, WPARAM(index)));
+}
+DWORD_PTR CComboBox::GetItemData(int index) const {
+    return DWORD_PTR(SendMessage(CB_GETITEMDATA, WPARAM(index)));
+}
 int CComboBox::SetItemData(int index, DWORD_PTR data) {
     return int(SendMessage(CB_SETITEMDATA, WPARAM(index), LPARAM(data)));
 }
-void* CComboBox::GetItemDataPtr(int index) const { return reinterpret_cast<void*>(GetItemData(index)); }
-int CComboBox::SetItemDataPtr(int index, void* data) { return SetItemData(index, reinterpret_cast<DWORD_PTR>(data)); }
+void* CComboBox::GetItemDataPtr(int index) const {
+    return reinterpret_cast<void*>(GetItemData(index));
+}
+int CComboBox::SetItemDataPtr(int index, void* data) {
+    return SetItemData(index, reinterpret_cast<DWORD_PTR>(data));
+}
 int CComboBox::GetLBText(int index, LPTSTR buffer) const {
     return int(SendMessage(CB_GETLBTEXT, WPARAM(index), LPARAM(buffer)));
 }
@@ -1208,13 +1356,21 @@ void CComboBox::GetLBText(int index, CString& text) const {
     GetLBText(index, text.GetBuffer(n + 1));
     text.ReleaseBuffer(n);
 }
-int CComboBox::GetLBTextLen(int index) const { return int(SendMessage(CB_GETLBTEXTLEN, WPARAM(index))); }
-int CComboBox::AddString(LPCTSTR text) { return int(SendMessage(CB_ADDSTRING, 0, LPARAM(text))); }
+int CComboBox::GetLBTextLen(int index) const {
+    return int(SendMessage(CB_GETLBTEXTLEN, WPARAM(index)));
+}
+int CComboBox::AddString(LPCTSTR text) {
+    return int(SendMessage(CB_ADDSTRING, 0, LPARAM(text)));
+}
 int CComboBox::InsertString(int index, LPCTSTR text) {
     return int(SendMessage(CB_INSERTSTRING, WPARAM(index), LPARAM(text)));
 }
-int CComboBox::DeleteString(UINT index) { return int(SendMessage(CB_DELETESTRING, index)); }
-void CComboBox::ResetContent() { SendMessage(CB_RESETCONTENT); }
+int CComboBox::DeleteString(UINT index) {
+    return int(SendMessage(CB_DELETESTRING, index));
+}
+void CComboBox::ResetContent() {
+    SendMessage(CB_RESETCONTENT);
+}
 int CComboBox::FindString(int startAfter, LPCTSTR prefix) const {
     return int(SendMessage(CB_FINDSTRING, WPARAM(startAfter), LPARAM(prefix)));
 }
@@ -1224,44 +1380,88 @@ int CComboBox::FindStringExact(int startAfter, LPCTSTR text) const {
 int CComboBox::SelectString(int startAfter, LPCTSTR prefix) {
     return int(SendMessage(CB_SELECTSTRING, WPARAM(startAfter), LPARAM(prefix)));
 }
-void CComboBox::ShowDropDown(BOOL show) { SendMessage(CB_SHOWDROPDOWN, WPARAM(show)); }
-BOOL CComboBox::GetDroppedState() const { return BOOL(SendMessage(CB_GETDROPPEDSTATE)); }
-int CComboBox::SetDroppedWidth(UINT width) { return int(SendMessage(CB_SETDROPPEDWIDTH, width)); }
-int CComboBox::GetDroppedWidth() const { return int(SendMessage(CB_GETDROPPEDWIDTH)); }
-BOOL CComboBox::LimitText(int bytes) { return BOOL(SendMessage(CB_LIMITTEXT, WPARAM(bytes))); }
-DWORD CComboBox::GetEditSel() const { return DWORD(SendMessage(CB_GETEDITSEL)); }
+void CComboBox::ShowDropDown(BOOL show) {
+    SendMessage(CB_SHOWDROPDOWN, WPARAM(show));
+}
+BOOL CComboBox::GetDroppedState() const {
+    return BOOL(SendMessage(CB_GETDROPPEDSTATE));
+}
+int CComboBox::SetDroppedWidth(UINT width) {
+    return int(SendMessage(CB_SETDROPPEDWIDTH, width));
+}
+int CComboBox::GetDroppedWidth() const {
+    return int(SendMessage(CB_GETDROPPEDWIDTH));
+}
+BOOL CComboBox::LimitText(int bytes) {
+    return BOOL(SendMessage(CB_LIMITTEXT, WPARAM(bytes)));
+}
+DWORD CComboBox::GetEditSel() const {
+    return DWORD(SendMessage(CB_GETEDITSEL));
+}
 BOOL CComboBox::SetEditSel(int start, int end) {
     return BOOL(SendMessage(CB_SETEDITSEL, 0, LPARAM(MAKELONG(WORD(start), WORD(end)))));
 }
 int CComboBox::SetItemHeight(int index, UINT height) {
     return int(SendMessage(CB_SETITEMHEIGHT, WPARAM(index), LPARAM(height)));
 }
-int CComboBox::GetItemHeight(int index) const { return int(SendMessage(CB_GETITEMHEIGHT, WPARAM(index))); }
-int CComboBox::GetTopIndex() const { return int(SendMessage(CB_GETTOPINDEX)); }
-int CComboBox::SetTopIndex(int index) { return int(SendMessage(CB_SETTOPINDEX, WPARAM(index))); }
-void CComboBox::Clear() { SendMessage(WM_CLEAR); }
-void CComboBox::Copy() { SendMessage(WM_COPY); }
-void CComboBox::Cut() { SendMessage(WM_CUT); }
-void CComboBox::Paste() { SendMessage(WM_PASTE); }
+int CComboBox::GetItemHeight(int index) const {
+    return int(SendMessage(CB_GETITEMHEIGHT, WPARAM(index)));
+}
+int CComboBox::GetTopIndex() const {
+    return int(SendMessage(CB_GETTOPINDEX));
+}
+int CComboBox::SetTopIndex(int index) {
+    return int(SendMessage(CB_SETTOPINDEX, WPARAM(index)));
+}
+void CComboBox::Clear() {
+    SendMessage(WM_CLEAR);
+}
+void CComboBox::Copy() {
+    SendMessage(WM_COPY);
+}
+void CComboBox::Cut() {
+    SendMessage(WM_CUT);
+}
+void CComboBox::Paste() {
+    SendMessage(WM_PASTE);
+}
 
 BOOL CListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::CreateEx(0, WC_LISTBOX, "", style | WS_CHILD, rect, parent, id);
 }
-int CListBox::GetCount() const { return int(SendMessage(LB_GETCOUNT)); }
-int CListBox::GetCurSel() const { return int(SendMessage(LB_GETCURSEL)); }
-int CListBox::SetCurSel(int index) { return int(SendMessage(LB_SETCURSEL, WPARAM(index))); }
-int CListBox::GetSel(int index) const { return int(SendMessage(LB_GETSEL, WPARAM(index))); }
-int CListBox::SetSel(int index, BOOL select) { return int(SendMessage(LB_SETSEL, WPARAM(select), LPARAM(index))); }
-int CListBox::GetSelCount() const { return int(SendMessage(LB_GETSELCOUNT)); }
+int CListBox::GetCount() const {
+    return int(SendMessage(LB_GETCOUNT));
+}
+int CListBox::GetCurSel() const {
+    return int(SendMessage(LB_GETCURSEL));
+}
+int CListBox::SetCurSel(int index) {
+    return int(SendMessage(LB_SETCURSEL, WPARAM(index)));
+}
+int CListBox::GetSel(int index) const {
+    return int(SendMessage(LB_GETSEL, WPARAM(index)));
+}
+int CListBox::SetSel(int index, BOOL select) {
+    return int(SendMessage(LB_SETSEL, WPARAM(select), LPARAM(index)));
+}
+int CListBox::GetSelCount() const {
+    return int(SendMessage(LB_GETSELCOUNT));
+}
 int CListBox::GetSelItems(int maxItems, LPINT items) const {
     return int(SendMessage(LB_GETSELITEMS, WPARAM(maxItems), LPARAM(items)));
 }
-DWORD_PTR CListBox::GetItemData(int index) const { return DWORD_PTR(SendMessage(LB_GETITEMDATA, WPARAM(index))); }
+DWORD_PTR CListBox::GetItemData(int index) const {
+    return DWORD_PTR(SendMessage(LB_GETITEMDATA, WPARAM(index)));
+}
 int CListBox::SetItemData(int index, DWORD_PTR data) {
     return int(SendMessage(LB_SETITEMDATA, WPARAM(index), LPARAM(data)));
 }
-void* CListBox::GetItemDataPtr(int index) const { return reinterpret_cast<void*>(GetItemData(index)); }
-int CListBox::SetItemDataPtr(int index, void* data) { return SetItemData(index, reinterpret_cast<DWORD_PTR>(data)); }
+void* CListBox::GetItemDataPtr(int index) const {
+    return reinterpret_cast<void*>(GetItemData(index));
+}
+int CListBox::SetItemDataPtr(int index, void* data) {
+    return SetItemData(index, reinterpret_cast<DWORD_PTR>(data));
+}
 int CListBox::GetText(int index, LPTSTR buffer) const {
     return int(SendMessage(LB_GETTEXT, WPARAM(index), LPARAM(buffer)));
 }
@@ -1274,13 +1474,21 @@ void CListBox::GetText(int index, CString& text) const {
     GetText(index, text.GetBuffer(n + 1));
     text.ReleaseBuffer(n);
 }
-int CListBox::GetTextLen(int index) const { return int(SendMessage(LB_GETTEXTLEN, WPARAM(index))); }
-int CListBox::AddString(LPCTSTR text) { return int(SendMessage(LB_ADDSTRING, 0, LPARAM(text))); }
+int CListBox::GetTextLen(int index) const {
+    return int(SendMessage(LB_GETTEXTLEN, WPARAM(index)));
+}
+int CListBox::AddString(LPCTSTR text) {
+    return int(SendMessage(LB_ADDSTRING, 0, LPARAM(text)));
+}
 int CListBox::InsertString(int index, LPCTSTR text) {
     return int(SendMessage(LB_INSERTSTRING, WPARAM(index), LPARAM(text)));
 }
-int CListBox::DeleteString(UINT index) { return int(SendMessage(LB_DELETESTRING, index)); }
-void CListBox::ResetContent() { SendMessage(LB_RESETCONTENT); }
+int CListBox::DeleteString(UINT index) {
+    return int(SendMessage(LB_DELETESTRING, index));
+}
+void CListBox::ResetContent() {
+    SendMessage(LB_RESETCONTENT);
+}
 int CListBox::FindString(int startAfter, LPCTSTR prefix) const {
     return int(SendMessage(LB_FINDSTRING, WPARAM(startAfter), LPARAM(prefix)));
 }
@@ -1290,5 +1498,9 @@ int CListBox::FindStringExact(int startAfter, LPCTSTR text) const {
 int CListBox::SelectString(int startAfter, LPCTSTR prefix) {
     return int(SendMessage(LB_SELECTSTRING, WPARAM(startAfter), LPARAM(prefix)));
 }
-int CListBox::GetTopIndex() const { return int(SendMessage(LB_GETTOPINDEX)); }
-int CListBox::SetTopIndex(int index) { return int(SendMessage(LB_SETTOPINDEX, WPARAM(index))); }
+int CListBox::GetTopIndex() const {
+    return int(SendMessage(LB_GETTOPINDEX));
+}
+int CListBox::SetTopIndex(int index) {
+    return int(SendMessage(LB_SETTOPINDEX, WPARAM(index)));
+}

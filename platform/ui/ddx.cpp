@@ -18,7 +18,9 @@ CString Message(const char* utf8, const char* insert1 = nullptr, const char* ins
     return hv::FormatInserts(format, inserts, 2);
 }
 
-void Report(const CString& text) { AfxMessageBox(text, MB_ICONEXCLAMATION); }
+void Report(const CString& text) {
+    AfxMessageBox(text, MB_ICONEXCLAMATION);
+}
 
 bool OnlySpaces(const char* p) {
     while (*p == ' ' || *p == '\t')
@@ -119,9 +121,15 @@ void DDX_Text(CDataExchange* pDX, int id, CString& value) {
         ::SetWindowText(control, value);
 }
 
-void DDX_Text(CDataExchange* pDX, int id, int& value) { TextInteger(pDX, id, value, INT32_MIN, INT32_MAX); }
-void DDX_Text(CDataExchange* pDX, int id, UINT& value) { TextInteger(pDX, id, value, 0, UINT32_MAX); }
-void DDX_Text(CDataExchange* pDX, int id, long& value) { TextInteger(pDX, id, value, INT32_MIN, INT32_MAX); }
+void DDX_Text(CDataExchange* pDX, int id, int& value) {
+    TextInteger(pDX, id, value, INT32_MIN, INT32_MAX);
+}
+void DDX_Text(CDataExchange* pDX, int id, UINT& value) {
+    TextInteger(pDX, id, value, 0, UINT32_MAX);
+}
+void DDX_Text(CDataExchange* pDX, int id, long& value) {
+    TextInteger(pDX, id, value, INT32_MIN, INT32_MAX);
+}
 
 void DDX_Text(CDataExchange* pDX, int id, double& value) {
     HWND control = pDX->PrepareEditCtrl(id);
@@ -194,8 +202,12 @@ static void ComboString(CDataExchange* pDX, int id, CString& value, UINT findMes
         ::SetWindowText(control, value);
 }
 
-void DDX_CBString(CDataExchange* pDX, int id, CString& value) { ComboString(pDX, id, value, CB_FINDSTRING); }
-void DDX_CBStringExact(CDataExchange* pDX, int id, CString& value) { ComboString(pDX, id, value, CB_FINDSTRINGEXACT); }
+void DDX_CBString(CDataExchange* pDX, int id, CString& value) {
+    ComboString(pDX, id, value, CB_FINDSTRING);
+}
+void DDX_CBStringExact(CDataExchange* pDX, int id, CString& value) {
+    ComboString(pDX, id, value, CB_FINDSTRINGEXACT);
+}
 
 void DDX_LBIndex(CDataExchange* pDX, int id, int& value) {
     HWND control = pDX->PrepareCtrl(id);

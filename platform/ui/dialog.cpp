@@ -30,7 +30,6 @@ TemplateState& St() {
     return *s;
 }
 
-
 const DialogTemplate* FindIn(const std::string& module, const std::string& language, UINT id) {
     for (auto& s : St().sets)
         if (s.module == module && s.language == language) {
@@ -105,7 +104,9 @@ DialogData* DlgData(HWND hwnd) {
     return row ? dynamic_cast<DialogData*>(row->data.get()) : nullptr;
 }
 
-int MulDivRound(int a, int b, int c) { return int((long long)a * b / c + (((long long)a * b % c) * 2 >= c ? 1 : 0)); }
+int MulDivRound(int a, int b, int c) {
+    return int((long long)a * b / c + (((long long)a * b % c) * 2 >= c ? 1 : 0));
+}
 
 void FocusControl(HWND control) {
     ::SetFocus(control);
@@ -125,7 +126,9 @@ void PressButton(HWND dialog, int id) {
 
 } // namespace
 
-std::unique_ptr<ControlData> MakeDialogData() { return std::make_unique<DialogData>(); }
+std::unique_ptr<ControlData> MakeDialogData() {
+    return std::make_unique<DialogData>();
+}
 
 LRESULT DefDlgProcImpl(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     DialogData* d = DlgData(hwnd);
@@ -139,7 +142,8 @@ LRESULT DefDlgProcImpl(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         WindowRow* row = Row(hwnd);
         if (row)
             for (HWND c : row->children)
-                if (WindowRow* cr = Row(c); cr && cr->className == WC_BUTTON && (cr->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+                if (WindowRow* cr = Row(c);
+                    cr && cr->className == WC_BUTTON && (cr->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
                     return MAKELONG(WORD(cr->id), WORD(DC_HASDEFID));
         return MAKELONG(WORD(IDOK), WORD(DC_HASDEFID));
     }
@@ -148,8 +152,8 @@ LRESULT DefDlgProcImpl(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             d->defId = int(wParam);
         return TRUE;
     case WM_NEXTDLGCTL: {
-        HWND target = lParam ? reinterpret_cast<HWND>(wParam)
-                             : ::GetNextDlgTabItem(hwnd, ::GetFocus(), wParam ? TRUE : FALSE);
+        HWND target =
+            lParam ? reinterpret_cast<HWND>(wParam) : ::GetNextDlgTabItem(hwnd, ::GetFocus(), wParam ? TRUE : FALSE);
         if (target)
             FocusControl(target);
         return 0;
@@ -197,8 +201,8 @@ HWND CreateDialogFromTemplate(const DialogTemplate& t, HWND parent, CWnd* dialog
 
     HWND hwnd = nullptr;
     if (dialog) {
-        if (!dialog->CreateEx(exStyle, WC_DIALOG, caption.c_str(), style & ~WS_VISIBLE, r.left, r.top,
-                              r.right - r.left, r.bottom - r.top, parent, nullptr, nullptr))
+        if (!dialog->CreateEx(exStyle, WC_DIALOG, caption.c_str(), style & ~WS_VISIBLE, r.left, r.top, r.right - r.left,
+                              r.bottom - r.top, parent, nullptr, nullptr))
             return nullptr;
         hwnd = dialog->m_hWnd;
     } else {
@@ -228,16 +232,18 @@ HWND CreateDialogFromTemplate(const DialogTemplate& t, HWND parent, CWnd* dialog
     for (const DialogItemTemplate& item : t.items) {
         std::string text = cp932::FromUtf8(item.caption ? item.caption : "");
         bool iconStatic = std::string_view(item.className) == WC_STATIC && (item.style & SS_TYPEMASK) == SS_ICON;
-        HWND control = ::CreateWindowEx(item.exStyle, item.className, iconStatic ? "" : text.c_str(),
-                                        (item.style | WS_CHILD | (item.hidden ? 0 : WS_VISIBLE)) & ~(item.hidden ? WS_VISIBLE : 0), px(item.x), py(item.y), px(item.cx), py(item.cy), hwnd,
-                                        reinterpret_cast<HMENU>(static_cast<std::intptr_t>(item.id)), nullptr, nullptr);
+        HWND control =
+            ::CreateWindowEx(item.exStyle, item.className, iconStatic ? "" : text.c_str(),
+                             (item.style | WS_CHILD | (item.hidden ? 0 : WS_VISIBLE)) & ~(item.hidden ? WS_VISIBLE : 0),
+                             px(item.x), py(item.y), px(item.cx), py(item.cy), hwnd,
+                             reinterpret_cast<HMENU>(static_cast<std::intptr_t>(item.id)), nullptr, nullptr);
         if (!control)
             continue; // an unknown class leaves the control out, as a missing custom control would
         if (font)
             ::SendMessage(control, WM_SETFONT, WPARAM(font), FALSE);
         if (iconStatic && text.size() > 1 && text[0] == '#')
-            ::SendMessage(control, STM_SETICON, WPARAM(::LoadIcon(nullptr, MAKEINTRESOURCE(WORD(std::atoi(text.c_str() + 1))))),
-                          0);
+            ::SendMessage(control, STM_SETICON,
+                          WPARAM(::LoadIcon(nullptr, MAKEINTRESOURCE(WORD(std::atoi(text.c_str() + 1))))), 0);
     }
 
     HWND first = ::GetNextDlgTabItem(hwnd, nullptr, FALSE);
@@ -276,7 +282,9 @@ BOOL MapDialogRect(HWND dialog, LPRECT rect) {
     return TRUE;
 }
 
-LONG GetDialogBaseUnits() { return LONG(MAKELONG(8, 16)); }
+LONG GetDialogBaseUnits() {
+    return LONG(MAKELONG(8, 16));
+}
 
 LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefDlgProcImpl(dialog, message, wParam, lParam);
@@ -301,6 +309,24 @@ BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
             case VK_ESCAPE:
                 PressButton(dialog, IDCANCEL);
                 return TRUE;
+            case VK_LEFT:
+            case VK_UP:
+            case VK_RIGHT:
+            case VK_DOWN:
+                if (!(code & DLGC_WANTARROWS)) {
+                    // Arrows move within the group; an auto radio button reached is clicked.
+                    bool back = msg->wParam == VK_LEFT || msg->wParam == VK_UP;
+                    HWND next = ::GetNextDlgGroupItem(dialog, ::GetFocus(), back ? TRUE : FALSE);
+                    if (next && next != ::GetFocus()) {
+                        ::SetFocus(next);
+                        UINT nextCode = UINT(::SendMessage(next, WM_GETDLGCODE, 0, 0));
+                        if ((nextCode & DLGC_RADIOBUTTON) &&
+                            (::GetWindowLong(next, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+                            ::SendMessage(next, BM_CLICK, 0, 0);
+                    }
+                    return TRUE;
+                }
+                break;
             case VK_RETURN: {
                 HWND focus = ::GetFocus();
                 UINT fcode = focus ? UINT(::SendMessage(focus, WM_GETDLGCODE, 0, 0)) : 0;
@@ -325,13 +351,14 @@ BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
 // ---- CDialog ----
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-    ON_COMMAND(IDOK, &CDialog::OnOK)
-    ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
-    ON_MESSAGE(WM_INITDIALOG, &CDialog::HandleInitDialog)
+ON_COMMAND(IDOK, &CDialog::OnOK)
+ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+ON_MESSAGE(WM_INITDIALOG, &CDialog::HandleInitDialog)
 END_MESSAGE_MAP()
 
 CDialog::CDialog() = default;
-CDialog::CDialog(UINT idTemplate, CWnd* parent) : m_nIDTemplate(idTemplate), m_nIDHelp(idTemplate), m_pParentWnd(parent) {}
+CDialog::CDialog(UINT idTemplate, CWnd* parent)
+    : m_nIDTemplate(idTemplate), m_nIDHelp(idTemplate), m_pParentWnd(parent) {}
 CDialog::~CDialog() = default;
 
 const hv::DialogTemplate* CDialog::ResolveTemplate() const {
@@ -413,7 +440,9 @@ void CDialog::OnOK() {
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 void CDialog::OnSetFont(CFont*) {}
 
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
@@ -422,15 +451,25 @@ LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
     return OnInitDialog();
 }
 
-void CDialog::NextDlgCtrl() const { ::SendMessage(m_hWnd, WM_NEXTDLGCTL, 0, 0); }
-void CDialog::PrevDlgCtrl() const { ::SendMessage(m_hWnd, WM_NEXTDLGCTL, 1, 0); }
+void CDialog::NextDlgCtrl() const {
+    ::SendMessage(m_hWnd, WM_NEXTDLGCTL, 0, 0);
+}
+void CDialog::PrevDlgCtrl() const {
+    ::SendMessage(m_hWnd, WM_NEXTDLGCTL, 1, 0);
+}
 void CDialog::GotoDlgCtrl(CWnd* control) {
     if (control)
         ::SendMessage(m_hWnd, WM_NEXTDLGCTL, WPARAM(control->m_hWnd), 1);
 }
-void CDialog::SetDefID(UINT id) { ::SendMessage(m_hWnd, DM_SETDEFID, id, 0); }
-DWORD CDialog::GetDefID() const { return DWORD(::SendMessage(m_hWnd, DM_GETDEFID, 0, 0)); }
-void CDialog::MapDialogRect(LPRECT rect) const { ::MapDialogRect(m_hWnd, rect); }
+void CDialog::SetDefID(UINT id) {
+    ::SendMessage(m_hWnd, DM_SETDEFID, id, 0);
+}
+DWORD CDialog::GetDefID() const {
+    return DWORD(::SendMessage(m_hWnd, DM_GETDEFID, 0, 0));
+}
+void CDialog::MapDialogRect(LPRECT rect) const {
+    ::MapDialogRect(m_hWnd, rect);
+}
 
 BOOL CDialog::PreTranslateMessage(MSG* msg) {
     if (GetStyle() & WS_CHILD)

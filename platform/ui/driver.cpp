@@ -2,6 +2,7 @@
 
 #include "platform/base/CString.h"
 #include "platform/base/cp932.h"
+#include "platform/base/report.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/window.h"
 
@@ -27,7 +28,8 @@ class ConsoleDriver : public Driver {
 public:
     void Idle(HWND) override { WaitForPostedMessage(1000); }
     int MessageBox(const MessageBoxRequest& r) override {
-        std::fprintf(stderr, "[%s] %s\n", cp932::ToUtf8(r.caption.view()).c_str(), cp932::ToUtf8(r.text.view()).c_str());
+        std::fprintf(stderr, "[%s] %s\n", cp932::ToUtf8(r.caption.view()).c_str(),
+                     cp932::ToUtf8(r.text.view()).c_str());
         return DefaultAnswer(r.type);
     }
     bool FileDialog(FileDialogRequest&) override { return false; }
@@ -35,8 +37,9 @@ public:
     bool ColorDialog(ColorDialogRequest&) override { return false; }
 
     static int DefaultAnswer(UINT type) {
-        static const int buttons[][3] = {{IDOK, 0, 0},         {IDOK, IDCANCEL, 0},      {IDABORT, IDRETRY, IDIGNORE},
-                                         {IDYES, IDNO, IDCANCEL}, {IDYES, IDNO, 0},     {IDRETRY, IDCANCEL, 0}};
+        static const int buttons[][3] = {
+            {IDOK, 0, 0},     {IDOK, IDCANCEL, 0},   {IDABORT, IDRETRY, IDIGNORE}, {IDYES, IDNO, IDCANCEL},
+            {IDYES, IDNO, 0}, {IDRETRY, IDCANCEL, 0}};
         UINT kind = type & MB_TYPEMASK;
         if (kind > 5)
             kind = 0;
@@ -48,6 +51,12 @@ public:
 };
 
 ConsoleDriver g_console;
+
+// Messages of the base layer (file exception reports) become message boxes of the driver.
+const bool g_reporterInstalled = [] {
+    hv::SetMessageReporter([](const CString& text, UINT type) { return AfxMessageBox(text, type); });
+    return true;
+}();
 std::atomic<Driver*> g_driver{nullptr};
 
 } // namespace
@@ -57,7 +66,9 @@ Driver& CurrentDriver() {
     return d ? *d : g_console;
 }
 
-Driver* SetDriver(Driver* driver) { return g_driver.exchange(driver); }
+Driver* SetDriver(Driver* driver) {
+    return g_driver.exchange(driver);
+}
 
 void SetAppName(const CString& name) {
     std::lock_guard lock(St().nameMutex);
@@ -75,7 +86,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     hv::ui::MessageBoxRequest request;
     request.owner = owner;
     request.text = text ? text : "";
-    request.caption = caption ? caption : "Error";
+    request.caption = caption ? CString(caption) : CString(cp932::FromUtf8("エラー")); // the system's default caption
     request.type = type;
     return hv::ui::CurrentDriver().MessageBox(request);
 }

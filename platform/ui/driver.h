@@ -34,7 +34,7 @@ struct MessageBoxRequest {
 struct FileDialogRequest {
     bool open = true; // open or save
     HWND owner = nullptr;
-    DWORD flags = 0;  // OFN_ flags
+    DWORD flags = 0; // OFN_ flags
     CString title;
     CString initialDir;
     CString fileName; // initial file name
@@ -42,6 +42,7 @@ struct FileDialogRequest {
     std::vector<std::pair<CString, CString>> filters;
     int filterIndex = 1;
     CString defaultExt;
+    HWND extension = nullptr; // the window of the dialog's extension template, if any
     // Answer: full paths (one unless OFN_ALLOWMULTISELECT), the filter chosen.
     std::vector<CString> paths;
 };

@@ -27,7 +27,6 @@ GdiState& St() {
     return *s;
 }
 
-
 HGDIOBJ Add(GdiValue value) {
     std::lock_guard lock(St().mutex);
     std::uintptr_t id = St().next;
@@ -40,7 +39,9 @@ constexpr std::uintptr_t kIconBase = 0x40000000;
 
 } // namespace
 
-HFONT CreateFontIndirect(const LOGFONT* font) { return font ? static_cast<HFONT>(Add(*font)) : nullptr; }
+HFONT CreateFontIndirect(const LOGFONT* font) {
+    return font ? static_cast<HFONT>(Add(*font)) : nullptr;
+}
 
 HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, DWORD italic, DWORD underline,
                  DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
@@ -64,7 +65,9 @@ HFONT CreateFont(int height, int width, int escapement, int orientation, int wei
     return CreateFontIndirect(&lf);
 }
 
-HBRUSH CreateSolidBrush(COLORREF color) { return static_cast<HBRUSH>(Add(color)); }
+HBRUSH CreateSolidBrush(COLORREF color) {
+    return static_cast<HBRUSH>(Add(color));
+}
 
 int GetObject(HGDIOBJ object, int size, LPVOID buffer) {
     std::lock_guard lock(St().mutex);
@@ -108,7 +111,9 @@ HANDLE LoadImage(HINSTANCE instance, LPCSTR name, UINT type, int, int, UINT) {
     return type == IMAGE_ICON ? HANDLE(LoadIcon(instance, name)) : nullptr;
 }
 
-BOOL DestroyIcon(HICON icon) { return icon ? TRUE : FALSE; }
+BOOL DestroyIcon(HICON icon) {
+    return icon ? TRUE : FALSE;
+}
 
 UINT hv::ui::IconResourceId(HICON icon) {
     auto v = reinterpret_cast<std::uintptr_t>(icon);
@@ -174,7 +179,9 @@ BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, i
     return m_hObject != nullptr;
 }
 
-int CFont::GetLogFont(LOGFONT* font) const { return ::GetObject(m_hObject, sizeof(LOGFONT), font); }
+int CFont::GetLogFont(LOGFONT* font) const {
+    return ::GetObject(m_hObject, sizeof(LOGFONT), font);
+}
 
 BOOL CBrush::CreateSolidBrush(COLORREF color) {
     DeleteObject();
@@ -186,7 +193,9 @@ void CWnd::SetFont(CFont* font, BOOL redraw) {
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->m_hObject : nullptr), LPARAM(redraw));
 }
 
-CFont* CWnd::GetFont() const { return CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT))); }
+CFont* CWnd::GetFont() const {
+    return CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)));
+}
 
 // ---- device contexts ----
 
@@ -371,11 +380,23 @@ CSize CDC::GetTextExtent(LPCTSTR text, int length) const {
     return CSize(s);
 }
 
-CClientDC::CClientDC(CWnd* wnd) : m_hWnd(wnd ? wnd->m_hWnd : nullptr) { m_hDC = ::GetDC(m_hWnd); }
-CClientDC::~CClientDC() { ::ReleaseDC(m_hWnd, m_hDC); }
+CClientDC::CClientDC(CWnd* wnd) : m_hWnd(wnd ? wnd->m_hWnd : nullptr) {
+    m_hDC = ::GetDC(m_hWnd);
+}
+CClientDC::~CClientDC() {
+    ::ReleaseDC(m_hWnd, m_hDC);
+}
 
-CDC* CWnd::GetDC() { return CDC::FromHandle(::GetDC(m_hWnd)); }
-int CWnd::ReleaseDC(CDC* dc) { return dc ? ::ReleaseDC(m_hWnd, dc->m_hDC) : 0; }
-HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }
+CDC* CWnd::GetDC() {
+    return CDC::FromHandle(::GetDC(m_hWnd));
+}
+int CWnd::ReleaseDC(CDC* dc) {
+    return dc ? ::ReleaseDC(m_hWnd, dc->m_hDC) : 0;
+}
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) {
+    return reinterpret_cast<HBRUSH>(Default());
+}
 
-CDC* hv::ui::DcFromHandle(void* dc) { return CDC::FromHandle(static_cast<HDC>(dc)); }
+CDC* hv::ui::DcFromHandle(void* dc) {
+    return CDC::FromHandle(static_cast<HDC>(dc));
+}

@@ -278,7 +278,8 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return -1;
     }
     case LVM_GETSELECTEDCOUNT:
-        return LRESULT(std::count_if(d->rows.begin(), d->rows.end(), [](const Row_& r) { return r.state & LVIS_SELECTED; }));
+        return LRESULT(
+            std::count_if(d->rows.begin(), d->rows.end(), [](const Row_& r) { return r.state & LVIS_SELECTED; }));
     case LVM_ENSUREVISIBLE:
         if (index < 0 || index >= n)
             return FALSE;
@@ -320,7 +321,9 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-std::unique_ptr<ControlData> MakeListViewData() { return std::make_unique<ListViewData>(); }
+std::unique_ptr<ControlData> MakeListViewData() {
+    return std::make_unique<ListViewData>();
+}
 
 } // namespace
 
@@ -362,8 +365,12 @@ int CListCtrl::InsertColumn(int column, LPCTSTR heading, int format, int width, 
     c.iSubItem = subItem;
     return int(SendMessage(LVM_INSERTCOLUMN, WPARAM(column), LPARAM(&c)));
 }
-BOOL CListCtrl::DeleteColumn(int column) { return BOOL(SendMessage(LVM_DELETECOLUMN, WPARAM(column))); }
-int CListCtrl::GetColumnWidth(int column) const { return int(SendMessage(LVM_GETCOLUMNWIDTH, WPARAM(column))); }
+BOOL CListCtrl::DeleteColumn(int column) {
+    return BOOL(SendMessage(LVM_DELETECOLUMN, WPARAM(column)));
+}
+int CListCtrl::GetColumnWidth(int column) const {
+    return int(SendMessage(LVM_GETCOLUMNWIDTH, WPARAM(column)));
+}
 BOOL CListCtrl::SetColumnWidth(int column, int width) {
     return BOOL(SendMessage(LVM_SETCOLUMNWIDTH, WPARAM(column), MAKELPARAM(WORD(width), 0)));
 }
@@ -374,12 +381,24 @@ int CListCtrl::InsertItem(int index, LPCTSTR text) {
     item.pszText = const_cast<LPSTR>(text);
     return InsertItem(&item);
 }
-int CListCtrl::InsertItem(const LVITEM* item) { return int(SendMessage(LVM_INSERTITEM, 0, LPARAM(item))); }
-BOOL CListCtrl::DeleteItem(int index) { return BOOL(SendMessage(LVM_DELETEITEM, WPARAM(index))); }
-BOOL CListCtrl::DeleteAllItems() { return BOOL(SendMessage(LVM_DELETEALLITEMS)); }
-int CListCtrl::GetItemCount() const { return int(SendMessage(LVM_GETITEMCOUNT)); }
-BOOL CListCtrl::GetItem(LVITEM* item) const { return BOOL(SendMessage(LVM_GETITEM, 0, LPARAM(item))); }
-BOOL CListCtrl::SetItem(const LVITEM* item) { return BOOL(SendMessage(LVM_SETITEM, 0, LPARAM(item))); }
+int CListCtrl::InsertItem(const LVITEM* item) {
+    return int(SendMessage(LVM_INSERTITEM, 0, LPARAM(item)));
+}
+BOOL CListCtrl::DeleteItem(int index) {
+    return BOOL(SendMessage(LVM_DELETEITEM, WPARAM(index)));
+}
+BOOL CListCtrl::DeleteAllItems() {
+    return BOOL(SendMessage(LVM_DELETEALLITEMS));
+}
+int CListCtrl::GetItemCount() const {
+    return int(SendMessage(LVM_GETITEMCOUNT));
+}
+BOOL CListCtrl::GetItem(LVITEM* item) const {
+    return BOOL(SendMessage(LVM_GETITEM, 0, LPARAM(item)));
+}
+BOOL CListCtrl::SetItem(const LVITEM* item) {
+    return BOOL(SendMessage(LVM_SETITEM, 0, LPARAM(item)));
+}
 CString CListCtrl::GetItemText(int index, int subItem) const {
     char buffer[1024];
     LVITEM item;
@@ -421,7 +440,9 @@ BOOL CListCtrl::SetItemState(int index, UINT state, UINT mask) {
 int CListCtrl::GetNextItem(int start, int flags) const {
     return int(SendMessage(LVM_GETNEXTITEM, WPARAM(start), LPARAM(flags)));
 }
-UINT CListCtrl::GetSelectedCount() const { return UINT(SendMessage(LVM_GETSELECTEDCOUNT)); }
+UINT CListCtrl::GetSelectedCount() const {
+    return UINT(SendMessage(LVM_GETSELECTEDCOUNT));
+}
 POSITION CListCtrl::GetFirstSelectedItemPosition() const {
     int i = GetNextItem(-1, LVNI_SELECTED);
     return reinterpret_cast<POSITION>(static_cast<std::intptr_t>(i + 1));
@@ -435,8 +456,12 @@ int CListCtrl::GetNextSelectedItem(POSITION& pos) const {
 BOOL CListCtrl::EnsureVisible(int index, BOOL partialOk) {
     return BOOL(SendMessage(LVM_ENSUREVISIBLE, WPARAM(index), LPARAM(partialOk)));
 }
-DWORD CListCtrl::SetExtendedStyle(DWORD style) { return DWORD(SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LPARAM(style))); }
-DWORD CListCtrl::GetExtendedStyle() const { return DWORD(SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE)); }
+DWORD CListCtrl::SetExtendedStyle(DWORD style) {
+    return DWORD(SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LPARAM(style)));
+}
+DWORD CListCtrl::GetExtendedStyle() const {
+    return DWORD(SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE));
+}
 CImageList* CListCtrl::SetImageList(CImageList* list, int kind) {
     return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(
         SendMessage(LVM_SETIMAGELIST, WPARAM(kind), LPARAM(list ? list->m_hImageList : nullptr))));

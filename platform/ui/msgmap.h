@@ -100,56 +100,88 @@ protected:                                                                      
     const ::hv::ui::MsgMap* GetMessageMap() const override;
 
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                                         \
-    const ::hv::ui::MsgMap* theClass::GetMessageMap() const { return GetThisMessageMap(); }                            \
+    const ::hv::ui::MsgMap* theClass::GetMessageMap() const {                                                          \
+        return GetThisMessageMap();                                                                                    \
+    }                                                                                                                  \
     const ::hv::ui::MsgMap* theClass::GetThisMessageMap() {                                                            \
         using ThisClass [[maybe_unused]] = theClass;                                                                   \
         using TheBaseClass = baseClass;                                                                                \
         static const ::hv::ui::MsgMapEntry entries[] = {
 
 #define END_MESSAGE_MAP()                                                                                              \
-    {::hv::ui::MapKind::End, 0, 0, 0, 0, nullptr, nullptr}                                                             \
+    { ::hv::ui::MapKind::End, 0, 0, 0, 0, nullptr, nullptr }                                                           \
     }                                                                                                                  \
     ;                                                                                                                  \
-    static const ::hv::ui::MsgMap map = {&TheBaseClass::GetThisMessageMap, entries};                                  \
+    static const ::hv::ui::MsgMap map = {&TheBaseClass::GetThisMessageMap, entries};                                   \
     return &map;                                                                                                       \
     }
 
-#define HV_MSG_THUNK(body) +[](CCmdTarget * t_, ::hv::ui::MsgArgs & a_) -> LRESULT { body }
+#define HV_MSG_THUNK(body) +[](CCmdTarget* t_, ::hv::ui::MsgArgs& a_) -> LRESULT { body }
 #define HV_SELF static_cast<ThisClass*>(t_)
 
 // ---- generic entries ----
 #define ON_MESSAGE(msg, fn)                                                                                            \
-    {::hv::ui::MapKind::Message, UINT(msg), 0, 0, 0, nullptr,                                                         \
-     HV_MSG_THUNK(return LRESULT((HV_SELF->*(fn))(a_.wParam, a_.lParam));)},
+    {                                                                                                                  \
+        ::hv::ui::MapKind::Message, UINT(msg), 0, 0, 0, nullptr,                                                       \
+            HV_MSG_THUNK(return LRESULT((HV_SELF->*(fn))(a_.wParam, a_.lParam));)                                      \
+    }                                                                                                                  \
+    ,
 #define ON_REGISTERED_MESSAGE(var, fn)                                                                                 \
-    {::hv::ui::MapKind::Registered, 0, 0, 0, 0, &(var),                                                                \
-     HV_MSG_THUNK(return LRESULT((HV_SELF->*(fn))(a_.wParam, a_.lParam));)},
+    {                                                                                                                  \
+        ::hv::ui::MapKind::Registered, 0, 0, 0, 0, &(var),                                                             \
+            HV_MSG_THUNK(return LRESULT((HV_SELF->*(fn))(a_.wParam, a_.lParam));)                                      \
+    }                                                                                                                  \
+    ,
 #define ON_CONTROL(code, id, fn)                                                                                       \
-    {::hv::ui::MapKind::Command, 0, UINT(code), UINT(id), UINT(id), nullptr,                                           \
-     HV_MSG_THUNK((void)a_; (HV_SELF->*(fn))(); return 0;)},
+    {                                                                                                                  \
+        ::hv::ui::MapKind::Command, 0, UINT(code), UINT(id), UINT(id), nullptr,                                        \
+            HV_MSG_THUNK((void)a_; (HV_SELF->*(fn))(); return 0;)                                                      \
+    }                                                                                                                  \
+    ,
 #define ON_CONTROL_RANGE(code, first, last, fn)                                                                        \
-    {::hv::ui::MapKind::Command, 0, UINT(code), UINT(first), UINT(last), nullptr,                                      \
-     HV_MSG_THUNK((HV_SELF->*(fn))(a_.id); return 0;)},
+    {                                                                                                                  \
+        ::hv::ui::MapKind::Command, 0, UINT(code), UINT(first), UINT(last), nullptr,                                   \
+            HV_MSG_THUNK((HV_SELF->*(fn))(a_.id); return 0;)                                                           \
+    }                                                                                                                  \
+    ,
 #define ON_COMMAND(id, fn) ON_CONTROL(0, id, fn)
 #define ON_COMMAND_RANGE(first, last, fn) ON_CONTROL_RANGE(0, first, last, fn)
 #define ON_NOTIFY(code, id, fn)                                                                                        \
-    {::hv::ui::MapKind::Notify, 0, UINT(code), UINT(id), UINT(id), nullptr,                                            \
-     HV_MSG_THUNK((HV_SELF->*(fn))(a_.nmhdr, a_.result); return 0;)},
+    {                                                                                                                  \
+        ::hv::ui::MapKind::Notify, 0, UINT(code), UINT(id), UINT(id), nullptr,                                         \
+            HV_MSG_THUNK((HV_SELF->*(fn))(a_.nmhdr, a_.result); return 0;)                                             \
+    }                                                                                                                  \
+    ,
 #define ON_NOTIFY_RANGE(code, first, last, fn)                                                                         \
-    {::hv::ui::MapKind::Notify, 0, UINT(code), UINT(first), UINT(last), nullptr,                                       \
-     HV_MSG_THUNK((HV_SELF->*(fn))(a_.id, a_.nmhdr, a_.result); return 0;)},
+    {                                                                                                                  \
+        ::hv::ui::MapKind::Notify, 0, UINT(code), UINT(first), UINT(last), nullptr,                                    \
+            HV_MSG_THUNK((HV_SELF->*(fn))(a_.id, a_.nmhdr, a_.result); return 0;)                                      \
+    }                                                                                                                  \
+    ,
 #define ON_CONTROL_REFLECT(code, fn)                                                                                   \
-    {::hv::ui::MapKind::CommandReflect, 0, UINT(code), 0, 0, nullptr,                                                  \
-     HV_MSG_THUNK((void)a_; (HV_SELF->*(fn))(); return 0;)},
+    {                                                                                                                  \
+        ::hv::ui::MapKind::CommandReflect, 0, UINT(code), 0, 0, nullptr,                                               \
+            HV_MSG_THUNK((void)a_; (HV_SELF->*(fn))(); return 0;)                                                      \
+    }                                                                                                                  \
+    ,
 #define ON_CONTROL_REFLECT_EX(code, fn)                                                                                \
-    {::hv::ui::MapKind::CommandReflect, 0, UINT(code), 0, 0, nullptr,                                                  \
-     HV_MSG_THUNK(a_.handled = (HV_SELF->*(fn))() != 0; return 0;)},
+    {                                                                                                                  \
+        ::hv::ui::MapKind::CommandReflect, 0, UINT(code), 0, 0, nullptr,                                               \
+            HV_MSG_THUNK(a_.handled = (HV_SELF->*(fn))() != 0; return 0;)                                              \
+    }                                                                                                                  \
+    ,
 #define ON_NOTIFY_REFLECT(code, fn)                                                                                    \
-    {::hv::ui::MapKind::NotifyReflect, 0, UINT(code), 0, 0, nullptr,                                                   \
-     HV_MSG_THUNK((HV_SELF->*(fn))(a_.nmhdr, a_.result); return 0;)},
+    {                                                                                                                  \
+        ::hv::ui::MapKind::NotifyReflect, 0, UINT(code), 0, 0, nullptr,                                                \
+            HV_MSG_THUNK((HV_SELF->*(fn))(a_.nmhdr, a_.result); return 0;)                                             \
+    }                                                                                                                  \
+    ,
 #define ON_NOTIFY_REFLECT_EX(code, fn)                                                                                 \
-    {::hv::ui::MapKind::NotifyReflect, 0, UINT(code), 0, 0, nullptr,                                                   \
-     HV_MSG_THUNK(a_.handled = (HV_SELF->*(fn))(a_.nmhdr, a_.result) != 0; return 0;)},
+    {                                                                                                                  \
+        ::hv::ui::MapKind::NotifyReflect, 0, UINT(code), 0, 0, nullptr,                                                \
+            HV_MSG_THUNK(a_.handled = (HV_SELF->*(fn))(a_.nmhdr, a_.result) != 0; return 0;)                           \
+    }                                                                                                                  \
+    ,
 
 // ---- control notifications ----
 #define ON_BN_CLICKED(id, fn) ON_CONTROL(BN_CLICKED, id, fn)
@@ -180,7 +212,8 @@ protected:                                                                      
 
 // ---- window messages with the class library's handler names ----
 #define HV_ON_WM(msg, call)                                                                                            \
-    {::hv::ui::MapKind::Message, UINT(msg), 0, 0, 0, nullptr, HV_MSG_THUNK((void)a_; call)},
+    { ::hv::ui::MapKind::Message, UINT(msg), 0, 0, 0, nullptr, HV_MSG_THUNK((void)a_; call) }                          \
+    ,
 #define ON_WM_CREATE()                                                                                                 \
     HV_ON_WM(WM_CREATE, return LRESULT(HV_SELF->OnCreate(reinterpret_cast<LPCREATESTRUCT>(a_.lParam)));)
 #define ON_WM_DESTROY() HV_ON_WM(WM_DESTROY, HV_SELF->OnDestroy(); return 0;)
@@ -189,14 +222,12 @@ protected:                                                                      
 #define ON_WM_PAINT() HV_ON_WM(WM_PAINT, HV_SELF->OnPaint(); return 0;)
 #define ON_WM_TIMER() HV_ON_WM(WM_TIMER, HV_SELF->OnTimer(UINT_PTR(a_.wParam)); return 0;)
 #define ON_WM_SYSCOMMAND() HV_ON_WM(WM_SYSCOMMAND, HV_SELF->OnSysCommand(UINT(a_.wParam), a_.lParam); return 0;)
-#define ON_WM_HELPINFO()                                                                                               \
-    HV_ON_WM(WM_HELP, return LRESULT(HV_SELF->OnHelpInfo(reinterpret_cast<HELPINFO*>(a_.lParam)));)
+#define ON_WM_HELPINFO() HV_ON_WM(WM_HELP, return LRESULT(HV_SELF->OnHelpInfo(reinterpret_cast<HELPINFO*>(a_.lParam)));)
 #define ON_WM_DROPFILES() HV_ON_WM(WM_DROPFILES, HV_SELF->OnDropFiles(reinterpret_cast<HDROP>(a_.wParam)); return 0;)
 #define ON_WM_SETFOCUS()                                                                                               \
     HV_ON_WM(WM_SETFOCUS, HV_SELF->OnSetFocus(::hv::ui::WndFromHandle(reinterpret_cast<HWND>(a_.wParam))); return 0;)
 #define ON_WM_KILLFOCUS()                                                                                              \
-    HV_ON_WM(WM_KILLFOCUS, HV_SELF->OnKillFocus(::hv::ui::WndFromHandle(reinterpret_cast<HWND>(a_.wParam)));        \
-             return 0;)
+    HV_ON_WM(WM_KILLFOCUS, HV_SELF->OnKillFocus(::hv::ui::WndFromHandle(reinterpret_cast<HWND>(a_.wParam))); return 0;)
 #define ON_WM_CHAR()                                                                                                   \
     HV_ON_WM(WM_CHAR, HV_SELF->OnChar(UINT(a_.wParam), LOWORD(a_.lParam), HIWORD(a_.lParam)); return 0;)
 #define ON_WM_KEYDOWN()                                                                                                \
@@ -204,20 +235,19 @@ protected:                                                                      
 #define ON_WM_KEYUP()                                                                                                  \
     HV_ON_WM(WM_KEYUP, HV_SELF->OnKeyUp(UINT(a_.wParam), LOWORD(a_.lParam), HIWORD(a_.lParam)); return 0;)
 #define ON_WM_HSCROLL()                                                                                                \
-    HV_ON_WM(WM_HSCROLL,                                                                                               \
-             HV_SELF->OnHScroll(LOWORD(a_.wParam), HIWORD(a_.wParam),                                                  \
-                                reinterpret_cast<CScrollBar*>(::hv::ui::WndFromHandle(reinterpret_cast<HWND>(a_.lParam)))); \
+    HV_ON_WM(WM_HSCROLL, HV_SELF->OnHScroll(LOWORD(a_.wParam), HIWORD(a_.wParam),                                      \
+                                            reinterpret_cast<CScrollBar*>(                                             \
+                                                ::hv::ui::WndFromHandle(reinterpret_cast<HWND>(a_.lParam))));          \
              return 0;)
 #define ON_WM_VSCROLL()                                                                                                \
-    HV_ON_WM(WM_VSCROLL,                                                                                               \
-             HV_SELF->OnVScroll(LOWORD(a_.wParam), HIWORD(a_.wParam),                                                  \
-                                reinterpret_cast<CScrollBar*>(::hv::ui::WndFromHandle(reinterpret_cast<HWND>(a_.lParam)))); \
+    HV_ON_WM(WM_VSCROLL, HV_SELF->OnVScroll(LOWORD(a_.wParam), HIWORD(a_.wParam),                                      \
+                                            reinterpret_cast<CScrollBar*>(                                             \
+                                                ::hv::ui::WndFromHandle(reinterpret_cast<HWND>(a_.lParam))));          \
              return 0;)
 #define ON_WM_SIZE()                                                                                                   \
     HV_ON_WM(WM_SIZE, HV_SELF->OnSize(UINT(a_.wParam), short(LOWORD(a_.lParam)), short(HIWORD(a_.lParam))); return 0;)
 #define ON_WM_MOVE() HV_ON_WM(WM_MOVE, HV_SELF->OnMove(short(LOWORD(a_.lParam)), short(HIWORD(a_.lParam))); return 0;)
-#define ON_WM_SHOWWINDOW()                                                                                             \
-    HV_ON_WM(WM_SHOWWINDOW, HV_SELF->OnShowWindow(BOOL(a_.wParam), UINT(a_.lParam)); return 0;)
+#define ON_WM_SHOWWINDOW() HV_ON_WM(WM_SHOWWINDOW, HV_SELF->OnShowWindow(BOOL(a_.wParam), UINT(a_.lParam)); return 0;)
 #define ON_WM_ENABLE() HV_ON_WM(WM_ENABLE, HV_SELF->OnEnable(BOOL(a_.wParam)); return 0;)
 #define ON_WM_GETDLGCODE() HV_ON_WM(WM_GETDLGCODE, return LRESULT(HV_SELF->OnGetDlgCode());)
 #define HV_ON_WM_MOUSE(msg, fn)                                                                                        \
@@ -252,7 +282,6 @@ CDC* DcFromHandle(void* dc); // gdi.cpp
     HV_ON_CTLCOLOR(WM_CTLCOLORSCROLLBAR)                                                                               \
     HV_ON_CTLCOLOR(WM_CTLCOLORSTATIC)
 #define ON_WM_CONTEXTMENU()                                                                                            \
-    HV_ON_WM(WM_CONTEXTMENU,                                                                                           \
-             HV_SELF->OnContextMenu(::hv::ui::WndFromHandle(reinterpret_cast<HWND>(a_.wParam)),                        \
-                                    CPoint(short(LOWORD(a_.lParam)), short(HIWORD(a_.lParam))));                       \
+    HV_ON_WM(WM_CONTEXTMENU, HV_SELF->OnContextMenu(::hv::ui::WndFromHandle(reinterpret_cast<HWND>(a_.wParam)),        \
+                                                    CPoint(short(LOWORD(a_.lParam)), short(HIWORD(a_.lParam))));       \
              return 0;)

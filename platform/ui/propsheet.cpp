@@ -71,15 +71,21 @@ BOOL CPropertyPage::OnSetActive() {
     return TRUE;
 }
 
-BOOL CPropertyPage::OnKillActive() { return UpdateData(TRUE) ? TRUE : FALSE; }
+BOOL CPropertyPage::OnKillActive() {
+    return UpdateData(TRUE) ? TRUE : FALSE;
+}
 void CPropertyPage::OnOK() {}
 void CPropertyPage::OnCancel() {}
 BOOL CPropertyPage::OnApply() {
     OnOK();
     return TRUE;
 }
-void CPropertyPage::OnReset() { OnCancel(); }
-BOOL CPropertyPage::OnQueryCancel() { return TRUE; }
+void CPropertyPage::OnReset() {
+    OnCancel();
+}
+BOOL CPropertyPage::OnQueryCancel() {
+    return TRUE;
+}
 
 void CPropertyPage::SetModified(BOOL changed) {
     m_bModified = changed;
@@ -123,7 +129,7 @@ BOOL CPropertyPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 // ---- CPropertySheet ----
 
 BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)
-    ON_MESSAGE(WM_INITDIALOG, &CPropertySheet::HandleInitDialog)
+ON_MESSAGE(WM_INITDIALOG, &CPropertySheet::HandleInitDialog)
 END_MESSAGE_MAP()
 
 CPropertySheet::CPropertySheet() = default;
@@ -189,8 +195,12 @@ void CPropertySheet::RemovePage(int index) {
     m_pages.erase(m_pages.begin() + index);
 }
 
-void CPropertySheet::RemovePage(CPropertyPage* page) { RemovePage(GetPageIndex(page)); }
-int CPropertySheet::GetPageCount() const { return int(m_pages.size()); }
+void CPropertySheet::RemovePage(CPropertyPage* page) {
+    RemovePage(GetPageIndex(page));
+}
+int CPropertySheet::GetPageCount() const {
+    return int(m_pages.size());
+}
 CPropertyPage* CPropertySheet::GetPage(int index) const {
     return index >= 0 && index < int(m_pages.size()) ? m_pages[std::size_t(index)] : nullptr;
 }
@@ -201,7 +211,9 @@ int CPropertySheet::GetPageIndex(CPropertyPage* page) const {
 CPropertyPage* CPropertySheet::GetActivePage() const {
     return GetPage(m_hWnd ? m_current : int(m_psh.nStartPage));
 }
-int CPropertySheet::GetActiveIndex() const { return m_hWnd ? m_current : int(m_psh.nStartPage); }
+int CPropertySheet::GetActiveIndex() const {
+    return m_hWnd ? m_current : int(m_psh.nStartPage);
+}
 
 BOOL CPropertySheet::SetActivePage(int index) {
     if (!m_hWnd) {
@@ -213,7 +225,9 @@ BOOL CPropertySheet::SetActivePage(int index) {
     return BOOL(SendMessage(PSM_SETCURSEL, WPARAM(index), 0));
 }
 
-BOOL CPropertySheet::SetActivePage(CPropertyPage* page) { return SetActivePage(GetPageIndex(page)); }
+BOOL CPropertySheet::SetActivePage(CPropertyPage* page) {
+    return SetActivePage(GetPageIndex(page));
+}
 
 CTabCtrl* CPropertySheet::GetTabControl() const {
     return static_cast<CTabCtrl*>(FromHandle(::GetDlgItem(m_hWnd, AFX_IDC_TAB_CONTROL)));
@@ -263,12 +277,17 @@ BOOL CPropertySheet::CreateSheetWindow(HWND owner, bool modal) {
     t.exStyle = WS_EX_CONTROLPARENT;
     std::string caption = cp932::ToUtf8(m_strCaption.view());
     t.caption = caption.c_str();
-    t.items.push_back({AFX_IDC_TAB_CONTROL, WC_TABCONTROL, "", WS_TABSTOP | WS_CLIPSIBLINGS, kMargin, kMargin, tabCx, tabCy});
+    t.items.push_back(
+        {AFX_IDC_TAB_CONTROL, WC_TABCONTROL, "", WS_TABSTOP | WS_CLIPSIBLINGS, kMargin, kMargin, tabCx, tabCy});
     static const char* const kLabels[] = {"OK", "キャンセル", "適用(&A)", "ヘルプ"};
     int x = cx - kMargin - rowWidth;
     for (int id : buttons) {
-        const char* label = id == IDOK ? kLabels[0] : id == IDCANCEL ? kLabels[1] : id == ID_APPLY_NOW ? kLabels[2] : kLabels[3];
-        DWORD style = (id == IDOK ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP | (id == ID_APPLY_NOW ? WS_DISABLED : 0);
+        const char* label = id == IDOK           ? kLabels[0]
+                            : id == IDCANCEL     ? kLabels[1]
+                            : id == ID_APPLY_NOW ? kLabels[2]
+                                                 : kLabels[3];
+        DWORD style =
+            (id == IDOK ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP | (id == ID_APPLY_NOW ? WS_DISABLED : 0);
         t.items.push_back({id, WC_BUTTON, label, style, x, buttonY, kButtonWidth, kButtonHeight});
         x += kButtonWidth + kButtonGap;
     }
@@ -426,7 +445,9 @@ void CPropertySheet::EndDialog(int result) {
         ::EndDialog(m_hWnd, result);
 }
 
-LRESULT CPropertySheet::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }
+LRESULT CPropertySheet::HandleInitDialog(WPARAM, LPARAM) {
+    return OnInitDialog();
+}
 
 BOOL CPropertySheet::OnInitDialog() {
     CTabCtrl* tab = GetTabControl();

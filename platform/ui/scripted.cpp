@@ -26,7 +26,9 @@ void ScriptedWindow::Fail(const std::string& what) const {
     throw DriverError("scripted user on " + DescribeWindow(m_hwnd) + ": " + what);
 }
 
-UINT ScriptedWindow::TemplateId() const { return GetWindowTemplateId(m_hwnd); }
+UINT ScriptedWindow::TemplateId() const {
+    return GetWindowTemplateId(m_hwnd);
+}
 
 HWND ScriptedWindow::Item(int id) const {
     HWND h = ::GetDlgItem(m_hwnd, id);
@@ -54,7 +56,9 @@ HWND ScriptedWindow::Item(int id) const {
     return h;
 }
 
-CWnd* ScriptedWindow::Wnd(int id) const { return CWnd::FromHandle(Item(id)); }
+CWnd* ScriptedWindow::Wnd(int id) const {
+    return CWnd::FromHandle(Item(id));
+}
 
 CString ScriptedWindow::Text(int id) const {
     CString text;
@@ -62,9 +66,13 @@ CString ScriptedWindow::Text(int id) const {
     return text;
 }
 
-std::string ScriptedWindow::TextUtf8(int id) const { return cp932::ToUtf8(Text(id).view()); }
+std::string ScriptedWindow::TextUtf8(int id) const {
+    return cp932::ToUtf8(Text(id).view());
+}
 
-int ScriptedWindow::Check(int id) const { return int(::SendMessage(Item(id), BM_GETCHECK, 0, 0)); }
+int ScriptedWindow::Check(int id) const {
+    return int(::SendMessage(Item(id), BM_GETCHECK, 0, 0));
+}
 
 void ScriptedWindow::Click(int id) {
     if (!user::Click(Item(id)))
@@ -149,8 +157,12 @@ void ScriptedWindow::DropFiles(const std::vector<std::string>& utf8Paths) {
         Fail("the window does not accept dropped files");
 }
 
-std::string MessageBoxRecord::TextUtf8() const { return cp932::ToUtf8(text.view()); }
-std::string MessageBoxRecord::CaptionUtf8() const { return cp932::ToUtf8(caption.view()); }
+std::string MessageBoxRecord::TextUtf8() const {
+    return cp932::ToUtf8(text.view());
+}
+std::string MessageBoxRecord::CaptionUtf8() const {
+    return cp932::ToUtf8(caption.view());
+}
 
 // ---- ScriptedDriver ----
 
@@ -159,13 +171,26 @@ ScriptedDriver::Step& ScriptedDriver::Step::Repeat() {
     return *this;
 }
 
-ScriptedDriver::ScriptedDriver() { m_previous = SetDriver(this); }
+ScriptedDriver::ScriptedDriver() {
+    m_previous = SetDriver(this);
+}
 
-ScriptedDriver::~ScriptedDriver() { SetDriver(m_previous); }
+ScriptedDriver::~ScriptedDriver() {
+    SetDriver(m_previous);
+}
 
 ScriptedDriver::Step& ScriptedDriver::OnDialog(UINT templateId, Action action) {
     return OnWindow([templateId](HWND h) { return GetWindowTemplateId(h) == templateId; },
                     "template " + std::to_string(templateId), std::move(action));
+}
+
+ScriptedDriver::Step& ScriptedDriver::OnClass(std::string className, Action action) {
+    auto match = [className](HWND h) {
+        char name[64] = {};
+        ::GetClassName(h, name, sizeof name);
+        return cp932::EqualNoCase(name, className);
+    };
+    return OnWindow(match, "class " + className, std::move(action));
 }
 
 ScriptedDriver::Step& ScriptedDriver::OnPropertySheet(Action action) {
@@ -188,11 +213,13 @@ ScriptedDriver& ScriptedDriver::AnswerMessageBox(int answer) {
     return *this;
 }
 
-ScriptedDriver& ScriptedDriver::AnswerFileDialog(std::vector<std::string> utf8Paths, int filterIndex) {
+ScriptedDriver& ScriptedDriver::AnswerFileDialog(std::vector<std::string> utf8Paths, int filterIndex,
+                                                 Action onExtension) {
     Answer a;
     a.kind = Answer::File;
     a.paths = std::move(utf8Paths);
     a.filterIndex = filterIndex;
+    a.onExtension = std::move(onExtension);
     m_answers.push_back(std::move(a));
     return *this;
 }
@@ -237,7 +264,9 @@ ScriptedDriver& ScriptedDriver::CancelColorDialog() {
     return *this;
 }
 
-bool ScriptedDriver::AllStepsUsed() const { return UnusedSteps().empty(); }
+bool ScriptedDriver::AllStepsUsed() const {
+    return UnusedSteps().empty();
+}
 
 std::vector<std::string> ScriptedDriver::UnusedSteps() const {
     std::vector<std::string> out;
@@ -247,7 +276,9 @@ std::vector<std::string> ScriptedDriver::UnusedSteps() const {
     for (int a : m_boxAnswers)
         out.push_back("message box answer " + std::to_string(a));
     for (const auto& a : m_answers)
-        out.push_back(a.kind == Answer::File ? "file dialog answer" : a.kind == Answer::Folder ? "folder answer" : "colour answer");
+        out.push_back(a.kind == Answer::File     ? "file dialog answer"
+                      : a.kind == Answer::Folder ? "folder answer"
+                                                 : "colour answer");
     return out;
 }
 
@@ -302,8 +333,9 @@ void ScriptedDriver::Idle(HWND modalWindow) {
 int ScriptedDriver::MessageBox(const MessageBoxRequest& request) {
     MessageBoxRecord record{request.text, request.caption, request.type, 0};
     UINT buttons = request.type & MB_TYPEMASK;
-    static const std::vector<int> allowed[] = {{IDOK},        {IDOK, IDCANCEL},     {IDABORT, IDRETRY, IDIGNORE},
-                                               {IDYES, IDNO, IDCANCEL}, {IDYES, IDNO}, {IDRETRY, IDCANCEL}};
+    static const std::vector<int> allowed[] = {
+        {IDOK},        {IDOK, IDCANCEL},   {IDABORT, IDRETRY, IDIGNORE}, {IDYES, IDNO, IDCANCEL},
+        {IDYES, IDNO}, {IDRETRY, IDCANCEL}};
     if (buttons > 5)
         buttons = 0;
     if (m_boxAnswers.empty()) {
@@ -332,6 +364,12 @@ ScriptedDriver::Answer ScriptedDriver::TakeAnswer(Answer::Kind kind, const char*
 
 bool ScriptedDriver::FileDialog(FileDialogRequest& request) {
     Answer a = TakeAnswer(Answer::File, request.open ? "open-file dialog" : "save-file dialog");
+    if (a.onExtension) {
+        if (!request.extension)
+            throw DriverError("the file dialog has no extension template to act on");
+        ScriptedWindow w(request.extension);
+        a.onExtension(w);
+    }
     if (!a.cancel) {
         request.paths.clear();
         for (const auto& p : a.paths)
@@ -357,6 +395,8 @@ bool ScriptedDriver::ColorDialog(ColorDialogRequest& request) {
     return !a.cancel;
 }
 
-void ScriptedDriver::Beep(UINT) { ++m_beeps; }
+void ScriptedDriver::Beep(UINT) {
+    ++m_beeps;
+}
 
 } // namespace hv::ui

@@ -106,13 +106,17 @@ public:
     // A modal loop on a window made from the template (or matching the predicate).
     Step& OnDialog(UINT templateId, Action action = nullptr);
     Step& OnWindow(std::function<bool(HWND)> match, std::string description, Action action = nullptr);
+    // A modal loop on a window of a window class (e.g. a plain CWnd's "AfxWnd").
+    Step& OnClass(std::string className, Action action = nullptr);
     // A modal loop on a property sheet (any CPropertySheet window).
     Step& OnPropertySheet(Action action = nullptr);
 
     // Answers of the next message boxes that have more than an OK button (in order). A plain OK
     // box without a queued answer is answered IDOK.
     ScriptedDriver& AnswerMessageBox(int answer);
-    ScriptedDriver& AnswerFileDialog(std::vector<std::string> utf8Paths, int filterIndex = 0);
+    // onExtension acts on the dialog's extension template window (check boxes) before the answer.
+    ScriptedDriver& AnswerFileDialog(std::vector<std::string> utf8Paths, int filterIndex = 0,
+                                     Action onExtension = nullptr);
     ScriptedDriver& CancelFileDialog();
     ScriptedDriver& AnswerFolderDialog(std::string utf8Folder);
     ScriptedDriver& CancelFolderDialog();
@@ -145,6 +149,7 @@ private:
         std::vector<std::string> paths;
         int filterIndex = 0;
         COLORREF color = 0;
+        Action onExtension;
     };
     struct Loop {
         HWND window;

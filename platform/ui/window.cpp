@@ -49,8 +49,6 @@ struct ThreadQueue {
     DWORD lastMessageTime = 0;
 };
 
-
-
 struct TableState {
     std::mutex tableMutex;
     std::deque<Slot> slots;
@@ -231,7 +229,9 @@ ULONGLONG Now() {
     return ULONGLONG(ms) + g_clockOffset.load();
 }
 
-void AdvanceClock(ULONGLONG milliseconds) { g_clockOffset += milliseconds; }
+void AdvanceClock(ULONGLONG milliseconds) {
+    g_clockOffset += milliseconds;
+}
 
 ULONGLONG NextTimerDue() {
     ThreadQueue& q = MyQueue();
@@ -268,6 +268,17 @@ int CountWindows() {
     return n;
 }
 
+std::vector<HWND> TopLevelWindows() {
+    std::lock_guard lock(St().tableMutex);
+    std::vector<HWND> out;
+    for (std::uint32_t i = 0; i < St().slots.size(); ++i) {
+        const Slot& s = St().slots[i];
+        if (s.row && s.row->thread == std::this_thread::get_id() && !(s.row->style & WS_CHILD))
+            out.push_back(MakeHandle(i, s.generation));
+    }
+    return out;
+}
+
 UINT GetWindowTemplateId(HWND hwnd) {
     WindowRow* row = Row(hwnd);
     return row ? row->templateId : 0;
@@ -293,10 +304,12 @@ void TouchWindow(HWND hwnd) {
 
 void ResetWindowTableForTesting() {
     std::vector<std::unique_ptr<WindowRow>> rows;
+    std::vector<HWND> handles;
     {
         std::lock_guard lock(St().tableMutex);
         for (std::uint32_t i = 0; i < St().slots.size(); ++i) {
             if (St().slots[i].row) {
+                handles.push_back(MakeHandle(i, St().slots[i].generation));
                 rows.push_back(std::move(St().slots[i].row));
                 ++St().slots[i].generation;
                 St().freeSlots.push_back(i);
@@ -306,6 +319,8 @@ void ResetWindowTableForTesting() {
     for (auto& row : rows)
         if (row->object)
             DetachObjectForReset(row->object);
+    for (HWND h : handles)
+        ForgetTemporaryWrapper(h);
     ThreadQueue& q = MyQueue();
     {
         std::lock_guard lock(q.mutex);
@@ -465,7 +480,9 @@ BOOL DestroyWindow(HWND hwnd) {
     return TRUE;
 }
 
-BOOL IsWindow(HWND hwnd) { return Row(hwnd) ? TRUE : FALSE; }
+BOOL IsWindow(HWND hwnd) {
+    return Row(hwnd) ? TRUE : FALSE;
+}
 
 int GetClassName(HWND hwnd, LPSTR buffer, int size) {
     WindowRow* row = Row(hwnd);
@@ -528,7 +545,9 @@ HWND GetWindow(HWND hwnd, UINT cmd) {
     }
 }
 
-HWND GetTopWindow(HWND parent) { return GetWindow(parent, GW_CHILD); }
+HWND GetTopWindow(HWND parent) {
+    return GetWindow(parent, GW_CHILD);
+}
 
 HWND GetDlgItem(HWND dialog, int id) {
     WindowRow* row = Row(dialog);
@@ -555,16 +574,24 @@ BOOL IsChild(HWND parent, HWND hwnd) {
     return FALSE;
 }
 
-HWND GetDesktopWindow() { return nullptr; }
-HWND GetActiveWindow() { return IsWindow(g_active) ? g_active : nullptr; }
+HWND GetDesktopWindow() {
+    return nullptr;
+}
+HWND GetActiveWindow() {
+    return IsWindow(g_active) ? g_active : nullptr;
+}
 HWND SetActiveWindow(HWND hwnd) {
     HWND old = GetActiveWindow();
     if (IsWindow(hwnd))
         g_active = hwnd;
     return old;
 }
-HWND GetForegroundWindow() { return GetActiveWindow(); }
-BOOL SetForegroundWindow(HWND hwnd) { return SetActiveWindow(hwnd), IsWindow(hwnd); }
+HWND GetForegroundWindow() {
+    return GetActiveWindow();
+}
+BOOL SetForegroundWindow(HWND hwnd) {
+    return SetActiveWindow(hwnd), IsWindow(hwnd);
+}
 
 BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam) {
     WindowRow* row = Row(parent);
@@ -641,10 +668,12 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
     return old;
 }
 
-LONG GetWindowLong(HWND hwnd, int index) { return LONG(GetWindowLongPtr(hwnd, index)); }
+LONG GetWindowLong(HWND hwnd, int index) {
+    return LONG(GetWindowLongPtr(hwnd, index));
+}
 LONG SetWindowLong(HWND hwnd, int index, LONG value) {
-    return LONG(SetWindowLongPtr(hwnd, index, index == GWL_STYLE || index == GWL_EXSTYLE ? LONG_PTR(DWORD(value))
-                                                                                         : LONG_PTR(value)));
+    return LONG(SetWindowLongPtr(
+        hwnd, index, index == GWL_STYLE || index == GWL_EXSTYLE ? LONG_PTR(DWORD(value)) : LONG_PTR(value)));
 }
 
 BOOL SetWindowText(HWND hwnd, LPCSTR text) {
@@ -658,7 +687,9 @@ int GetWindowText(HWND hwnd, LPSTR buffer, int size) {
     return IsWindow(hwnd) ? int(SendMessage(hwnd, WM_GETTEXT, WPARAM(size), LPARAM(buffer))) : 0;
 }
 
-int GetWindowTextLength(HWND hwnd) { return IsWindow(hwnd) ? int(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0)) : 0; }
+int GetWindowTextLength(HWND hwnd) {
+    return IsWindow(hwnd) ? int(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0)) : 0;
+}
 
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
     WindowRow* row = Row(hwnd);
@@ -865,9 +896,15 @@ int GetSystemMetrics(int index) {
     }
 }
 
-BOOL InvalidateRect(HWND hwnd, const RECT*, BOOL) { return IsWindow(hwnd) || !hwnd; }
-BOOL UpdateWindow(HWND hwnd) { return IsWindow(hwnd); }
-BOOL RedrawWindow(HWND hwnd, const RECT*, void*, UINT) { return IsWindow(hwnd) || !hwnd; }
+BOOL InvalidateRect(HWND hwnd, const RECT*, BOOL) {
+    return IsWindow(hwnd) || !hwnd;
+}
+BOOL UpdateWindow(HWND hwnd) {
+    return IsWindow(hwnd);
+}
+BOOL RedrawWindow(HWND hwnd, const RECT*, void*, UINT) {
+    return IsWindow(hwnd) || !hwnd;
+}
 
 // ---- focus and keyboard ----
 
@@ -893,7 +930,9 @@ HWND SetFocus(HWND hwnd) {
     return old;
 }
 
-HWND GetFocus() { return IsWindow(g_focus) ? g_focus : nullptr; }
+HWND GetFocus() {
+    return IsWindow(g_focus) ? g_focus : nullptr;
+}
 
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
     std::vector<HWND> order;
@@ -949,7 +988,9 @@ SHORT GetKeyState(int virtualKey) {
     return g_keyDown[std::size_t(virtualKey)] ? SHORT(0x8000) : SHORT(0);
 }
 
-SHORT GetAsyncKeyState(int virtualKey) { return GetKeyState(virtualKey); }
+SHORT GetAsyncKeyState(int virtualKey) {
+    return GetKeyState(virtualKey);
+}
 
 namespace hv::ui {
 void SetKeyDown(int virtualKey, bool down) {
@@ -1130,7 +1171,9 @@ BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remo
     return FALSE;
 }
 
-BOOL TranslateMessage(const MSG*) { return FALSE; }
+BOOL TranslateMessage(const MSG*) {
+    return FALSE;
+}
 
 LRESULT DispatchMessage(const MSG* msg) {
     if (!msg)
@@ -1154,7 +1197,9 @@ void PostQuitMessage(int exitCode) {
     q.cv.notify_all();
 }
 
-DWORD GetMessageTime() { return MyQueue().lastMessageTime; }
+DWORD GetMessageTime() {
+    return MyQueue().lastMessageTime;
+}
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
     if (hwnd && !IsWindow(hwnd))
@@ -1176,8 +1221,8 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
 
 BOOL KillTimer(HWND hwnd, UINT_PTR id) {
     ThreadQueue& q = MyQueue();
-    auto it = std::find_if(q.timers.begin(), q.timers.end(),
-                           [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+    auto it =
+        std::find_if(q.timers.begin(), q.timers.end(), [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
     if (it == q.timers.end())
         return FALSE;
     q.timers.erase(it);

@@ -14,6 +14,8 @@
 #include "platform/base/wintypes.h"
 #include "platform/ui/winuser.h"
 
+#include <vector>
+
 // ---- creation, destruction, classes ----
 struct WNDCLASS {
     UINT style = 0;
@@ -33,8 +35,8 @@ BOOL GetClassInfo(HINSTANCE instance, LPCSTR className, WNDCLASS* wc);
 // destroys the window and gives nullptr), and WM_PARENTNOTIFY is not modelled.
 HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int cx, int cy,
                     HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param);
-inline HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int cx, int cy,
-                         HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param) {
+inline HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int cx, int cy, HWND parent,
+                         HMENU menuOrId, HINSTANCE instance, LPVOID param) {
     return CreateWindowEx(0, className, windowName, style, x, y, cx, cy, parent, menuOrId, instance, param);
 }
 // WM_DESTROY to the window, then its owned windows and children are destroyed, then WM_NCDESTROY.
@@ -151,8 +153,10 @@ bool HasPostedMessages();
 // Waits until a message is posted to the calling thread or timeoutMs of real time passed, or a
 // timer of the thread is due; answers whether something arrived.
 bool WaitForPostedMessage(ULONGLONG timeoutMs);
-// Handles of all live windows of the calling thread, in creation order (for drivers and tests).
+// Number of live windows of the calling thread (for tests).
 int CountWindows();
+// The calling thread's live top-level windows in slot order (for a presenter).
+std::vector<HWND> TopLevelWindows();
 // The dialog template id a window was made from (0 for others).
 UINT GetWindowTemplateId(HWND hwnd);
 void SetWindowTemplateId(HWND hwnd, UINT templateId);

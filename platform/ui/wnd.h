@@ -234,13 +234,26 @@ public:
 
 class CScrollBar : public CWnd {};
 
+// The wait cursor is shown while at least one CWaitCursor lives (a presenter reads the depth).
+class CWaitCursor {
+public:
+    CWaitCursor();
+    ~CWaitCursor();
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+    void Restore() {}
+};
+
 namespace hv::ui {
 // The window procedure of windows attached to a CWnd.
 LRESULT AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+int WaitCursorDepth();
 // Runs the PreTranslateMessage chain for msg; true when a window consumed it.
 bool PreTranslate(MSG& msg);
 // Takes msg through the PreTranslateMessage chain and dispatches it unless consumed.
 void TranslateAndDispatch(MSG& msg);
 // The temporary wrapper type of a window class (used by class registration).
-template <class T> CWnd* MakeWrapper() { return new T; }
+template <class T> CWnd* MakeWrapper() {
+    return new T;
+}
 } // namespace hv::ui

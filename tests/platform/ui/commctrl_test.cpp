@@ -26,8 +26,10 @@ TEST_F(CommonControlsTest, UpDownMovesItsBuddyAndLetsTheParentRefuse) {
     EXPECT_STREQ(text, "1,000");
     EXPECT_EQ(spin.GetPos32(), 1000);
     // The buddy reports its new text as an edit does.
-    std::vector<Recorder::Note> expected = {{WM_NOTIFY, 11, UDN_DELTAPOS},       {WM_COMMAND, 10, EN_UPDATE},
-                                            {WM_COMMAND, 10, EN_CHANGE},         {WM_VSCROLL, 11, SB_THUMBPOSITION},
+    std::vector<Recorder::Note> expected = {{WM_NOTIFY, 11, UDN_DELTAPOS},
+                                            {WM_COMMAND, 10, EN_UPDATE},
+                                            {WM_COMMAND, 10, EN_CHANGE},
+                                            {WM_VSCROLL, 11, SB_THUMBPOSITION},
                                             {WM_VSCROLL, 11, SB_ENDSCROLL}};
     EXPECT_EQ(parent.notes, expected);
 

@@ -103,3 +103,69 @@ TEST_F(CommonDialogTest, FolderAndColourPickers) {
 }
 
 } // namespace
+
+namespace {
+
+// A save dialog extended by two check boxes, the second enabled only while the first is ticked.
+class CExtendedSaveDlg : public CFileDialog {
+public:
+    CExtendedSaveDlg() : CFileDialog(FALSE, "vxC", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT) {
+        m_ofn.Flags |= OFN_ENABLETEMPLATE;
+        m_ofn.lpTemplateName = MAKEINTRESOURCE(185);
+    }
+    int direct = 1;
+    int order = 0;
+    BOOL OnInitDialog() override {
+        CFileDialog::OnInitDialog();
+        CheckDlgButton(25600, direct);
+        CheckDlgButton(25601, order);
+        GetDlgItem(25601)->EnableWindow(direct);
+        return TRUE;
+    }
+    void OnDirect() {
+        direct = IsDlgButtonChecked(25600);
+        GetDlgItem(25601)->EnableWindow(direct);
+    }
+    void OnDestroy() {
+        direct = IsDlgButtonChecked(25600);
+        order = IsDlgButtonChecked(25601);
+        CFileDialog::OnDestroy();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CExtendedSaveDlg, CFileDialog)
+ON_BN_CLICKED(25600, &CExtendedSaveDlg::OnDirect)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+TEST_F(CommonDialogTest, ExtensionTemplateControlsAreThereForTheUser) {
+    static const hv::DialogTemplate kExtension[] = {
+        {185,
+         "",
+         WS_CHILD | DS_CONTROL,
+         0,
+         0,
+         200,
+         30,
+         "MS UI Gothic",
+         9,
+         {{25600, WC_BUTTON, "設定ウィンドウを出さずに印刷", BS_AUTOCHECKBOX | WS_TABSTOP, 7, 2, 180, 10},
+          {25601, WC_BUTTON, "印刷順番設定ウィンドウを出さずに印刷", BS_AUTOCHECKBOX | WS_TABSTOP, 7, 15, 180, 10}}}};
+    hv::RegisterDialogTemplates("uitest", "JPN", kExtension);
+    hv::SetResourceModule("uitest");
+
+    CExtendedSaveDlg dlg;
+    ui.AnswerFileDialog({Path("settings")}, 0, [](hv::ui::ScriptedWindow& w) {
+        w.Click(25601);
+        w.Click(25600); // unticking the first disables the second, which keeps its tick
+        EXPECT_FALSE(::IsWindowEnabled(w.Item(25601)));
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(Utf8(dlg.GetPathName()), Path("settings.vxC"));
+    EXPECT_EQ(dlg.direct, 0);
+    EXPECT_EQ(dlg.order, 1);
+    EXPECT_EQ(dlg.m_hWnd, nullptr);
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "uitest.h"
 
+#include <cstring>
+
 namespace {
 
 using ControlsTest = UiTest;
@@ -146,7 +148,7 @@ TEST_F(ControlsTest, ButtonsChangeStateAndNotifyOnlyOnClicks) {
     EXPECT_EQ(SendMessage(r1, BM_GETCHECK, 0, 0), BST_UNCHECKED);
     EXPECT_EQ(SendMessage(r2, BM_GETCHECK, 0, 0), BST_UNCHECKED);
     EXPECT_EQ(SendMessage(r3, BM_GETCHECK, 0, 0), BST_CHECKED);
-    EXPECT_EQ(SendMessage(other, BM_GETCHECK, 0, 0), BST_CHECKED); // another group
+    EXPECT_EQ(SendMessage(other, BM_GETCHECK, 0, 0), BST_CHECKED);    // another group
     EXPECT_EQ(SendMessage(manual, BM_GETCHECK, 0, 0), BST_UNCHECKED); // the owner checks it
     SendMessage(manual, BM_SETCHECK, BST_INDETERMINATE, 0);
     EXPECT_EQ(SendMessage(manual, BM_GETCHECK, 0, 0), BST_CHECKED); // two-state box
@@ -185,7 +187,7 @@ TEST_F(ControlsTest, EditLimitCountsCp932BytesAndNeverSplitsACharacter) {
     EXPECT_TRUE(edit.GetModify());
 
     hv::ui::user::ReplaceText(edit.m_hWnd, "abcdefghi"); // 9 bytes
-    hv::ui::user::Type(edit.m_hWnd, Sjis("表"));          // a two-byte character does not fit
+    hv::ui::user::Type(edit.m_hWnd, Sjis("表"));         // a two-byte character does not fit
     hv::ui::user::Type(edit.m_hWnd, "j");
     edit.GetWindowText(text);
     EXPECT_EQ(text, "abcdefghij");
@@ -247,6 +249,34 @@ TEST_F(ControlsTest, EditSelectionReplaceAndStyles) {
         EXPECT_EQ(ui.Beeps() - before, c.beeps);
     }
     EXPECT_EQ(SendMessage(GetDlgItem(parent.hwnd, 24), EM_GETPASSWORDCHAR, 0, 0), '*');
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ControlsTest, ClipboardTextTravelsBetweenEditsAndTheClipboardFunctions) {
+    Recorder parent;
+    CEdit& edit = *static_cast<CEdit*>(CWnd::FromHandle(parent.Child(WC_EDIT, 0, 5)));
+    edit.SetWindowText(Sjis("複写").c_str());
+    edit.SetSel(0, -1);
+    edit.Copy();
+    ASSERT_TRUE(OpenClipboard(edit.m_hWnd));
+    ASSERT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+    HANDLE h = GetClipboardData(CF_TEXT);
+    EXPECT_EQ(Utf8(CString(static_cast<const char*>(GlobalLock(h)))), "複写");
+    GlobalUnlock(h);
+    EmptyClipboard();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 4);
+    std::memcpy(GlobalLock(block), "new", 4);
+    GlobalUnlock(block);
+    SetClipboardData(CF_TEXT, block);
+    CloseClipboard();
+    edit.SetSel(0, -1);
+    edit.Paste();
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ(text, "new");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "sampledlg.h"
 #include "uitest.h"
 
+#include "platform/base/report.h"
+
 #include <thread>
 
 namespace {
@@ -107,6 +109,15 @@ TEST_F(DialogTest, TabMovesTheFocusInTemplateOrderAndSelectsEditText) {
         EXPECT_EQ(end, 1u);
         w.Key(VK_TAB, false, true);
         EXPECT_EQ(::GetFocus(), w.Item(IDC_NAME));
+        // Arrows move through a radio group and check the button they reach.
+        w.Click(IDC_SIDE_ONE);
+        w.Key(VK_DOWN);
+        EXPECT_EQ(::GetFocus(), w.Item(IDC_SIDE_TWO));
+        EXPECT_EQ(w.Check(IDC_SIDE_TWO), BST_CHECKED);
+        EXPECT_EQ(w.Check(IDC_SIDE_ONE), BST_UNCHECKED);
+        w.Key(VK_UP);
+        w.Key(VK_UP); // wraps round inside the group
+        EXPECT_EQ(::GetFocus(), w.Item(IDC_SIDE_BOOK));
         w.Escape();
     });
     dlg.DoModal();
@@ -138,7 +149,8 @@ TEST_F(DialogTest, UnexpectedWindowAndStalledLoopFailWithAClearMessage) {
             dlg.DoModal();
             ADD_FAILURE() << "no failure";
         } catch (const hv::ui::DriverError& e) {
-            EXPECT_NE(std::string(e.what()).find("unexpected modal window: template 9001"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("unexpected modal window: template 9001"), std::string::npos)
+                << e.what();
         }
         EXPECT_EQ(dlg.m_hWnd, nullptr);
     }
@@ -206,8 +218,8 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(COuterDlg, CSampleDlg)
-    ON_MESSAGE(WM_APP + 1, &COuterDlg::OnProgress)
-    ON_BN_CLICKED(IDC_OPEN_NESTED, &COuterDlg::OnOpenNested)
+ON_MESSAGE(WM_APP + 1, &COuterDlg::OnProgress)
+ON_BN_CLICKED(IDC_OPEN_NESTED, &COuterDlg::OnOpenNested)
 END_MESSAGE_MAP()
 
 TEST_F(DialogTest, PostsFromAWorkerReachTheOuterWindowInOrderWhileANestedLoopRuns) {
@@ -252,7 +264,7 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CTickingDlg, CSampleDlg)
-    ON_WM_TIMER()
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 TEST_F(DialogTest, TimersOfAModalLoopFireWithoutWaitingForRealTime) {
@@ -279,8 +291,9 @@ TEST_F(DialogTest, ModelessAndChildDialogsComeFromTheirTemplates) {
     EXPECT_EQ(m.CenterPoint().x, o.CenterPoint().x);
     modeless.DestroyWindow();
 
-    static const hv::DialogTemplate kChild = {0, "", WS_CHILD | DS_CONTROL, 10, 5, 80, 40, "MS UI Gothic", 9,
-                                              {{IDC_NAME, WC_EDIT, "", WS_TABSTOP | WS_BORDER, 0, 0, 60, 12}}};
+    static const hv::DialogTemplate kChild = {
+        0,  "", WS_CHILD | DS_CONTROL, 10, 5,
+        80, 40, "MS UI Gothic",        9,  {{IDC_NAME, WC_EDIT, "", WS_TABSTOP | WS_BORDER, 0, 0, 60, 12}}};
     CSampleDlg child;
     ASSERT_TRUE(child.CreateIndirect(&kChild, &owner));
     EXPECT_TRUE(child.GetStyle() & WS_CHILD);
@@ -289,6 +302,17 @@ TEST_F(DialogTest, ModelessAndChildDialogsComeFromTheirTemplates) {
     child.GetWindowRect(&r);
     owner.ScreenToClient(&r);
     EXPECT_EQ(r.TopLeft(), CPoint(15, 8)); // (10, 5) dialog units of a 9 pt font, rounded
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DialogTest, BaseLayerReportsBecomeMessageBoxesOfTheDriver) {
+    hv::ReportMessage(Sjis("ファイルが開けません。").c_str(), MB_ICONEXCLAMATION);
+    ASSERT_EQ(ui.MessageBoxes().size(), 1u);
+    EXPECT_EQ(ui.MessageBoxes()[0].TextUtf8(), "ファイルが開けません。");
+    EXPECT_EQ(ui.MessageBoxes()[0].CaptionUtf8(), "テスト");
 }
 
 } // namespace

@@ -21,7 +21,7 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CColourWnd, CWnd)
-    ON_WM_CTLCOLOR()
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 TEST_F(GdiTest, FontsAreValuesAndTextIsMeasuredFromTheirHeight) {

@@ -16,8 +16,8 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CBaseWnd, CWnd)
-    ON_BN_CLICKED(100, &CBaseWnd::OnApply)
-    ON_BN_CLICKED(101, &CBaseWnd::OnHelp)
+ON_BN_CLICKED(100, &CBaseWnd::OnApply)
+ON_BN_CLICKED(101, &CBaseWnd::OnHelp)
 END_MESSAGE_MAP()
 
 class CTestWnd : public CBaseWnd {
@@ -46,14 +46,14 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CTestWnd, CBaseWnd)
-    ON_BN_CLICKED(100, &CTestWnd::OnApplyDerived)
-    ON_COMMAND_RANGE(200, 210, &CTestWnd::OnRange)
-    ON_CBN_SELCHANGE(300, &CTestWnd::OnSel)
-    ON_NOTIFY(kNotifyCode, 400, &CTestWnd::OnNote)
-    ON_MESSAGE(WM_USER + 52, &CTestWnd::OnUser)
-    ON_REGISTERED_MESSAGE(g_registered, &CTestWnd::OnRegistered)
-    ON_WM_TIMER()
-    ON_WM_DESTROY()
+ON_BN_CLICKED(100, &CTestWnd::OnApplyDerived)
+ON_COMMAND_RANGE(200, 210, &CTestWnd::OnRange)
+ON_CBN_SELCHANGE(300, &CTestWnd::OnSel)
+ON_NOTIFY(kNotifyCode, 400, &CTestWnd::OnNote)
+ON_MESSAGE(WM_USER + 52, &CTestWnd::OnUser)
+ON_REGISTERED_MESSAGE(g_registered, &CTestWnd::OnRegistered)
+ON_WM_TIMER()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 // A button that handles its own clicks; FALSE from the handler lets the parent see them too.
@@ -70,8 +70,8 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CReflectButton, CButton)
-    ON_CONTROL_REFLECT_EX(BN_CLICKED, &CReflectButton::OnClicked)
-    ON_NOTIFY_REFLECT(kNotifyCode, &CReflectButton::OnOwnNotify)
+ON_CONTROL_REFLECT_EX(BN_CLICKED, &CReflectButton::OnClicked)
+ON_NOTIFY_REFLECT(kNotifyCode, &CReflectButton::OnOwnNotify)
 END_MESSAGE_MAP()
 
 HWND MakeParent(CWnd& w) {
@@ -97,7 +97,7 @@ TEST_F(MessageMapTest, EntriesBindCommandsNotificationsAndMessagesMostDerivedFir
     EXPECT_EQ(w.SendMessage(WM_NOTIFY, 400, LPARAM(&hdr)), 42);
     EXPECT_EQ(w.SendMessage(WM_USER + 52, 3, 4), 7);
     EXPECT_EQ(w.SendMessage(g_registered, 9, 0), 8);
-    std::vector<std::string> expected = {"derived apply", "base help", "range 205", "selchange",
+    std::vector<std::string> expected = {"derived apply", "base help", "range 205",   "selchange",
                                          "notify 400",    "user 3 4",  "registered 9"};
     EXPECT_EQ(w.log, expected);
 
@@ -152,6 +152,32 @@ TEST_F(MessageMapTest, FromHandleGivesTheAttachedObjectOrAWrapperOfTheControlsCl
     EXPECT_EQ(parent.GetDlgItem(5), &owned);
     EXPECT_EQ(owned.UnsubclassWindow(), combo);
     EXPECT_EQ(CWnd::FromHandlePermanent(combo), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class CRefusingWnd : public CWnd {
+public:
+    bool destroyed = false;
+    int OnCreate(LPCREATESTRUCT) { return -1; }
+    void OnDestroy() { destroyed = true; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CRefusingWnd, CWnd)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+TEST_F(MessageMapTest, CreateAnsweringMinusOneDestroysTheNewWindow) {
+    CRefusingWnd w;
+    int before = hv::ui::CountWindows();
+    EXPECT_FALSE(w.CreateEx(0, nullptr, "refused", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    EXPECT_TRUE(w.destroyed);
+    EXPECT_EQ(w.m_hWnd, nullptr);
+    EXPECT_EQ(hv::ui::CountWindows(), before);
 }
 
 } // namespace

@@ -10,7 +10,9 @@ protected:
     std::vector<std::string> log;
 };
 
-int TabOf(HWND sheet) { return int(::SendMessage(::GetDlgItem(sheet, AFX_IDC_TAB_CONTROL), TCM_GETCURSEL, 0, 0)); }
+int TabOf(HWND sheet) {
+    return int(::SendMessage(::GetDlgItem(sheet, AFX_IDC_TAB_CONTROL), TCM_GETCURSEL, 0, 0));
+}
 
 TEST_F(PropertySheetTest, ScriptedSessionWalksThePagesValidatesAndAppliesTheCreatedOnes) {
     CSampleSheet sheet(record, log);
@@ -33,7 +35,7 @@ TEST_F(PropertySheetTest, ScriptedSessionWalksThePagesValidatesAndAppliesTheCrea
         w.Click(IDOK);
     });
     EXPECT_EQ(sheet.DoModal(), IDOK);
-    std::vector<std::string> expected = {"paper setactive",    "paper killactive", "general setactive",
+    std::vector<std::string> expected = {"paper setactive",    "paper killactive",   "general setactive",
                                          "general killactive", "general killactive", "general apply",
                                          "paper apply"};
     EXPECT_EQ(log, expected); // the note page was never created, so it is never applied
@@ -47,10 +49,10 @@ TEST_F(PropertySheetTest, KillActiveVetoKeepsThePageAgainstEveryWayOfLeavingIt) 
     CSampleSheet sheet(record, log);
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         sheet.m_general.m_veto = TRUE;
-        EXPECT_FALSE(sheet.SetActivePage(2));                            // PSM_SETCURSEL
-        w.Key(VK_TAB, true);                                             // Ctrl+Tab
-        w.SelectTab(AFX_IDC_TAB_CONTROL, 1);                             // the tab row
-        w.Click(IDOK);                                                   // OK
+        EXPECT_FALSE(sheet.SetActivePage(2)); // PSM_SETCURSEL
+        w.Key(VK_TAB, true);                  // Ctrl+Tab
+        w.SelectTab(AFX_IDC_TAB_CONTROL, 1);  // the tab row
+        w.Click(IDOK);                        // OK
         EXPECT_EQ(sheet.GetActivePage(), &sheet.m_general);
         EXPECT_TRUE(::IsWindowVisible(w.Handle()));
         sheet.m_general.m_veto = FALSE;
@@ -105,6 +107,39 @@ TEST_F(PropertySheetTest, EndDialogFromOnInitDialogEndsWithThatResult) {
     sheet.m_endAtInit = IDABORT;
     EXPECT_EQ(sheet.DoModal(), IDABORT); // no scripted step: the loop never ran
     EXPECT_EQ(log, std::vector<std::string>{"general setactive"});
+}
+
+} // namespace
+
+namespace {
+
+// A sheet that refuses OK through its command routing, as a sheet checking a name before OK does.
+class CGuardedSheet : public CSampleSheet {
+public:
+    using CSampleSheet::CSampleSheet;
+    int refusals = 0;
+    BOOL allow = FALSE;
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) override {
+        if (id == IDOK && code == BN_CLICKED && !info && !allow) {
+            ++refusals;
+            return TRUE; // swallowed: the class library's OK never runs
+        }
+        return CSampleSheet::OnCmdMsg(id, code, extra, info);
+    }
+};
+
+TEST_F(PropertySheetTest, CommandRoutingCanSwallowOk) {
+    CGuardedSheet sheet(record, log);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        w.Click(IDOK);
+        w.Enter();
+        EXPECT_EQ(sheet.refusals, 2);
+        EXPECT_TRUE(::IsWindowVisible(w.Handle()));
+        sheet.allow = TRUE;
+        w.Click(IDOK);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "general apply"), 1);
 }
 
 } // namespace

@@ -1,15 +1,22 @@
 #include "sampledlg.h"
 
 BEGIN_MESSAGE_MAP(CSampleDlg, CDialog)
-    ON_CBN_SELCHANGE(IDC_TRAY, &CSampleDlg::OnTraySelChange)
-    ON_EN_CHANGE(IDC_NAME, &CSampleDlg::OnNameChange)
-    ON_BN_CLICKED(IDC_COLLATE, &CSampleDlg::OnCollate)
+ON_CBN_SELCHANGE(IDC_TRAY, &CSampleDlg::OnTraySelChange)
+ON_EN_CHANGE(IDC_NAME, &CSampleDlg::OnNameChange)
+ON_BN_CLICKED(IDC_COLLATE, &CSampleDlg::OnCollate)
 END_MESSAGE_MAP()
 
 void RegisterSampleTemplates() {
     static const hv::DialogTemplate kTemplates[] = {
-        {IDD_SAMPLE, "部数の指定", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 0, 0, 200, 120,
-         "MS UI Gothic", 9,
+        {IDD_SAMPLE,
+         "部数の指定",
+         DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+         0,
+         0,
+         200,
+         120,
+         "MS UI Gothic",
+         9,
          {{-1, WC_STATIC, "ジョブ名：", SS_LEFT, 7, 7, 40, 8},
           {IDC_NAME, WC_EDIT, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 50, 5, 100, 12},
           {-1, WC_STATIC, "部数：", SS_LEFT, 7, 23, 40, 8},

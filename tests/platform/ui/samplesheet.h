@@ -26,7 +26,8 @@ struct SampleRecord {
 // Every page logs the protocol calls it receives into one shared log.
 class CLoggedPage : public CPropertyPage {
 public:
-    CLoggedPage(UINT id, const char* name, std::vector<std::string>& log) : CPropertyPage(id), m_name(name), m_log(log) {}
+    CLoggedPage(UINT id, const char* name, std::vector<std::string>& log)
+        : CPropertyPage(id), m_name(name), m_log(log) {}
     CLoggedPage(const hv::DialogTemplate* t, const char* name, std::vector<std::string>& log)
         : CPropertyPage(t), m_name(name), m_log(log) {}
     BOOL OnSetActive() override {
@@ -51,7 +52,8 @@ protected:
 
 class CGeneralPage : public CLoggedPage {
 public:
-    CGeneralPage(SampleRecord& r, std::vector<std::string>& log) : CLoggedPage(IDD_PAGE_GENERAL, "general", log), m_record(r) {}
+    CGeneralPage(SampleRecord& r, std::vector<std::string>& log)
+        : CLoggedPage(IDD_PAGE_GENERAL, "general", log), m_record(r) {}
     void DoDataExchange(CDataExchange* pDX) override {
         DDX_Text(pDX, IDC_PG_COPIES, m_copies);
         DDV_MinMaxInt(pDX, m_copies, 1, 99);
@@ -75,7 +77,8 @@ public:
 
 class CPaperPage : public CLoggedPage {
 public:
-    CPaperPage(SampleRecord& r, std::vector<std::string>& log) : CLoggedPage(IDD_PAGE_PAPER, "paper", log), m_record(r) {
+    CPaperPage(SampleRecord& r, std::vector<std::string>& log)
+        : CLoggedPage(IDD_PAGE_PAPER, "paper", log), m_record(r) {
         m_psp.dwFlags |= PSP_USETITLE;
         m_title = cp932::FromUtf8("用紙::トレイ");
         m_psp.pszTitle = m_title;

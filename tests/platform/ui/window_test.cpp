@@ -50,6 +50,7 @@ TEST_F(WindowTest, DestroyedHandleStaysInvalidWhenItsSlotIsReused) {
     EXPECT_NE(a, b);
     EXPECT_EQ(GetWindowTextLength(a), 0);
     EXPECT_EQ(SendMessage(a, WM_GETTEXTLENGTH, 0, 0), 0);
+    EXPECT_EQ(hv::ui::TopLevelWindows(), std::vector<HWND>{b});
     DestroyWindow(b);
 }
 
@@ -67,8 +68,8 @@ TEST_F(WindowTest, ChildrenKeepCreationOrderAndDestructionNotifiesParentFirst) {
     EXPECT_TRUE(IsChild(top, two));
 
     DestroyWindow(top);
-    std::vector<std::string> expected = {"destroy top", "destroy one", "ncdestroy one", "destroy two", "ncdestroy two",
-                                         "ncdestroy top"};
+    std::vector<std::string> expected = {"destroy top", "destroy one",   "ncdestroy one",
+                                         "destroy two", "ncdestroy two", "ncdestroy top"};
     EXPECT_EQ(g_log, expected);
     EXPECT_FALSE(IsWindow(one));
     EXPECT_FALSE(IsWindow(two));
@@ -88,9 +89,10 @@ TEST_F(WindowTest, VisibilityAndEnabledStateFollowAncestors) {
 }
 
 TEST_F(WindowTest, ChildRectanglesMapThroughTheParentClientArea) {
-    HWND top = CreateWindowEx(0, "AfxWnd", "t", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 50, 300, 200, nullptr,
-                              nullptr, nullptr, nullptr);
-    HWND child = CreateWindowEx(0, "AfxWnd", "c", WS_CHILD | WS_VISIBLE, 10, 20, 30, 40, top, nullptr, nullptr, nullptr);
+    HWND top = CreateWindowEx(0, "AfxWnd", "t", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 50, 300, 200, nullptr, nullptr,
+                              nullptr, nullptr);
+    HWND child =
+        CreateWindowEx(0, "AfxWnd", "c", WS_CHILD | WS_VISIBLE, 10, 20, 30, 40, top, nullptr, nullptr, nullptr);
     RECT client;
     GetClientRect(top, &client);
     EXPECT_EQ(client.right, 300 - 2 * 3);
