@@ -10,6 +10,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:use_tls=0}
 export QT_QPA_PLATFORM=offscreen
 status=0
+echo "=== fuzzing the settings-file reader"
+bash tests/fuzz/run.sh "${HV_FUZZ_SECONDS:-60}" || status=1
 for kind in normal asan; do
     dir=build; [ "$kind" = asan ] && dir=build-asan
     echo "=== $kind build"
@@ -17,6 +19,4 @@ for kind in normal asan; do
     echo "=== $kind tests"
     ctest --test-dir "$dir" -j "$(nproc)" --output-on-failure || status=1
 done
-echo "=== fuzzing the settings-file reader"
-bash tests/fuzz/run.sh "${HV_FUZZ_SECONDS:-60}" || status=1
 exit $status
