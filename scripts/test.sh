@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the normal and the sanitizer build, and runs all tests in both.
+# Installs what is missing, fuzzes the settings-file reader for a bounded time, builds the normal and
+# the sanitizer build, and runs all tests in both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
