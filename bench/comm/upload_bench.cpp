@@ -82,7 +82,7 @@ void BM_LibraryUpload(benchmark::State& state) {
     hv::comm::SetPostFunction(&Post);
     QuorilServer server{};
     std::strcpy(server.serverAddress, kAddress.c_str());
-    std::strcpy(server.printerName, "HVPrinter-1");
+    std::strcpy(server.printerName, "ZT-PW4410-1");
     std::vector<std::string> options = {"JOB_NAME=bench"};
     int count = 1;
     long before = MaxRssKb();
@@ -114,7 +114,7 @@ void BM_CurlUpload(benchmark::State& state) {
             int fd = ::open(reply.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             pid_t p =
                 Spawn({"curl", "-s", "--http1.0", "-d",
-                       "X_PROTOCOL=100&X_COMMAND=QR_START&X_CLIENT=curl&X_FILE_SERVER_SETTING=1&OUT_DEVC=HVPrinter-1"
+                       "X_PROTOCOL=100&X_COMMAND=QR_START&X_CLIENT=curl&X_FILE_SERVER_SETTING=1&OUT_DEVC=ZT-PW4410-1"
                        "&NOUI_USR=bench&DOC_NAME=curl.bin",
                        cgi},
                       fd);
@@ -205,7 +205,7 @@ void BM_LibcurlChunked(benchmark::State& state) {
     CURL* easy = curl_easy_init();
     for (auto _ : state) {
         ChunkBody start;
-        start.head = "X_PROTOCOL=100&X_COMMAND=QR_START&X_CLIENT=curl&X_FILE_SERVER_SETTING=1&OUT_DEVC=HVPrinter-1"
+        start.head = "X_PROTOCOL=100&X_COMMAND=QR_START&X_CLIENT=curl&X_FILE_SERVER_SETTING=1&OUT_DEVC=ZT-PW4410-1"
                      "&NOUI_USR=bench&DOC_NAME=chunked.bin";
         std::string reply = PostForm(easy, cgi, start, start.head.size());
         std::string session = reply.substr(reply.find("Y_SESSION=") + 10);

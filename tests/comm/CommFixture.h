@@ -153,7 +153,7 @@ inline std::string ReadFile(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline QuorilServer MakeServer(const std::string& address, const std::string& printer = "HVPrinter-1") {
+inline QuorilServer MakeServer(const std::string& address, const std::string& printer = "ZT-PW4410-1") {
     QuorilServer server{};
     std::strncpy(server.serverAddress, address.c_str(), sizeof server.serverAddress - 1);
     std::strncpy(server.printerName, printer.c_str(), sizeof server.printerName - 1);

@@ -42,7 +42,7 @@ TEST_F(Exports, PrinterNamesAreCopiedWithTheirNuls) {
     EXPECT_EQ(QuorilGetPrinterList(WORD(id + 100), buffer, 16), 0) << "unknown id";
 
     WORD upload = 0;
-    ASSERT_EQ(Upload(Document(3), {"JOB_NAME=t"}, nullptr, &upload), 3) << "printer A is not HVPrinter-1";
+    ASSERT_EQ(Upload(Document(3), {"JOB_NAME=t"}, nullptr, &upload), 3) << "printer A is not ZT-PW4410-1";
     buffer[0] = 'x';
     EXPECT_EQ(QuorilGetPrinterList(upload, buffer, 16), 1);
     EXPECT_EQ(buffer[0], '\0') << "an upload's list is empty";

@@ -51,7 +51,7 @@ TEST_F(PrintServerRun, ControlFileIsReadAtEveryRequestAndEveryRequestIsLogged) {
     EXPECT_EQ(Upload(document), 0);
     std::string log = ReadFile(logFile);
     EXPECT_NE(log.find("GET HV_WebPath.txt WEBPATH status=200\n"), std::string::npos) << log;
-    EXPECT_NE(log.find("QR_ISSTART status=200 X_PROTOCOL=100 X_COMMAND=QR_ISSTART X_PRINTER=HVPrinter-1\n"),
+    EXPECT_NE(log.find("QR_ISSTART status=200 X_PROTOCOL=100 X_COMMAND=QR_ISSTART X_PRINTER=ZT-PW4410-1\n"),
               std::string::npos)
         << log;
     EXPECT_NE(

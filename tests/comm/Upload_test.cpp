@@ -62,7 +62,7 @@ TEST_F(UploadJob, ServerScriptsGiveRequestSequenceAndResult) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         StartServer(c.faults);
-        QuorilServer record = MakeServer(address_, c.printer.empty() ? "HVPrinter-1" : c.printer);
+        QuorilServer record = MakeServer(address_, c.printer.empty() ? "ZT-PW4410-1" : c.printer);
         EXPECT_EQ(Upload(document, {"JOB_NAME=t"}, &record), c.code);
         EXPECT_EQ(server_->CommandSequence(), c.sequence);
         auto jobs = SpooledJobs(spool_);
@@ -276,7 +276,7 @@ TEST_F(UploadJob, SeveralJobsAtOnce) {
 TEST_F(UploadJob, WhatTheServerSees) {
     StartServer();
     QuorilServer record = MakeServer(address_);
-    std::strcpy(record.printerName, "HVPrinter-1");
+    std::strcpy(record.printerName, "ZT-PW4410-1");
     const std::vector<std::string> options = {"OUT_FACE=0", "JOB_NAME=a&X_COMMAND=QR_END"};
     ASSERT_EQ(Upload(Document(10), options, &record), 0);
     auto log = server_->Log();

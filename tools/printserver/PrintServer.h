@@ -23,7 +23,8 @@ struct Options {
     std::string logFile; // optional: one line per request is appended ("-": standard output)
     std::string control; // optional: a file of faults, read again at every request
     std::string cgiPath = "/cgi-bin/";
-    std::vector<std::string> printers = {"HVPrinter-1"};
+    // The client accepts only printers whose names carry the supported model's prefix.
+    std::vector<std::string> printers = {"ZT-PW4410-1"};
     std::vector<Fault> faults;
 };
 

@@ -127,7 +127,7 @@ TEST_F(Demo, SampleDocumentLandsInTheSpoolFolder) {
     EXPECT_EQ(a, b);
     std::ifstream options(job / "options.txt");
     std::string text((std::istreambuf_iterator<char>(options)), {});
-    EXPECT_NE(text.find("OUT_DEVC=HVPrinter-1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("OUT_DEVC=ZT-PW4410-1\n"), std::string::npos) << text;
     EXPECT_NE(text.find("JOB_NAME=sample\n"), std::string::npos) << text;
 }
 
