@@ -117,7 +117,10 @@ public:
     void EndRequest();
 
     int QueryStatusCode() const { return status_; }
-    // Next line of the reply without its CR LF; false at the end of the reply.
+    // Next line of the reply without its CR LF; false at the end of the reply. A line longer than
+    // kMaxReplyLine throws kErrorInvalidServerResponse: no reply the system reads by lines comes near it,
+    // and memory must not grow with whatever a server sends.
+    static constexpr std::size_t kMaxReplyLine = 1024 * 1024;
     bool ReadString(std::string& line);
     // Up to length bytes of the reply; 0 at its end.
     std::size_t Read(void* data, std::size_t length);

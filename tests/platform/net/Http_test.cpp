@@ -102,6 +102,23 @@ TEST(Http, LargeReplyIsReadInSmallBlocks) {
     EXPECT_EQ(server.Requests().at(0).substr(0, 48), "GET /cgi-bin/download.dll?Profile?1&0 HTTP/1.0\r\n");
 }
 
+TEST(Http, OverlongReplyLineIsRefused) {
+    // Symptom: a server that never sent a line end made ReadString gather its whole reply in memory.
+    const std::size_t limit = hv::net::HttpRequest::kMaxReplyLine;
+    RawServer server({{"HTTP/1.0 200 OK\r\n\r\n" + std::string(limit, 'a') + "\n" + std::string(limit + 1, 'b')}});
+    InternetSession session("");
+    auto request = session.OpenUrl("http://127.0.0.1:" + std::to_string(server.Port()) + "/x");
+    std::string line;
+    ASSERT_TRUE(request->ReadString(line));
+    EXPECT_EQ(line.size(), limit) << "a line of the largest length is read whole";
+    try {
+        request->ReadString(line);
+        FAIL() << "an overlong line was read";
+    } catch (const InternetException& e) {
+        EXPECT_EQ(e.Code(), hv::net::kErrorInvalidServerResponse);
+    }
+}
+
 TEST(Http, FailuresThrowWithTheirCode) {
     struct Case {
         const char* what;
