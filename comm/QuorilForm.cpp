@@ -36,11 +36,11 @@ size_t LastSeparator(const std::string& path) {
     return last;
 }
 
-std::string FixedText(const char* field, size_t size) {
+} // namespace
+
+std::string FixedText(const char* field, std::size_t size) {
     return std::string(field, strnlen(field, size));
 }
-
-} // namespace
 
 std::string UrlEncodeForm(const std::string& value) {
     std::string out;
@@ -191,7 +191,7 @@ void AppendPrinterNames(const std::string& value, std::vector<std::string>& name
             continue;
         }
         pending = true;
-        if (c == '%' && i + 2 < value.size() + 0 && HexDigit(value[i + 1]) >= 0 && HexDigit(value[i + 2]) >= 0) {
+        if (c == '%' && i + 2 < value.size() && HexDigit(value[i + 1]) >= 0 && HexDigit(value[i + 2]) >= 0) {
             name.push_back(char(HexDigit(value[i + 1]) * 16 + HexDigit(value[i + 2])));
             i += 2;
         } else {

@@ -19,6 +19,9 @@ std::string UrlEncodeForm(const std::string& value);
 // items ("&", and control bytes such as TAB) escaped as well. Well-escaped items are unchanged.
 std::string SealOptionItem(const std::string& item);
 
+// The text of a fixed-size field of QuorilServer: up to its first NUL, at most size bytes.
+std::string FixedText(const char* field, std::size_t size);
+
 // The document's file name: the path with "/" read as "\", cut after its last "\".
 std::string DocumentFileName(const std::string& path);
 // The file name without its extension.

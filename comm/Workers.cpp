@@ -20,10 +20,6 @@ constexpr const char* kAgent = "KOPA-QUORIL(Ver4.0)";
 // Positions and sizes travel as signed 32-bit decimal numbers, so larger documents cannot be carried.
 constexpr std::int64_t kLargestDocument = 0x7FFFFFFF;
 
-std::string Fixed(const char* field, std::size_t size) {
-    return std::string(field, strnlen(field, size));
-}
-
 // A document opened for reading; closed when it goes out of scope.
 class Document {
 public:
@@ -77,14 +73,14 @@ struct WorkerContext {
 
 // Session construction and connection, shared by both network workers.
 std::unique_ptr<CQuorilHttpSession> OpenSession(const QuorilServer& server) {
-    std::string proxyHost = Fixed(server.proxyHost, sizeof server.proxyHost);
+    std::string proxyHost = FixedText(server.proxyHost, sizeof server.proxyHost);
     std::string proxy;
     if (!proxyHost.empty())
         proxy = proxyHost + ":" + std::to_string(server.proxyPort);
     auto session = std::make_unique<CQuorilHttpSession>(kAgent, proxy.empty() ? nullptr : proxy.c_str());
-    std::string user = Fixed(server.proxyUser, sizeof server.proxyUser);
-    std::string password = Fixed(server.proxyPassword, sizeof server.proxyPassword);
-    std::string address = Fixed(server.serverAddress, sizeof server.serverAddress);
+    std::string user = FixedText(server.proxyUser, sizeof server.proxyUser);
+    std::string password = FixedText(server.proxyPassword, sizeof server.proxyPassword);
+    std::string address = FixedText(server.serverAddress, sizeof server.serverAddress);
     if (!session->Connect(address.c_str(), kHttpPort, user.empty() ? nullptr : user.c_str(), password.c_str()))
         return nullptr;
     if (!session->FindCgiPath()) {
@@ -104,7 +100,7 @@ int RunUpload(QuorilJob* job, const WorkerContext& ctx) {
     auto session = OpenSession(ctx.server);
     if (!session)
         return QUORIL_FAILED;
-    std::string printer = Fixed(ctx.server.printerName, sizeof ctx.server.printerName);
+    std::string printer = FixedText(ctx.server.printerName, sizeof ctx.server.printerName);
 
     int isStart = 0;
     if (!session->SendIsStart(printer.c_str(), &isStart)) {
