@@ -459,6 +459,8 @@ bool HttpRequest::ReadString(std::string& line) {
         }
         size_t newline = d.reply.find('\n', d.replyBegin);
         size_t end = newline == std::string::npos ? d.reply.size() : newline;
+        if (line.size() + (end - d.replyBegin) > kMaxReplyLine)
+            throw InternetException(kErrorInvalidServerResponse, "a reply line is too long");
         line.append(d.reply, d.replyBegin, end - d.replyBegin);
         d.replyBegin = newline == std::string::npos ? d.reply.size() : newline + 1;
         if (newline != std::string::npos)
