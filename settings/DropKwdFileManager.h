@@ -82,10 +82,10 @@ public:
     // Reads the file into setting: options that the file does not name keep the values the setting held.
     // 1 when the header was read; 0 when the file is missing or refused (setting unchanged).
     virtual int Load(CDropKwdSetting* setting, const char* path);
-    // Writes the whole file; 1 on success. On any failure a message box tells the user (printSettings
-    // picks the text for a user without the right to write there) and the old file stays as it was.
     // Load from the bytes of a file already read.
     int LoadFromBytes(CDropKwdSetting* setting, std::string_view data);
+    // Writes the whole file; 1 on success. On any failure a message box tells the user (printSettings
+    // picks the text for a user without the right to write there) and the old file stays as it was.
     virtual int Save(CDropKwdSetting* setting, const char* path, int printSettings);
 
     // What the last Load found.
