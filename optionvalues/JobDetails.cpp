@@ -42,10 +42,6 @@ std::string EscapePercent(const std::string& text) {
     return escaped;
 }
 
-DWORD TenthsToHundredths(int tenths) {
-    return tenths == -1 ? kUnsetDimension : static_cast<DWORD>(tenths) * 10;
-}
-
 } // namespace
 
 CString FormatJobTime(LONGLONG time, int longDate) {
@@ -155,8 +151,8 @@ CString FormatJobInputText(const JobDetailFields* job) {
 }
 
 CString GetPaperSizeLine(const JobDetailFields& job, int unit, int mode, int customStyle, int wholeNumber) {
-    const DWORD outWidth = TenthsToHundredths(job.outputWidth);
-    const DWORD outLength = TenthsToHundredths(job.outputLength);
+    const DWORD outWidth = TenthMmToHundredths(static_cast<DWORD>(job.outputWidth));
+    const DWORD outLength = TenthMmToHundredths(static_cast<DWORD>(job.outputLength));
     const CString output = GetPaperSizeText(job.outputSize, outWidth, outLength, unit, customStyle, wholeNumber);
     const int format = job.documentFormat;
     if (format == 3 || format == 4 || format == 7) {
