@@ -13,9 +13,7 @@
 
 namespace {
 
-constexpr DWORD kUnsetDimension = 0xFFFFFFFFu;
-
-// The long date of the user's locale as Windows writes it: "2026年12月14日" in Japanese locales,
+// The long date form of the user's locale: "2026年12月14日" in Japanese locales,
 // "Monday, December 14, 2026" otherwise.
 std::string LongDate(const std::tm& local, locale_t locale) {
     const char* name = locale != static_cast<locale_t>(0) ? nl_langinfo_l(_NL_LOCALE_NAME(LC_TIME), locale) : nullptr;
