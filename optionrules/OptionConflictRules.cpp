@@ -184,7 +184,9 @@ int FindOptionConflict(const IOptionValueReader& record, LPCTSTR firstKey, LPCTS
     }
     if (begin == nullptr)
         return 0;
-    for (const ConflictRule* rule = begin; rule != std::end(kRules) && rule->firstKey == begin->firstKey; ++rule)
+    // Compared by text: equal literals need not share one address.
+    for (const ConflictRule* rule = begin;
+         rule != std::end(kRules) && std::strcmp(rule->firstKey, begin->firstKey) == 0; ++rule)
         if (RuleMatches(*rule, record, firstValue, secondKey, secondValue, printerModelType))
             return 1;
     return 0;

@@ -13,9 +13,7 @@
 
 namespace {
 
-constexpr DWORD kUnsetDimension = 0xFFFFFFFFu;
-
-// The long date of the user's locale as Windows writes it: "2026年12月14日" in Japanese locales,
+// The long date form of the user's locale: "2026年12月14日" in Japanese locales,
 // "Monday, December 14, 2026" otherwise.
 std::string LongDate(const std::tm& local, locale_t locale) {
     const char* name = locale != static_cast<locale_t>(0) ? nl_langinfo_l(_NL_LOCALE_NAME(LC_TIME), locale) : nullptr;
@@ -40,10 +38,6 @@ std::string EscapePercent(const std::string& text) {
             escaped += '%';
     }
     return escaped;
-}
-
-DWORD TenthsToHundredths(int tenths) {
-    return tenths == -1 ? kUnsetDimension : static_cast<DWORD>(tenths) * 10;
 }
 
 } // namespace
@@ -155,8 +149,8 @@ CString FormatJobInputText(const JobDetailFields* job) {
 }
 
 CString GetPaperSizeLine(const JobDetailFields& job, int unit, int mode, int customStyle, int wholeNumber) {
-    const DWORD outWidth = TenthsToHundredths(job.outputWidth);
-    const DWORD outLength = TenthsToHundredths(job.outputLength);
+    const DWORD outWidth = TenthMmToHundredths(static_cast<DWORD>(job.outputWidth));
+    const DWORD outLength = TenthMmToHundredths(static_cast<DWORD>(job.outputLength));
     const CString output = GetPaperSizeText(job.outputSize, outWidth, outLength, unit, customStyle, wholeNumber);
     const int format = job.documentFormat;
     if (format == 3 || format == 4 || format == 7) {

@@ -13,21 +13,13 @@ CString GetErrorPaperDescription(const JobErrorSlot& slot, int modelType) {
     return GetPaperDescription(paperType, weight, slot.detail[5], modelType, 0, nullptr);
 }
 
-namespace {
-
-DWORD TenthsToHundredths(int tenths) {
-    return tenths == -1 ? 0xFFFFFFFFu : static_cast<DWORD>(tenths) * 10;
-}
-
-} // namespace
-
 bool FormatPaperErrorText(const JobErrorSlot& slot, UINT id, int unit, int modelType, CString& text) {
     text.Empty();
     if (slot.detail[0] == -1 || slot.detail[3] == -1)
         return false;
     // The slot holds 0.1 mm, the size text takes 0.01 mm.
-    const CString size = GetPaperSizeText(slot.detail[0], TenthsToHundredths(slot.detail[1]),
-                                          TenthsToHundredths(slot.detail[2]), unit, 0, 1);
+    const CString size = GetPaperSizeText(slot.detail[0], TenthMmToHundredths(static_cast<DWORD>(slot.detail[1])),
+                                          TenthMmToHundredths(static_cast<DWORD>(slot.detail[2])), unit, 0, 1);
     const CString paper = GetErrorPaperDescription(slot, modelType);
     text.Format(LoadValueText(id), size.GetString(), paper.GetString());
     return true;

@@ -345,42 +345,21 @@ int ApplyCatalogNames(CServerCatalog* catalog, CatalogCombo* combo, LPCTSTR opti
     return ApplyNames(catalog, combo, optionKey, list, 0);
 }
 
-int CollectInstalledOptionValues(CServerCatalog* catalog, LPCTSTR optionKey, LPCTSTR subKind, CStringList* list) {
-    if (catalog == nullptr || list == nullptr)
-        return 0;
+namespace {
+
+// Adds the value of every catalogue line whose key passes matches to list; true when any did.
+template <class Matches> bool CollectValues(CServerCatalog* catalog, CStringList* list, Matches matches) {
     catalog->Rewind();
     std::string key;
     std::string value;
+    bool any = false;
     for (;;) {
         const int length = catalog->ReadKey(key, kCollectKeyLimit);
         if (length < 0)
             break;
         if (length == 0)
             continue;
-        if (!catalog->MatchInstalledOption(optionKey, subKind, key.c_str())) {
-            catalog->SkipLine();
-            continue;
-        }
-        catalog->ReadValue(value, kCollectValueLimit);
-        list->AddTail(CString(value.c_str()));
-    }
-    return 1;
-}
-
-bool CollectCatalogValues(CServerCatalog* catalog, LPCTSTR key, CStringList* list) {
-    if (catalog == nullptr || list == nullptr)
-        return false;
-    catalog->Rewind();
-    std::string read;
-    std::string value;
-    bool any = false;
-    for (;;) {
-        const int length = catalog->ReadKey(read, kCollectKeyLimit);
-        if (length < 0)
-            break;
-        if (length == 0)
-            continue;
-        if (!CServerCatalog::IsKey(key, read.c_str())) {
+        if (!matches(key.c_str())) {
             catalog->SkipLine();
             continue;
         }
@@ -389,4 +368,20 @@ bool CollectCatalogValues(CServerCatalog* catalog, LPCTSTR key, CStringList* lis
         any = true;
     }
     return any;
+}
+
+} // namespace
+
+int CollectInstalledOptionValues(CServerCatalog* catalog, LPCTSTR optionKey, LPCTSTR subKind, CStringList* list) {
+    if (catalog == nullptr || list == nullptr)
+        return 0;
+    CollectValues(catalog, list,
+                  [&](const char* key) { return catalog->MatchInstalledOption(optionKey, subKind, key); });
+    return 1;
+}
+
+bool CollectCatalogValues(CServerCatalog* catalog, LPCTSTR key, CStringList* list) {
+    if (catalog == nullptr || list == nullptr)
+        return false;
+    return CollectValues(catalog, list, [&](const char* read) { return CServerCatalog::IsKey(key, read); });
 }

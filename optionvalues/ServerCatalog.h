@@ -10,7 +10,7 @@
 #include "platform/base/afx.h"
 
 // The combo-box operations the name fills use; ComboTarget<T> adapts any combo box class with the
-// class library's member names.
+// window layer's combo-box member names.
 class CatalogCombo {
 public:
     virtual ~CatalogCombo() = default;

@@ -84,11 +84,14 @@ CString FormatPaperSize(DWORD width, DWORD length, int unit, int wholeNumber, in
     return text;
 }
 
+DWORD TenthMmToHundredths(DWORD tenths) {
+    return tenths == kUnsetDimension ? kUnsetDimension : tenths * 10;
+}
+
 CString FormatPaperSizeTenthMm(DWORD width, DWORD length, int unit, int wholeNumber, int customFrame, int lookUp,
                                int add160) {
-    // An unset dimension stays unset rather than turning into a huge size.
-    const auto scale = [](DWORD tenths) { return tenths == kUnsetDimension ? kUnsetDimension : tenths * 10; };
-    return FormatPaperSize(scale(width), scale(length), unit, wholeNumber, customFrame, lookUp, add160);
+    return FormatPaperSize(TenthMmToHundredths(width), TenthMmToHundredths(length), unit, wholeNumber, customFrame,
+                           lookUp, add160);
 }
 
 CString GetPaperSizeText(int code, DWORD width, DWORD length, int unit, int customStyle, int wholeNumber) {

@@ -18,6 +18,9 @@ bool IsSamePaperSize(int codeA, DWORD widthA, DWORD lengthA, int codeB, DWORD wi
 // 0 or either is unset. customFrame wraps it as "カスタム(...)"; lookUp names a standard size that lies
 // within 1.8 mm instead; add160 adds 160 mm to a non-zero length first.
 CString FormatPaperSize(DWORD width, DWORD length, int unit, int wholeNumber, int customFrame, int lookUp, int add160);
+// A dimension in 0.1 mm as 0.01 mm; an unset dimension (-1 as a signed field) stays unset rather than
+// turning into a huge size.
+DWORD TenthMmToHundredths(DWORD tenths);
 // The same with width and length in 0.1 mm.
 CString FormatPaperSizeTenthMm(DWORD width, DWORD length, int unit, int wholeNumber, int customFrame, int lookUp,
                                int add160);
