@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "optionvalues/ValueText.h"
+
 namespace optionrules {
 namespace {
 
@@ -49,10 +51,8 @@ const IPageInfoLookup* CurrentPageInfoLookup() {
 }
 
 CString GetOptionDisplayName(const IPageInfoLookup* table, LPCTSTR key) {
-    CString separator;
-    separator.LoadString(kIdsGroupSeparator);
-    CString joiner;
-    joiner.LoadString(kIdsNameJoiner);
+    const CString separator = LoadValueText(kIdsGroupSeparator);
+    const CString joiner = LoadValueText(kIdsNameJoiner);
     if (table == nullptr || key == nullptr)
         return CString();
 

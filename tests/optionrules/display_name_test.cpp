@@ -13,8 +13,6 @@ using optionrules::PageInfoItemNames;
 
 namespace {
 
-const hv::StringResource kStrings[] = {{18561, "::"}, {18558, "-"}};
-
 class FakePageInfo : public IPageInfoLookup {
 public:
     std::map<std::string, PageInfoItemNames> items;
@@ -30,9 +28,11 @@ public:
     }
 };
 
+// The separator and joiner come from the program's own string table.
+// Symptom: the program's table lacked them, so a grouped name read "A::BC" instead of "A-B-C".
 class OptionDisplayName : public ::testing::Test {
 protected:
-    void SetUp() override { hv::RegisterStringTable("optionrules_tests", "JPN", kStrings); }
+    void SetUp() override { hv::ClearResourcesForTesting(); }
     void TearDown() override {
         optionrules::SetPageInfoLookupSource(nullptr);
         hv::ClearResourcesForTesting();
