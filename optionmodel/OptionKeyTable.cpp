@@ -80,9 +80,9 @@ void SetOptionNumber(PrintOptionBlock& block, PrintOptionJobExtension* extension
     case OptionFieldKind::Length:
     case OptionFieldKind::Length01: {
         auto v = static_cast<std::int32_t>(value);
-        if (p == reinterpret_cast<unsigned char*>(&block.SP_TFDPI))
+        if (info.rule == OptionCodecRule::TiffDpi)
             SetTiffDpi(block, v);
-        else if (p == reinterpret_cast<unsigned char*>(&block.GR_DEPTH))
+        else if (info.rule == OptionCodecRule::GraphicsDepth)
             SetGraphicsDepth(block, v);
         else
             std::memcpy(p, &v, sizeof(v));
