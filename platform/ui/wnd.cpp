@@ -800,6 +800,14 @@ void CWnd::OnClose() {
 void CWnd::OnPaint() {
     Default();
 }
+void CWnd::OnDrawItem(int id, DRAWITEMSTRUCT* item) {
+    LRESULT result = 0;
+    if (item)
+        if (CWnd* child = FromHandlePermanent(item->hwndItem);
+            child && child->OnChildNotify(WM_DRAWITEM, WPARAM(id), reinterpret_cast<LPARAM>(item), &result))
+            return;
+    Default();
+}
 void CWnd::OnTimer(UINT_PTR) {
     Default();
 }

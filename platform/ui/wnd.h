@@ -226,6 +226,8 @@ public:
     void OnContextMenu(CWnd* wnd, CPoint point);
     // WM_CTLCOLORxxx: nCtlColor is CTLCOLOR_EDIT ...; the answer is the background brush.
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
+    // WM_DRAWITEM: the default hands the item to the control's own DrawItem.
+    void OnDrawItem(int id, DRAWITEMSTRUCT* item);
 
     UINT m_nFlags = 0;
     WNDPROC m_pfnSuper = nullptr;
