@@ -2,6 +2,8 @@
 
 #include "platform/base/cp932.h"
 #include "platform/ui/afxwin.h"
+#include "platform/ui/scripted.h"
+#include "platform/ui/user.h"
 #include "tests/platform/ui/sampledlg.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +21,12 @@
 #include <vector>
 
 void RegisterSampleTemplates(); // sampledlg.cpp
+
+// GLib, under Qt, keeps blocks until the process ends that the leak checker reports; the
+// suppressions of tests/lsan.supp come on top of these.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libglib-2.0\n";
+}
 
 namespace {
 
@@ -250,6 +258,29 @@ TEST_F(PresenterTest, SamplePropertySheetWithListTreeAndOwnerDrawnControlTakesCl
     EXPECT_EQ(sheet.DoModal(), IDOK);
     std::vector<std::string> expected = {"list 2", "tree 面付け by mouse", "list 3", "check"};
     EXPECT_EQ(sheet.m_rows.log, expected);
+}
+
+// The same user through the scripted driver reaches the page with the same notifications.
+TEST(ScriptedSheet, SampleSheetTakesTheSameActionsFromTheScriptedDriver) {
+    hv::ui::ScriptedDriver ui;
+    CSampleQtSheet sheet;
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        HWND page = sheet.m_rows.m_hWnd;
+        EXPECT_FALSE(hv::ui::PaintWindow(::GetDlgItem(page, IDC_QS_SWATCH)).empty());
+        HWND listWnd = ::GetDlgItem(page, IDC_QS_LIST);
+        ASSERT_TRUE(hv::ui::user::SelectItem(listWnd, 2));
+        auto* tree = static_cast<CTreeCtrl*>(CWnd::FromHandle(::GetDlgItem(page, IDC_QS_TREE)));
+        ASSERT_TRUE(hv::ui::user::SelectTreeItem(tree->m_hWnd, tree->GetChildItem(tree->GetRootItem())));
+        ASSERT_TRUE(hv::ui::user::SelectItem(listWnd, 2));
+        ASSERT_TRUE(hv::ui::user::Key(listWnd, VK_DOWN));
+        ASSERT_TRUE(hv::ui::user::Click(::GetDlgItem(page, IDC_QS_CHECK)));
+        w.Click(IDOK);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    std::vector<std::string> expected = {"list 2", "tree 面付け by mouse", "list 3", "check"};
+    EXPECT_EQ(sheet.m_rows.log, expected);
+    EXPECT_TRUE(ui.AllStepsUsed());
+    hv::ui::ResetWindowTableForTesting();
 }
 
 TEST_F(PresenterTest, MessagesPostedFromAnotherThreadWakeTheModalLoop) {
