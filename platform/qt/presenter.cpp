@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <cstdlib>
 #include <cstring>
 
@@ -260,6 +261,8 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -268,7 +271,11 @@ protected:
 private:
     void PaintStandard(QPainter& p);
     void After() { m_presenter.Sync(); }
+    // Mouse messages go to the window that holds the capture, in its client coordinates.
+    bool ToCapture(QMouseEvent* event, UINT message);
     HWND m_hwnd;
+    QPoint m_pressAt;
+    int m_pressRow = -1; // the list row a press began on, until it moves into a drag
     Presenter& m_presenter;
 };
 
@@ -278,10 +285,17 @@ void ModelWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setFont(WindowFont(m_hwnd));
     std::vector<hv::ui::DrawOp> ops = hv::ui::PaintWindow(m_hwnd);
-    if (!ops.empty())
-        PaintOps(p, ops);
-    else
+    if (ops.empty()) {
         PaintStandard(p);
+        return;
+    }
+    PaintOps(p, ops);
+    if ((StyleOf(m_hwnd) & WS_BORDER) || (::GetWindowLong(m_hwnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE)) {
+        p.setClipping(false);
+        p.setPen(QColor(122, 122, 122));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void ModelWidget::PaintStandard(QPainter& p) {
@@ -486,6 +500,8 @@ void ModelWidget::mousePressEvent(QMouseEvent* event) {
     std::string cls = ClassOf(m_hwnd);
     namespace user = hv::ui::user;
     if (cls == WC_LISTVIEW) {
+        m_pressAt = at;
+        m_pressRow = static_cast<CListCtrl*>(CWnd::FromHandle(m_hwnd))->HitTest(CPoint(pt));
         user::ClickAt(m_hwnd, pt);
     } else if (cls == WC_TREEVIEW) {
         auto* tree = static_cast<CTreeCtrl*>(CWnd::FromHandle(m_hwnd));
@@ -568,6 +584,34 @@ void ModelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     After();
+}
+
+bool ModelWidget::ToCapture(QMouseEvent* event, UINT message) {
+    HWND capture = ::GetCapture();
+    QWidget* target = capture ? m_presenter.WidgetFor(capture) : nullptr;
+    if (!target)
+        return false;
+    QPoint at = target->mapFromGlobal(event->globalPosition().toPoint());
+    ::SendMessage(capture, message, message == WM_MOUSEMOVE ? MK_LBUTTON : 0,
+                  MAKELPARAM(WORD(short(at.x())), WORD(short(at.y()))));
+    return true;
+}
+
+void ModelWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton) || !::IsWindow(m_hwnd))
+        return;
+    if (!ToCapture(event, WM_MOUSEMOVE) && m_pressRow >= 0 &&
+        (event->position().toPoint() - m_pressAt).manhattanLength() >= QApplication::startDragDistance()) {
+        int row = std::exchange(m_pressRow, -1);
+        hv::ui::user::StartDragItem(m_hwnd, row, POINT{m_pressAt.x(), m_pressAt.y()});
+    }
+    After();
+}
+
+void ModelWidget::mouseReleaseEvent(QMouseEvent* event) {
+    m_pressRow = -1;
+    if (event->button() == Qt::LeftButton && ::IsWindow(m_hwnd) && ToCapture(event, WM_LBUTTONUP))
+        After();
 }
 
 void ModelWidget::keyPressEvent(QKeyEvent* event) {

@@ -50,6 +50,17 @@ namespace hv::ui {
 void AddImageModule(std::string_view module);
 // The decoded image of an icon or bitmap resource id; false (image emptied) when none has it.
 bool LoadResourceImage(UINT id, hv::Image& image);
+// The calling thread's drag image, for a presenter to show: active between BeginDrag and EndDrag.
+struct DragImageState {
+    bool active = false;
+    bool visible = false;
+    HIMAGELIST list = nullptr;
+    int index = -1;
+    POINT hotSpot{};
+    HWND window = nullptr; // DragEnter's window; point in its window coordinates
+    POINT point{};
+};
+DragImageState CurrentDragImage();
 } // namespace hv::ui
 
 class CImageList {
@@ -68,6 +79,13 @@ public:
     int Add(CBitmap* bitmap, CBitmap* mask);
     int Replace(int index, HICON icon);
     BOOL Draw(CDC* dc, int index, POINT point, UINT style);
+    // The drag image (one per thread): an entry of a list that follows the mouse over a window.
+    BOOL BeginDrag(int index, CPoint hotSpot);
+    static BOOL DragEnter(CWnd* lock, CPoint point);
+    static BOOL DragMove(CPoint point);
+    static BOOL DragShowNolock(BOOL show);
+    static BOOL DragLeave(CWnd* lock);
+    static void EndDrag();
     int GetImageCount() const;
     BOOL Remove(int index);
     static CImageList* FromHandle(HIMAGELIST list);

@@ -776,8 +776,20 @@ bool ClickAt(HWND list, POINT point) {
 bool BeginDragItem(HWND list, int index) {
     if (!Data(list) || !CanReach(list) || !SelectItem(list, index))
         return false;
+    RECT r{};
+    ListViewData* d = Data(list);
+    if (d)
+        ItemRect(list, *d, index, LVIR_LABEL, r);
+    return StartDragItem(list, index, POINT{r.left + 2, r.top + 2});
+}
+
+bool StartDragItem(HWND list, int index, POINT at) {
+    ListViewData* d = Data(list);
+    if (!d || !CanReach(list) || index < 0 || index >= int(d->rows.size()))
+        return false;
     NMLISTVIEW nm;
     nm.iItem = index;
+    nm.ptAction = at;
     NotifyParent(list, nm.hdr, LVN_BEGINDRAG);
     return true;
 }

@@ -209,6 +209,8 @@ bool DragColumnWidth(HWND list, int column, int width);
 bool ClickAt(HWND list, POINT point);
 // The user starts dragging a row: it is selected as by a click, then LVN_BEGINDRAG.
 bool BeginDragItem(HWND list, int index);
+// The pressed row starts to move (the press has already selected it): LVN_BEGINDRAG with the point.
+bool StartDragItem(HWND list, int index, POINT at);
 } // namespace hv::ui::user
 
 class CListCtrl : public CWnd {

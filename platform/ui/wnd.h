@@ -226,6 +226,8 @@ public:
     void OnContextMenu(CWnd* wnd, CPoint point);
     // WM_CTLCOLORxxx: nCtlColor is CTLCOLOR_EDIT ...; the answer is the background brush.
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
     // WM_DRAWITEM: the default hands the item to the control's own DrawItem.
     void OnDrawItem(int id, DRAWITEMSTRUCT* item);
 

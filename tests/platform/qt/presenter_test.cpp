@@ -106,6 +106,10 @@ public:
         *result = 0;
     }
     void OnCheck() { log.push_back("check"); }
+    void OnBeginDrag(NMHDR* hdr, LRESULT* result) {
+        log.push_back("drag " + std::to_string(reinterpret_cast<NMLISTVIEW*>(hdr)->iItem));
+        *result = 0;
+    }
     std::vector<std::string> log;
     int swatchDraws = 0;
     DECLARE_MESSAGE_MAP()
@@ -116,6 +120,7 @@ ON_WM_DRAWITEM()
 ON_NOTIFY(LVN_ITEMCHANGED, IDC_QS_LIST, &CRowsPage::OnListChanged)
 ON_NOTIFY(TVN_SELCHANGED, IDC_QS_TREE, &CRowsPage::OnTreeChanged)
 ON_BN_CLICKED(IDC_QS_CHECK, &CRowsPage::OnCheck)
+ON_NOTIFY(LVN_BEGINDRAG, IDC_QS_LIST, &CRowsPage::OnBeginDrag)
 END_MESSAGE_MAP()
 
 class CSampleQtSheet : public CPropertySheet {
@@ -253,10 +258,20 @@ TEST_F(PresenterTest, SamplePropertySheetWithListTreeAndOwnerDrawnControlTakesCl
         Press(presenter.WidgetFor(listWnd), QPoint(row.left + 4, row.top + 3));
         KeyTo(window, Qt::Key_Down);
         Press(presenter.WidgetFor(::GetDlgItem(page, IDC_QS_CHECK)), QPoint(3, 3));
+        // Pressing the first row and moving away starts a drag of it.
+        QWidget* listWidget = presenter.WidgetFor(listWnd);
+        QPoint start(row.left + 4, row.top + 3 - row.Height() * 2);
+        QMouseEvent press(QEvent::MouseButtonPress, start, listWidget->mapToGlobal(start), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(listWidget, &press);
+        QPoint away = start + QPoint(30, 0);
+        QMouseEvent move(QEvent::MouseMove, away, listWidget->mapToGlobal(away), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(listWidget, &move);
         Press(presenter.WidgetFor(::GetDlgItem(sheet.m_hWnd, IDOK)), QPoint(5, 5));
     });
     EXPECT_EQ(sheet.DoModal(), IDOK);
-    std::vector<std::string> expected = {"list 2", "tree 面付け by mouse", "list 3", "check"};
+    std::vector<std::string> expected = {"list 2", "tree 面付け by mouse", "list 3", "check", "list 0", "drag 0"};
     EXPECT_EQ(sheet.m_rows.log, expected);
 }
 
@@ -274,10 +289,11 @@ TEST(ScriptedSheet, SampleSheetTakesTheSameActionsFromTheScriptedDriver) {
         ASSERT_TRUE(hv::ui::user::SelectItem(listWnd, 2));
         ASSERT_TRUE(hv::ui::user::Key(listWnd, VK_DOWN));
         ASSERT_TRUE(hv::ui::user::Click(::GetDlgItem(page, IDC_QS_CHECK)));
+        ASSERT_TRUE(hv::ui::user::BeginDragItem(listWnd, 0));
         w.Click(IDOK);
     });
     EXPECT_EQ(sheet.DoModal(), IDOK);
-    std::vector<std::string> expected = {"list 2", "tree 面付け by mouse", "list 3", "check"};
+    std::vector<std::string> expected = {"list 2", "tree 面付け by mouse", "list 3", "check", "list 0", "drag 0"};
     EXPECT_EQ(sheet.m_rows.log, expected);
     EXPECT_TRUE(ui.AllStepsUsed());
     hv::ui::ResetWindowTableForTesting();

@@ -401,6 +401,35 @@ TEST_F(DrawingTest, ImageListsTakeStripCellsAndIconsAndDrawTheChosenEntry) {
     hv::ClearImagesForTesting();
 }
 
+TEST_F(DrawingTest, DragImageFollowsTheMouseBetweenBeginAndEnd) {
+    Recorder parent;
+    CImageList list;
+    list.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 1);
+    list.Add(LoadIcon(nullptr, MAKEINTRESOURCE(19113)));
+    EXPECT_FALSE(list.BeginDrag(1, CPoint(0, 0))); // no such entry
+    EXPECT_FALSE(CImageList::DragMove(CPoint(1, 1)));
+    ASSERT_TRUE(list.BeginDrag(0, CPoint(3, 4)));
+    EXPECT_FALSE(list.BeginDrag(0, CPoint(0, 0))); // one drag at a time
+    CWnd* window = CWnd::FromHandle(parent.hwnd);
+    EXPECT_TRUE(CImageList::DragEnter(window, CPoint(10, 10)));
+    EXPECT_TRUE(CImageList::DragMove(CPoint(20, 30)));
+    hv::ui::DragImageState s = hv::ui::CurrentDragImage();
+    EXPECT_TRUE(s.active && s.visible);
+    EXPECT_EQ(s.window, parent.hwnd);
+    EXPECT_EQ(CPoint(s.point), CPoint(20, 30));
+    EXPECT_EQ(CPoint(s.hotSpot), CPoint(3, 4));
+    EXPECT_TRUE(CImageList::DragShowNolock(FALSE));
+    EXPECT_FALSE(hv::ui::CurrentDragImage().visible);
+    CImageList::EndDrag();
+    EXPECT_FALSE(hv::ui::CurrentDragImage().active);
+
+    // The capture goes with its window.
+    window->SetCapture();
+    EXPECT_EQ(GetCapture(), parent.hwnd);
+    DestroyWindow(parent.hwnd);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TEST_F(DrawingTest, ToolbarButtonsSendTheirCommandWhileEnabled) {
     Recorder parent;
     CToolBar bar;
