@@ -27,6 +27,7 @@
 #include <QStyleOptionSlider>
 #include <QTimer>
 #include <QUrl>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -262,6 +263,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -605,6 +607,18 @@ void ModelWidget::mouseMoveEvent(QMouseEvent* event) {
         int row = std::exchange(m_pressRow, -1);
         hv::ui::user::StartDragItem(m_hwnd, row, POINT{m_pressAt.x(), m_pressAt.y()});
     }
+    After();
+}
+
+void ModelWidget::wheelEvent(QWheelEvent* event) {
+    if (!::IsWindow(m_hwnd) || ClassOf(m_hwnd) != WC_LISTVIEW || !::IsWindowEnabled(m_hwnd))
+        return;
+    // Three rows a notch, as the list scrolls.
+    int rows = -event->angleDelta().y() / 120 * 3;
+    auto* list = static_cast<CListCtrl*>(CWnd::FromHandle(m_hwnd));
+    CRect r;
+    int height = list->GetItemCount() > 0 && list->GetItemRect(0, &r, LVIR_BOUNDS) ? r.Height() : 16;
+    list->Scroll(CSize(0, rows * height));
     After();
 }
 

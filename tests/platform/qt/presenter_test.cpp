@@ -310,6 +310,17 @@ TEST_F(PresenterTest, MessagesPostedFromAnotherThreadWakeTheModalLoop) {
     worker.join();
 }
 
+TEST_F(PresenterTest, TimersFireWhileTheModalLoopWaitsInQt) {
+    CSampleDlg dlg;
+    WhenShown([&] {
+        ::SetTimer(dlg.m_hWnd, 7, 20, [](HWND hwnd, UINT, UINT_PTR id, DWORD) {
+            ::KillTimer(hwnd, id);
+            ::PostMessage(hwnd, WM_COMMAND, IDCANCEL, 0);
+        });
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
 TEST(DefaultDriver, ConsoleWithoutADisplayPresenterWithOne) {
     struct Env {
         const char* name;
