@@ -1,5 +1,6 @@
 #include "platform/ui/commctrl.h"
 
+#include "platform/base/images.h"
 #include "platform/ui/user.h"
 #include "platform/ui/windowrow.h"
 
@@ -19,6 +20,7 @@ bool ComboItemImages(HWND hwnd, int index, int*& image, int*& selectedImage, int
 HIMAGELIST* ComboImageList(HWND hwnd);
 void RegisterListViewClass(); // listview.cpp
 void RegisterTreeViewClass(); // treeview.cpp
+void RegisterToolbarClass();  // toolbar.cpp
 
 namespace {
 
@@ -33,9 +35,17 @@ DWORD StyleOf(HWND hwnd) {
 
 // ---- image lists ----
 
+struct ImageEntry {
+    HICON icon = nullptr; // an icon, or
+    UINT bitmap = 0;      // a cell of a strip bitmap (resource id)
+    int cell = 0;
+    bool hasKey = false; // pixels of the key colour are transparent
+    COLORREF key = 0;
+};
+
 struct ImageListData {
     int cx = 16, cy = 16;
-    std::vector<HICON> icons;
+    std::vector<ImageEntry> icons;
 };
 
 struct ImageListState {
@@ -539,6 +549,7 @@ void RegisterCommonControlClasses() {
     RegisterClassInfo({WC_COMBOBOXEX, &ComboExProc, &MakeComboData, &MakeWrapper<CComboBoxEx>});
     RegisterListViewClass();
     RegisterTreeViewClass();
+    RegisterToolbarClass();
 }
 
 namespace user {
@@ -639,7 +650,7 @@ int ImageList_AddIcon(HIMAGELIST list, HICON icon) {
     auto it = s.lists.find(list);
     if (it == s.lists.end() || !icon)
         return -1;
-    it->second->icons.push_back(icon);
+    it->second->icons.push_back(ImageEntry{icon});
     return int(it->second->icons.size()) - 1;
 }
 
@@ -656,7 +667,7 @@ HICON ImageList_GetIcon(HIMAGELIST list, int index, UINT) {
     auto it = s.lists.find(list);
     if (it == s.lists.end() || index < 0 || index >= int(it->second->icons.size()))
         return nullptr;
-    return it->second->icons[std::size_t(index)];
+    return it->second->icons[std::size_t(index)].icon;
 }
 
 BOOL ImageList_Remove(HIMAGELIST list, int index) {
@@ -676,6 +687,111 @@ BOOL ImageList_Remove(HIMAGELIST list, int index) {
     return TRUE;
 }
 
+namespace {
+struct ImageModules {
+    std::mutex mutex;
+    std::vector<std::string> names;
+};
+ImageModules& Modules() {
+    static ImageModules* m = new ImageModules; // used until the process ends
+    return *m;
+}
+
+int AddBitmap(HIMAGELIST list, HBITMAP bitmap, bool hasKey, COLORREF key) {
+    UINT id = BitmapResourceId(bitmap);
+    if (!id)
+        return -1;
+    hv::Image image;
+    bool decoded = LoadResourceImage(id, image);
+    auto& s = Images();
+    std::lock_guard lock(s.mutex);
+    auto it = s.lists.find(list);
+    if (it == s.lists.end())
+        return -1;
+    int cells = decoded && it->second->cx > 0 ? std::max(1, image.width / it->second->cx) : 1;
+    int first = int(it->second->icons.size());
+    for (int i = 0; i < cells; ++i)
+        it->second->icons.push_back(ImageEntry{nullptr, id, i, hasKey, key});
+    return first;
+}
+} // namespace
+
+void hv::ui::AddImageModule(std::string_view module) {
+    auto& m = Modules();
+    std::lock_guard lock(m.mutex);
+    if (std::find(m.names.begin(), m.names.end(), module) == m.names.end())
+        m.names.emplace_back(module);
+}
+
+bool hv::ui::LoadResourceImage(UINT id, hv::Image& image) {
+    std::vector<std::string> names;
+    {
+        auto& m = Modules();
+        std::lock_guard lock(m.mutex);
+        names = m.names;
+    }
+    for (const auto& name : names)
+        if (hv::LoadPngResource(name, id, image))
+            return true;
+    image = hv::Image();
+    return false;
+}
+
+int ImageList_Add(HIMAGELIST list, HBITMAP bitmap, HBITMAP) {
+    return AddBitmap(list, bitmap, false, 0);
+}
+
+int ImageList_AddMasked(HIMAGELIST list, HBITMAP bitmap, COLORREF key) {
+    return AddBitmap(list, bitmap, true, key);
+}
+
+int ImageList_ReplaceIcon(HIMAGELIST list, int index, HICON icon) {
+    if (index == -1)
+        return ImageList_AddIcon(list, icon);
+    auto& s = Images();
+    std::lock_guard lock(s.mutex);
+    auto it = s.lists.find(list);
+    if (it == s.lists.end() || !icon || index < 0 || index >= int(it->second->icons.size()))
+        return -1;
+    it->second->icons[std::size_t(index)] = ImageEntry{icon};
+    return index;
+}
+
+BOOL ImageList_GetIconSize(HIMAGELIST list, int* cx, int* cy) {
+    auto& s = Images();
+    std::lock_guard lock(s.mutex);
+    auto it = s.lists.find(list);
+    if (it == s.lists.end())
+        return FALSE;
+    if (cx)
+        *cx = it->second->cx;
+    if (cy)
+        *cy = it->second->cy;
+    return TRUE;
+}
+
+BOOL ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UINT style) {
+    DrawOp op;
+    {
+        auto& s = Images();
+        std::lock_guard lock(s.mutex);
+        auto it = s.lists.find(list);
+        if (it == s.lists.end() || index < 0 || index >= int(it->second->icons.size()))
+            return FALSE;
+        const ImageEntry& e = it->second->icons[std::size_t(index)];
+        op.kind = DrawOp::Image;
+        op.rect = CRect(x, y, x + it->second->cx, y + it->second->cy);
+        op.list = list;
+        op.image = index;
+        op.resource = e.icon ? IconResourceId(e.icon) : e.bitmap;
+        op.cell = e.cell;
+        op.hasKey = e.hasKey && (style & ILD_TRANSPARENT) == ILD_TRANSPARENT;
+        op.key = e.key;
+    }
+    RecordDrawOp(dc, op);
+    return TRUE;
+}
+
 BOOL CImageList::Create(int cx, int cy, UINT flags, int initial, int grow) {
     DeleteImageList();
     m_hImageList = ImageList_Create(cx, cy, flags, initial, grow);
@@ -690,6 +806,18 @@ BOOL CImageList::DeleteImageList() {
 }
 int CImageList::Add(HICON icon) {
     return ImageList_AddIcon(m_hImageList, icon);
+}
+int CImageList::Add(CBitmap* bitmap, COLORREF key) {
+    return bitmap ? ImageList_AddMasked(m_hImageList, *bitmap, key) : -1;
+}
+int CImageList::Add(CBitmap* bitmap, CBitmap* mask) {
+    return bitmap ? ImageList_Add(m_hImageList, *bitmap, mask ? HBITMAP(*mask) : nullptr) : -1;
+}
+int CImageList::Replace(int index, HICON icon) {
+    return ImageList_ReplaceIcon(m_hImageList, index, icon);
+}
+BOOL CImageList::Draw(CDC* dc, int index, POINT point, UINT style) {
+    return dc ? ImageList_Draw(m_hImageList, index, dc->m_hDC, point.x, point.y, style) : FALSE;
 }
 int CImageList::GetImageCount() const {
     return ImageList_GetImageCount(m_hImageList);

@@ -10,6 +10,9 @@
 // Up-down defaults to the range 100 (lower) to 0 (upper), as Win32 does.
 
 #include "platform/ui/controls.h"
+#include "platform/ui/gdi.h"
+
+#include <string_view>
 
 constexpr UINT CBEN_FIRST = 0U - 800U;
 constexpr UINT CBEN_INSERTITEM = CBEN_FIRST - 1;
@@ -19,8 +22,12 @@ struct NMCOMBOBOXEX {
     COMBOBOXEXITEM ceItem;
 };
 
-// Image lists hold icons by resource handle; drawing is the presenter's.
+// Image lists hold icons by resource handle and cells of strip bitmaps (a cell is as wide as the
+// list's images; pixels of a key colour are transparent). Drawing records an image operation on
+// the DC (gdi.h) that names the list entry and its resource; the presenter paints the pixels.
 constexpr UINT ILC_MASK = 0x0001;
+constexpr UINT ILD_NORMAL = 0x0000;
+constexpr UINT ILD_TRANSPARENT = 0x0001;
 constexpr UINT ILC_COLOR32 = 0x0020;
 HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int initial, int grow);
 BOOL ImageList_Destroy(HIMAGELIST list);
@@ -28,6 +35,33 @@ int ImageList_AddIcon(HIMAGELIST list, HICON icon);
 int ImageList_GetImageCount(HIMAGELIST list);
 HICON ImageList_GetIcon(HIMAGELIST list, int index, UINT flags);
 BOOL ImageList_Remove(HIMAGELIST list, int index);
+int ImageList_Add(HIMAGELIST list, HBITMAP bitmap, HBITMAP mask);
+int ImageList_AddMasked(HIMAGELIST list, HBITMAP bitmap, COLORREF key);
+// index -1 adds the icon.
+int ImageList_ReplaceIcon(HIMAGELIST list, int index, HICON icon);
+BOOL ImageList_GetIconSize(HIMAGELIST list, int* cx, int* cy);
+BOOL ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UINT style);
+
+namespace hv {
+struct Image;
+}
+namespace hv::ui {
+// Modules whose image resources (PNG, base layer) icons and bitmaps are looked up in, in order.
+void AddImageModule(std::string_view module);
+// The decoded image of an icon or bitmap resource id; false (image emptied) when none has it.
+bool LoadResourceImage(UINT id, hv::Image& image);
+// The calling thread's drag image, for a presenter to show: active between BeginDrag and EndDrag.
+struct DragImageState {
+    bool active = false;
+    bool visible = false;
+    HIMAGELIST list = nullptr;
+    int index = -1;
+    POINT hotSpot{};
+    HWND window = nullptr; // DragEnter's window; point in its window coordinates
+    POINT point{};
+};
+DragImageState CurrentDragImage();
+} // namespace hv::ui
 
 class CImageList {
 public:
@@ -41,6 +75,17 @@ public:
     BOOL Create(int cx, int cy, UINT flags, int initial, int grow);
     BOOL DeleteImageList();
     int Add(HICON icon);
+    int Add(CBitmap* bitmap, COLORREF key); // every cell of a strip bitmap
+    int Add(CBitmap* bitmap, CBitmap* mask);
+    int Replace(int index, HICON icon);
+    BOOL Draw(CDC* dc, int index, POINT point, UINT style);
+    // The drag image (one per thread): an entry of a list that follows the mouse over a window.
+    BOOL BeginDrag(int index, CPoint hotSpot);
+    static BOOL DragEnter(CWnd* lock, CPoint point);
+    static BOOL DragMove(CPoint point);
+    static BOOL DragShowNolock(BOOL show);
+    static BOOL DragLeave(CWnd* lock);
+    static void EndDrag();
     int GetImageCount() const;
     BOOL Remove(int index);
     static CImageList* FromHandle(HIMAGELIST list);

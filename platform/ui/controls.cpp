@@ -1,4 +1,5 @@
 #include "platform/ui/controls.h"
+#include "platform/ui/gdi.h"
 
 #include "platform/base/cp932.h"
 #include "platform/ui/user.h"
@@ -13,7 +14,7 @@ namespace hv::ui {
 LRESULT DefDlgProcImpl(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam); // dialog.cpp
 std::unique_ptr<ControlData> MakeDialogData();
 void RegisterCommonControlClasses();           // commctrl.cpp
-bool ListViewUserSelect(HWND hwnd, int index); // listview.cpp
+bool ListViewUserSelect(HWND hwnd, int index, bool click); // listview.cpp
 
 namespace {
 
@@ -1048,6 +1049,7 @@ void EnsureBuiltinClasses() {
         RegisterClassInfo({WC_BUTTON, &ButtonProc, &Make<ButtonData>, &MakeWrapper<CButton>});
         RegisterClassInfo({WC_STATIC, &StaticProc, &Make<StaticData>, &MakeWrapper<CStatic>});
         RegisterClassInfo({WC_EDIT, &EditProc, &Make<EditData>, &MakeWrapper<CEdit>});
+        RegisterClassInfo({RICHEDIT_CLASS, &EditProc, &Make<EditData>, &MakeWrapper<CRichEditCtrl>});
         RegisterClassInfo({WC_COMBOBOX, &ComboProc, &Make<ComboData>, &MakeWrapper<CComboBox>});
         RegisterClassInfo({WC_LISTBOX, &ListProc, &Make<ListData>, &MakeWrapper<CListBox>});
         RegisterClassInfo({WC_DIALOG, &DefDlgProcImpl, &MakeDialogData, &MakeWrapper<CWnd>});
@@ -1101,7 +1103,7 @@ bool SelectItem(HWND control, int index) {
             NotifyParent(control, LBN_SELCHANGE);
         return true;
     }
-    return ListViewUserSelect(control, index);
+    return ListViewUserSelect(control, index, true);
 }
 
 bool DoubleClickItem(HWND control, int index) {
@@ -1503,4 +1505,11 @@ int CListBox::GetTopIndex() const {
 }
 int CListBox::SetTopIndex(int index) {
     return int(SendMessage(LB_SETTOPINDEX, WPARAM(index)));
+}
+
+BOOL CRichEditCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::CreateEx(0, RICHEDIT_CLASS, "", style | WS_CHILD, rect, parent, id);
+}
+COLORREF CRichEditCtrl::SetBackgroundColor(BOOL, COLORREF) {
+    return ::GetSysColor(COLOR_WINDOW); // the presenter paints the box in the window colour
 }

@@ -78,6 +78,15 @@ public:
     int GetLine(int line, LPTSTR buffer, int maxLength) const;
 };
 
+// A rich edit ("RichEdit20A") keeps plain CP932 text as an edit does: the system shows read-only
+// messages in it.
+#define RICHEDIT_CLASS "RichEdit20A"
+class CRichEditCtrl : public CEdit {
+public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    COLORREF SetBackgroundColor(BOOL useSystemColor, COLORREF color);
+};
+
 class CComboBox : public CWnd {
 public:
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);

@@ -10,11 +10,18 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <variant>
 
 namespace {
 
-using GdiValue = std::variant<LOGFONT, COLORREF>;
+struct PenValue {
+    int style = PS_SOLID;
+    int width = 1;
+    COLORREF color = 0;
+};
+struct NullObject {};
+using GdiValue = std::variant<LOGFONT, COLORREF, PenValue, NullObject>;
 
 struct GdiState {
     std::mutex mutex;
@@ -36,8 +43,43 @@ HGDIOBJ Add(GdiValue value) {
 }
 
 constexpr std::uintptr_t kIconBase = 0x40000000;
+constexpr std::uintptr_t kBitmapBase = 0x50000000;
+
+std::optional<GdiValue> Lookup(HGDIOBJ object) {
+    std::lock_guard lock(St().mutex);
+    auto it = St().objects.find(reinterpret_cast<std::uintptr_t>(object));
+    if (it == St().objects.end())
+        return std::nullopt;
+    return it->second;
+}
 
 } // namespace
+
+HPEN CreatePen(int style, int width, COLORREF color) {
+    return static_cast<HPEN>(Add(PenValue{style, std::max(width, 1), color}));
+}
+
+HBITMAP LoadBitmap(HINSTANCE, LPCSTR name) {
+    if (!name || !IS_INTRESOURCE(name))
+        return nullptr;
+    return reinterpret_cast<HBITMAP>(kBitmapBase | reinterpret_cast<std::uintptr_t>(name));
+}
+
+UINT hv::ui::BitmapResourceId(HBITMAP bitmap) {
+    auto v = reinterpret_cast<std::uintptr_t>(bitmap);
+    return (v & 0xF0000000) == kBitmapBase ? UINT(v & 0xFFFF) : 0;
+}
+
+BOOL CPen::CreatePen(int style, int width, COLORREF color) {
+    DeleteObject();
+    m_hObject = ::CreatePen(style, width, color);
+    return m_hObject != nullptr;
+}
+
+BOOL CBitmap::LoadBitmap(UINT id) {
+    m_hObject = ::LoadBitmap(nullptr, MAKEINTRESOURCE(WORD(id)));
+    return m_hObject != nullptr;
+}
 
 HFONT CreateFontIndirect(const LOGFONT* font) {
     return font ? static_cast<HFONT>(Add(*font)) : nullptr;
@@ -98,7 +140,24 @@ HGDIOBJ GetStockObject(int index) {
         std::strcpy(lf.lfFaceName, "MS UI Gothic");
         return HGDIOBJ(CreateFontIndirect(&lf));
     }();
-    return index == DEFAULT_GUI_FONT ? guiFont : nullptr;
+    static HGDIOBJ nullBrush = Add(NullObject{});
+    static HGDIOBJ nullPen = Add(PenValue{PS_NULL, 1, 0});
+    static HGDIOBJ blackPen = Add(PenValue{PS_SOLID, 1, RGB(0, 0, 0)});
+    static HGDIOBJ whiteBrush = Add(COLORREF(RGB(255, 255, 255)));
+    switch (index) {
+    case DEFAULT_GUI_FONT:
+        return guiFont;
+    case NULL_BRUSH:
+        return nullBrush;
+    case NULL_PEN:
+        return nullPen;
+    case BLACK_PEN:
+        return blackPen;
+    case WHITE_BRUSH:
+        return whiteBrush;
+    default:
+        return nullptr;
+    }
 }
 
 HICON LoadIcon(HINSTANCE, LPCSTR name) {
@@ -117,7 +176,7 @@ BOOL DestroyIcon(HICON icon) {
 
 UINT hv::ui::IconResourceId(HICON icon) {
     auto v = reinterpret_cast<std::uintptr_t>(icon);
-    return (v & kIconBase) ? UINT(v & 0xFFFF) : 0;
+    return (v & 0xF0000000) == kIconBase ? UINT(v & 0xFFFF) : 0;
 }
 
 BOOL CGdiObject::DeleteObject() {
@@ -201,12 +260,21 @@ CFont* CWnd::GetFont() const {
 
 namespace {
 
-struct DcState {
-    HWND hwnd = nullptr;
+struct DcAttributes {
     HFONT font = nullptr;
     COLORREF text = 0;
     COLORREF background = RGB(255, 255, 255);
     int mode = OPAQUE;
+    HGDIOBJ pen = nullptr;   // nullptr: the black 1-pixel pen
+    HGDIOBJ brush = nullptr; // nullptr: the white brush
+    POINT pos;
+    RECT clip; // empty: none
+};
+
+struct DcState : DcAttributes {
+    HWND hwnd = nullptr;
+    std::vector<DcAttributes> saved;
+    std::vector<hv::ui::DrawOp> ops;
     std::unique_ptr<CDC> wrapper;
 };
 
@@ -225,6 +293,40 @@ DcState* Dc(HDC dc) {
     std::lock_guard lock(t.mutex);
     auto it = t.dcs.find(dc);
     return it == t.dcs.end() ? nullptr : it->second.get();
+}
+
+LONG FontHeight(HFONT font);
+
+// Pen colour and width; false for the null pen.
+bool PenOf(const DcState& s, COLORREF& color, int& width) {
+    color = RGB(0, 0, 0);
+    width = 1;
+    if (!s.pen)
+        return true;
+    auto v = Lookup(s.pen);
+    if (!v || !std::holds_alternative<PenValue>(*v))
+        return true;
+    const auto& p = std::get<PenValue>(*v);
+    color = p.color;
+    width = p.width;
+    return p.style != PS_NULL;
+}
+
+// Brush colour; false for the null brush (or an unknown handle).
+bool BrushColor(HGDIOBJ brush, COLORREF& color) {
+    color = RGB(255, 255, 255);
+    if (!brush)
+        return true;
+    auto v = Lookup(brush);
+    if (!v || !std::holds_alternative<COLORREF>(*v))
+        return false;
+    color = std::get<COLORREF>(*v);
+    return true;
+}
+
+void Record(DcState& s, hv::ui::DrawOp op) {
+    op.clip = s.clip;
+    s.ops.push_back(std::move(op));
 }
 
 LONG FontHeight(HFONT font) {
@@ -289,12 +391,14 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
     DcState* s = Dc(dc);
     if (!s)
         return nullptr;
-    LOGFONT lf;
-    if (!::GetObject(object, sizeof lf, &lf))
-        return nullptr; // only fonts change what the model measures
-    HGDIOBJ old = s->font;
-    s->font = static_cast<HFONT>(object);
-    return old;
+    auto v = Lookup(object);
+    if (!v)
+        return nullptr;
+    if (std::holds_alternative<LOGFONT>(*v))
+        return std::exchange(s->font, static_cast<HFONT>(object));
+    if (std::holds_alternative<PenValue>(*v))
+        return std::exchange(s->pen, object);
+    return std::exchange(s->brush, object); // a colour or the null brush
 }
 
 BOOL GetTextExtentPoint32(HDC dc, LPCSTR text, int length, SIZE* size) {
@@ -368,6 +472,272 @@ CDC* CDC::FromHandle(HDC dc) {
         s->wrapper->m_hDC = dc;
     }
     return s->wrapper.get();
+}
+
+int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
+    DcState* s = Dc(dc);
+    COLORREF color;
+    if (!s || !rect || !BrushColor(brush, color))
+        return 0;
+    hv::ui::DrawOp op;
+    op.kind = hv::ui::DrawOp::Fill;
+    op.rect = *rect;
+    op.color = color;
+    Record(*s, op);
+    return 1;
+}
+
+int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
+    DcState* s = Dc(dc);
+    COLORREF color;
+    if (!s || !rect || !BrushColor(brush, color))
+        return 0;
+    hv::ui::DrawOp op;
+    op.kind = hv::ui::DrawOp::Frame;
+    op.rect = *rect;
+    op.color = color;
+    Record(*s, op);
+    return 1;
+}
+
+BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
+    DcState* s = Dc(dc);
+    if (!s)
+        return FALSE;
+    COLORREF fill;
+    if (BrushColor(s->brush, fill))
+        FillRect(dc, CRect(left, top, right, bottom), nullptr), s->ops.back().color = fill;
+    hv::ui::DrawOp op;
+    op.kind = hv::ui::DrawOp::Frame;
+    op.rect = CRect(left, top, right, bottom);
+    if (PenOf(*s, op.color, op.penWidth))
+        Record(*s, op);
+    return TRUE;
+}
+
+BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight) {
+    DcState* s = Dc(dc);
+    if (!s)
+        return FALSE;
+    hv::ui::DrawOp op;
+    op.kind = hv::ui::DrawOp::RoundRect;
+    op.rect = CRect(left, top, right, bottom);
+    op.ellipse = CSize(ellipseWidth, ellipseHeight);
+    op.filled = BrushColor(s->brush, op.back);
+    if (!PenOf(*s, op.color, op.penWidth))
+        op.penWidth = 0;
+    Record(*s, op);
+    return TRUE;
+}
+
+BOOL MoveToEx(HDC dc, int x, int y, LPPOINT old) {
+    DcState* s = Dc(dc);
+    if (!s)
+        return FALSE;
+    if (old)
+        *old = s->pos;
+    s->pos = CPoint(x, y);
+    return TRUE;
+}
+
+BOOL LineTo(HDC dc, int x, int y) {
+    DcState* s = Dc(dc);
+    if (!s)
+        return FALSE;
+    hv::ui::DrawOp op;
+    op.kind = hv::ui::DrawOp::Line;
+    op.rect = CRect(s->pos.x, s->pos.y, x, y);
+    if (PenOf(*s, op.color, op.penWidth))
+        Record(*s, op);
+    s->pos = CPoint(x, y);
+    return TRUE;
+}
+
+int DrawText(HDC dc, LPCSTR text, int length, LPRECT rect, UINT format) {
+    DcState* s = Dc(dc);
+    if (!s || !rect)
+        return 0;
+    std::string t = text ? (length < 0 ? std::string(text) : std::string(text, std::size_t(length))) : std::string();
+    SIZE extent;
+    ::GetTextExtentPoint32(dc, t.data(), int(t.size()), &extent);
+    if (format & DT_CALCRECT) {
+        rect->right = rect->left + extent.cx;
+        rect->bottom = rect->top + extent.cy;
+        return extent.cy;
+    }
+    hv::ui::DrawOp op;
+    op.kind = hv::ui::DrawOp::Text;
+    op.rect = *rect;
+    op.text = std::move(t);
+    op.color = s->text;
+    op.back = s->background;
+    op.opaque = s->mode == OPAQUE;
+    op.format = format;
+    if (!s->font || !::GetObject(s->font, sizeof op.font, &op.font))
+        ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof op.font, &op.font);
+    Record(*s, op);
+    return extent.cy;
+}
+
+BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int length) {
+    SIZE extent;
+    if (!::GetTextExtentPoint32(dc, text, length, &extent))
+        return FALSE;
+    RECT r = CRect(x, y, x + extent.cx, y + extent.cy);
+    ::DrawText(dc, text, length, &r, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+    return TRUE;
+}
+
+BOOL DrawFocusRect(HDC dc, const RECT* rect) {
+    DcState* s = Dc(dc);
+    if (!s || !rect)
+        return FALSE;
+    hv::ui::DrawOp op;
+    op.kind = hv::ui::DrawOp::FocusRect;
+    op.rect = *rect;
+    Record(*s, op);
+    return TRUE;
+}
+
+BOOL DrawIcon(HDC dc, int x, int y, HICON icon) {
+    DcState* s = Dc(dc);
+    if (!s || !hv::ui::IconResourceId(icon))
+        return FALSE;
+    hv::ui::DrawOp op;
+    op.kind = hv::ui::DrawOp::Image;
+    int size = ::GetSystemMetrics(SM_CXICON);
+    op.rect = CRect(x, y, x + size, y + size);
+    op.resource = hv::ui::IconResourceId(icon);
+    Record(*s, op);
+    return TRUE;
+}
+
+int SaveDC(HDC dc) {
+    DcState* s = Dc(dc);
+    if (!s)
+        return 0;
+    s->saved.push_back(static_cast<const DcAttributes&>(*s));
+    return int(s->saved.size());
+}
+
+BOOL RestoreDC(HDC dc, int saved) {
+    DcState* s = Dc(dc);
+    if (!s || s->saved.empty())
+        return FALSE;
+    std::size_t level = saved < 0 ? s->saved.size() + 1 + std::size_t(saved) : std::size_t(saved);
+    if (level < 1 || level > s->saved.size())
+        return FALSE;
+    static_cast<DcAttributes&>(*s) = s->saved[level - 1];
+    s->saved.resize(level - 1);
+    return TRUE;
+}
+
+int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
+    DcState* s = Dc(dc);
+    if (!s)
+        return 0;
+    CRect r(left, top, right, bottom);
+    if (!CRect(s->clip).IsRectEmpty())
+        r.IntersectRect(r, CRect(s->clip));
+    if (r.IsRectEmpty())
+        r = CRect(left, top, left, top); // clipped away: a degenerate (yet set) clip
+    s->clip = r;
+    return r.IsRectEmpty() ? 1 : 2;
+}
+
+int SelectClipRgn(HDC dc, void* region) {
+    DcState* s = Dc(dc);
+    if (!s || region)
+        return 0;
+    s->clip = RECT();
+    return 1;
+}
+
+std::vector<hv::ui::DrawOp> hv::ui::DrawnOps(HDC dc) {
+    DcState* s = Dc(dc);
+    return s ? s->ops : std::vector<DrawOp>();
+}
+
+void hv::ui::RecordDrawOp(HDC dc, DrawOp op) {
+    if (DcState* s = Dc(dc))
+        Record(*s, std::move(op));
+}
+
+bool hv::ui::BrushColorOf(HGDIOBJ brush, COLORREF& color) {
+    return brush && BrushColor(brush, color);
+}
+
+LONG hv::ui::FontHeightOf(HFONT font) {
+    return FontHeight(font);
+}
+
+CPen* CDC::SelectObject(CPen* pen) {
+    ::SelectObject(m_hDC, pen ? pen->m_hObject : nullptr);
+    return nullptr; // the old pen has no permanent wrapper here
+}
+
+CBrush* CDC::SelectObject(CBrush* brush) {
+    ::SelectObject(m_hDC, brush ? brush->m_hObject : nullptr);
+    return nullptr;
+}
+
+void CDC::FillSolidRect(const RECT* rect, COLORREF color) {
+    if (!rect)
+        return;
+    ::SetBkColor(m_hDC, color);
+    if (DcState* s = Dc(m_hDC)) {
+        hv::ui::DrawOp op;
+        op.kind = hv::ui::DrawOp::Fill;
+        op.rect = *rect;
+        op.color = color;
+        Record(*s, op);
+    }
+}
+
+void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
+    CRect r(x, y, x + cx, y + cy);
+    FillSolidRect(&r, color);
+}
+
+CPoint CDC::MoveTo(int x, int y) {
+    POINT old{};
+    ::MoveToEx(m_hDC, x, y, &old);
+    return CPoint(old);
+}
+
+namespace {
+// The DC a presenter's paint request prepared for a window's WM_PAINT.
+thread_local std::map<HWND, HDC> t_paintDcs;
+} // namespace
+
+void hv::ui::SetPaintDc(HWND hwnd, HDC dc) {
+    if (dc)
+        t_paintDcs[hwnd] = dc;
+    else
+        t_paintDcs.erase(hwnd);
+}
+
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
+    auto it = t_paintDcs.find(hwnd);
+    HDC dc = it != t_paintDcs.end() ? it->second : ::GetDC(hwnd);
+    if (paint) {
+        paint->hdc = dc;
+        ::GetClientRect(hwnd, &paint->rcPaint);
+    }
+    return dc;
+}
+
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
+    if (paint && !t_paintDcs.count(hwnd))
+        ::ReleaseDC(hwnd, paint->hdc);
+    return TRUE;
+}
+
+CPaintDC::CPaintDC(CWnd* wnd) : m_hWnd(wnd ? wnd->m_hWnd : nullptr) {
+    m_hDC = ::BeginPaint(m_hWnd, &m_ps);
+}
+CPaintDC::~CPaintDC() {
+    ::EndPaint(m_hWnd, &m_ps);
 }
 
 CFont* CDC::SelectObject(CFont* font) {

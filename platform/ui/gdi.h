@@ -1,11 +1,16 @@
 #pragma once
-// Fonts, brushes and icons as values. The model draws nothing: a font is its LOGFONT, a brush its
-// colour, an icon its resource id; windows keep the handles (WM_SETFONT/WM_GETFONT, STM_SETICON).
+// Fonts, brushes, pens, bitmaps and icons as values: a font is its LOGFONT, a brush its colour, a pen
+// its colour and width, an icon or bitmap its resource id; windows keep the handles
+// (WM_SETFONT/WM_GETFONT, STM_SETICON). A device context records what is drawn on it as a list of
+// drawing operations (hv::ui::DrawOp): tests inspect them, a presenter paints them.
 
 #include "platform/base/CString.h"
 #include "platform/base/wintypes.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/winuser.h"
+
+#include <string>
+#include <vector>
 
 class CWnd;
 class CFont;
@@ -15,6 +20,14 @@ HFONT CreateFont(int height, int width, int escapement, int orientation, int wei
                  DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
                  DWORD pitchAndFamily, LPCSTR face);
 HBRUSH CreateSolidBrush(COLORREF color);
+struct HPEN__;
+using HPEN = HPEN__*;
+constexpr int PS_SOLID = 0;
+constexpr int PS_DOT = 2;
+constexpr int PS_NULL = 5;
+HPEN CreatePen(int style, int width, COLORREF color);
+// Bitmaps name a resource id as icons do; the same id gives the same handle.
+HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name);
 // GetObject of a font fills a LOGFONT; answers the bytes written (0 for an unknown handle).
 int GetObject(HGDIOBJ object, int size, LPVOID buffer);
 BOOL DeleteObject(HGDIOBJ object);
@@ -27,8 +40,9 @@ constexpr UINT LR_SHARED = 0x8000;
 HANDLE LoadImage(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UINT flags);
 BOOL DestroyIcon(HICON icon);
 namespace hv::ui {
-// The resource id behind an icon handle (0 for none).
+// The resource id behind an icon or bitmap handle (0 for none).
 UINT IconResourceId(HICON icon);
+UINT BitmapResourceId(HBITMAP bitmap);
 } // namespace hv::ui
 
 class CGdiObject {
@@ -55,6 +69,20 @@ public:
                     BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
                     BYTE pitchAndFamily, LPCSTR face);
     int GetLogFont(LOGFONT* font) const;
+};
+
+class CPen : public CGdiObject {
+public:
+    CPen() = default;
+    CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
+    operator HPEN() const { return static_cast<HPEN>(m_hObject); }
+    BOOL CreatePen(int style, int width, COLORREF color);
+};
+
+class CBitmap : public CGdiObject {
+public:
+    operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
+    BOOL LoadBitmap(UINT id);
 };
 
 class CBrush : public CGdiObject {
@@ -105,6 +133,74 @@ COLORREF GetBkColor(HDC dc);
 int SetBkMode(HDC dc, int mode);
 int GetBkMode(HDC dc);
 
+constexpr UINT DT_LEFT = 0x0000;
+constexpr UINT DT_CENTER = 0x0001;
+constexpr UINT DT_RIGHT = 0x0002;
+constexpr UINT DT_VCENTER = 0x0004;
+constexpr UINT DT_BOTTOM = 0x0008;
+constexpr UINT DT_WORDBREAK = 0x0010;
+constexpr UINT DT_SINGLELINE = 0x0020;
+constexpr UINT DT_NOCLIP = 0x0100;
+constexpr UINT DT_CALCRECT = 0x0400;
+constexpr UINT DT_NOPREFIX = 0x0800;
+constexpr UINT DT_EDITCONTROL = 0x2000;
+constexpr UINT DT_END_ELLIPSIS = 0x8000;
+constexpr int NULL_BRUSH = 5;
+constexpr int NULL_PEN = 8;
+constexpr int BLACK_PEN = 7;
+constexpr int WHITE_BRUSH = 0;
+int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
+int FrameRect(HDC dc, const RECT* rect, HBRUSH brush);
+// Outline with the selected pen, inside filled with the selected brush.
+BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
+BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
+BOOL MoveToEx(HDC dc, int x, int y, LPPOINT old);
+BOOL LineTo(HDC dc, int x, int y);
+// Answers the text height; DT_CALCRECT only measures (the rectangle's right and bottom are set).
+int DrawText(HDC dc, LPCSTR text, int length, LPRECT rect, UINT format);
+BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int length);
+BOOL DrawFocusRect(HDC dc, const RECT* rect);
+BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
+// Saved states (colours, mode, font, pen, brush, clip) are restored by RestoreDC (-1: the last).
+int SaveDC(HDC dc);
+BOOL RestoreDC(HDC dc, int saved);
+int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
+int SelectClipRgn(HDC dc, void* region); // nullptr removes the clip
+
+namespace hv::ui {
+// One operation drawn on a device context, in the coordinates of the DC's window client area.
+struct DrawOp {
+    enum Kind { Fill, Frame, Line, RoundRect, Text, Image, FocusRect } kind = Fill;
+    RECT rect;           // Line: from (left, top) to (right, bottom); Image: position and size
+    COLORREF color = 0;  // fill, frame, line or text colour
+    COLORREF back = 0;   // text background (when opaque)
+    bool opaque = false; // text drawn on its background colour
+    bool filled = false; // RoundRect: filled with `back`
+    int penWidth = 1;    // Frame, Line, RoundRect
+    SIZE ellipse;        // RoundRect
+    std::string text;    // CP932
+    LOGFONT font;        // the font selected for Text
+    UINT format = 0;     // DT_ flags of Text
+    HIMAGELIST list = nullptr;
+    int image = -1;      // the image-list entry
+    UINT resource = 0;   // icon or bitmap resource id drawn (also the entry's source)
+    int cell = 0;        // the cell of a strip bitmap
+    bool hasKey = false; // a key colour makes pixels transparent
+    COLORREF key = 0;
+    RECT clip; // empty when unclipped
+};
+// What has been drawn on dc so far.
+std::vector<DrawOp> DrawnOps(HDC dc);
+// Adds an operation (image lists draw this way).
+void RecordDrawOp(HDC dc, DrawOp op);
+// The text height of a font (the system font's for nullptr).
+LONG FontHeightOf(HFONT font);
+// The colour of a solid brush; false for the null brush or an unknown handle.
+bool BrushColorOf(HGDIOBJ brush, COLORREF& color);
+// Makes dc the one BeginPaint gives for hwnd on this thread (nullptr forgets it).
+void SetPaintDc(HWND hwnd, HDC dc);
+} // namespace hv::ui
+
 class CDC {
 public:
     HDC m_hDC = nullptr;
@@ -119,6 +215,60 @@ public:
     COLORREF SetTextColor(COLORREF color) { return ::SetTextColor(m_hDC, color); }
     COLORREF SetBkColor(COLORREF color) { return ::SetBkColor(m_hDC, color); }
     int SetBkMode(int mode) { return ::SetBkMode(m_hDC, mode); }
+    COLORREF GetTextColor() const { return ::GetTextColor(m_hDC); }
+    COLORREF GetBkColor() const { return ::GetBkColor(m_hDC); }
+    CPen* SelectObject(CPen* pen);
+    CBrush* SelectObject(CBrush* brush);
+    HGDIOBJ SelectStockObject(int index) { return ::SelectObject(m_hDC, ::GetStockObject(index)); }
+    void FillRect(const RECT* rect, CBrush* brush) { ::FillRect(m_hDC, rect, brush ? HBRUSH(*brush) : nullptr); }
+    void FillSolidRect(const RECT* rect, COLORREF color);
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
+    void FrameRect(const RECT* rect, CBrush* brush) { ::FrameRect(m_hDC, rect, brush ? HBRUSH(*brush) : nullptr); }
+    BOOL Rectangle(const RECT* r) { return ::Rectangle(m_hDC, r->left, r->top, r->right, r->bottom); }
+    BOOL Rectangle(int l, int t, int r, int b) { return ::Rectangle(m_hDC, l, t, r, b); }
+    BOOL RoundRect(const RECT* r, POINT p) {
+        return ::RoundRect(m_hDC, r->left, r->top, r->right, r->bottom, p.x, p.y);
+    }
+    BOOL RoundRect(int l, int t, int r, int b, int w, int h) { return ::RoundRect(m_hDC, l, t, r, b, w, h); }
+    CPoint MoveTo(int x, int y);
+    CPoint MoveTo(POINT p) { return MoveTo(p.x, p.y); }
+    BOOL LineTo(int x, int y) { return ::LineTo(m_hDC, x, y); }
+    BOOL LineTo(POINT p) { return ::LineTo(m_hDC, p.x, p.y); }
+    int DrawText(const CString& text, LPRECT rect, UINT format) {
+        return ::DrawText(m_hDC, text, text.GetLength(), rect, format);
+    }
+    int DrawText(LPCTSTR text, int length, LPRECT rect, UINT format) {
+        return ::DrawText(m_hDC, text, length, rect, format);
+    }
+    BOOL TextOut(int x, int y, const CString& text) { return ::TextOut(m_hDC, x, y, text, text.GetLength()); }
+    void DrawFocusRect(const RECT* rect) { ::DrawFocusRect(m_hDC, rect); }
+    BOOL DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_hDC, x, y, icon); }
+    BOOL DrawIcon(POINT p, HICON icon) { return ::DrawIcon(m_hDC, p.x, p.y, icon); }
+    int SaveDC() { return ::SaveDC(m_hDC); }
+    BOOL RestoreDC(int saved) { return ::RestoreDC(m_hDC, saved); }
+    int IntersectClipRect(int l, int t, int r, int b) { return ::IntersectClipRect(m_hDC, l, t, r, b); }
+    int IntersectClipRect(const RECT* r) { return ::IntersectClipRect(m_hDC, r->left, r->top, r->right, r->bottom); }
+    int SelectClipRgn(void* region) { return ::SelectClipRgn(m_hDC, region); }
+};
+
+// The DC of WM_PAINT (BeginPaint/EndPaint).
+struct PAINTSTRUCT {
+    HDC hdc = nullptr;
+    BOOL fErase = FALSE;
+    RECT rcPaint;
+};
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint);
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
+class CPaintDC : public CDC {
+public:
+    explicit CPaintDC(CWnd* wnd);
+    ~CPaintDC();
+    CPaintDC(const CPaintDC&) = delete;
+    CPaintDC& operator=(const CPaintDC&) = delete;
+    PAINTSTRUCT m_ps;
+
+private:
+    HWND m_hWnd;
 };
 
 // The DC of a window's client area for the object's lifetime.

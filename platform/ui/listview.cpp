@@ -4,10 +4,12 @@
 #include "platform/ui/windowrow.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 
 namespace hv::ui {
+bool ListViewUserSelect(HWND hwnd, int index, bool click);
 namespace {
 
 struct Row_ {
@@ -30,6 +32,11 @@ struct ListViewData : ControlData {
     DWORD exStyle = 0;
     HIMAGELIST images[3] = {};
     int topIndex = 0;
+    COLORREF back = RGB(255, 255, 255);
+    COLORREF text = RGB(0, 0, 0);
+    COLORREF textBack = RGB(255, 255, 255);
+    HWND header = nullptr;
+    bool redraw = true;
 };
 
 ListViewData* Data(HWND hwnd) {
@@ -98,6 +105,244 @@ void CopyText(const std::string& text, LPSTR buffer, int size) {
     std::size_t n = std::min<std::size_t>(text.size(), std::size_t(size - 1));
     std::memcpy(buffer, text.data(), n);
     buffer[n] = 0;
+}
+
+// ---- geometry ----
+
+int HeaderHeight(HWND hwnd) {
+    return (::GetWindowLong(hwnd, GWL_STYLE) & LVS_NOCOLUMNHEADER) ? 0 : 20;
+}
+
+int RowHeight(HWND hwnd, const ListViewData& d) {
+    auto font = reinterpret_cast<HFONT>(::SendMessage(hwnd, WM_GETFONT, 0, 0));
+    int h = int(FontHeightOf(font)) + 4;
+    return d.images[LVSIL_SMALL] ? std::max(h, 17) : h;
+}
+
+int TotalWidth(const ListViewData& d) {
+    int w = 0;
+    for (const Column& c : d.columns)
+        w += c.width;
+    return w;
+}
+
+// Rectangle of a row part in client coordinates.
+bool ItemRect(HWND hwnd, const ListViewData& d, int index, int code, RECT& out) {
+    if (index < 0 || index >= int(d.rows.size()))
+        return false;
+    int top = HeaderHeight(hwnd) + (index - d.topIndex) * RowHeight(hwnd, d);
+    int bottom = top + RowHeight(hwnd, d);
+    int column0 = d.columns.empty() ? TotalWidth(d) : d.columns[0].width;
+    int x = 0;
+    int stateLeft = x;
+    if (d.images[LVSIL_STATE])
+        x += 16;
+    int iconLeft = x;
+    if (d.images[LVSIL_SMALL])
+        x += 19;
+    switch (code) {
+    case LVIR_BOUNDS:
+        out = CRect(0, top, std::max(TotalWidth(d), column0), bottom);
+        return true;
+    case LVIR_ICON:
+        out = CRect(iconLeft, top, d.images[LVSIL_SMALL] ? iconLeft + 16 : iconLeft, bottom);
+        return true;
+    case LVIR_LABEL:
+        out = CRect(x, top, std::max(x, column0), bottom);
+        return true;
+    case LVIR_SELECTBOUNDS:
+        out = CRect(iconLeft, top, std::max(x, column0), bottom);
+        return true;
+    default:
+        (void)stateLeft;
+        return false;
+    }
+}
+
+int SubItemLeft(const ListViewData& d, int subItem) {
+    int x = 0;
+    for (int i = 0; i < subItem && i < int(d.columns.size()); ++i)
+        x += d.columns[std::size_t(i)].width;
+    return x;
+}
+
+void HitTest(HWND hwnd, const ListViewData& d, LVHITTESTINFO& info) {
+    info.iItem = -1;
+    info.iSubItem = 0;
+    info.flags = LVHT_NOWHERE;
+    int y = info.pt.y - HeaderHeight(hwnd);
+    if (y < 0 || info.pt.x < 0)
+        return;
+    int index = d.topIndex + y / RowHeight(hwnd, d);
+    RECT bounds, icon, label;
+    if (!ItemRect(hwnd, d, index, LVIR_BOUNDS, bounds) || info.pt.x >= bounds.right)
+        return;
+    ItemRect(hwnd, d, index, LVIR_ICON, icon);
+    ItemRect(hwnd, d, index, LVIR_LABEL, label);
+    info.iItem = index;
+    if (d.images[LVSIL_STATE] && info.pt.x < 16)
+        info.flags = LVHT_ONITEMSTATEICON;
+    else if (info.pt.x < label.left)
+        info.flags = LVHT_ONITEMICON;
+    else
+        info.flags = LVHT_ONITEMLABEL;
+    for (int i = 1; i < int(d.columns.size()); ++i)
+        if (info.pt.x >= SubItemLeft(d, i))
+            info.iSubItem = i;
+}
+
+// ---- painting ----
+
+LRESULT CustomDraw(HWND hwnd, NMLVCUSTOMDRAW& cd, DWORD stage) {
+    cd.nmcd.dwDrawStage = stage;
+    return NotifyParent(hwnd, cd.nmcd.hdr, NM_CUSTOMDRAW);
+}
+
+void DrawRow(HWND hwnd, HDC dc, const ListViewData& d, int index, COLORREF text, COLORREF back) {
+    const Row_& r = d.rows[std::size_t(index)];
+    RECT bounds, icon, label;
+    ItemRect(hwnd, d, index, LVIR_BOUNDS, bounds);
+    ItemRect(hwnd, d, index, LVIR_ICON, icon);
+    ItemRect(hwnd, d, index, LVIR_LABEL, label);
+    HBRUSH brush = ::CreateSolidBrush(back);
+    RECT fill = (d.exStyle & LVS_EX_FULLROWSELECT) ? bounds : label;
+    ::FillRect(dc, &fill, brush);
+    ::DeleteObject(brush);
+    UINT stateImage = (r.state & LVIS_STATEIMAGEMASK) >> 12;
+    if (d.images[LVSIL_STATE] && stateImage > 0)
+        ImageList_Draw(d.images[LVSIL_STATE], int(stateImage) - 1, dc, 0, bounds.top, ILD_TRANSPARENT);
+    if (d.images[LVSIL_SMALL] && r.image >= 0)
+        ImageList_Draw(d.images[LVSIL_SMALL], r.image, dc, icon.left, bounds.top, ILD_TRANSPARENT);
+    ::SetTextColor(dc, text);
+    ::SetBkMode(dc, TRANSPARENT);
+    for (int c = 0; c < std::max(1, int(d.columns.size())); ++c) {
+        RECT cell = c == 0 ? label : CRect(SubItemLeft(d, c), bounds.top, SubItemLeft(d, c + 1), bounds.bottom);
+        cell.left += 2;
+        cell.right -= 2;
+        if (std::size_t(c) < r.texts.size() && !r.texts[std::size_t(c)].empty()) {
+            UINT align = c < int(d.columns.size()) && d.columns[std::size_t(c)].format == LVCFMT_RIGHT    ? DT_RIGHT
+                         : c < int(d.columns.size()) && d.columns[std::size_t(c)].format == LVCFMT_CENTER ? DT_CENTER
+                                                                                                          : DT_LEFT;
+            ::DrawText(dc, r.texts[std::size_t(c)].c_str(), -1, &cell,
+                       align | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+        }
+    }
+    if (d.exStyle & LVS_EX_GRIDLINES) {
+        HPEN pen = ::CreatePen(PS_SOLID, 1, RGB(240, 240, 240));
+        HGDIOBJ old = ::SelectObject(dc, pen);
+        ::MoveToEx(dc, bounds.left, bounds.bottom - 1, nullptr);
+        ::LineTo(dc, bounds.right, bounds.bottom - 1);
+        for (int c = 1; c <= int(d.columns.size()); ++c) {
+            ::MoveToEx(dc, SubItemLeft(d, c) - 1, bounds.top, nullptr);
+            ::LineTo(dc, SubItemLeft(d, c) - 1, bounds.bottom);
+        }
+        ::SelectObject(dc, old);
+        ::DeleteObject(pen);
+    }
+}
+
+void Paint(HWND hwnd) {
+    PAINTSTRUCT ps;
+    HDC dc = ::BeginPaint(hwnd, &ps);
+    ListViewData* d = Data(hwnd);
+    if (!d || !d->redraw) {
+        ::EndPaint(hwnd, &ps);
+        return;
+    }
+    RECT client;
+    ::GetClientRect(hwnd, &client);
+    HBRUSH back = ::CreateSolidBrush(d->back);
+    ::FillRect(dc, &client, back);
+    ::DeleteObject(back);
+    DWORD style = DWORD(::GetWindowLong(hwnd, GWL_STYLE));
+    if (!(style & LVS_NOCOLUMNHEADER) && (style & LVS_TYPEMASK) == LVS_REPORT) {
+        HBRUSH face = ::CreateSolidBrush(::GetSysColor(COLOR_BTNFACE));
+        RECT header = CRect(0, 0, client.right, HeaderHeight(hwnd));
+        ::FillRect(dc, &header, face);
+        ::DeleteObject(face);
+        ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
+        ::SetBkMode(dc, TRANSPARENT);
+        for (int c = 0; c < int(d->columns.size()); ++c) {
+            RECT cell = CRect(SubItemLeft(*d, c) + 4, 0, SubItemLeft(*d, c + 1) - 4, header.bottom);
+            ::DrawText(dc, d->columns[std::size_t(c)].text.c_str(), -1, &cell,
+                       DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+            ::MoveToEx(dc, cell.right + 3, 2, nullptr);
+            ::LineTo(dc, cell.right + 3, header.bottom - 2);
+        }
+    }
+    bool focused = ::GetFocus() == hwnd;
+    bool showSelection = focused || (style & LVS_SHOWSELALWAYS);
+    int rowHeight = RowHeight(hwnd, *d);
+    int last = d->topIndex + (client.bottom - HeaderHeight(hwnd) + rowHeight - 1) / rowHeight;
+    if (style & LVS_OWNERDRAWFIXED) {
+        HWND parent = ::GetParent(hwnd);
+        for (int i = d->topIndex; (d = Data(hwnd)) != nullptr && i < std::min(last, int(d->rows.size())); ++i) {
+            DRAWITEMSTRUCT dis;
+            dis.CtlType = ODT_LISTVIEW;
+            dis.CtlID = UINT(::GetDlgCtrlID(hwnd));
+            dis.itemID = UINT(i);
+            dis.hwndItem = hwnd;
+            dis.hDC = dc;
+            ItemRect(hwnd, *d, i, LVIR_BOUNDS, dis.rcItem);
+            UINT state = d->rows[std::size_t(i)].state;
+            dis.itemState =
+                ((state & LVIS_SELECTED) ? ODS_SELECTED : 0) | ((state & LVIS_FOCUSED) && focused ? ODS_FOCUS : 0);
+            dis.itemData = ULONG_PTR(d->rows[std::size_t(i)].param);
+            ::SendMessage(parent, WM_DRAWITEM, dis.CtlID, LPARAM(&dis));
+        }
+        ::EndPaint(hwnd, &ps);
+        return;
+    }
+    NMLVCUSTOMDRAW cd;
+    cd.nmcd.hdc = dc;
+    cd.nmcd.rc = client;
+    LRESULT want = CustomDraw(hwnd, cd, CDDS_PREPAINT);
+    for (int i = d->topIndex; (d = Data(hwnd)) != nullptr && i < std::min(last, int(d->rows.size())); ++i) {
+        const Row_& r = d->rows[std::size_t(i)];
+        bool selected = (r.state & LVIS_SELECTED) && showSelection;
+        COLORREF text = selected ? RGB(255, 255, 255) : d->text;
+        COLORREF back =
+            selected ? (focused ? ::GetSysColor(COLOR_HIGHLIGHT) : ::GetSysColor(COLOR_BTNFACE)) : d->textBack;
+        if (selected && !focused)
+            text = d->text;
+        LRESULT item = CDRF_DODEFAULT;
+        if (want & CDRF_NOTIFYITEMDRAW) {
+            NMLVCUSTOMDRAW icd;
+            icd.nmcd.hdc = dc;
+            ItemRect(hwnd, *d, i, LVIR_BOUNDS, icd.nmcd.rc);
+            icd.nmcd.dwItemSpec = DWORD_PTR(i);
+            icd.nmcd.uItemState =
+                ((r.state & LVIS_SELECTED) ? CDIS_SELECTED : 0) | ((r.state & LVIS_FOCUSED) ? CDIS_FOCUS : 0);
+            icd.nmcd.lItemlParam = r.param;
+            icd.clrText = text;
+            icd.clrTextBk = back;
+            item = CustomDraw(hwnd, icd, CDDS_ITEMPREPAINT);
+            if ((d = Data(hwnd)) == nullptr || i >= int(d->rows.size()))
+                break;
+            text = icd.clrText;
+            back = icd.clrTextBk;
+        }
+        if (!(item & CDRF_SKIPDEFAULT))
+            DrawRow(hwnd, dc, *d, i, text, back);
+        if ((d->rows[std::size_t(i)].state & LVIS_FOCUSED) && focused) {
+            RECT bounds;
+            ItemRect(hwnd, *d, i, LVIR_BOUNDS, bounds);
+            ::DrawFocusRect(dc, &bounds);
+        }
+    }
+    if ((want & CDRF_NOTIFYPOSTPAINT) && Data(hwnd))
+        CustomDraw(hwnd, cd, CDDS_POSTPAINT);
+    ::EndPaint(hwnd, &ps);
+}
+
+HWND HeaderOf(HWND hwnd, ListViewData& d) {
+    if (!::IsWindow(d.header)) {
+        RECT client;
+        ::GetClientRect(hwnd, &client);
+        d.header = ::CreateWindowEx(0, WC_HEADER, "", WS_CHILD | WS_VISIBLE, 0, 0, client.right, HeaderHeight(hwnd),
+                                    hwnd, nullptr, nullptr, nullptr);
+    }
+    return d.header;
 }
 
 LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -284,6 +529,12 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (index < 0 || index >= n)
             return FALSE;
         d->topIndex = std::min(d->topIndex, index);
+        {
+            int perPage = int(::SendMessage(hwnd, LVM_GETCOUNTPERPAGE, 0, 0));
+            if (perPage > 0 && index >= d->topIndex + perPage)
+                d->topIndex = index - perPage + 1;
+        }
+        TouchWindow(hwnd);
         return TRUE;
     case LVM_GETTOPINDEX:
         return d->topIndex;
@@ -304,6 +555,137 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case LVM_GETIMAGELIST:
         return index >= 0 && index <= 2 ? reinterpret_cast<LRESULT>(d->images[index]) : 0;
+    case LVM_GETITEMRECT: {
+        auto* rect = reinterpret_cast<RECT*>(lParam);
+        return rect && ItemRect(hwnd, *d, index, rect->left, *rect) ? TRUE : FALSE;
+    }
+    case LVM_GETSUBITEMRECT: {
+        auto* rect = reinterpret_cast<RECT*>(lParam);
+        if (!rect || !ItemRect(hwnd, *d, index, rect->top == 0 ? LVIR_BOUNDS : rect->left, *rect))
+            return FALSE;
+        return TRUE;
+    }
+    case LVM_HITTEST:
+    case LVM_SUBITEMHITTEST: {
+        auto* info = reinterpret_cast<LVHITTESTINFO*>(lParam);
+        if (!info)
+            return -1;
+        HitTest(hwnd, *d, *info);
+        return info->iItem;
+    }
+    case LVM_SORTITEMS: {
+        auto compare = reinterpret_cast<PFNLVCOMPARE>(lParam);
+        if (!compare)
+            return FALSE;
+        std::vector<Row_> rows = d->rows;
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](const Row_& a, const Row_& b) { return compare(a.param, b.param, LPARAM(wParam)) < 0; });
+        if ((d = Data(hwnd)) == nullptr)
+            return FALSE;
+        d->rows = std::move(rows);
+        TouchWindow(hwnd);
+        return TRUE;
+    }
+    case LVM_GETCOUNTPERPAGE: {
+        RECT client;
+        ::GetClientRect(hwnd, &client);
+        return std::max(0, int(client.bottom - HeaderHeight(hwnd)) / RowHeight(hwnd, *d));
+    }
+    case LVM_SCROLL: {
+        int rows = int(lParam) / RowHeight(hwnd, *d);
+        d->topIndex = std::clamp(d->topIndex + rows, 0, std::max(0, n - 1));
+        TouchWindow(hwnd);
+        return TRUE;
+    }
+    case LVM_SETBKCOLOR:
+        d->back = COLORREF(lParam);
+        TouchWindow(hwnd);
+        return TRUE;
+    case LVM_GETBKCOLOR:
+        return LRESULT(d->back);
+    case LVM_SETTEXTCOLOR:
+        d->text = COLORREF(lParam);
+        TouchWindow(hwnd);
+        return TRUE;
+    case LVM_GETTEXTCOLOR:
+        return LRESULT(d->text);
+    case LVM_SETTEXTBKCOLOR:
+        d->textBack = COLORREF(lParam);
+        TouchWindow(hwnd);
+        return TRUE;
+    case LVM_GETTEXTBKCOLOR:
+        return LRESULT(d->textBack);
+    case LVM_GETHEADER:
+        return reinterpret_cast<LRESULT>(HeaderOf(hwnd, *d));
+    case LVM_CREATEDRAGIMAGE: {
+        if (index < 0 || index >= n)
+            return 0;
+        // The drag image shows the row's small image (when it has one).
+        HIMAGELIST list = ImageList_Create(16, 16, ILC_MASK, 1, 0);
+        if (d->images[LVSIL_SMALL] && d->rows[std::size_t(index)].image >= 0)
+            if (HICON icon = ImageList_GetIcon(d->images[LVSIL_SMALL], d->rows[std::size_t(index)].image, 0))
+                ImageList_AddIcon(list, icon);
+        if (auto* at = reinterpret_cast<POINT*>(lParam)) {
+            RECT r;
+            ItemRect(hwnd, *d, index, LVIR_BOUNDS, r);
+            *at = CPoint(r.left, r.top);
+        }
+        return reinterpret_cast<LRESULT>(list);
+    }
+    case WM_SETREDRAW:
+        d->redraw = wParam != 0;
+        if (d->redraw)
+            TouchWindow(hwnd);
+        return 0;
+    case WM_PAINT:
+        Paint(hwnd);
+        return 0;
+    case WM_NOTIFY:
+        return 0; // the header's notifications: nothing refused
+    case WM_KEYDOWN: {
+        NMLVKEYDOWN nm;
+        nm.wVKey = WORD(wParam);
+        NotifyParent(hwnd, nm.hdr, LVN_KEYDOWN);
+        if ((d = Data(hwnd)) == nullptr || d->rows.empty())
+            return 0;
+        int focus = -1;
+        for (int i = 0; i < int(d->rows.size()); ++i)
+            if (d->rows[std::size_t(i)].state & LVIS_FOCUSED)
+                focus = i;
+        int next = focus;
+        int last = int(d->rows.size()) - 1;
+        switch (int(wParam)) {
+        case VK_UP:
+            next = std::max(focus - 1, 0);
+            break;
+        case VK_DOWN:
+            next = std::min(focus + 1, last);
+            break;
+        case VK_HOME:
+            next = 0;
+            break;
+        case VK_END:
+            next = last;
+            break;
+        default:
+            return 0;
+        }
+        if (next != focus || focus < 0) {
+            ListViewUserSelect(hwnd, std::max(next, 0), false);
+            ::SendMessage(hwnd, LVM_ENSUREVISIBLE, WPARAM(std::max(next, 0)), 0);
+        }
+        return 0;
+    }
+    case WM_LBUTTONDOWN: {
+        LVHITTESTINFO info;
+        info.pt = CPoint(short(LOWORD(lParam)), short(HIWORD(lParam)));
+        HitTest(hwnd, *d, info);
+        if (info.iItem >= 0)
+            ListViewUserSelect(hwnd, info.iItem, true);
+        else if (::GetFocus() != hwnd)
+            ::SetFocus(hwnd);
+        return 0;
+    }
     case WM_SETFOCUS: {
         NMHDR hdr;
         NotifyParent(hwnd, hdr, NM_SETFOCUS);
@@ -327,11 +709,94 @@ std::unique_ptr<ControlData> MakeListViewData() {
 
 } // namespace
 
-void RegisterListViewClass() {
-    RegisterClassInfo({WC_LISTVIEW, &ListViewProc, &MakeListViewData, &MakeWrapper<CListCtrl>});
+LRESULT HeaderProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == HDM_GETITEMCOUNT) {
+        ListViewData* d = Data(::GetParent(hwnd));
+        return d ? LRESULT(d->columns.size()) : 0;
+    }
+    return ::DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-bool ListViewUserSelect(HWND hwnd, int index) {
+void RegisterListViewClass() {
+    RegisterClassInfo({WC_LISTVIEW, &ListViewProc, &MakeListViewData, &MakeWrapper<CListCtrl>});
+    RegisterClassInfo({WC_HEADER, &HeaderProc, nullptr, &MakeWrapper<CHeaderCtrl>});
+}
+
+namespace user {
+
+bool ClickColumn(HWND list, int column) {
+    ListViewData* d = Data(list);
+    if (!d || !CanReach(list) || column < 0 || column >= int(d->columns.size()) ||
+        (::GetWindowLong(list, GWL_STYLE) & LVS_NOCOLUMNHEADER))
+        return false;
+    NMLISTVIEW nm;
+    nm.iItem = -1;
+    nm.iSubItem = column;
+    NotifyParent(list, nm.hdr, LVN_COLUMNCLICK);
+    return true;
+}
+
+bool DragColumnWidth(HWND list, int column, int width) {
+    ListViewData* d = Data(list);
+    if (!d || !CanReach(list) || column < 0 || column >= int(d->columns.size()) ||
+        (::GetWindowLong(list, GWL_STYLE) & LVS_NOCOLUMNHEADER))
+        return false;
+    HWND header = HeaderOf(list, *d);
+    HDITEM item;
+    item.mask = HDI_WIDTH;
+    item.cxy = d->columns[std::size_t(column)].width;
+    NMHEADER nm;
+    nm.iItem = column;
+    nm.pitem = &item;
+    if (NotifyParent(header, nm.hdr, HDN_BEGINTRACKW) != 0)
+        return false;
+    if ((d = Data(list)) == nullptr || column >= int(d->columns.size()))
+        return false;
+    d->columns[std::size_t(column)].width = std::max(width, 0);
+    TouchWindow(list);
+    item.cxy = std::max(width, 0);
+    NotifyParent(header, nm.hdr, HDN_ENDTRACKW);
+    NotifyParent(header, nm.hdr, HDN_ITEMCHANGEDW);
+    return true;
+}
+
+bool ClickAt(HWND list, POINT point) {
+    ListViewData* d = Data(list);
+    if (!d || !CanReach(list))
+        return false;
+    LVHITTESTINFO info;
+    info.pt = point;
+    HitTest(list, *d, info);
+    LPARAM at = MAKELPARAM(WORD(point.x), WORD(point.y));
+    ::SendMessage(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::SendMessage(list, WM_LBUTTONUP, 0, at);
+    return info.iItem >= 0;
+}
+
+bool BeginDragItem(HWND list, int index) {
+    if (!Data(list) || !CanReach(list) || !SelectItem(list, index))
+        return false;
+    RECT r{};
+    ListViewData* d = Data(list);
+    if (d)
+        ItemRect(list, *d, index, LVIR_LABEL, r);
+    return StartDragItem(list, index, POINT{r.left + 2, r.top + 2});
+}
+
+bool StartDragItem(HWND list, int index, POINT at) {
+    ListViewData* d = Data(list);
+    if (!d || !CanReach(list) || index < 0 || index >= int(d->rows.size()))
+        return false;
+    NMLISTVIEW nm;
+    nm.iItem = index;
+    nm.ptAction = at;
+    NotifyParent(list, nm.hdr, LVN_BEGINDRAG);
+    return true;
+}
+
+} // namespace user
+
+bool ListViewUserSelect(HWND hwnd, int index, bool click) {
     ListViewData* d = Data(hwnd);
     if (!d)
         return false;
@@ -345,9 +810,11 @@ bool ListViewUserSelect(HWND hwnd, int index) {
             if (i != index && (d->rows[std::size_t(i)].state & LVIS_SELECTED))
                 ChangeState(hwnd, i, 0, LVIS_SELECTED);
     SetRowState(hwnd, index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    NMITEMACTIVATE nm;
-    nm.iItem = index;
-    NotifyParent(hwnd, nm.hdr, NM_CLICK);
+    if (click) {
+        NMITEMACTIVATE nm;
+        nm.iItem = index;
+        NotifyParent(hwnd, nm.hdr, NM_CLICK);
+    }
     return true;
 }
 
@@ -465,4 +932,89 @@ DWORD CListCtrl::GetExtendedStyle() const {
 CImageList* CListCtrl::SetImageList(CImageList* list, int kind) {
     return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(
         SendMessage(LVM_SETIMAGELIST, WPARAM(kind), LPARAM(list ? list->m_hImageList : nullptr))));
+}
+
+CImageList* CListCtrl::GetImageList(int kind) const {
+    return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(SendMessage(LVM_GETIMAGELIST, WPARAM(kind))));
+}
+BOOL CListCtrl::GetItemRect(int index, LPRECT rect, UINT code) const {
+    if (!rect)
+        return FALSE;
+    rect->left = LONG(code);
+    return BOOL(SendMessage(LVM_GETITEMRECT, WPARAM(index), LPARAM(rect)));
+}
+BOOL CListCtrl::GetSubItemRect(int index, int subItem, int code, CRect& rect) const {
+    if (!GetItemRect(index, &rect, LVIR_BOUNDS))
+        return FALSE;
+    if (subItem > 0) {
+        int left = 0;
+        for (int i = 0; i < subItem; ++i)
+            left += GetColumnWidth(i);
+        rect.left = left;
+        rect.right = left + GetColumnWidth(subItem);
+    } else if (code != LVIR_BOUNDS) {
+        return GetItemRect(index, &rect, UINT(code));
+    }
+    return TRUE;
+}
+int CListCtrl::HitTest(LVHITTESTINFO* info) const {
+    return int(SendMessage(LVM_HITTEST, 0, LPARAM(info)));
+}
+int CListCtrl::HitTest(CPoint point, UINT* flags) const {
+    LVHITTESTINFO info;
+    info.pt = point;
+    int item = HitTest(&info);
+    if (flags)
+        *flags = info.flags;
+    return item;
+}
+BOOL CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR data) {
+    return BOOL(SendMessage(LVM_SORTITEMS, WPARAM(data), reinterpret_cast<LPARAM>(compare)));
+}
+int CListCtrl::GetTopIndex() const {
+    return int(SendMessage(LVM_GETTOPINDEX));
+}
+int CListCtrl::GetCountPerPage() const {
+    return int(SendMessage(LVM_GETCOUNTPERPAGE));
+}
+BOOL CListCtrl::Scroll(CSize size) {
+    return BOOL(SendMessage(LVM_SCROLL, WPARAM(size.cx), LPARAM(size.cy)));
+}
+BOOL CListCtrl::SetBkColor(COLORREF color) {
+    return BOOL(SendMessage(LVM_SETBKCOLOR, 0, LPARAM(color)));
+}
+COLORREF CListCtrl::GetBkColor() const {
+    return COLORREF(SendMessage(LVM_GETBKCOLOR));
+}
+BOOL CListCtrl::SetTextColor(COLORREF color) {
+    return BOOL(SendMessage(LVM_SETTEXTCOLOR, 0, LPARAM(color)));
+}
+COLORREF CListCtrl::GetTextColor() const {
+    return COLORREF(SendMessage(LVM_GETTEXTCOLOR));
+}
+BOOL CListCtrl::SetTextBkColor(COLORREF color) {
+    return BOOL(SendMessage(LVM_SETTEXTBKCOLOR, 0, LPARAM(color)));
+}
+COLORREF CListCtrl::GetTextBkColor() const {
+    return COLORREF(SendMessage(LVM_GETTEXTBKCOLOR));
+}
+CHeaderCtrl* CListCtrl::GetHeaderCtrl() const {
+    return static_cast<CHeaderCtrl*>(CWnd::FromHandle(reinterpret_cast<HWND>(SendMessage(LVM_GETHEADER))));
+}
+CImageList* CListCtrl::CreateDragImage(int index, LPPOINT upLeft) {
+    auto list = reinterpret_cast<HIMAGELIST>(SendMessage(LVM_CREATEDRAGIMAGE, WPARAM(index), LPARAM(upLeft)));
+    if (!list)
+        return nullptr;
+    auto* image = new CImageList; // the caller deletes it, as with the class library
+    image->m_hImageList = list;
+    return image;
+}
+BOOL CListCtrl::GetColumn(int column, LVCOLUMN* info) const {
+    return BOOL(SendMessage(LVM_GETCOLUMN, WPARAM(column), LPARAM(info)));
+}
+BOOL CListCtrl::SetColumn(int column, const LVCOLUMN* info) {
+    return BOOL(SendMessage(LVM_SETCOLUMN, WPARAM(column), LPARAM(info)));
+}
+int CHeaderCtrl::GetItemCount() const {
+    return int(SendMessage(HDM_GETITEMCOUNT));
 }

@@ -7,8 +7,19 @@
 // A user's click on a row (user::SelectItem) changes the states that way and then sends NM_CLICK.
 // Inserting and deleting send LVN_INSERTITEM, LVN_DELETEITEM and LVN_DELETEALLITEMS (a non-zero
 // answer to the last spares the per-row LVN_DELETEITEM).
+//
+// Geometry (report view): a header row of 20 pixels (none with LVS_NOCOLUMNHEADER), then rows of
+// the font's height + 4 pixels (at least 17 with a small image list) from the top index on. In
+// column 0 a row shows its state image (16 pixels, with a state image list), its small image (16
+// pixels and a 3-pixel gap, with a small image list) and its label. A key press on the list sends
+// LVN_KEYDOWN, then the arrows, Home and End move the selection. Painting (WM_PAINT) draws the rows
+// with custom draw (NM_CUSTOMDRAW), or asks the parent to draw each row with LVS_OWNERDRAWFIXED
+// (WM_DRAWITEM, which CListCtrl::DrawItem receives when the parent leaves it). The header is a
+// child window made when first asked for; a user's drag of a column edge sends HDN_BEGINTRACK
+// from it to the list (a non-zero answer refuses the drag).
 
 #include "platform/ui/commctrl.h"
+#include "platform/ui/paint.h"
 
 #define WC_LISTVIEW "SysListView32"
 
@@ -32,6 +43,8 @@ constexpr DWORD LVS_EX_FULLROWSELECT = 0x0020;
 constexpr UINT LVM_FIRST = 0x1000;
 constexpr UINT LVM_GETIMAGELIST = LVM_FIRST + 2;
 constexpr UINT LVM_SETIMAGELIST = LVM_FIRST + 3;
+constexpr UINT LVM_GETBKCOLOR = LVM_FIRST + 0;
+constexpr UINT LVM_SETBKCOLOR = LVM_FIRST + 1;
 constexpr UINT LVM_GETITEMCOUNT = LVM_FIRST + 4;
 constexpr UINT LVM_GETITEM = LVM_FIRST + 5;
 constexpr UINT LVM_SETITEM = LVM_FIRST + 6;
@@ -39,7 +52,14 @@ constexpr UINT LVM_INSERTITEM = LVM_FIRST + 7;
 constexpr UINT LVM_DELETEITEM = LVM_FIRST + 8;
 constexpr UINT LVM_DELETEALLITEMS = LVM_FIRST + 9;
 constexpr UINT LVM_GETNEXTITEM = LVM_FIRST + 12;
+constexpr UINT LVM_GETITEMRECT = LVM_FIRST + 14;
+constexpr UINT LVM_HITTEST = LVM_FIRST + 18;
 constexpr UINT LVM_ENSUREVISIBLE = LVM_FIRST + 19;
+constexpr UINT LVM_SCROLL = LVM_FIRST + 20;
+constexpr UINT LVM_GETTEXTCOLOR = LVM_FIRST + 35;
+constexpr UINT LVM_SETTEXTCOLOR = LVM_FIRST + 36;
+constexpr UINT LVM_GETTEXTBKCOLOR = LVM_FIRST + 37;
+constexpr UINT LVM_SETTEXTBKCOLOR = LVM_FIRST + 38;
 constexpr UINT LVM_GETCOLUMN = LVM_FIRST + 25;
 constexpr UINT LVM_SETCOLUMN = LVM_FIRST + 26;
 constexpr UINT LVM_INSERTCOLUMN = LVM_FIRST + 27;
@@ -47,11 +67,17 @@ constexpr UINT LVM_DELETECOLUMN = LVM_FIRST + 28;
 constexpr UINT LVM_GETCOLUMNWIDTH = LVM_FIRST + 29;
 constexpr UINT LVM_SETCOLUMNWIDTH = LVM_FIRST + 30;
 constexpr UINT LVM_GETTOPINDEX = LVM_FIRST + 39;
+constexpr UINT LVM_GETCOUNTPERPAGE = LVM_FIRST + 40;
+constexpr UINT LVM_CREATEDRAGIMAGE = LVM_FIRST + 33;
 constexpr UINT LVM_SETITEMSTATE = LVM_FIRST + 43;
 constexpr UINT LVM_GETITEMSTATE = LVM_FIRST + 44;
 constexpr UINT LVM_GETITEMTEXT = LVM_FIRST + 45;
 constexpr UINT LVM_SETITEMTEXT = LVM_FIRST + 46;
+constexpr UINT LVM_SORTITEMS = LVM_FIRST + 48;
 constexpr UINT LVM_GETSELECTEDCOUNT = LVM_FIRST + 50;
+constexpr UINT LVM_GETSUBITEMRECT = LVM_FIRST + 56;
+constexpr UINT LVM_SUBITEMHITTEST = LVM_FIRST + 57;
+constexpr UINT LVM_GETHEADER = LVM_FIRST + 31;
 constexpr UINT LVM_SETEXTENDEDLISTVIEWSTYLE = LVM_FIRST + 54;
 constexpr UINT LVM_GETEXTENDEDLISTVIEWSTYLE = LVM_FIRST + 55;
 
@@ -62,6 +88,22 @@ constexpr UINT LVIF_STATE = 0x0008;
 constexpr UINT LVIF_INDENT = 0x0010;
 constexpr UINT LVIS_FOCUSED = 0x0001;
 constexpr UINT LVIS_SELECTED = 0x0002;
+constexpr UINT LVIS_STATEIMAGEMASK = 0xF000;
+constexpr UINT INDEXTOSTATEIMAGEMASK(UINT index) {
+    return index << 12;
+}
+constexpr int LVSIL_NORMAL = 0;
+constexpr int LVSIL_SMALL = 1;
+constexpr int LVSIL_STATE = 2;
+constexpr int LVIR_BOUNDS = 0;
+constexpr int LVIR_ICON = 1;
+constexpr int LVIR_LABEL = 2;
+constexpr int LVIR_SELECTBOUNDS = 3;
+constexpr UINT LVHT_NOWHERE = 0x0001;
+constexpr UINT LVHT_ONITEMICON = 0x0002;
+constexpr UINT LVHT_ONITEMLABEL = 0x0004;
+constexpr UINT LVHT_ONITEMSTATEICON = 0x0008;
+constexpr UINT LVHT_ONITEM = LVHT_ONITEMICON | LVHT_ONITEMLABEL | LVHT_ONITEMSTATEICON;
 constexpr UINT LVNI_ALL = 0x0000;
 constexpr UINT LVNI_FOCUSED = 0x0001;
 constexpr UINT LVNI_SELECTED = 0x0002;
@@ -80,6 +122,42 @@ constexpr UINT LVN_INSERTITEM = LVN_FIRST - 2;
 constexpr UINT LVN_DELETEITEM = LVN_FIRST - 3;
 constexpr UINT LVN_DELETEALLITEMS = LVN_FIRST - 4;
 constexpr UINT LVN_COLUMNCLICK = LVN_FIRST - 8;
+constexpr UINT LVN_BEGINDRAG = LVN_FIRST - 9;
+constexpr UINT LVN_KEYDOWN = LVN_FIRST - 55;
+
+#define WC_HEADER "SysHeader32"
+constexpr UINT HDN_FIRST = 0U - 300U;
+constexpr UINT HDN_ITEMCHANGEDA = HDN_FIRST - 1;
+constexpr UINT HDN_BEGINTRACKA = HDN_FIRST - 6;
+constexpr UINT HDN_ENDTRACKA = HDN_FIRST - 7;
+constexpr UINT HDN_ITEMCHANGEDW = HDN_FIRST - 21;
+constexpr UINT HDN_BEGINTRACKW = HDN_FIRST - 26;
+constexpr UINT HDN_ENDTRACKW = HDN_FIRST - 27;
+constexpr UINT HDI_WIDTH = 0x0001;
+constexpr UINT HDM_GETITEMCOUNT = 0x1200;
+struct HDITEM {
+    UINT mask = 0;
+    int cxy = 0;
+};
+struct NMHEADER {
+    NMHDR hdr;
+    int iItem = 0;
+    int iButton = 0;
+    HDITEM* pitem = nullptr;
+};
+
+struct LVHITTESTINFO {
+    POINT pt;
+    UINT flags = 0;
+    int iItem = -1;
+    int iSubItem = 0;
+};
+struct NMLVKEYDOWN {
+    NMHDR hdr;
+    WORD wVKey = 0;
+    UINT flags = 0;
+};
+using PFNLVCOMPARE = int (*)(LPARAM, LPARAM, LPARAM);
 
 struct LVITEM {
     UINT mask = 0;
@@ -115,6 +193,26 @@ struct NMLISTVIEW {
 };
 using NMITEMACTIVATE = NMLISTVIEW;
 
+class CHeaderCtrl : public CWnd {
+public:
+    int GetItemCount() const;
+};
+
+namespace hv::ui::user {
+// A click on a column's header: LVN_COLUMNCLICK.
+bool ClickColumn(HWND list, int column);
+// A drag of a column's right edge in the header to width: HDN_BEGINTRACK (non-zero refuses, false),
+// the width, HDN_ENDTRACK and HDN_ITEMCHANGED.
+bool DragColumnWidth(HWND list, int column, int width);
+// A press at a point of the list's client area (WM_LBUTTONDOWN then WM_LBUTTONUP): the list
+// selects the row under it, as SelectItem does; false when no row is there.
+bool ClickAt(HWND list, POINT point);
+// The user starts dragging a row: it is selected as by a click, then LVN_BEGINDRAG.
+bool BeginDragItem(HWND list, int index);
+// The pressed row starts to move (the press has already selected it): LVN_BEGINDRAG with the point.
+bool StartDragItem(HWND list, int index, POINT at);
+} // namespace hv::ui::user
+
 class CListCtrl : public CWnd {
 public:
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
@@ -143,4 +241,23 @@ public:
     DWORD SetExtendedStyle(DWORD style);
     DWORD GetExtendedStyle() const;
     CImageList* SetImageList(CImageList* list, int kind);
+    CImageList* GetImageList(int kind) const;
+    BOOL GetItemRect(int index, LPRECT rect, UINT code) const;
+    BOOL GetSubItemRect(int index, int subItem, int code, CRect& rect) const;
+    int HitTest(LVHITTESTINFO* info) const;
+    int HitTest(CPoint point, UINT* flags = nullptr) const;
+    BOOL SortItems(PFNLVCOMPARE compare, DWORD_PTR data);
+    int GetTopIndex() const;
+    int GetCountPerPage() const;
+    BOOL Scroll(CSize size);
+    BOOL SetBkColor(COLORREF color);
+    COLORREF GetBkColor() const;
+    BOOL SetTextColor(COLORREF color);
+    COLORREF GetTextColor() const;
+    BOOL SetTextBkColor(COLORREF color);
+    COLORREF GetTextBkColor() const;
+    CHeaderCtrl* GetHeaderCtrl() const;
+    CImageList* CreateDragImage(int index, LPPOINT upLeft);
+    BOOL GetColumn(int column, LVCOLUMN* info) const;
+    BOOL SetColumn(int column, const LVCOLUMN* info);
 };

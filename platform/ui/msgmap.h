@@ -220,6 +220,9 @@ protected:                                                                      
 #define ON_WM_NCDESTROY() HV_ON_WM(WM_NCDESTROY, HV_SELF->OnNcDestroy(); return 0;)
 #define ON_WM_CLOSE() HV_ON_WM(WM_CLOSE, HV_SELF->OnClose(); return 0;)
 #define ON_WM_PAINT() HV_ON_WM(WM_PAINT, HV_SELF->OnPaint(); return 0;)
+#define ON_WM_DRAWITEM()                                                                                               \
+    HV_ON_WM(WM_DRAWITEM, HV_SELF->OnDrawItem(int(a_.wParam), reinterpret_cast<DRAWITEMSTRUCT*>(a_.lParam));           \
+             return TRUE;)
 #define ON_WM_TIMER() HV_ON_WM(WM_TIMER, HV_SELF->OnTimer(UINT_PTR(a_.wParam)); return 0;)
 #define ON_WM_SYSCOMMAND() HV_ON_WM(WM_SYSCOMMAND, HV_SELF->OnSysCommand(UINT(a_.wParam), a_.lParam); return 0;)
 #define ON_WM_HELPINFO() HV_ON_WM(WM_HELP, return LRESULT(HV_SELF->OnHelpInfo(reinterpret_cast<HELPINFO*>(a_.lParam)));)

@@ -137,6 +137,147 @@ std::vector<std::uintptr_t> VisibleOrder(const TreeData& d) {
     return out;
 }
 
+// ---- geometry and painting ----
+
+int Level(const TreeData& d, std::uintptr_t id) {
+    int level = 0;
+    for (auto it = d.nodes.find(id); it != d.nodes.end() && it->second.parent; it = d.nodes.find(it->second.parent))
+        ++level;
+    return level;
+}
+
+int TreeRowHeight(HWND hwnd) {
+    auto font = reinterpret_cast<HFONT>(::SendMessage(hwnd, WM_GETFONT, 0, 0));
+    return std::max(int(FontHeightOf(font)) + 2, 18);
+}
+
+struct ItemGeometry {
+    RECT row;    // the whole row
+    RECT button; // the expand button's square (empty without one)
+    RECT icon;   // the image (empty without an image list)
+    RECT label;  // the text
+};
+
+bool Geometry(HWND hwnd, const TreeData& d, std::uintptr_t id, ItemGeometry& g) {
+    std::vector<std::uintptr_t> order = VisibleOrder(d);
+    auto at = std::find(order.begin(), order.end(), id);
+    if (at == order.end())
+        return false;
+    const Node& n = d.nodes.at(id);
+    DWORD style = DWORD(::GetWindowLong(hwnd, GWL_STYLE));
+    RECT client;
+    ::GetClientRect(hwnd, &client);
+    int height = TreeRowHeight(hwnd);
+    int top = int(at - order.begin()) * height;
+    int x = (Level(d, id) + ((style & TVS_LINESATROOT) ? 1 : 0)) * 19;
+    g.row = CRect(0, top, client.right, top + height);
+    bool hasButton = (style & TVS_HASBUTTONS) && (!n.children.empty() || n.childrenFlag == 1) &&
+                     (n.parent || (style & TVS_LINESATROOT));
+    g.button = hasButton ? CRect(x - 14, top + (height - 9) / 2, x - 5, top + (height - 9) / 2 + 9) : CRect();
+    if (d.images[0]) {
+        g.icon = CRect(x + 1, top + (height - 16) / 2, x + 17, top + (height - 16) / 2 + 16);
+        x += 19;
+    } else {
+        g.icon = CRect();
+    }
+    HDC dc = ::GetDC(hwnd);
+    SIZE extent;
+    ::GetTextExtentPoint32(dc, n.text.data(), int(n.text.size()), &extent);
+    ::ReleaseDC(hwnd, dc);
+    g.label = CRect(x, top, x + extent.cx + 6, top + height);
+    return true;
+}
+
+void PaintTree(HWND hwnd) {
+    PAINTSTRUCT ps;
+    HDC dc = ::BeginPaint(hwnd, &ps);
+    TreeData* d = Data(hwnd);
+    if (!d) {
+        ::EndPaint(hwnd, &ps);
+        return;
+    }
+    RECT client;
+    ::GetClientRect(hwnd, &client);
+    COLORREF back = d->background == COLORREF(-1) ? ::GetSysColor(COLOR_WINDOW) : d->background;
+    COLORREF text = d->textColour == COLORREF(-1) ? ::GetSysColor(COLOR_WINDOWTEXT) : d->textColour;
+    HBRUSH brush = ::CreateSolidBrush(back);
+    ::FillRect(dc, &client, brush);
+    ::DeleteObject(brush);
+    DWORD style = DWORD(::GetWindowLong(hwnd, GWL_STYLE));
+    bool focused = ::GetFocus() == hwnd;
+    NMTVCUSTOMDRAW cd;
+    cd.nmcd.hdc = dc;
+    cd.nmcd.rc = client;
+    cd.nmcd.dwDrawStage = CDDS_PREPAINT;
+    LRESULT want = NotifyParent(hwnd, cd.nmcd.hdr, NM_CUSTOMDRAW);
+    for (std::uintptr_t id : (d = Data(hwnd)) ? VisibleOrder(*d) : std::vector<std::uintptr_t>()) {
+        if ((d = Data(hwnd)) == nullptr || !d->nodes.count(id))
+            break;
+        ItemGeometry g;
+        if (!Geometry(hwnd, *d, id, g) || g.row.top >= client.bottom)
+            break;
+        const Node& n = d->nodes.at(id);
+        bool selected = id == d->selected && (focused || (style & TVS_SHOWSELALWAYS));
+        COLORREF itemText = selected && focused ? RGB(255, 255, 255) : text;
+        COLORREF itemBack = selected ? (focused ? ::GetSysColor(COLOR_HIGHLIGHT) : ::GetSysColor(COLOR_BTNFACE)) : back;
+        LRESULT item = CDRF_DODEFAULT;
+        if (want & CDRF_NOTIFYITEMDRAW) {
+            NMTVCUSTOMDRAW icd;
+            icd.nmcd.hdc = dc;
+            icd.nmcd.rc = g.row;
+            icd.nmcd.dwDrawStage = CDDS_ITEMPREPAINT;
+            icd.nmcd.dwItemSpec = DWORD_PTR(id);
+            icd.nmcd.uItemState =
+                (id == d->selected ? CDIS_SELECTED : 0) | (id == d->selected && focused ? CDIS_FOCUS : 0);
+            icd.nmcd.lItemlParam = n.param;
+            icd.clrText = itemText;
+            icd.clrTextBk = itemBack;
+            icd.iLevel = Level(*d, id);
+            item = NotifyParent(hwnd, icd.nmcd.hdr, NM_CUSTOMDRAW);
+            if ((d = Data(hwnd)) == nullptr || !d->nodes.count(id))
+                break;
+            itemText = icd.clrText;
+            itemBack = icd.clrTextBk;
+        }
+        if (item & CDRF_SKIPDEFAULT)
+            continue;
+        const Node& node = d->nodes.at(id);
+        if (!CRect(g.button).IsRectEmpty()) {
+            HBRUSH frame = ::CreateSolidBrush(RGB(128, 128, 128));
+            ::FrameRect(dc, &g.button, frame);
+            ::DeleteObject(frame);
+            int cy = (g.button.top + g.button.bottom) / 2;
+            int cx = (g.button.left + g.button.right) / 2;
+            ::MoveToEx(dc, g.button.left + 2, cy, nullptr);
+            ::LineTo(dc, g.button.right - 2, cy);
+            if (!(node.state & TVIS_EXPANDED)) {
+                ::MoveToEx(dc, cx, g.button.top + 2, nullptr);
+                ::LineTo(dc, cx, g.button.bottom - 2);
+            }
+        }
+        if (d->images[0])
+            ImageList_Draw(d->images[0], selected ? node.selectedImage : node.image, dc, g.icon.left, g.icon.top,
+                           ILD_TRANSPARENT);
+        if (d->images[2] && (node.state & TVIS_STATEIMAGEMASK))
+            ImageList_Draw(d->images[2], int((node.state & TVIS_STATEIMAGEMASK) >> 12) - 1, dc, g.icon.left - 16,
+                           g.icon.top, ILD_TRANSPARENT);
+        if (itemBack != back || selected) {
+            HBRUSH b = ::CreateSolidBrush(itemBack);
+            ::FillRect(dc, &g.label, b);
+            ::DeleteObject(b);
+        }
+        ::SetTextColor(dc, itemText);
+        ::SetBkMode(dc, TRANSPARENT);
+        RECT label = g.label;
+        label.left += 3;
+        ::DrawText(dc, node.text.c_str(), int(node.text.size()), &label,
+                   DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        if (id == d->selected && focused)
+            ::DrawFocusRect(dc, &g.label);
+    }
+    ::EndPaint(hwnd, &ps);
+}
+
 LRESULT TreeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     TreeData* d = Data(hwnd);
     if (!d)
@@ -333,6 +474,45 @@ LRESULT TreeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case TVM_GETTEXTCOLOR:
         return LRESULT(d->textColour);
+    case TVM_HITTEST: {
+        auto* info = reinterpret_cast<TVHITTESTINFO*>(lParam);
+        if (!info)
+            return 0;
+        info->hItem = nullptr;
+        info->flags = TVHT_NOWHERE;
+        for (std::uintptr_t id : VisibleOrder(*d)) {
+            ItemGeometry g;
+            if (!Geometry(hwnd, *d, id, g) || !CRect(g.row).PtInRect(info->pt))
+                continue;
+            info->hItem = Handle(id);
+            if (CRect(g.button).PtInRect(info->pt))
+                info->flags = TVHT_ONITEMBUTTON;
+            else if (CRect(g.icon).PtInRect(info->pt))
+                info->flags = TVHT_ONITEMICON;
+            else if (CRect(g.label).PtInRect(info->pt))
+                info->flags = TVHT_ONITEMLABEL;
+            else if (info->pt.x < g.label.left)
+                info->flags = TVHT_ONITEMINDENT;
+            else
+                info->flags = TVHT_ONITEMRIGHT;
+            return reinterpret_cast<LRESULT>(info->hItem);
+        }
+        return 0;
+    }
+    case TVM_GETITEMRECT: {
+        auto* rect = reinterpret_cast<RECT*>(lParam);
+        if (!rect)
+            return FALSE;
+        HTREEITEM h = *reinterpret_cast<HTREEITEM*>(rect);
+        ItemGeometry g;
+        if (!Find(*d, h) || !Geometry(hwnd, *d, Id(h), g))
+            return FALSE;
+        *rect = wParam ? g.label : g.row;
+        return TRUE;
+    }
+    case WM_PAINT:
+        PaintTree(hwnd);
+        return 0;
     case WM_SETFOCUS: {
         NMHDR hdr;
         NotifyParent(hwnd, hdr, NM_SETFOCUS);
@@ -532,4 +712,25 @@ COLORREF CTreeCtrl::GetBkColor() const {
 }
 COLORREF CTreeCtrl::SetTextColor(COLORREF color) {
     return COLORREF(SendMessage(TVM_SETTEXTCOLOR, 0, LPARAM(color)));
+}
+
+COLORREF CTreeCtrl::GetTextColor() const {
+    return COLORREF(SendMessage(TVM_GETTEXTCOLOR));
+}
+HTREEITEM CTreeCtrl::HitTest(TVHITTESTINFO* info) const {
+    return reinterpret_cast<HTREEITEM>(SendMessage(TVM_HITTEST, 0, LPARAM(info)));
+}
+HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* flags) const {
+    TVHITTESTINFO info;
+    info.pt = point;
+    HTREEITEM item = HitTest(&info);
+    if (flags)
+        *flags = info.flags;
+    return item;
+}
+BOOL CTreeCtrl::GetItemRect(HTREEITEM item, LPRECT rect, BOOL textOnly) const {
+    if (!rect)
+        return FALSE;
+    *reinterpret_cast<HTREEITEM*>(rect) = item;
+    return BOOL(SendMessage(TVM_GETITEMRECT, WPARAM(textOnly), LPARAM(rect)));
 }

@@ -5,8 +5,14 @@
 // TVM_EXPAND changes silently, while a user's expand or collapse sends TVN_ITEMEXPANDING (non-zero
 // refuses) and TVN_ITEMEXPANDED; deleting sends TVN_DELETEITEM per item; a user's double click sends
 // NM_DBLCLK.
+//
+// Geometry: rows of max(font height + 2, 18) pixels from the top in visible order; an item is
+// indented 19 pixels per level (one more with TVS_LINESATROOT); left of it stands its expand button
+// (TVS_HASBUTTONS, for items with children), then its image (with an image list), then its label.
+// Painting (WM_PAINT) sends NM_CUSTOMDRAW (text and background colours per item).
 
 #include "platform/ui/commctrl.h"
+#include "platform/ui/paint.h"
 
 #define WC_TREEVIEW "SysTreeView32"
 
@@ -39,6 +45,8 @@ constexpr UINT TVM_GETNEXTITEM = TV_FIRST + 10;
 constexpr UINT TVM_SELECTITEM = TV_FIRST + 11;
 constexpr UINT TVM_GETITEM = TV_FIRST + 12;
 constexpr UINT TVM_SETITEM = TV_FIRST + 13;
+constexpr UINT TVM_GETITEMRECT = TV_FIRST + 4;
+constexpr UINT TVM_HITTEST = TV_FIRST + 17;
 constexpr UINT TVM_ENSUREVISIBLE = TV_FIRST + 20;
 constexpr UINT TVM_SETBKCOLOR = TV_FIRST + 29;
 constexpr UINT TVM_SETTEXTCOLOR = TV_FIRST + 30;
@@ -74,6 +82,20 @@ constexpr UINT TVIS_BOLD = 0x0010;
 constexpr UINT TVIS_EXPANDED = 0x0020;
 constexpr UINT TVIS_EXPANDEDONCE = 0x0040;
 constexpr UINT TVIS_EXPANDPARTIAL = 0x0080;
+constexpr UINT TVIS_STATEIMAGEMASK = 0xF000;
+constexpr UINT TVHT_NOWHERE = 0x0001;
+constexpr UINT TVHT_ONITEMICON = 0x0002;
+constexpr UINT TVHT_ONITEMLABEL = 0x0004;
+constexpr UINT TVHT_ONITEM = TVHT_ONITEMICON | TVHT_ONITEMLABEL | 0x0040;
+constexpr UINT TVHT_ONITEMINDENT = 0x0008;
+constexpr UINT TVHT_ONITEMBUTTON = 0x0010;
+constexpr UINT TVHT_ONITEMRIGHT = 0x0020;
+constexpr UINT TVHT_ONITEMSTATEICON = 0x0040;
+struct TVHITTESTINFO {
+    POINT pt;
+    UINT flags = 0;
+    HTREEITEM hItem = nullptr;
+};
 constexpr UINT TVSIL_NORMAL = 0;
 constexpr UINT TVSIL_STATE = 2;
 constexpr UINT TVC_UNKNOWN = 0;
@@ -163,4 +185,8 @@ public:
     COLORREF SetBkColor(COLORREF color);
     COLORREF GetBkColor() const;
     COLORREF SetTextColor(COLORREF color);
+    COLORREF GetTextColor() const;
+    HTREEITEM HitTest(CPoint point, UINT* flags = nullptr) const;
+    HTREEITEM HitTest(TVHITTESTINFO* info) const;
+    BOOL GetItemRect(HTREEITEM item, LPRECT rect, BOOL textOnly) const;
 };

@@ -116,6 +116,10 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 // High bit set while the key is down (as the messages taken from the queue so far say).
 SHORT GetKeyState(int virtualKey);
+// Mouse capture of the calling thread: a presenter sends mouse messages to the capture window.
+HWND SetCapture(HWND hwnd);
+HWND GetCapture();
+BOOL ReleaseCapture();
 SHORT GetAsyncKeyState(int virtualKey);
 
 // ---- messages ----

@@ -1,4 +1,5 @@
 #include "platform/ui/wnd.h"
+#include "platform/ui/paint.h"
 
 #include "platform/ui/driver.h"
 #include "platform/ui/msgbox.h"
@@ -669,6 +670,14 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
             }
         }
     }
+    // Owner draw not handled by the parent goes to the control's own DrawItem.
+    if (message == WM_DRAWITEM && lParam) {
+        HWND item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem;
+        if (CWnd* child = FromHandlePermanent(item); child && child->OnChildNotify(message, wParam, lParam, &r)) {
+            *result = r;
+            return TRUE;
+        }
+    }
     return FALSE;
 }
 
@@ -707,6 +716,12 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result) {
 }
 
 BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (message == WM_DRAWITEM) {
+        DrawItem(reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
+        if (result)
+            *result = TRUE;
+        return TRUE;
+    }
     return ReflectChildNotify(message, wParam, lParam, result);
 }
 
@@ -783,6 +798,14 @@ void CWnd::OnClose() {
     Default();
 }
 void CWnd::OnPaint() {
+    Default();
+}
+void CWnd::OnDrawItem(int id, DRAWITEMSTRUCT* item) {
+    LRESULT result = 0;
+    if (item)
+        if (CWnd* child = FromHandlePermanent(item->hwndItem);
+            child && child->OnChildNotify(WM_DRAWITEM, WPARAM(id), reinterpret_cast<LPARAM>(item), &result))
+            return;
     Default();
 }
 void CWnd::OnTimer(UINT_PTR) {

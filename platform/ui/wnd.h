@@ -47,6 +47,7 @@ constexpr DWORD MLF_NOIDLEMSG = 0x0001;
 constexpr DWORD MLF_NOKICKIDLE = 0x0002;
 constexpr DWORD MLF_SHOWONIDLE = 0x0004;
 
+struct DRAWITEMSTRUCT;
 class CWnd : public CCmdTarget {
 public:
     CWnd();
@@ -181,6 +182,8 @@ public:
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
     // A notification of this control to its parent, offered to the control's own map first.
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // Owner draw of this control (WM_DRAWITEM its parent does not handle itself).
+    virtual void DrawItem(DRAWITEMSTRUCT*) {}
     BOOL ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     // Called for every message the modal loop takes from the queue, from the target window up to
     // its top-level window; TRUE consumes the message.
@@ -223,6 +226,10 @@ public:
     void OnContextMenu(CWnd* wnd, CPoint point);
     // WM_CTLCOLORxxx: nCtlColor is CTLCOLOR_EDIT ...; the answer is the background brush.
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
+    // WM_DRAWITEM: the default hands the item to the control's own DrawItem.
+    void OnDrawItem(int id, DRAWITEMSTRUCT* item);
 
     UINT m_nFlags = 0;
     WNDPROC m_pfnSuper = nullptr;
