@@ -53,16 +53,8 @@ PageTreeNode* PageTreeModel::InsertNode(UINT mask, LPCTSTR text, int image, int 
         node->nextSibling = head;
         head = node;
     }
-    if (mask & kTreeMaskText)
-        node->text = text ? text : "";
-    if (mask & kTreeMaskImage)
-        node->image = image;
-    if (mask & kTreeMaskSelectedImage)
-        node->selectedImage = selectedImage;
-    if (mask & kTreeMaskState)
-        node->state = stateValue & stateMask;
-    if (mask & kTreeMaskParam)
-        node->param = param;
+    // A new node's state is 0, so merging the masked bits sets exactly them.
+    SetNode(node, mask, text, image, selectedImage, stateValue, stateMask, param);
     return node;
 }
 
