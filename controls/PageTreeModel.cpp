@@ -1,7 +1,6 @@
 #include "controls/PageTreeModel.h"
 
-#include <algorithm>
-#include <vector>
+#include <list>
 
 namespace {
 
@@ -54,16 +53,8 @@ PageTreeNode* PageTreeModel::InsertNode(UINT mask, LPCTSTR text, int image, int 
         node->nextSibling = head;
         head = node;
     }
-    if (mask & kTreeMaskText)
-        node->text = text ? text : "";
-    if (mask & kTreeMaskImage)
-        node->image = image;
-    if (mask & kTreeMaskSelectedImage)
-        node->selectedImage = selectedImage;
-    if (mask & kTreeMaskState)
-        node->state = stateValue & stateMask;
-    if (mask & kTreeMaskParam)
-        node->param = param;
+    // A new node's state is 0, so merging the masked bits sets exactly them.
+    SetNode(node, mask, text, image, selectedImage, stateValue, stateMask, param);
     return node;
 }
 
@@ -329,17 +320,21 @@ BOOL PageTreeModel::SortChildren(const PageTreeSortSpec& spec) {
     if (!spec.compare || !spec.parent || spec.parent == MODEL_FIRST || spec.parent == MODEL_LAST)
         return TRUE;
     PageTreeNode*& head = ChainHead(spec.parent);
-    std::vector<PageTreeNode*> children;
+    // A list's merge sort stays within its nodes whatever the comparison answers; an array sort
+    // may walk past its ends when the caller's comparison is not a consistent order.
+    std::list<PageTreeNode*> children;
     for (PageTreeNode* n = head; n; n = n->nextSibling)
         children.push_back(n);
     if (children.empty())
         return TRUE;
-    std::sort(children.begin(), children.end(), [&spec](const PageTreeNode* a, const PageTreeNode* b) {
+    children.sort([&spec](const PageTreeNode* a, const PageTreeNode* b) {
         return spec.compare(a->param, b->param, spec.context) < 0;
     });
-    for (std::size_t i = 0; i + 1 < children.size(); ++i)
-        children[i]->nextSibling = children[i + 1];
-    children.back()->nextSibling = nullptr;
+    PageTreeNode* next = nullptr;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        (*it)->nextSibling = next;
+        next = *it;
+    }
     head = children.front();
     return TRUE;
 }

@@ -4,6 +4,7 @@
 #include "Spot/hvspot/SpotFiles.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace hvspot {
@@ -71,6 +72,12 @@ std::string LabArray(const dataLabCMYK_Spot_t& record) {
 
 bool BuildSpotPostScript(const SpotRecordList& changed, const SpotRecordList& added, std::string& text) {
     text.clear();
+    // A damaged data file can hold NaN or infinity, which would be written as "nan" or "inf": names
+    // that stop the interpreter running the resource.
+    for (const SpotRecordList* list : {&changed, &added})
+        for (const auto& record : *list)
+            if (!std::isfinite(record.L) || !std::isfinite(record.a) || !std::isfinite(record.b))
+                return false;
     for (const char* line : kHeader)
         text.append(line).append(kEol);
     for (const auto& record : changed) {

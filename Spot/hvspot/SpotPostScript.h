@@ -8,7 +8,8 @@
 
 namespace hvspot {
 
-// The resource text (lines end in CR LF). False when a changed colour belongs to no colour guide.
+// The resource text (lines end in CR LF). False when a changed colour belongs to no colour guide,
+// or when a colour's Lab value is not a finite number (a PostScript interpreter cannot read it).
 bool BuildSpotPostScript(const SpotRecordList& changed, const SpotRecordList& added, std::string& text);
 
 // Loads the data folder by itself and writes the resource to outputPath (through a temporary

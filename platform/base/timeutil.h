@@ -7,7 +7,8 @@
 
 #include <ctime>
 
-// Milliseconds since an unspecified start (monotonic); wraps after 49.7 days like the original.
+// Milliseconds since an unspecified start (monotonic); a 32-bit count, so it wraps after 49.7 days:
+// compare two ticks by their difference, never by their order.
 DWORD GetTickCount();
 ULONGLONG GetTickCount64();
 void Sleep(DWORD milliseconds);

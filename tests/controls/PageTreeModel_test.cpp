@@ -254,6 +254,26 @@ TEST(PageTreeModel, SortChildren) {
     EXPECT_EQ(model.first, parent);
 }
 
+TEST(PageTreeModel, SortChildrenSurvivesAnInconsistentComparison) {
+    // Symptom: a comparison that says "less" both ways made the sort read before the start of its
+    // array, so the relinked chain held foreign pointers or lost nodes.
+    PageTreeModel model;
+    PageTreeNode* parent = model.InsertText("p", MODEL_ROOT, MODEL_LAST);
+    std::vector<PageTreeNode*> children;
+    for (int param = 0; param < 64; ++param) {
+        children.push_back(model.InsertText("c", parent, MODEL_LAST));
+        children.back()->param = param % 3;
+    }
+    auto alwaysLess = [](LPARAM, LPARAM, LPARAM) -> int { return -1; };
+    EXPECT_TRUE(model.SortChildren({parent, alwaysLess, 0}));
+    std::vector<PageTreeNode*> after;
+    for (PageTreeNode* n = parent->firstChild; n && after.size() <= children.size(); n = n->nextSibling)
+        after.push_back(n);
+    std::sort(children.begin(), children.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, children);
+}
+
 // A control: A (A1 (A11*) A2) B, A and A1 expanded.
 struct Fixture {
     CountingTree tree;

@@ -2,6 +2,8 @@
 
 #include "Spot/hvspot/SpotPostScript.h"
 
+#include <limits>
+
 using namespace spottest;
 
 namespace {
@@ -88,5 +90,30 @@ TEST(SpotPostScript, FailuresLeaveTheOutputUntouched) {
         EXPECT_EQ(hvspot::WriteSpotPostScript(folder.Folder(), output), 4) << c.what;
         EXPECT_EQ(ReadText(output), "old") << c.what;
         EXPECT_EQ(fs::is_regular_file(output + ".tmp"), false) << c.what;
+    }
+}
+
+TEST(SpotPostScript, ColoursThatAreNoNumbersAreRefused) {
+    // Symptom: a NaN or infinite Lab value of a damaged user file was written as "nan" or "inf",
+    // and the export reported success for a resource that no interpreter can run.
+    const float kNan = std::numeric_limits<float>::quiet_NaN();
+    const float kInf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* what;
+        dataLabCMYK_Spot_t changed;
+        dataLabCMYK_Spot_t added;
+    } cases[] = {
+        {"changed colour with NaN lightness", Record("C", 0, 1, 1, kNan, 0, 0), Record("A", 15, 1, 2)},
+        {"added colour with infinite b", Record("C", 0, 1, 1), Record("A", 15, 1, 2, 50, 0, -kInf)},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        WriteRecords(folder / "lib.dat", {Record("ABC", 1, 1)});
+        WriteRecords(UserFile(folder, "UserSpot1.dat"), {c.changed});
+        WriteRecords(UserFile(folder, "UserSpot2.dat"), {c.added});
+        const std::string output = folder / "spot.ps";
+        WriteBytes(output, {'o', 'l', 'd'});
+        EXPECT_EQ(hvspot::WriteSpotPostScript(folder.Folder(), output), 4) << c.what;
+        EXPECT_EQ(ReadText(output), "old") << c.what;
     }
 }
