@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <pwd.h>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -30,12 +31,21 @@ BOOL CopyName(const CString& name, LPTSTR buffer, LPDWORD size) {
     return TRUE;
 }
 
+// The effective user's account entry; reentrant, because worker threads ask for the user name at once.
+bool OwnAccount(passwd& entry, std::vector<char>& storage) {
+    storage.assign(16384, '\0');
+    passwd* found = nullptr;
+    return getpwuid_r(geteuid(), &entry, storage.data(), storage.size(), &found) == 0 && found;
+}
+
 CString Home() {
     const char* home = std::getenv("HOME");
     if (home && *home)
         return hv::FromOsPath(home);
-    if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_dir)
-        return hv::FromOsPath(pw->pw_dir);
+    passwd entry{};
+    std::vector<char> storage;
+    if (OwnAccount(entry, storage) && entry.pw_dir)
+        return hv::FromOsPath(entry.pw_dir);
     return CString();
 }
 
@@ -121,8 +131,10 @@ BOOL GetVersionEx(LPOSVERSIONINFO info) {
 
 BOOL GetUserName(LPTSTR buffer, LPDWORD size) {
     CString name;
-    if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_name)
-        name = hv::FromOsPath(pw->pw_name);
+    passwd entry{};
+    std::vector<char> storage;
+    if (OwnAccount(entry, storage) && entry.pw_name)
+        name = hv::FromOsPath(entry.pw_name);
     else if (const char* user = std::getenv("USER"))
         name = hv::FromOsPath(user);
     return CopyName(name, buffer, size);
