@@ -393,35 +393,8 @@ INT_PTR CDialog::DoModal() {
     if (!t)
         return -1;
     HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : ::GetActiveWindow();
-    while (owner && (::GetWindowLong(owner, GWL_STYLE) & WS_CHILD))
-        owner = ::GetParent(owner);
-    m_nModalResult = -1;
-    m_bModalEndPending = false;
-    bool reenable = false;
-    auto cleanup = [&] {
-        if (reenable && ::IsWindow(owner))
-            ::EnableWindow(owner, TRUE);
-        if (m_hWnd) {
-            ::ShowWindow(m_hWnd, SW_HIDE);
-            DestroyWindow();
-        }
-        if (owner && ::IsWindow(owner))
-            ::SetActiveWindow(owner);
-    };
-    try {
-        if (CreateDialogFromTemplate(*t, owner, this, false)) {
-            if (owner && ::IsWindowEnabled(owner)) {
-                ::EnableWindow(owner, FALSE);
-                reenable = true;
-            }
-            RunModalLoop(MLF_SHOWONIDLE);
-        }
-    } catch (...) {
-        cleanup();
-        throw;
-    }
-    cleanup();
-    return m_nModalResult;
+    return RunModalWindow(owner,
+                          [&](HWND top) { return CreateDialogFromTemplate(*t, top, this, false) ? TRUE : FALSE; });
 }
 
 void CDialog::EndDialog(int result) {

@@ -392,37 +392,9 @@ void CPropertySheet::UpdateApplyButton() {
 
 INT_PTR CPropertySheet::DoModal() {
     HWND owner = m_psh.hwndParent ? m_psh.hwndParent : ::GetActiveWindow();
-    while (owner && (::GetWindowLong(owner, GWL_STYLE) & WS_CHILD))
-        owner = ::GetParent(owner);
     m_modal = true;
-    m_nModalResult = -1;
-    m_bModalEndPending = false;
-    bool reenable = false;
-    auto cleanup = [&] {
-        if (reenable && ::IsWindow(owner))
-            ::EnableWindow(owner, TRUE);
-        if (m_hWnd) {
-            ::ShowWindow(m_hWnd, SW_HIDE);
-            DestroyWindow();
-        }
-        if (owner && ::IsWindow(owner))
-            ::SetActiveWindow(owner);
-        m_current = -1;
-    };
-    try {
-        if (CreateSheetWindow(owner, true)) {
-            if (owner && ::IsWindowEnabled(owner)) {
-                ::EnableWindow(owner, FALSE);
-                reenable = true;
-            }
-            RunModalLoop(MLF_SHOWONIDLE);
-        }
-    } catch (...) {
-        cleanup();
-        throw;
-    }
-    cleanup();
-    return m_nModalResult;
+    return RunModalWindow(
+        owner, [&](HWND top) { return CreateSheetWindow(top, true) ? TRUE : FALSE; }, [&] { m_current = -1; });
 }
 
 BOOL CPropertySheet::Create(CWnd* parent, DWORD style, DWORD) {

@@ -569,6 +569,41 @@ BOOL CWnd::KillTimer(UINT_PTR id) {
     return ::KillTimer(m_hWnd, id);
 }
 
+INT_PTR CWnd::RunModalWindow(HWND owner, const std::function<BOOL(HWND owner)>& create,
+                             const std::function<void()>& destroyed) {
+    while (owner && (::GetWindowLong(owner, GWL_STYLE) & WS_CHILD))
+        owner = ::GetParent(owner);
+    m_nModalResult = -1;
+    m_bModalEndPending = false;
+    bool reenable = false;
+    auto cleanup = [&] {
+        if (reenable && ::IsWindow(owner))
+            ::EnableWindow(owner, TRUE);
+        if (m_hWnd) {
+            ::ShowWindow(m_hWnd, SW_HIDE);
+            DestroyWindow();
+        }
+        if (owner && ::IsWindow(owner))
+            ::SetActiveWindow(owner);
+        if (destroyed)
+            destroyed();
+    };
+    try {
+        if (create(owner)) {
+            if (owner && ::IsWindowEnabled(owner)) {
+                ::EnableWindow(owner, FALSE);
+                reenable = true;
+            }
+            RunModalLoop(MLF_SHOWONIDLE);
+        }
+    } catch (...) {
+        cleanup();
+        throw;
+    }
+    cleanup();
+    return m_nModalResult;
+}
+
 int CWnd::RunModalLoop(DWORD flags) {
     if (m_bModalEndPending) {
         m_bModalEndPending = false;

@@ -18,6 +18,8 @@
 #include "platform/ui/msgmap.h"
 #include "platform/ui/window.h"
 
+#include <functional>
+
 class CDataExchange;
 class CDC;
 class CFont;
@@ -163,6 +165,11 @@ public:
     // user's next action when idle, until EndModalLoop. An EndModalLoop that came while no loop
     // ran makes the next RunModalLoop return at once with its result.
     int RunModalLoop(DWORD flags = 0);
+    // Runs this window modally over the top-level window of owner: create makes the window (FALSE:
+    // nothing runs), the owner is disabled while the loop runs, then the window is destroyed, the
+    // owner reactivated and destroyed() called - also when the loop throws. Answers m_nModalResult.
+    INT_PTR RunModalWindow(HWND owner, const std::function<BOOL(HWND owner)>& create,
+                           const std::function<void()>& destroyed = {});
     virtual BOOL ContinueModal();
     virtual void EndModalLoop(int result);
 
