@@ -7,7 +7,9 @@
 
 namespace ddb {
 
-bool AnsiCodePageIs932() { return GetACP() == 932; }
+bool AnsiCodePageIs932() {
+    return GetACP() == 932;
+}
 
 CPrintOptionBase::CPrintOptionBase() : m_codePage932(AnsiCodePageIs932() ? 1 : 0) {
     InitPrintOptionBlock(m_block);

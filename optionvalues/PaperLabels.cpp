@@ -58,26 +58,25 @@ constexpr LabelEntry kTrayNames[] = {
 };
 // clang-format on
 
-template <std::size_t N> UINT FindId(const LabelEntry (&entries)[N], int code)
-{
+template <std::size_t N> UINT FindId(const LabelEntry (&entries)[N], int code) {
     for (const LabelEntry& entry : entries)
         if (entry.code == code)
             return entry.id;
     return 0;
 }
 
-template <std::size_t N> CString LabelOf(const LabelEntry (&entries)[N], int code)
-{
+template <std::size_t N> CString LabelOf(const LabelEntry (&entries)[N], int code) {
     const UINT id = FindId(entries, code);
     return id != 0 ? LoadValueText(id) : CString();
 }
 
-bool IsUserPaperType(int code) { return (code >= 20 && code <= 29) || (code >= 333 && code <= 342); }
+bool IsUserPaperType(int code) {
+    return (code >= 20 && code <= 29) || (code >= 333 && code <= 342);
+}
 
 // The short form of the paper types that have one: the base paper of index, full-cut tab and set
 // papers, and shorter names of three others.
-UINT ShortPaperTypeId(int code)
-{
+UINT ShortPaperTypeId(int code) {
     if (code == 0)
         return 13293;
     if (code == 40)
@@ -91,28 +90,39 @@ UINT ShortPaperTypeId(int code)
     return 0;
 }
 
-CString ShortTrayText(int code)
-{
+CString ShortTrayText(int code) {
     switch (code) {
-    case 1: return "1";
-    case 2: return "2";
-    case 3: return "3";
-    case 4: return "4";
-    case 5: return "M";
-    case 6: return "H";
-    case 7: return "6";
-    case 8: return "7";
-    case 9: return "8";
-    case 10: return "5";
-    case 25: return "S";
+    case 1:
+        return "1";
+    case 2:
+        return "2";
+    case 3:
+        return "3";
+    case 4:
+        return "4";
+    case 5:
+        return "M";
+    case 6:
+        return "H";
+    case 7:
+        return "6";
+    case 8:
+        return "7";
+    case 9:
+        return "8";
+    case 10:
+        return "5";
+    case 25:
+        return "S";
     case 22:
-    case 23: return CString();
-    default: return LabelOf(kTrayNames, code); // 0, 21, 24 keep their names
+    case 23:
+        return CString();
+    default:
+        return LabelOf(kTrayNames, code); // 0, 21, 24 keep their names
     }
 }
 
-CString TrayName(int code, int useJobSetting)
-{
+CString TrayName(int code, int useJobSetting) {
     if (code == 20)
         return LoadValueText(useJobSetting != 0 ? 13302 : 13258);
     return LabelOf(kTrayNames, code);
@@ -120,37 +130,47 @@ CString TrayName(int code, int useJobSetting)
 
 } // namespace
 
-CString GetUnitLabel(int unit)
-{
+CString GetUnitLabel(int unit) {
     switch (unit) {
-    case 1: return LoadValueText(14531);
-    case 2: return LoadValueText(14532);
-    case 3: return LoadValueText(14533);
-    case 4: return LoadValueText(14534);
-    default: return CString();
+    case 1:
+        return LoadValueText(14531);
+    case 2:
+        return LoadValueText(14532);
+    case 3:
+        return LoadValueText(14533);
+    case 4:
+        return LoadValueText(14534);
+    default:
+        return CString();
     }
 }
 
-CString GetPaperSizeName(int code, int mode)
-{
+CString GetPaperSizeName(int code, int mode) {
     if (code == 0) {
         switch (mode) {
-        case 0: return LoadValueText(14140);
-        case 1: return LoadValueText(14141);
-        case 2: return LoadValueText(14142);
-        default: return CString();
+        case 0:
+            return LoadValueText(14140);
+        case 1:
+            return LoadValueText(14141);
+        case 2:
+            return LoadValueText(14142);
+        default:
+            return CString();
         }
     }
     return LabelOf(kPaperSizeNames, code);
 }
 
-CString GetPaperSizeLabel(int code, int flag) { return GetPaperSizeName(code, flag != 0 ? 1 : 0); }
+CString GetPaperSizeLabel(int code, int flag) {
+    return GetPaperSizeName(code, flag != 0 ? 1 : 0);
+}
 
-CString GetTrayLabel(int code, int style, int useJobSetting)
-{
+CString GetTrayLabel(int code, int style, int useJobSetting) {
     switch (style) {
-    case kTrayName: return TrayName(code, useJobSetting);
-    case kTrayShort: return code == 20 ? TrayName(code, useJobSetting) : ShortTrayText(code);
+    case kTrayName:
+        return TrayName(code, useJobSetting);
+    case kTrayShort:
+        return code == 20 ? TrayName(code, useJobSetting) : ShortTrayText(code);
     case kTrayNameWithDetail:
         if ((code >= 1 && code <= 4) || (code >= 6 && code <= 10) || code == 25 || code == 26)
             return TrayName(code, 0) + " (%s)";
@@ -159,12 +179,12 @@ CString GetTrayLabel(int code, int style, int useJobSetting)
         const CString text = code == 20 ? TrayName(code, 0) : ShortTrayText(code);
         return text + " (%%s)";
     }
-    default: return CString();
+    default:
+        return CString();
     }
 }
 
-CString FormatTrayMessage(int trayCode, UINT id)
-{
+CString FormatTrayMessage(int trayCode, UINT id) {
     const CString pattern = LoadValueText(id);
     CString text;
     if (!pattern.IsEmpty())
@@ -172,8 +192,7 @@ CString FormatTrayMessage(int trayCode, UINT id)
     return text;
 }
 
-CString GetUserPaperTypeName(int code, const CStringArray* names)
-{
+CString GetUserPaperTypeName(int code, const CStringArray* names) {
     if (names == nullptr || code < 0)
         return CString();
     const INT_PTR index = code < 30 ? code - 20 : code - 323;
@@ -184,8 +203,7 @@ CString GetUserPaperTypeName(int code, const CStringArray* names)
     return names->GetAt(index);
 }
 
-CString GetPaperTypeLabel(int code, int shortForm, const CStringArray* userNames)
-{
+CString GetPaperTypeLabel(int code, int shortForm, const CStringArray* userNames) {
     if (IsUserPaperType(code) && userNames != nullptr) {
         const CString name = GetUserPaperTypeName(code, userNames);
         if (!name.IsEmpty())
@@ -199,13 +217,16 @@ CString GetPaperTypeLabel(int code, int shortForm, const CStringArray* userNames
     return LabelOf(kPaperTypeNames, code);
 }
 
-CString GetPaperWeightLabel(int code, int) { return LabelOf(kPaperWeightNames, code); }
+CString GetPaperWeightLabel(int code, int) {
+    return LabelOf(kPaperWeightNames, code);
+}
 
-CString GetPaperColorLabel(int code, int) { return LabelOf(kPaperColorNames, code); }
+CString GetPaperColorLabel(int code, int) {
+    return LabelOf(kPaperColorNames, code);
+}
 
 CString GetPaperDescription(int paperType, int weight, int colour, int modelType, int shortForm,
-                            const CStringArray* userNames)
-{
+                            const CStringArray* userNames) {
     CString text = GetPaperTypeLabel(paperType, shortForm, userNames);
     if (weight != -1 && HasPaperWeightChoice(paperType, modelType))
         text += "," + GetPaperWeightLabel(weight);

@@ -33,46 +33,54 @@ constexpr int kSizesK[] = {62, 85, 53, 4, 2, 3, 1, 54, 8, 6, 7, 5, 55, 10, 11, 1
 constexpr int kSizesL[] = {62, 53, 4, 2, 3, 1, 54, 8, 6, 7, 5, 55, 10, 11, 12, 13, 14, 15, 16, 17, 65, 18, 57, 66, 67, 91, 19, 22, 23, 24, 68, 78, 89, 88, 69, 70, 71, 51, 49, 72, 50, 52, 73, 20};
 // clang-format on
 
-template <std::size_t N> constexpr PaperSizeListTable Table(const int (&codes)[N])
-{
+template <std::size_t N> constexpr PaperSizeListTable Table(const int (&codes)[N]) {
     return {codes, static_cast<int>(N)};
 }
 
 } // namespace
 
-PaperSizeListTable FindPaperSizeListTable(int modelType, int variant)
-{
+PaperSizeListTable FindPaperSizeListTable(int modelType, int variant) {
     switch (modelType) {
     case 1:
     case 3:
     case 5:
-    case 9: return Table(kSizesA);
+    case 9:
+        return Table(kSizesA);
     case 2:
         if (variant == 0 || variant == 10)
             return Table(kSizesC);
         if (variant == 9)
             return Table(kSizesB);
         return {nullptr, 0};
-    case 4: return Table(kSizesD);
-    case 6: return Table(kSizesE);
-    case 7: return Table(kSizesF);
+    case 4:
+        return Table(kSizesD);
+    case 6:
+        return Table(kSizesE);
+    case 7:
+        return Table(kSizesF);
     case 8:
-    case 12: return Table(kSizesG);
+    case 12:
+        return Table(kSizesG);
     case 13:
-    case 14: return Table(kSizesH);
-    case 15: return Table(kSizesI);
-    case 16: return Table(kSizesJ);
+    case 14:
+        return Table(kSizesH);
+    case 15:
+        return Table(kSizesI);
+    case 16:
+        return Table(kSizesJ);
     case 17:
-    case 20: return Table(kSizesK);
+    case 20:
+        return Table(kSizesK);
     case 18:
-    case 19: return Table(kSizesL);
-    default: return {nullptr, 0};
+    case 19:
+        return Table(kSizesL);
+    default:
+        return {nullptr, 0};
     }
 }
 
 void FilterPaperSizeList(const int* table, int count, ValueList& list, int allowCustom, int allowOversize,
-                         int allowAlias)
-{
+                         int allowAlias) {
     for (int i = 0; i < count; ++i) {
         const int code = table[i];
         if (allowOversize == 0 && IsOversizePaperSizeCode(code))
@@ -86,8 +94,7 @@ void FilterPaperSizeList(const int* table, int count, ValueList& list, int allow
 }
 
 void BuildAllowedPaperSizes(ValueList& list, int leadingZero, int allowCustom, int allowOversize, int allowAlias,
-                            int modelType, int variant)
-{
+                            int modelType, int variant) {
     if (leadingZero != 0)
         list.push_back(0);
     if (modelType == 2)
@@ -99,7 +106,6 @@ void BuildAllowedPaperSizes(ValueList& list, int leadingZero, int allowCustom, i
 }
 
 void GetAllowedPaperSizes(ValueList& list, int leadingZero, int allowCustom, int allowOversize, int modelType,
-                          int variant)
-{
+                          int variant) {
     BuildAllowedPaperSizes(list, leadingZero, allowCustom, allowOversize, 1, modelType, variant);
 }

@@ -122,28 +122,30 @@ struct FaultVariant {
 
 // Wordings that depend on the printer model type.
 const FaultVariant kFaultVariants[] = {
-    {115, 15, kText, 12513, 0},   {211, 2, kText, 10967, 0},    {251, 2, kText, 10960, 0},
-    {252, 2, kText, 10961, 0},    {253, 2, kText, 10962, 0},    {254, 2, kText, 10894, 0},
-    {266, 2, kText, 10897, 0},    {266, 15, kNumber, 11497, 1}, {267, 2, kText, 10895, 0},
-    {267, 15, kNumber, 10303, 1}, {270, 15, kText, 10305, 0},   {286, 6, kText, 11374, 0},
-    {286, 13, kText, 11374, 0},   {286, 14, kText, 11374, 0},
+    {115, 15, kText, 12513, 0}, {211, 2, kText, 10967, 0},    {251, 2, kText, 10960, 0},  {252, 2, kText, 10961, 0},
+    {253, 2, kText, 10962, 0},  {254, 2, kText, 10894, 0},    {266, 2, kText, 10897, 0},  {266, 15, kNumber, 11497, 1},
+    {267, 2, kText, 10895, 0},  {267, 15, kNumber, 10303, 1}, {270, 15, kText, 10305, 0}, {286, 6, kText, 11374, 0},
+    {286, 13, kText, 11374, 0}, {286, 14, kText, 11374, 0},
 };
 
-CString FaultBaseText(FaultKind kind, UINT id, int argument)
-{
+CString FaultBaseText(FaultKind kind, UINT id, int argument) {
     switch (kind) {
-    case kTray: return FormatTrayMessage(argument, id);
-    case kNumber: return FormatValueText(id, argument);
-    default: return LoadValueText(id);
+    case kTray:
+        return FormatTrayMessage(argument, id);
+    case kNumber:
+        return FormatValueText(id, argument);
+    default:
+        return LoadValueText(id);
     }
 }
 
-bool ShowsFaultDetails(int modelType) { return modelType == 6 || modelType == 8 || (modelType >= 12 && modelType <= 20); }
+bool ShowsFaultDetails(int modelType) {
+    return modelType == 6 || modelType == 8 || (modelType >= 12 && modelType <= 20);
+}
 
 } // namespace
 
-CString GetPrinterFaultText(int code, int detail1, int detail2, int modelType)
-{
+CString GetPrinterFaultText(int code, int detail1, int detail2, int modelType) {
     CString base;
     bool found = false;
     for (const FaultVariant& v : kFaultVariants) {

@@ -12,16 +12,14 @@ struct LabelEntry {
     UINT id;
 };
 
-template <std::size_t N> const LabelEntry* FindEntry(const LabelEntry (&entries)[N], int code)
-{
+template <std::size_t N> const LabelEntry* FindEntry(const LabelEntry (&entries)[N], int code) {
     for (const LabelEntry& entry : entries)
         if (entry.code == code)
             return &entry;
     return nullptr;
 }
 
-template <std::size_t N> CString LabelOf(const LabelEntry (&entries)[N], int code)
-{
+template <std::size_t N> CString LabelOf(const LabelEntry (&entries)[N], int code) {
     const LabelEntry* entry = FindEntry(entries, code);
     return entry ? LoadValueText(entry->id) : CString();
 }
@@ -143,34 +141,68 @@ constexpr ModelVariant kCL_SIMLT_ByModel[] = {{10, 18, 19, 0, 10172}, {11, 16, 2
 
 } // namespace
 
-CString GetValueLabel_OnOff(int code, int)
-{
+CString GetValueLabel_OnOff(int code, int) {
     if (code == 1)
         return LoadValueText(10040);
     return code == 0 ? LoadValueText(10041) : CString();
 }
 
-CString FormatNumberedLabel_CL_RGBMD(int number) { return FormatValueText(12046, number); }
-CString FormatNumberedLabel_CL_OUTPF(int number) { return FormatValueText(12111, number); }
-CString FormatNumberedLabel_CL_SIMLT(int number) { return FormatValueText(12128, number); }
-CString FormatNumberedLabel_CL_ADUSR(int number) { return FormatValueText(12142, number); }
-CString FormatNumberedLabel_CL_TCFI(int number) { return FormatValueText(14151, number); }
-CString FormatNumberedLabel_CL_PRPR(int number) { return FormatValueText(14154, number); }
-CString FormatNumberedLabel_CL_RIPR(int number) { return FormatValueText(14160, number); }
-CString FormatNumberedLabel_CL_CIPR(int number) { return FormatValueText(14161, number); }
-CString FormatNumberedLabel_PR_PPRF(int number) { return FormatValueText(14226, number); }
-CString FormatNumberedLabel_OT_IMGC(int number) { return FormatValueText(14237, number); }
-CString FormatNumberedLabel_NR_TEMPL(int number) { return FormatValueText(14250, number); }
-CString FormatNumberedLabel_SettingsFileIndex(int number) { return FormatValueText(14526, number); }
-CString FormatNumberedLabel_OUT_PGST(int number) { return FormatValueText(14870, number); }
-CString FormatNumberedLabel_OUT_IDXSTF(int number) { return FormatValueText(14289, number); }
-CString FormatNumberedLabel_CL_RPCL(int number) { return FormatValueText(12000, number); }
-CString FormatNumberedLabel_OUT_PBSTF(int number) { return FormatValueText(10120, number); }
-CString FormatNumberedLabel_OUT_IMTE(int number) { return FormatValueText(14283, number); }
-CString FormatNumberedLabel_OUT_CPRP(int number) { return FormatValueText(12720, number); }
+CString FormatNumberedLabel_CL_RGBMD(int number) {
+    return FormatValueText(12046, number);
+}
+CString FormatNumberedLabel_CL_OUTPF(int number) {
+    return FormatValueText(12111, number);
+}
+CString FormatNumberedLabel_CL_SIMLT(int number) {
+    return FormatValueText(12128, number);
+}
+CString FormatNumberedLabel_CL_ADUSR(int number) {
+    return FormatValueText(12142, number);
+}
+CString FormatNumberedLabel_CL_TCFI(int number) {
+    return FormatValueText(14151, number);
+}
+CString FormatNumberedLabel_CL_PRPR(int number) {
+    return FormatValueText(14154, number);
+}
+CString FormatNumberedLabel_CL_RIPR(int number) {
+    return FormatValueText(14160, number);
+}
+CString FormatNumberedLabel_CL_CIPR(int number) {
+    return FormatValueText(14161, number);
+}
+CString FormatNumberedLabel_PR_PPRF(int number) {
+    return FormatValueText(14226, number);
+}
+CString FormatNumberedLabel_OT_IMGC(int number) {
+    return FormatValueText(14237, number);
+}
+CString FormatNumberedLabel_NR_TEMPL(int number) {
+    return FormatValueText(14250, number);
+}
+CString FormatNumberedLabel_SettingsFileIndex(int number) {
+    return FormatValueText(14526, number);
+}
+CString FormatNumberedLabel_OUT_PGST(int number) {
+    return FormatValueText(14870, number);
+}
+CString FormatNumberedLabel_OUT_IDXSTF(int number) {
+    return FormatValueText(14289, number);
+}
+CString FormatNumberedLabel_CL_RPCL(int number) {
+    return FormatValueText(12000, number);
+}
+CString FormatNumberedLabel_OUT_PBSTF(int number) {
+    return FormatValueText(10120, number);
+}
+CString FormatNumberedLabel_OUT_IMTE(int number) {
+    return FormatValueText(14283, number);
+}
+CString FormatNumberedLabel_OUT_CPRP(int number) {
+    return FormatValueText(12720, number);
+}
 
-CString GetValueLabel_CL_CMODE(int code, int modelType)
-{
+CString GetValueLabel_CL_CMODE(int code, int modelType) {
     if (modelType == 2 && code == 0)
         return LoadValueText(13295);
     if (modelType == 2 && code == 1)
@@ -178,44 +210,37 @@ CString GetValueLabel_CL_CMODE(int code, int modelType)
     return LabelOf(kCL_CMODE, code);
 }
 
-CString GetValueLabel_CL_PMODE(int code, int modelType)
-{
+CString GetValueLabel_CL_PMODE(int code, int modelType) {
     if (modelType == 2 && code == 1)
         return LoadValueText(12023);
     return LabelOf(kCL_PMODE, code);
 }
 
-CString GetValueLabel_CL_RGBMD(int code, int)
-{
+CString GetValueLabel_CL_RGBMD(int code, int) {
     if (code >= 11 && code <= 110)
         return FormatNumberedLabel_CL_RGBMD(code - 10);
     return LabelOf(kCL_RGBMD, code);
 }
 
-CString GetValueLabel_CL_WHITE(int code, int)
-{
+CString GetValueLabel_CL_WHITE(int code, int) {
     return LabelOf(kCL_WHITE, code);
 }
 
-CString GetValueLabel_CL_GAMMA(int code, int)
-{
+CString GetValueLabel_CL_GAMMA(int code, int) {
     return LabelOf(kCL_GAMMA, code);
 }
 
-CString GetValueLabel_CL_OUTPF(int code, int)
-{
+CString GetValueLabel_CL_OUTPF(int code, int) {
     if (code >= 1 && code <= 100)
         return FormatNumberedLabel_CL_OUTPF(code);
     return LabelOf(kCL_OUTPF, code);
 }
 
-CString GetValueLabel_CL_OUTIT(int code, int)
-{
+CString GetValueLabel_CL_OUTIT(int code, int) {
     return LabelOf(kCL_OUTIT, code);
 }
 
-CString GetValueLabel_CL_SIMLT(int code, int modelType)
-{
+CString GetValueLabel_CL_SIMLT(int code, int modelType) {
     for (const ModelVariant& variant : kCL_SIMLT_ByModel)
         if (variant.code == code && modelType >= variant.firstModel && modelType <= variant.lastModel &&
             (variant.exceptModel == 0 || modelType != variant.exceptModel))
@@ -225,64 +250,53 @@ CString GetValueLabel_CL_SIMLT(int code, int modelType)
     return LabelOf(kCL_SIMLT, code);
 }
 
-CString GetValueLabel_CL_ADUSR(int code, int)
-{
+CString GetValueLabel_CL_ADUSR(int code, int) {
     if (code >= 1 && code <= 100)
         return FormatNumberedLabel_CL_ADUSR(code);
     return LabelOf(kCL_ADUSR, code);
 }
 
-CString GetValueLabel_CL_RPCL(int code, int)
-{
+CString GetValueLabel_CL_RPCL(int code, int) {
     if (code >= 1 && code <= 100)
         return FormatNumberedLabel_CL_RPCL(code);
     return LabelOf(kCL_RPCL, code);
 }
 
-CString GetValueLabel_CL_CIPR(int code, int)
-{
+CString GetValueLabel_CL_CIPR(int code, int) {
     if (code >= 0 && code <= 99)
         return FormatNumberedLabel_CL_CIPR(code + 1);
     return CString();
 }
 
-CString GetValueLabel_CL_RICR(int code, int)
-{
+CString GetValueLabel_CL_RICR(int code, int) {
     return LabelOf(kCL_RICR, code);
 }
 
-CString GetValueLabel_CL_CICR(int code, int)
-{
+CString GetValueLabel_CL_CICR(int code, int) {
     return LabelOf(kCL_CICR, code);
 }
 
-CString GetValueLabel_CL_RIKS(int code, int)
-{
+CString GetValueLabel_CL_RIKS(int code, int) {
     return LabelOf(kCL_RIKS, code);
 }
 
-CString GetValueLabel_CL_SHRP(int code, int)
-{
+CString GetValueLabel_CL_SHRP(int code, int) {
     return LabelOf(kCL_SHRP, code);
 }
 
-CString GetValueLabel_CL_BRGT(int code, int)
-{
+CString GetValueLabel_CL_BRGT(int code, int) {
     return LabelOf(kCL_BRGT, code);
 }
 
-CString GetValueLabel_CL_VIVD(int code, int)
-{
+CString GetValueLabel_CL_VIVD(int code, int) {
     return LabelOf(kCL_VIVD, code);
 }
 
-CString GetValueLabel_CL_CNTR(int code, int)
-{
+CString GetValueLabel_CL_CNTR(int code, int) {
     return LabelOf(kCL_CNTR, code);
 }
 
-CString GetValueLabel_CL_SCCPRF(int code, int colourMode, int modelType)
-{
+CString GetValueLabel_CL_SCCPRF(int code, int colourMode, int modelType) {
     (void)modelType;
     if (code == 1 && (colourMode == 3 || colourMode == 4))
         return LoadValueText(14902);
@@ -291,499 +305,406 @@ CString GetValueLabel_CL_SCCPRF(int code, int colourMode, int modelType)
     return LabelOf(kCL_SCCPRF, code);
 }
 
-CString GetValueLabel_CL_SCCINT(int code, int)
-{
+CString GetValueLabel_CL_SCCINT(int code, int) {
     return LabelOf(kCL_SCCINT, code);
 }
 
-CString GetValueLabel_CL_TOTO2(int code, int)
-{
+CString GetValueLabel_CL_TOTO2(int code, int) {
     return LabelOf(kCL_TOTO2, code);
 }
 
-CString GetValueLabel_CL_TCFI(int code, int)
-{
+CString GetValueLabel_CL_TCFI(int code, int) {
     if (code >= 1 && code <= 100)
         return FormatNumberedLabel_CL_TCFI(code);
     return LabelOf(kCL_TCFI, code);
 }
 
-CString GetValueLabel_CL_ILCL(int code, int)
-{
+CString GetValueLabel_CL_ILCL(int code, int) {
     return LabelOf(kCL_ILCL, code);
 }
 
-CString GetValueLabel_CL_PRPR(int code, int)
-{
+CString GetValueLabel_CL_PRPR(int code, int) {
     if (code >= 0 && code <= 99)
         return FormatNumberedLabel_CL_PRPR(code + 1);
     return CString();
 }
 
-CString GetValueLabel_CL_TOTO(int code, int)
-{
+CString GetValueLabel_CL_TOTO(int code, int) {
     return LabelOf(kCL_TOTO, code);
 }
 
-CString GetValueLabel_CL_RIPR(int code, int)
-{
+CString GetValueLabel_CL_RIPR(int code, int) {
     if (code >= 0 && code <= 99)
         return FormatNumberedLabel_CL_RIPR(code + 1);
     return CString();
 }
 
-CString GetValueLabel_BS_RIPMODE(int code, int)
-{
+CString GetValueLabel_BS_RIPMODE(int code, int) {
     return LabelOf(kBS_RIPMODE, code);
 }
 
-CString GetValueLabel_OT_IMGQ(int code, int)
-{
+CString GetValueLabel_OT_IMGQ(int code, int) {
     return LabelOf(kOT_IMGQ, code);
 }
 
-CString GetValueLabel_OT_TXTQ(int code, int)
-{
+CString GetValueLabel_OT_TXTQ(int code, int) {
     return LabelOf(kOT_TXTQ, code);
 }
 
-CString GetValueLabel_OT_SCPE(int code, int)
-{
+CString GetValueLabel_OT_SCPE(int code, int) {
     return LabelOf(kOT_SCPE, code);
 }
 
-CString GetValueLabel_OT_IMGS(int code, int modelType)
-{
+CString GetValueLabel_OT_IMGS(int code, int modelType) {
     if (modelType == 9 && code == 6)
         return LoadValueText(14898);
     return LabelOf(kOT_IMGS, code);
 }
 
-CString GetValueLabel_OT_IMGC(int code, int)
-{
+CString GetValueLabel_OT_IMGC(int code, int) {
     if (code >= 1 && code <= 100)
         return FormatNumberedLabel_OT_IMGC(code);
     return LabelOf(kOT_IMGC, code);
 }
 
-CString GetValueLabel_OT_PSOP(int code, int)
-{
+CString GetValueLabel_OT_PSOP(int code, int) {
     return LabelOf(kOT_PSOP, code);
 }
 
-CString GetValueLabel_OT_IMGEH(int code, int)
-{
+CString GetValueLabel_OT_IMGEH(int code, int) {
     return LabelOf(kOT_IMGEH, code);
 }
 
-CString GetValueLabel_OT_ATRPRS(int code, int)
-{
+CString GetValueLabel_OT_ATRPRS(int code, int) {
     if (code >= 1 && code <= 100)
         return FormatNumberedLabel_CL_RPCL(code);
     return LabelOf(kOT_ATRPRS, code);
 }
 
-CString GetValueLabel_OT_USEICUID(int code, int)
-{
+CString GetValueLabel_OT_USEICUID(int code, int) {
     return LabelOf(kOT_USEICUID, code);
 }
 
-CString GetValueLabel_OT_COMPO(int code, int)
-{
+CString GetValueLabel_OT_COMPO(int code, int) {
     return LabelOf(kOT_COMPO, code);
 }
 
-CString GetValueLabel_OT_HAIRW(int code, int)
-{
+CString GetValueLabel_OT_HAIRW(int code, int) {
     return LabelOf(kOT_HAIRW, code);
 }
 
-CString GetValueLabel_OT_OVPRW(int code, int)
-{
+CString GetValueLabel_OT_OVPRW(int code, int) {
     return LabelOf(kOT_OVPRW, code);
 }
 
-CString GetValueLabel_OT_BRIGT(int code, int)
-{
+CString GetValueLabel_OT_BRIGT(int code, int) {
     return LabelOf(kOT_BRIGT, code);
 }
 
-CString GetValueLabel_OT_SHRPN(int code, int)
-{
+CString GetValueLabel_OT_SHRPN(int code, int) {
     return LabelOf(kOT_SHRPN, code);
 }
 
-CString GetValueLabel_OT_SHRPNA(int code, int)
-{
+CString GetValueLabel_OT_SHRPNA(int code, int) {
     return LabelOf(kOT_SHRPNA, code);
 }
 
-CString GetValueLabel_OT_SPOTW(int code, int)
-{
+CString GetValueLabel_OT_SPOTW(int code, int) {
     return LabelOf(kOT_SPOTW, code);
 }
 
-CString GetValueLabel_SettingsFileIndex(int code, int)
-{
+CString GetValueLabel_SettingsFileIndex(int code, int) {
     if (code >= 0 && code <= 99)
         return FormatNumberedLabel_SettingsFileIndex(code + 1);
     return CString();
 }
 
-CString GetValueLabel_GlossLevel(int code, int)
-{
+CString GetValueLabel_GlossLevel(int code, int) {
     return LabelOf(kGlossLevel, code);
 }
 
-CString GetValueLabel_OUT_BKLA(int code, int)
-{
+CString GetValueLabel_OUT_BKLA(int code, int) {
     return LabelOf(kOUT_BKLA, code);
 }
 
-CString GetValueLabel_OUT_BKLF(int code, int)
-{
+CString GetValueLabel_OUT_BKLF(int code, int) {
     return LabelOf(kOUT_BKLF, code);
 }
 
-CString GetValueLabel_OUT_PBSTF(int code, int)
-{
+CString GetValueLabel_OUT_PBSTF(int code, int) {
     if (code >= 1 && code <= 100)
         return FormatNumberedLabel_OUT_PBSTF(code);
     return LabelOf(kOUT_PBSTF, code);
 }
 
-CString GetValueLabel_OUT_SPOS(int code, int)
-{
+CString GetValueLabel_OUT_SPOS(int code, int) {
     return LabelOf(kOUT_SPOS, code);
 }
 
-CString GetValueLabel_OUT_WTOR(int code, int)
-{
+CString GetValueLabel_OUT_WTOR(int code, int) {
     return LabelOf(kOUT_WTOR, code);
 }
 
-CString GetValueLabel_OUT_WTPO(int code, int)
-{
+CString GetValueLabel_OUT_WTPO(int code, int) {
     return LabelOf(kOUT_WTPO, code);
 }
 
-CString GetValueLabel_OUT_PGSR(int code, int)
-{
+CString GetValueLabel_OUT_PGSR(int code, int) {
     return LabelOf(kOUT_PGSR, code);
 }
 
-CString GetValueLabel_OUT_PGST(int code, int)
-{
+CString GetValueLabel_OUT_PGST(int code, int) {
     if (code >= 0 && code <= 99)
         return FormatNumberedLabel_OUT_PGST(code + 1);
     return CString();
 }
 
-CString GetValueLabel_PG_FITTN(int code, int)
-{
+CString GetValueLabel_PG_FITTN(int code, int) {
     return LabelOf(kPG_FITTN, code);
 }
 
-CString GetValueLabel_OUT_IDXSTF(int code, int)
-{
+CString GetValueLabel_OUT_IDXSTF(int code, int) {
     if (code >= 1 && code <= 100)
         return FormatNumberedLabel_OUT_IDXSTF(code);
     return CString();
 }
 
-CString GetValueLabel_OUT_BKLT(int code, int modelType, int finisherFlag)
-{
+CString GetValueLabel_OUT_BKLT(int code, int modelType, int finisherFlag) {
     (void)modelType;
     if (code == 3 && finisherFlag != 0)
         return LoadValueText(10180);
     return LabelOf(kOUT_BKLT, code);
 }
 
-CString GetValueLabel_OUT_PNCHL(int code, int)
-{
+CString GetValueLabel_OUT_PNCHL(int code, int) {
     return LabelOf(kOUT_PNCHL, code);
 }
 
-CString GetValueLabel_OUT_PRPSB(int code, int)
-{
+CString GetValueLabel_OUT_PRPSB(int code, int) {
     return LabelOf(kOUT_PRPSB, code);
 }
 
-CString GetValueLabel_OUT_IMTE(int code, int)
-{
+CString GetValueLabel_OUT_IMTE(int code, int) {
     if (code >= 1 && code <= 100)
         return FormatNumberedLabel_OUT_IMTE(code);
     return CString();
 }
 
-CString GetValueLabel_OUT_IMSR(int code, int)
-{
+CString GetValueLabel_OUT_IMSR(int code, int) {
     return LabelOf(kOUT_IMSR, code);
 }
 
-CString GetValueLabel_OUT_IMOR(int code, int)
-{
+CString GetValueLabel_OUT_IMOR(int code, int) {
     return LabelOf(kOUT_IMOR, code);
 }
 
-CString GetValueLabel_OUT_DFAS(int code, int)
-{
+CString GetValueLabel_OUT_DFAS(int code, int) {
     return LabelOf(kOUT_DFAS, code);
 }
 
-CString GetValueLabel_OUT_SQFS(int code, int)
-{
+CString GetValueLabel_OUT_SQFS(int code, int) {
     return LabelOf(kOUT_SQFS, code);
 }
 
-CString GetValueLabel_OUT_CPM(int code, int)
-{
+CString GetValueLabel_OUT_CPM(int code, int) {
     return LabelOf(kOUT_CPM, code);
 }
 
-CString GetValueLabel_OUT_CPT(int code, int)
-{
+CString GetValueLabel_OUT_CPT(int code, int) {
     return LabelOf(kOUT_CPT, code);
 }
 
-CString GetValueLabel_OUT_CPRP(int code, int)
-{
+CString GetValueLabel_OUT_CPRP(int code, int) {
     // An unset value (-1) names no registration; it reads empty like every other unset option.
     if (code == -1)
         return CString();
     return FormatNumberedLabel_OUT_CPRP(code);
 }
 
-CString GetValueLabel_OUT_CPPL(int code, int)
-{
+CString GetValueLabel_OUT_CPPL(int code, int) {
     return LabelOf(kOUT_CPPL, code);
 }
 
-CString GetValueLabel_OUT_CPEM(int code, int)
-{
+CString GetValueLabel_OUT_CPEM(int code, int) {
     return LabelOf(kOUT_CPEM, code);
 }
 
-CString GetValueLabel_OUT_CPNO(int code, int)
-{
+CString GetValueLabel_OUT_CPNO(int code, int) {
     return LabelOf(kOUT_CPNO, code);
 }
 
-CString GetValueLabel_OUT_INR(int code, int)
-{
+CString GetValueLabel_OUT_INR(int code, int) {
     return LabelOf(kOUT_INR, code);
 }
 
-CString GetValueLabel_OUT_SMXFSZ(int code, int)
-{
+CString GetValueLabel_OUT_SMXFSZ(int code, int) {
     return LabelOf(kOUT_SMXFSZ, code);
 }
 
-CString GetValueLabel_OUT_SMXFOR(int code, int)
-{
+CString GetValueLabel_OUT_SMXFOR(int code, int) {
     return LabelOf(kOUT_SMXFOR, code);
 }
 
-CString GetValueLabel_OUT_SMXROT(int code, int)
-{
+CString GetValueLabel_OUT_SMXROT(int code, int) {
     const CString text = LabelOf(kOUT_SMXROT, code);
     return FindEntry(kOUT_SMXROT, code) ? text : LoadValueText(10185);
 }
 
-CString GetValueLabel_OUT_FACE(int code, int)
-{
+CString GetValueLabel_OUT_FACE(int code, int) {
     return LabelOf(kOUT_FACE, code);
 }
 
-CString GetValueLabel_OUT_BOTH(int code, int)
-{
+CString GetValueLabel_OUT_BOTH(int code, int) {
     return LabelOf(kOUT_BOTH, code);
 }
 
-CString GetValueLabel_OUT_OFST(int code, int)
-{
+CString GetValueLabel_OUT_OFST(int code, int) {
     return LabelOf(kOUT_OFST, code);
 }
 
-CString GetValueLabel_OUT_TRAY(int code, int)
-{
+CString GetValueLabel_OUT_TRAY(int code, int) {
     return LabelOf(kOUT_TRAY, code);
 }
 
-CString GetValueLabel_OUT_FRST(int code, int)
-{
+CString GetValueLabel_OUT_FRST(int code, int) {
     return LabelOf(kOUT_FRST, code);
 }
 
-CString GetValueLabel_OUT_STPL(int code, int)
-{
+CString GetValueLabel_OUT_STPL(int code, int) {
     return LabelOf(kOUT_STPL, code);
 }
 
-CString GetValueLabel_OUT_BKLB(int code, int)
-{
+CString GetValueLabel_OUT_BKLB(int code, int) {
     return LabelOf(kOUT_BKLB, code);
 }
 
-CString GetValueLabel_OUT_BKLE(int code, int)
-{
+CString GetValueLabel_OUT_BKLE(int code, int) {
     return LoadValueText(code == 0 ? 13626 : 13627);
 }
 
-CString GetValueLabel_OUT_BKLS(int code, int)
-{
+CString GetValueLabel_OUT_BKLS(int code, int) {
     return LabelOf(kOUT_BKLS, code);
 }
 
-CString GetValueLabel_OUT_PNCH(int code, int)
-{
+CString GetValueLabel_OUT_PNCH(int code, int) {
     return LabelOf(kOUT_PNCH, code);
 }
 
-CString GetValueLabel_OUT_FOLD(int code, int)
-{
+CString GetValueLabel_OUT_FOLD(int code, int) {
     return LabelOf(kOUT_FOLD, code);
 }
 
-CString GetValueLabel_MEMO_CLR(int code, int)
-{
+CString GetValueLabel_MEMO_CLR(int code, int) {
     return LabelOf(kMEMO_CLR, code);
 }
 
-CString GetValueLabel_GR_DIRCT(int code, int)
-{
+CString GetValueLabel_GR_DIRCT(int code, int) {
     return LabelOf(kGR_DIRCT, code);
 }
 
-CString GetValueLabel_GR_PTITL(int code, int)
-{
+CString GetValueLabel_GR_PTITL(int code, int) {
     return LabelOf(kGR_PTITL, code);
 }
 
-CString GetValueLabel_DOCOR_TAG(int code, int)
-{
+CString GetValueLabel_DOCOR_TAG(int code, int) {
     return LabelOf(kDOCOR_TAG, code);
 }
 
-CString GetValueLabel_BUILD_PFCS_TAG(int code, int)
-{
+CString GetValueLabel_BUILD_PFCS_TAG(int code, int) {
     return LabelOf(kBUILD_PFCS_TAG, code);
 }
 
-CString GetValueLabel_InsertPosition(int code, int)
-{
+CString GetValueLabel_InsertPosition(int code, int) {
     return LabelOf(kInsertPosition, code);
 }
 
-CString GetValueLabel_PG_RANGE(int code, int)
-{
+CString GetValueLabel_PG_RANGE(int code, int) {
     return LabelOf(kPG_RANGE, code);
 }
 
-CString GetValueLabel_PG_DUPBF(int code, int)
-{
+CString GetValueLabel_PG_DUPBF(int code, int) {
     return LabelOf(kPG_DUPBF, code);
 }
 
-CString GetValueLabel_PG_RECDV(int code, int)
-{
+CString GetValueLabel_PG_RECDV(int code, int) {
     return LabelOf(kPG_RECDV, code);
 }
 
-CString GetValueLabel_PG_MTPRT(int code, int)
-{
+CString GetValueLabel_PG_MTPRT(int code, int) {
     return LabelOf(kPG_MTPRT, code);
 }
 
-CString GetValueLabel_PG_MTDP(int code, int)
-{
+CString GetValueLabel_PG_MTDP(int code, int) {
     return LabelOf(kPG_MTDP, code);
 }
 
-CString GetValueLabel_ST_COAT(int code, int)
-{
+CString GetValueLabel_ST_COAT(int code, int) {
     return LabelOf(kST_COAT, code);
 }
 
-CString GetValueLabel_ST_CTTYP(int code, int)
-{
+CString GetValueLabel_ST_CTTYP(int code, int) {
     return LabelOf(kST_CTTYP, code);
 }
 
-CString GetValueLabel_ST_PPTYP(int code, int)
-{
+CString GetValueLabel_ST_PPTYP(int code, int) {
     return LabelOf(kST_PPTYP, code);
 }
 
-CString GetValueLabel_SP_SAVEFT(int code, int)
-{
+CString GetValueLabel_SP_SAVEFT(int code, int) {
     return LabelOf(kSP_SAVEFT, code);
 }
 
-CString GetValueLabel_SP_SPOPT(int code, int)
-{
+CString GetValueLabel_SP_SPOPT(int code, int) {
     return LabelOf(kSP_SPOPT, code);
 }
 
-CString GetValueLabel_SP_PRFLT(int code, int)
-{
+CString GetValueLabel_SP_PRFLT(int code, int) {
     return LabelOf(kSP_PRFLT, code);
 }
 
-CString GetValueLabel_SP_VARIA(int code, int)
-{
+CString GetValueLabel_SP_VARIA(int code, int) {
     return LabelOf(kSP_VARIA, code);
 }
 
-CString GetValueLabel_SP_MEMOT(int code, int)
-{
+CString GetValueLabel_SP_MEMOT(int code, int) {
     return LabelOf(kSP_MEMOT, code);
 }
 
-CString GetValueLabel_PR_PPRF(int code, int)
-{
+CString GetValueLabel_PR_PPRF(int code, int) {
     if (code >= 0 && code <= 99)
         return FormatNumberedLabel_PR_PPRF(code + 1);
     return CString();
 }
 
-CString GetValueLabel_PR_PDFP(int code, int)
-{
+CString GetValueLabel_PR_PDFP(int code, int) {
     return LabelOf(kPR_PDFP, code);
 }
 
-CString GetValueLabel_PR_PDFX(int code, int)
-{
+CString GetValueLabel_PR_PDFX(int code, int) {
     return LabelOf(kPR_PDFX, code);
 }
 
-CString GetValueLabel_PR_PDFXD(int code, int)
-{
+CString GetValueLabel_PR_PDFXD(int code, int) {
     return LabelOf(kPR_PDFXD, code);
 }
 
-CString GetValueLabel_PR_SPPRFLT(int code, int)
-{
+CString GetValueLabel_PR_SPPRFLT(int code, int) {
     return LabelOf(kPR_SPPRFLT, code);
 }
 
-CString GetValueLabel_PP_MFROMN(int code, int)
-{
+CString GetValueLabel_PP_MFROMN(int code, int) {
     return LabelOf(kPP_MFROMN, code);
 }
 
-CString GetValueLabel_NR_CFCONT(int code, int)
-{
+CString GetValueLabel_NR_CFCONT(int code, int) {
     return LabelOf(kNR_CFCONT, code);
 }
 
-CString GetValueLabel_NR_CFBINA(int code, int)
-{
+CString GetValueLabel_NR_CFBINA(int code, int) {
     return LabelOf(kNR_CFBINA, code);
 }
 
-CString GetValueLabel_NR_TEMPL(int code, int)
-{
+CString GetValueLabel_NR_TEMPL(int code, int) {
     if (code >= 0 && code <= 99)
         return FormatNumberedLabel_NR_TEMPL(code + 1);
     return CString();

@@ -9,8 +9,7 @@ constexpr UINT kProbeId = 10040;
 
 } // namespace
 
-CString LoadValueText(UINT id)
-{
+CString LoadValueText(UINT id) {
     CString text;
     if (hv::LoadModuleString(varnex::kModuleName, id, text))
         return text;
@@ -23,8 +22,7 @@ CString LoadValueText(UINT id)
     return text;
 }
 
-CString FormatValueText(UINT id, int number)
-{
+CString FormatValueText(UINT id, int number) {
     const CString pattern = LoadValueText(id);
     CString text;
     if (!pattern.IsEmpty())

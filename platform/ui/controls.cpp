@@ -13,7 +13,7 @@ namespace hv::ui {
 
 LRESULT DefDlgProcImpl(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam); // dialog.cpp
 std::unique_ptr<ControlData> MakeDialogData();
-void RegisterCommonControlClasses();           // commctrl.cpp
+void RegisterCommonControlClasses();                       // commctrl.cpp
 bool ListViewUserSelect(HWND hwnd, int index, bool click); // listview.cpp
 
 namespace {

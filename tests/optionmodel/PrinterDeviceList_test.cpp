@@ -18,8 +18,7 @@ struct CountingDevice : CIOTDevice {
 };
 
 // A status block B with its inner flag set and every tray record unused (a raw code no map knows).
-DeviceStatusB EmptyStatusB()
-{
+DeviceStatusB EmptyStatusB() {
     DeviceStatusB b;
     b.innerFlag = 1;
     for (DeviceTrayRecord& tray : b.trays) {

@@ -203,8 +203,7 @@ const ChoicePair kChoicePairs[] = {
      [](CStringList* c, int t) { BuildChoiceList_CL_SIMLT(c, t); }},
 };
 
-TEST(DomainLabels, ChoiceListsKeepTheValueListLength)
-{
+TEST(DomainLabels, ChoiceListsKeepTheValueListLength) {
     for (const ChoicePair& p : kChoicePairs) {
         for (int modelType = 0; modelType <= 21; ++modelType) {
             ValueList codes;

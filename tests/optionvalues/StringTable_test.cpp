@@ -107,8 +107,7 @@ TEST(ValueStringTable, ServedAsCodePage932) {
 
 namespace {
 
-TEST(ValueStringTable, RegistersItselfWhenMissing)
-{
+TEST(ValueStringTable, RegistersItselfWhenMissing) {
     // Another table of the same module registered first (or the tables cleared) must not hide ours.
     hv::ClearResourcesForTesting();
     static const hv::StringResource kOther[] = {{1, "other"}};

@@ -48,9 +48,7 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
 // Registers the settings texts and answers every message box through the scripted driver.
 class MessageCatcher {
 public:
-    MessageCatcher() {
-        varnex::RegisterVarnexStrings();
-    }
+    MessageCatcher() { varnex::RegisterVarnexStrings(); }
 
     // CP932 texts of the boxes shown since the last Clear().
     std::vector<std::string> Texts() const {
