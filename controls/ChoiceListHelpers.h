@@ -4,7 +4,7 @@
 
 #include "platform/base/afx.h"
 #include "platform/ui/afxwin.h"
-#include "optionmodel/PrinterDeviceList.h"
+#include "optionvalues/PrinterDeviceList.h"
 
 #include <vector>
 

@@ -331,23 +331,10 @@ void CopyOptionValue(ddb::CPrintOption* target, const ddb::CPrintOption* source,
     }
 }
 
-CString GetOptionDisplayText(const ddb::CPrintOptionBase* record, LPCTSTR key, int unit, int modelType,
-                             int finisherFlag) {
-    if (record == nullptr) {
-        return CString();
-    }
-    const std::string value = StreamValue(OptionStreamOf(*record), key);
-    return FormatOptionValueLabel(value.c_str(), key, modelType, record->m_block.CL_CMODE, record, unit, finisherFlag);
+std::string GetOptionStreamValue(const ddb::CPrintOptionBase& record, LPCTSTR key) {
+    return StreamValue(OptionStreamOf(record), key);
 }
 
-CString GetJobOptionDisplayText(const ddb::CPrintOption* record, LPCTSTR key, int unit, int modelType,
-                                int finisherFlag) {
-    if (record == nullptr) {
-        return CString();
-    }
-    if (key != nullptr && (std::string_view(key) == "USR_NAME" || std::string_view(key) == "USR_ACNT")) {
-        return CString(ddb::GetOptionText(*record, *ddb::FindOptionKey(key)));
-    }
-    const std::string value = StreamValue(JobOptionStreamOf(*record), key);
-    return FormatOptionValueLabel(value.c_str(), key, modelType, record->m_block.CL_CMODE, record, unit, finisherFlag);
+std::string GetJobOptionStreamValue(const ddb::CPrintOption& record, LPCTSTR key) {
+    return StreamValue(JobOptionStreamOf(record), key);
 }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "platform/base/afx.h"
@@ -35,13 +36,11 @@ inline constexpr std::size_t kOptionStreamValueBufferSize = 600;
 int ParseOptionStreamValue(std::string_view text, std::string_view key, char* buffer,
                            std::size_t capacity = kOptionStreamValueBufferSize);
 
-// The display label of the key's value as the record's stream holds it (FormatOptionValueLabel with the
-// record's colour mode); the empty text without a record.
-CString GetOptionDisplayText(const ddb::CPrintOptionBase* record, LPCTSTR key, int unit, int modelType,
-                             int finisherFlag);
-// The same for a job record; USR_NAME and USR_ACNT give their stored texts.
-CString GetJobOptionDisplayText(const ddb::CPrintOption* record, LPCTSTR key, int unit, int modelType,
-                                int finisherFlag);
+// The value of the key's first item in the record's stream (WriteOptionStream); the empty text when the
+// stream has no item of the key.
+std::string GetOptionStreamValue(const ddb::CPrintOptionBase& record, LPCTSTR key);
+// The same in the job record's stream (WriteJobOptionStream).
+std::string GetJobOptionStreamValue(const ddb::CPrintOption& record, LPCTSTR key);
 
 // 1 when the key's values in the two records' streams differ (a missing item reads as the empty
 // text), 0 when they agree or either record is absent.

@@ -1,6 +1,6 @@
 #include "optionvalues/PaperLabels.h"
 
-#include "optionmodel/PaperHelpers.h"
+#include "optionvalues/PaperHelpers.h"
 #include "optionvalues/ValueText.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "optionvalues/JobTexts.h"
 
-#include "optionmodel/PaperHelpers.h"
+#include "optionvalues/PaperHelpers.h"
 #include "optionvalues/PaperLabels.h"
 #include "optionvalues/SizeTexts.h"
 #include "optionvalues/ValueText.h"

@@ -1,6 +1,6 @@
 #include "optionvalues/SizeTexts.h"
 
-#include "optionmodel/PaperHelpers.h"
+#include "optionvalues/PaperHelpers.h"
 #include "optionvalues/PaperLabels.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 #pragma once
-// Paper questions that the value domains and the printer device list ask of the option model.
+// Paper questions shared by the size texts, the paper labels, the print errors and the device list.
 
 // The standard paper-size code of a width and length in 0.1 mm, searched among the sizes that model
 // type 17 supports (whatever printer the caller serves) with a tolerance of 1.8 mm; 20 when none

@@ -1,11 +1,9 @@
-#include "optionmodel/PrinterDeviceList.h"
+#include "optionvalues/PrinterDeviceList.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
-
-#include "optionvalues/PaperLabels.h"
 
 namespace {
 
@@ -219,16 +217,13 @@ TEST(PrinterDeviceList, TrayContents) {
     EXPECT_EQ(trays[2].paperSizeCode, 20);
     EXPECT_FALSE(trays[2].name.IsEmpty());
 
-    CString expected;
-    expected.Format(GetTrayLabel(1, kTrayNameWithDetail, 0),
-                    static_cast<LPCTSTR>(GetPaperSizeLabel(3, 0) + "," + GetPaperDescription(0, 2, 3, 13, 0, nullptr)));
-    EXPECT_STREQ(device.GetTrayText(1, 1), expected);
+    EXPECT_STREQ(device.GetTrayText(1, 1), cp932::FromUtf8("トレイ１ (A4,普通紙1（フルカラー用）,黄)").c_str());
     EXPECT_STREQ(device.GetTrayText(9, 1), "");
 
     TrayEntry bare;
     bare.trayCode = 9; // the special tray shows no paper
     bare.paperSizeCode = 0;
-    EXPECT_STREQ(bare.GetDisplayText(1, 13, false), GetTrayLabel(9, kTrayName, 0));
+    EXPECT_STREQ(bare.GetDisplayText(1, 13, false), cp932::FromUtf8("トレイ８").c_str());
 
     std::vector<TrayEntry> filtered;
     device.GetFilteredTrayList(

@@ -1,4 +1,4 @@
-#include "optionmodel/PaperHelpers.h"
+#include "optionvalues/PaperHelpers.h"
 
 #include "optionmodel/PaperSizes.h"
 #include "optionvalues/ValueDomains.h"

@@ -1,9 +1,9 @@
-#include "optionmodel/PrinterDeviceList.h"
+#include "optionvalues/PrinterDeviceList.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "optionmodel/PaperHelpers.h"
+#include "optionvalues/PaperHelpers.h"
 #include "optionvalues/PaperLabels.h"
 #include "optionvalues/SizeTexts.h"
 
