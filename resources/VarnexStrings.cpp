@@ -1,6 +1,6 @@
 #include "resources/VarnexStrings.h"
 #include "resources/VarnexStrings_Sheet.h"
-#include "settings/SettingsStrings.h"
+#include "resources/VarnexStrings_Settings.h"
 
 namespace varnex {
 

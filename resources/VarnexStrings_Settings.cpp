@@ -1,6 +1,6 @@
 // Texts of the settings files' messages.
 
-#include "settings/SettingsStrings.h"
+#include "resources/VarnexStrings_Settings.h"
 
 namespace varnex {
 

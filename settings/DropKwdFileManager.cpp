@@ -6,7 +6,7 @@
 #include "platform/base/report.h"
 #include "platform/base/system.h"
 #include "settings/SettingsMessage.h"
-#include "settings/SettingsStrings.h"
+#include "resources/VarnexStrings_Settings.h"
 
 #include <atomic>
 #include <climits>

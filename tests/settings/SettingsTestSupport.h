@@ -6,7 +6,7 @@
 #include "platform/ui/scripted.h"
 #include "platform/base/resources.h"
 #include "resources/VarnexStrings.h"
-#include "settings/SettingsStrings.h"
+#include "resources/VarnexStrings_Settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #pragma once
-// Texts of the settings files' messages (module "HV_Varnex"). The table lives with the program's other
-// string tables and is registered with them.
+// Texts of the settings files' messages.
 
 #include "platform/base/resources.h"
 
