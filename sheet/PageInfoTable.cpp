@@ -1,7 +1,7 @@
 #include "sheet/PageInfoTable.h"
 
-#include "controls/CSVReader.h"
-#include "controls/StringHelpers.h"
+#include "helpers/CSVReader.h"
+#include "helpers/StringHelpers.h"
 #include "optionmodel/OptionKeyTable.h"
 
 #include <cstdlib>

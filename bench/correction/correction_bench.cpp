@@ -1,7 +1,7 @@
 // Colour correction of a preview-sized picture: the table is built once per call, then every pixel
 // costs one tetrahedral interpolation.
 
-#include "controls/correction/ColorCorrection.h"
+#include "helpers/correction/ColorCorrection.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "controls/ChoiceListHelpers.h"
+#include "helpers/ChoiceListHelpers.h"
 
 #include "optionmodel/PaperSizes.h"
 #include "optionvalues/PaperLabels.h"

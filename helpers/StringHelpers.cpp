@@ -1,4 +1,4 @@
-#include "controls/StringHelpers.h"
+#include "helpers/StringHelpers.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,5 +1,5 @@
-#include "controls/correction/ColorCorrection.h"
-#include "controls/correction/HVeVQZCorrectImage.h"
+#include "helpers/correction/ColorCorrection.h"
+#include "helpers/correction/HVeVQZCorrectImage.h"
 #include "platform/base/afx.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "controls/correction/HVeVQZCorrectImage.h"
+#include "helpers/correction/HVeVQZCorrectImage.h"
 
-#include "controls/correction/ColorCorrection.h"
+#include "helpers/correction/ColorCorrection.h"
 
 extern "C" __attribute__((visibility("default"))) int HVeVQZCorrectImage(unsigned char* destination,
                                                                          unsigned char* source, int width, int height,

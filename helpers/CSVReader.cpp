@@ -1,4 +1,4 @@
-#include "controls/CSVReader.h"
+#include "helpers/CSVReader.h"
 
 CCSVReader::CCSVReader(CStdioFile* file, BOOL ownsRows) : m_pFile(file), m_pRows(new CObArray), m_bOwnsRows(ownsRows) {
     try {

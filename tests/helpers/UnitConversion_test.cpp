@@ -1,4 +1,4 @@
-#include "controls/UnitConversion.h"
+#include "helpers/UnitConversion.h"
 #include "platform/ui/scripted.h"
 
 #include <gtest/gtest.h>

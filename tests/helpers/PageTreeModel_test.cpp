@@ -1,4 +1,4 @@
-#include "controls/PageTreeModel.h"
+#include "helpers/PageTreeModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "controls/correction/ColorCorrection.h"
+#include "helpers/correction/ColorCorrection.h"
 
 #include <algorithm>
 #include <climits>

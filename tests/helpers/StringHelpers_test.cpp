@@ -1,5 +1,5 @@
-#include "controls/CSVReader.h"
-#include "controls/StringHelpers.h"
+#include "helpers/CSVReader.h"
+#include "helpers/StringHelpers.h"
 #include "platform/base/testing/TempFolder.h"
 #include "resources/VarnexStrings.h"
 
