@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, fuzzes the settings-file reader for a bounded time, builds the normal and
-# the sanitizer build, and runs all tests in both.
+# Installs what is missing, checks the format and the length of the source files, fuzzes the
+# settings-file reader for a bounded time, builds the normal and the sanitizer build, and runs all
+# tests in both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -11,6 +12,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:use_tls=0}
 export QT_QPA_PLATFORM=offscreen
 status=0
+echo "=== format and file lengths"
+bash scripts/check-format.sh || status=1
 echo "=== fuzzing the settings-file reader"
 bash tests/fuzz/run.sh "${HV_FUZZ_SECONDS:-60}" || status=1
 for kind in normal asan; do
