@@ -11,11 +11,11 @@ namespace {
 // Reads condition values from a record as the option model words them.
 class RecordValues : public optionrules::IOptionValueReader {
 public:
-    explicit RecordValues(const ddb::CPrintOptionBase* record) : m_record(record) {}
-    CString GetValueText(LPCTSTR key) const override { return GetOptionValueText(m_record, key); }
+    explicit RecordValues(const ddb::CPrintOptionBase* record) : record_(record) {}
+    CString GetValueText(LPCTSTR key) const override { return GetOptionValueText(record_, key); }
 
 private:
-    const ddb::CPrintOptionBase* m_record;
+    const ddb::CPrintOptionBase* record_;
 };
 
 } // namespace

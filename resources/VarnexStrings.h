@@ -10,8 +10,9 @@ namespace varnex {
 
 inline constexpr const char* kModuleName = "HV_Varnex";
 
-// Option values, paper, trays, job states, printer faults, print errors and the catalogue patterns.
-extern const hv::StringResource kValueStrings[];
+// Option values, paper, trays, job states, printer faults, print errors and the catalogue patterns, in
+// id order (VarnexStrings_Values*.h hold them by id range).
+extern const hv::StringResource* const kValueStrings;
 extern const std::size_t kValueStringCount;
 
 // Registers every array above as the module's Japanese set (again when called again: same ids, same texts).

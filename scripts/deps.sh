@@ -7,7 +7,7 @@ packages=(
     libcurl4-openssl-dev liblcms2-dev liblcms2-utils libcpp-httplib-dev libpng-dev
     qt6-base-dev fonts-ipafont-gothic
     tinyproxy icc-profiles-free libgs-common
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format git
     ghostscript ghostscript-doc libtiff-tools imagemagick-6-doc
 )
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks that the libraries depend one way, fuzzes the settings-file reader for
-# a bounded time, builds the normal and the sanitizer build, and runs all tests in both.
+# Installs what is missing, checks the format and length of the source files and that the libraries
+# depend one way, fuzzes the settings-file reader for a bounded time, builds the normal and the
+# sanitizer build, and runs all tests in both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -11,6 +12,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:use_tls=0}
 export QT_QPA_PLATFORM=offscreen
 status=0
+echo "=== format and file lengths"
+bash scripts/check-format.sh || status=1
 echo "=== library levels"
 python3 scripts/check-levels.py --self-test && python3 scripts/check-levels.py || status=1
 echo "=== fuzzing the settings-file reader"

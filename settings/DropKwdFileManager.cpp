@@ -67,14 +67,14 @@ public:
         int line;
     };
 
-    Reader(std::string_view data) : m_data(data) {}
+    Reader(std::string_view data) : data_(data) {}
 
-    bool AtEnd() const { return m_pos >= m_data.size(); }
-    int Line() const { return m_line; }
-    Mark Here() const { return {m_pos, m_line}; }
+    bool AtEnd() const { return pos_ >= data_.size(); }
+    int Line() const { return line_; }
+    Mark Here() const { return {pos_, line_}; }
     void Back(Mark mark) {
-        m_pos = mark.pos;
-        m_line = mark.line;
+        pos_ = mark.pos;
+        line_ = mark.line;
     }
 
     // Up to the next LF; keeps capacity-1 bytes (cut tells whether more were dropped). 1 at the LF, 0 at
@@ -82,10 +82,10 @@ public:
     int ReadLine(std::string& out, std::size_t capacity, bool& cut, bool stopAtNul) {
         out.clear();
         cut = false;
-        while (m_pos < m_data.size()) {
-            const char c = m_data[m_pos++];
+        while (pos_ < data_.size()) {
+            const char c = data_[pos_++];
             if (c == kLf) {
-                ++m_line;
+                ++line_;
                 return 1;
             }
             if (c == '\0' && stopAtNul)
@@ -113,10 +113,10 @@ public:
         item = Item{};
         const Mark start = Here();
         bool inValue = false;
-        while (m_pos < m_data.size()) {
-            const char c = m_data[m_pos++];
+        while (pos_ < data_.size()) {
+            const char c = data_[pos_++];
             if (c == kLf)
-                ++m_line;
+                ++line_;
             if (c == kTab) {
                 if (inValue)
                     return 1;
@@ -151,10 +151,10 @@ public:
     std::string TakeRawOptionLine() {
         std::string line;
         bool tabSeen = false;
-        while (m_pos < m_data.size()) {
-            const char c = m_data[m_pos++];
+        while (pos_ < data_.size()) {
+            const char c = data_[pos_++];
             if (c == kLf) {
-                ++m_line;
+                ++line_;
                 if (tabSeen)
                     break;
             } else if (c == kTab) {
@@ -168,22 +168,22 @@ public:
     }
 
 private:
-    std::string_view m_data;
-    std::size_t m_pos = 0;
-    int m_line = 1;
+    std::string_view data_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
 };
 
 class FileParser {
 public:
-    FileParser(std::string_view data, SettingsFileReport& report) : m_reader(data), m_report(report) {}
+    FileParser(std::string_view data, SettingsFileReport& report) : reader_(data), report_(report) {}
 
     // The header lines; false (and the report refused) when this is not a settings file.
     bool ReadHeader(CFavoriteSetting& favorite) {
         std::string lines[2];
         for (int i = 0; i < 2; ++i) {
-            const int line = m_reader.Line();
+            const int line = reader_.Line();
             bool cut = false;
-            if (m_reader.ReadLine(lines[i], CDropKwdFileManager::kHeaderLineCapacity, cut, true) != 1)
+            if (reader_.ReadLine(lines[i], CDropKwdFileManager::kHeaderLineCapacity, cut, true) != 1)
                 return Refuse(SettingsFileIssueKind::NoHeader, 0);
             bool digits = false;
             const int number = TextToInt(lines[i], &digits);
@@ -195,19 +195,19 @@ public:
         }
 
         // Optional third number: a line of exactly one character that is a digit.
-        Reader::Mark mark = m_reader.Here();
+        Reader::Mark mark = reader_.Here();
         std::string line;
         bool cut = false;
-        if (m_reader.ReadLine(line, CDropKwdFileManager::kHeaderLineCapacity, cut, true) == 1 && !cut &&
+        if (reader_.ReadLine(line, CDropKwdFileManager::kHeaderLineCapacity, cut, true) == 1 && !cut &&
             cp932::CharCount(line) == 1 && line[0] >= '0' && line[0] <= '9')
             favorite.m_nHeader3 = line[0] - '0';
         else
-            m_reader.Back(mark);
+            reader_.Back(mark);
 
         // Optional comment: a line that begins with "Comment"; the text after its "=".
-        mark = m_reader.Here();
-        const int commentLine = m_reader.Line();
-        m_reader.ReadLine(line, CDropKwdFileManager::kCommentLineCapacity, cut, true);
+        mark = reader_.Here();
+        const int commentLine = reader_.Line();
+        reader_.ReadLine(line, CDropKwdFileManager::kCommentLineCapacity, cut, true);
         if (line.compare(0, 7, "Comment") == 0) {
             const std::size_t eq = line.find('=', 7);
             const std::string_view text =
@@ -218,7 +218,7 @@ public:
                 Note(SettingsFileIssueKind::InvalidText, commentLine, "Comment");
             favorite.SetComment(std::string(text).c_str());
         } else {
-            m_reader.Back(mark);
+            reader_.Back(mark);
         }
         return true;
     }
@@ -227,9 +227,9 @@ public:
     void ReadOptionItems(ddb::CPrintOption& record) {
         Reader::Item item;
         for (;;) {
-            const int line = m_reader.Line();
-            if (m_reader.ReadItem(item, CDropKwdFileManager::kOptionKeyCapacity,
-                                  CDropKwdFileManager::kOptionValueCapacity, false, true) != 1) {
+            const int line = reader_.Line();
+            if (reader_.ReadItem(item, CDropKwdFileManager::kOptionKeyCapacity,
+                                 CDropKwdFileManager::kOptionValueCapacity, false, true) != 1) {
                 if (item.started)
                     Note(SettingsFileIssueKind::Truncated, line, item.key);
                 return;
@@ -251,10 +251,10 @@ public:
         bool settingsSeen = false;
         bool switchSeen = false;
         std::string name;
-        while (!m_reader.AtEnd()) {
-            const int line = m_reader.Line();
+        while (!reader_.AtEnd()) {
+            const int line = reader_.Line();
             bool cut = false;
-            m_reader.ReadLine(name, CDropKwdFileManager::kSectionKeyCapacity, cut, false);
+            reader_.ReadLine(name, CDropKwdFileManager::kSectionKeyCapacity, cut, false);
             if (!cut && name == "Settings") {
                 settingsSeen = true;
                 ReadSection(line, [&](const std::string& key, const std::string& value) {
@@ -282,25 +282,25 @@ public:
     }
 
     // The raw option line, for the merge of a save.
-    std::string TakeRawOptionLine() { return m_reader.TakeRawOptionLine(); }
+    std::string TakeRawOptionLine() { return reader_.TakeRawOptionLine(); }
 
 private:
     bool Refuse(SettingsFileIssueKind kind, int line) {
-        m_report.refused = true;
+        report_.refused = true;
         Note(kind, line, "");
         return false;
     }
     void Note(SettingsFileIssueKind kind, int line, std::string detail) {
-        m_report.issues.push_back({kind, line, std::move(detail)});
+        report_.issues.push_back({kind, line, std::move(detail)});
     }
 
     template <class Apply> void ReadSection(int sectionLine, Apply apply) {
         (void)sectionLine;
         Reader::Item item;
         for (;;) {
-            const int line = m_reader.Line();
-            if (m_reader.ReadItem(item, CDropKwdFileManager::kSectionKeyCapacity,
-                                  CDropKwdFileManager::kSectionValueCapacity, true, false) != 1) {
+            const int line = reader_.Line();
+            if (reader_.ReadItem(item, CDropKwdFileManager::kSectionKeyCapacity,
+                                 CDropKwdFileManager::kSectionValueCapacity, true, false) != 1) {
                 if (item.started)
                     Note(SettingsFileIssueKind::Truncated, line, item.key);
                 return;
@@ -366,8 +366,8 @@ private:
         return true;
     }
 
-    Reader m_reader;
-    SettingsFileReport& m_report;
+    Reader reader_;
+    SettingsFileReport& report_;
 };
 
 // Reads a whole settings file; false with the report refused when it can't be read or is too large.

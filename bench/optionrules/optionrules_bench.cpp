@@ -31,15 +31,15 @@ public:
     MapValues() {
         int i = 0;
         for (const auto& row : optionrules::AvailabilityRules())
-            m_values.emplace(row.conditionKey, std::to_string(i++ % 7));
+            values_.emplace(row.conditionKey, std::to_string(i++ % 7));
     }
     CString GetValueText(LPCTSTR key) const override {
-        auto it = m_values.find(key);
-        return CString(it == m_values.end() ? "-1" : it->second.c_str());
+        auto it = values_.find(key);
+        return CString(it == values_.end() ? "-1" : it->second.c_str());
     }
 
 private:
-    std::unordered_map<std::string, std::string> m_values;
+    std::unordered_map<std::string, std::string> values_;
 };
 
 // One refresh of every option the rules decide.

@@ -245,7 +245,7 @@ std::vector<QRect> ToolRects(HWND hwnd) {
 class ModelWidget : public QWidget {
 public:
     ModelWidget(HWND hwnd, QWidget* parent, Presenter& presenter)
-        : QWidget(parent, parent ? Qt::Widget : Qt::Window), m_hwnd(hwnd), m_presenter(presenter) {
+        : QWidget(parent, parent ? Qt::Widget : Qt::Window), hwnd_(hwnd), presenter_(presenter) {
         setAttribute(Qt::WA_DeleteOnClose, false);
         setFocusPolicy(parent ? Qt::NoFocus : Qt::StrongFocus);
         std::string cls = ClassOf(hwnd);
@@ -255,8 +255,14 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents, passive);
         setAcceptDrops(true);
     }
-    HWND Hwnd() const { return m_hwnd; }
-    unsigned revision = ~0u;
+    HWND Hwnd() const { return hwnd_; }
+    // Takes the model's revision of the window; true when it moved on since the last one taken.
+    bool TakeRevision(unsigned revision) {
+        if (revision == revision_)
+            return false;
+        revision_ = revision;
+        return true;
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -272,27 +278,28 @@ protected:
 
 private:
     void PaintStandard(QPainter& p);
-    void After() { m_presenter.Sync(); }
+    void After() { presenter_.Sync(); }
     // Mouse messages go to the window that holds the capture, in its client coordinates.
     bool ToCapture(QMouseEvent* event, UINT message);
-    HWND m_hwnd;
-    QPoint m_pressAt;
-    int m_pressRow = -1; // the list row a press began on, until it moves into a drag
-    Presenter& m_presenter;
+    HWND hwnd_;
+    QPoint pressAt_;
+    int pressRow_ = -1; // the list row a press began on, until it moves into a drag
+    Presenter& presenter_;
+    unsigned revision_ = ~0u;
 };
 
 void ModelWidget::paintEvent(QPaintEvent*) {
-    if (!::IsWindow(m_hwnd))
+    if (!::IsWindow(hwnd_))
         return;
     QPainter p(this);
-    p.setFont(WindowFont(m_hwnd));
-    std::vector<hv::ui::DrawOp> ops = hv::ui::PaintWindow(m_hwnd);
+    p.setFont(WindowFont(hwnd_));
+    std::vector<hv::ui::DrawOp> ops = hv::ui::PaintWindow(hwnd_);
     if (ops.empty()) {
         PaintStandard(p);
         return;
     }
     PaintOps(p, ops);
-    if ((StyleOf(m_hwnd) & WS_BORDER) || (::GetWindowLong(m_hwnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE)) {
+    if ((StyleOf(hwnd_) & WS_BORDER) || (::GetWindowLong(hwnd_, GWL_EXSTYLE) & WS_EX_CLIENTEDGE)) {
         p.setClipping(false);
         p.setPen(QColor(122, 122, 122));
         p.setBrush(Qt::NoBrush);
@@ -301,12 +308,12 @@ void ModelWidget::paintEvent(QPaintEvent*) {
 }
 
 void ModelWidget::PaintStandard(QPainter& p) {
-    std::string cls = ClassOf(m_hwnd);
-    DWORD style = StyleOf(m_hwnd);
-    bool enabled = ::IsWindowEnabled(m_hwnd);
-    QString text = Text(WindowText(m_hwnd));
+    std::string cls = ClassOf(hwnd_);
+    DWORD style = StyleOf(hwnd_);
+    bool enabled = ::IsWindowEnabled(hwnd_);
+    QString text = Text(WindowText(hwnd_));
     QStyle* st = QWidget::style();
-    hv::ui::ControlColors colors = hv::ui::QueryControlColors(m_hwnd);
+    hv::ui::ControlColors colors = hv::ui::QueryControlColors(hwnd_);
     QColor face = Color(::GetSysColor(COLOR_BTNFACE));
     QColor ink = colors.set ? Color(colors.text) : (enabled ? QColor(Qt::black) : Color(::GetSysColor(COLOR_GRAYTEXT)));
     QRect r = rect();
@@ -321,7 +328,7 @@ void ModelWidget::PaintStandard(QPainter& p) {
         o.rect = r;
         o.text = QString(text).remove(QLatin1Char('&'));
         o.state = enabled ? (o.state | QStyle::State_Enabled) : (o.state & ~QStyle::State_Enabled);
-        int check = int(::SendMessage(m_hwnd, BM_GETCHECK, 0, 0));
+        int check = int(::SendMessage(hwnd_, BM_GETCHECK, 0, 0));
         if (type == BS_GROUPBOX) {
             p.setPen(QColor(160, 160, 160));
             int top = p.fontMetrics().height() / 2;
@@ -350,7 +357,7 @@ void ModelWidget::PaintStandard(QPainter& p) {
         if (colors.set && !colors.transparent)
             p.fillRect(r, Color(colors.brush));
         if (type == SS_ICON || type == SS_BITMAP) {
-            UINT id = hv::ui::IconResourceId(reinterpret_cast<HICON>(::SendMessage(m_hwnd, STM_GETICON, 0, 0)));
+            UINT id = hv::ui::IconResourceId(reinterpret_cast<HICON>(::SendMessage(hwnd_, STM_GETICON, 0, 0)));
             QImage image = ResourceImage(id, 0, 0, 0, false, 0);
             if (!image.isNull())
                 p.drawImage(QPoint(0, 0), image);
@@ -373,7 +380,7 @@ void ModelWidget::PaintStandard(QPainter& p) {
         bool readOnly = style & ES_READONLY;
         p.fillRect(r, colors.set ? Color(colors.brush) : (readOnly || !enabled ? face : QColor(Qt::white)));
         p.setPen(QColor(122, 122, 122));
-        if ((style & WS_BORDER) || (GetWindowLong(m_hwnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE))
+        if ((style & WS_BORDER) || (GetWindowLong(hwnd_, GWL_EXSTYLE) & WS_EX_CLIENTEDGE))
             p.drawRect(r.adjusted(0, 0, -1, -1));
         p.setPen(ink);
         if (style & ES_PASSWORD)
@@ -384,13 +391,13 @@ void ModelWidget::PaintStandard(QPainter& p) {
         return;
     }
     if (cls == WC_COMBOBOX || cls == WC_COMBOBOXEX) {
-        auto* combo = static_cast<CComboBox*>(CWnd::FromHandle(m_hwnd));
+        auto* combo = static_cast<CComboBox*>(CWnd::FromHandle(hwnd_));
         CString current;
         int sel = combo->GetCurSel();
         if (sel >= 0)
             combo->GetLBText(sel, current);
         else
-            current = WindowText(m_hwnd).c_str();
+            current = WindowText(hwnd_).c_str();
         QStyleOptionComboBox o;
         o.initFrom(this);
         o.rect = QRect(0, 0, width(), std::min(height(), 22));
@@ -401,7 +408,7 @@ void ModelWidget::PaintStandard(QPainter& p) {
         return;
     }
     if (cls == WC_LISTBOX) {
-        auto* list = static_cast<CListBox*>(CWnd::FromHandle(m_hwnd));
+        auto* list = static_cast<CListBox*>(CWnd::FromHandle(hwnd_));
         p.fillRect(r, Qt::white);
         p.setPen(QColor(122, 122, 122));
         p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -418,7 +425,7 @@ void ModelWidget::PaintStandard(QPainter& p) {
         return;
     }
     if (cls == TRACKBAR_CLASS) {
-        auto* slider = static_cast<CSliderCtrl*>(CWnd::FromHandle(m_hwnd));
+        auto* slider = static_cast<CSliderCtrl*>(CWnd::FromHandle(hwnd_));
         QStyleOptionSlider o;
         o.initFrom(this);
         o.orientation = (style & TBS_VERT) ? Qt::Vertical : Qt::Horizontal;
@@ -429,7 +436,7 @@ void ModelWidget::PaintStandard(QPainter& p) {
         return;
     }
     if (cls == PROGRESS_CLASS) {
-        auto* progress = static_cast<CProgressCtrl*>(CWnd::FromHandle(m_hwnd));
+        auto* progress = static_cast<CProgressCtrl*>(CWnd::FromHandle(hwnd_));
         int lower = 0, upper = 100;
         progress->GetRange(lower, upper);
         QStyleOptionProgressBar o;
@@ -441,8 +448,8 @@ void ModelWidget::PaintStandard(QPainter& p) {
         return;
     }
     if (cls == WC_TABCONTROL) {
-        int current = int(::SendMessage(m_hwnd, TCM_GETCURSEL, 0, 0));
-        std::vector<QRect> tabs = TabRects(m_hwnd, p.fontMetrics());
+        int current = int(::SendMessage(hwnd_, TCM_GETCURSEL, 0, 0));
+        std::vector<QRect> tabs = TabRects(hwnd_, p.fontMetrics());
         p.setPen(QColor(160, 160, 160));
         p.drawRect(QRect(0, 22, width() - 1, height() - 23));
         for (int i = 0; i < int(tabs.size()); ++i) {
@@ -451,7 +458,7 @@ void ModelWidget::PaintStandard(QPainter& p) {
             item.mask = TCIF_TEXT;
             item.pszText = buffer;
             item.cchTextMax = sizeof buffer;
-            ::SendMessage(m_hwnd, TCM_GETITEM, WPARAM(i), LPARAM(&item));
+            ::SendMessage(hwnd_, TCM_GETITEM, WPARAM(i), LPARAM(&item));
             QRect t = tabs[std::size_t(i)].adjusted(0, i == current ? -2 : 0, 0, 0);
             p.fillRect(t, i == current ? QColor(Qt::white) : face);
             p.setPen(QColor(160, 160, 160));
@@ -472,9 +479,9 @@ void ModelWidget::PaintStandard(QPainter& p) {
     }
     if (cls == TOOLBARCLASSNAME) {
         p.fillRect(r, face);
-        auto buttons = hv::ui::ToolButtons(m_hwnd);
-        std::vector<QRect> rects = ToolRects(m_hwnd);
-        HIMAGELIST images = hv::ui::ToolbarImages(m_hwnd);
+        auto buttons = hv::ui::ToolButtons(hwnd_);
+        std::vector<QRect> rects = ToolRects(hwnd_);
+        HIMAGELIST images = hv::ui::ToolbarImages(hwnd_);
         int cx = 0, cy = 0;
         ImageList_GetIconSize(images, &cx, &cy);
         for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -495,34 +502,34 @@ void ModelWidget::PaintStandard(QPainter& p) {
 }
 
 void ModelWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !::IsWindow(m_hwnd))
+    if (event->button() != Qt::LeftButton || !::IsWindow(hwnd_))
         return;
     QPoint at = event->position().toPoint();
     POINT pt{at.x(), at.y()};
-    std::string cls = ClassOf(m_hwnd);
+    std::string cls = ClassOf(hwnd_);
     namespace user = hv::ui::user;
     if (cls == WC_LISTVIEW) {
-        m_pressAt = at;
-        m_pressRow = static_cast<CListCtrl*>(CWnd::FromHandle(m_hwnd))->HitTest(CPoint(pt));
-        user::ClickAt(m_hwnd, pt);
+        pressAt_ = at;
+        pressRow_ = static_cast<CListCtrl*>(CWnd::FromHandle(hwnd_))->HitTest(CPoint(pt));
+        user::ClickAt(hwnd_, pt);
     } else if (cls == WC_TREEVIEW) {
-        auto* tree = static_cast<CTreeCtrl*>(CWnd::FromHandle(m_hwnd));
+        auto* tree = static_cast<CTreeCtrl*>(CWnd::FromHandle(hwnd_));
         UINT flags = 0;
         HTREEITEM item = tree->HitTest(CPoint(pt), &flags);
         if (item && (flags & TVHT_ONITEMBUTTON))
-            user::ToggleTreeItem(m_hwnd, item);
+            user::ToggleTreeItem(hwnd_, item);
         else if (item)
-            user::SelectTreeItem(m_hwnd, item);
+            user::SelectTreeItem(hwnd_, item);
         else
-            user::Focus(m_hwnd);
+            user::Focus(hwnd_);
     } else if (cls == WC_LISTBOX) {
-        auto* list = static_cast<CListBox*>(CWnd::FromHandle(m_hwnd));
+        auto* list = static_cast<CListBox*>(CWnd::FromHandle(hwnd_));
         int index = list->GetTopIndex() + (pt.y - 1) / 16;
         if (index >= 0 && index < list->GetCount())
-            user::SelectItem(m_hwnd, index);
+            user::SelectItem(hwnd_, index);
     } else if (cls == WC_COMBOBOX || cls == WC_COMBOBOXEX) {
-        auto* combo = static_cast<CComboBox*>(CWnd::FromHandle(m_hwnd));
-        user::Focus(m_hwnd);
+        auto* combo = static_cast<CComboBox*>(CWnd::FromHandle(hwnd_));
+        user::Focus(hwnd_);
         QMenu menu(this);
         for (int i = 0; i < combo->GetCount(); ++i) {
             CString item;
@@ -530,57 +537,57 @@ void ModelWidget::mousePressEvent(QMouseEvent* event) {
             menu.addAction(Text(item.view()))->setData(i);
         }
         QPointer<ModelWidget> self(this);
-        HWND hwnd = m_hwnd;
+        HWND hwnd = hwnd_;
         if (QAction* chosen = menu.exec(mapToGlobal(QPoint(0, height()))))
             user::SelectItem(hwnd, chosen->data().toInt());
         if (!self)
             return;
     } else if (cls == WC_TABCONTROL) {
-        std::vector<QRect> tabs = TabRects(m_hwnd, fontMetrics());
+        std::vector<QRect> tabs = TabRects(hwnd_, fontMetrics());
         for (int i = 0; i < int(tabs.size()); ++i)
             if (tabs[std::size_t(i)].contains(at))
-                user::SelectTab(m_hwnd, i);
+                user::SelectTab(hwnd_, i);
     } else if (cls == TRACKBAR_CLASS) {
-        auto* slider = static_cast<CSliderCtrl*>(CWnd::FromHandle(m_hwnd));
-        bool vertical = StyleOf(m_hwnd) & TBS_VERT;
+        auto* slider = static_cast<CSliderCtrl*>(CWnd::FromHandle(hwnd_));
+        bool vertical = StyleOf(hwnd_) & TBS_VERT;
         int span = std::max(1, vertical ? height() : width());
         int lo = slider->GetRangeMin(), hi = slider->GetRangeMax();
-        user::DragTrackbar(m_hwnd, lo + (hi - lo) * (vertical ? at.y() : at.x()) / span);
+        user::DragTrackbar(hwnd_, lo + (hi - lo) * (vertical ? at.y() : at.x()) / span);
     } else if (cls == UPDOWN_CLASS) {
-        user::ClickSpin(m_hwnd, at.y() < height() / 2 ? +1 : -1);
+        user::ClickSpin(hwnd_, at.y() < height() / 2 ? +1 : -1);
     } else if (cls == TOOLBARCLASSNAME) {
-        auto buttons = hv::ui::ToolButtons(m_hwnd);
-        std::vector<QRect> rects = ToolRects(m_hwnd);
+        auto buttons = hv::ui::ToolButtons(hwnd_);
+        std::vector<QRect> rects = ToolRects(hwnd_);
         for (std::size_t i = 0; i < rects.size(); ++i)
             if (rects[i].contains(at))
-                user::ClickToolButton(m_hwnd, buttons[i].command);
+                user::ClickToolButton(hwnd_, buttons[i].command);
     } else if (cls == WC_EDIT || cls == RICHEDIT_CLASS) {
-        user::Focus(m_hwnd);
+        user::Focus(hwnd_);
     } else if (parentWidget()) {
-        user::Click(m_hwnd);
+        user::Click(hwnd_);
     }
     After();
 }
 
 void ModelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (!::IsWindow(m_hwnd))
+    if (!::IsWindow(hwnd_))
         return;
-    std::string cls = ClassOf(m_hwnd);
+    std::string cls = ClassOf(hwnd_);
     QPoint at = event->position().toPoint();
     if (cls == WC_LISTVIEW) {
-        auto* list = static_cast<CListCtrl*>(CWnd::FromHandle(m_hwnd));
+        auto* list = static_cast<CListCtrl*>(CWnd::FromHandle(hwnd_));
         int index = list->HitTest(CPoint(at.x(), at.y()));
         if (index >= 0)
-            hv::ui::user::DoubleClickItem(m_hwnd, index);
+            hv::ui::user::DoubleClickItem(hwnd_, index);
     } else if (cls == WC_TREEVIEW) {
-        auto* tree = static_cast<CTreeCtrl*>(CWnd::FromHandle(m_hwnd));
+        auto* tree = static_cast<CTreeCtrl*>(CWnd::FromHandle(hwnd_));
         if (HTREEITEM item = tree->HitTest(CPoint(at.x(), at.y())))
-            hv::ui::user::DoubleClickTreeItem(m_hwnd, item);
+            hv::ui::user::DoubleClickTreeItem(hwnd_, item);
     } else if (cls == WC_LISTBOX) {
-        auto* list = static_cast<CListBox*>(CWnd::FromHandle(m_hwnd));
+        auto* list = static_cast<CListBox*>(CWnd::FromHandle(hwnd_));
         int index = list->GetTopIndex() + (at.y() - 1) / 16;
         if (index >= 0 && index < list->GetCount())
-            hv::ui::user::DoubleClickItem(m_hwnd, index);
+            hv::ui::user::DoubleClickItem(hwnd_, index);
     } else {
         mousePressEvent(event);
         return;
@@ -590,7 +597,7 @@ void ModelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 
 bool ModelWidget::ToCapture(QMouseEvent* event, UINT message) {
     HWND capture = ::GetCapture();
-    QWidget* target = capture ? m_presenter.WidgetFor(capture) : nullptr;
+    QWidget* target = capture ? presenter_.WidgetFor(capture) : nullptr;
     if (!target)
         return false;
     QPoint at = target->mapFromGlobal(event->globalPosition().toPoint());
@@ -600,22 +607,22 @@ bool ModelWidget::ToCapture(QMouseEvent* event, UINT message) {
 }
 
 void ModelWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (!(event->buttons() & Qt::LeftButton) || !::IsWindow(m_hwnd))
+    if (!(event->buttons() & Qt::LeftButton) || !::IsWindow(hwnd_))
         return;
-    if (!ToCapture(event, WM_MOUSEMOVE) && m_pressRow >= 0 &&
-        (event->position().toPoint() - m_pressAt).manhattanLength() >= QApplication::startDragDistance()) {
-        int row = std::exchange(m_pressRow, -1);
-        hv::ui::user::StartDragItem(m_hwnd, row, POINT{m_pressAt.x(), m_pressAt.y()});
+    if (!ToCapture(event, WM_MOUSEMOVE) && pressRow_ >= 0 &&
+        (event->position().toPoint() - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
+        int row = std::exchange(pressRow_, -1);
+        hv::ui::user::StartDragItem(hwnd_, row, POINT{pressAt_.x(), pressAt_.y()});
     }
     After();
 }
 
 void ModelWidget::wheelEvent(QWheelEvent* event) {
-    if (!::IsWindow(m_hwnd) || ClassOf(m_hwnd) != WC_LISTVIEW || !::IsWindowEnabled(m_hwnd))
+    if (!::IsWindow(hwnd_) || ClassOf(hwnd_) != WC_LISTVIEW || !::IsWindowEnabled(hwnd_))
         return;
     // Three rows a notch, as the list scrolls.
     int rows = -event->angleDelta().y() / 120 * 3;
-    auto* list = static_cast<CListCtrl*>(CWnd::FromHandle(m_hwnd));
+    auto* list = static_cast<CListCtrl*>(CWnd::FromHandle(hwnd_));
     CRect r;
     int height = list->GetItemCount() > 0 && list->GetItemRect(0, &r, LVIR_BOUNDS) ? r.Height() : 16;
     list->Scroll(CSize(0, rows * height));
@@ -623,14 +630,14 @@ void ModelWidget::wheelEvent(QWheelEvent* event) {
 }
 
 void ModelWidget::mouseReleaseEvent(QMouseEvent* event) {
-    m_pressRow = -1;
-    if (event->button() == Qt::LeftButton && ::IsWindow(m_hwnd) && ToCapture(event, WM_LBUTTONUP))
+    pressRow_ = -1;
+    if (event->button() == Qt::LeftButton && ::IsWindow(hwnd_) && ToCapture(event, WM_LBUTTONUP))
         After();
 }
 
 void ModelWidget::keyPressEvent(QKeyEvent* event) {
     HWND focus = ::GetFocus();
-    HWND target = focus ? focus : m_hwnd;
+    HWND target = focus ? focus : hwnd_;
     std::string cls = ClassOf(target);
     bool textual = cls == WC_EDIT || cls == RICHEDIT_CLASS || cls == WC_COMBOBOX;
     bool control = event->modifiers() & Qt::ControlModifier;
@@ -639,21 +646,21 @@ void ModelWidget::keyPressEvent(QKeyEvent* event) {
     if (textual && !control && !event->text().isEmpty() && event->text()[0].isPrint())
         hv::ui::user::Type(target, Cp932(event->text()));
     else if (vk)
-        hv::ui::user::Key(m_hwnd, vk, control, shift);
+        hv::ui::user::Key(hwnd_, vk, control, shift);
     else if (control && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
-        hv::ui::user::Key(m_hwnd, 'A' + (event->key() - Qt::Key_A), true, shift);
+        hv::ui::user::Key(hwnd_, 'A' + (event->key() - Qt::Key_A), true, shift);
     After();
 }
 
 void ModelWidget::closeEvent(QCloseEvent* event) {
     event->ignore(); // the model decides whether the window goes
-    if (::IsWindow(m_hwnd))
-        hv::ui::user::Close(m_hwnd);
+    if (::IsWindow(hwnd_))
+        hv::ui::user::Close(hwnd_);
     After();
 }
 
 void ModelWidget::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls() && (::GetWindowLong(m_hwnd, GWL_EXSTYLE) & WS_EX_ACCEPTFILES))
+    if (event->mimeData()->hasUrls() && (::GetWindowLong(hwnd_, GWL_EXSTYLE) & WS_EX_ACCEPTFILES))
         event->acceptProposedAction();
 }
 
@@ -662,18 +669,18 @@ void ModelWidget::dropEvent(QDropEvent* event) {
     for (const QUrl& url : event->mimeData()->urls())
         if (url.isLocalFile())
             paths.push_back(Cp932(url.toLocalFile()));
-    if (!paths.empty() && hv::ui::user::DropFiles(m_hwnd, paths))
+    if (!paths.empty() && hv::ui::user::DropFiles(hwnd_, paths))
         event->acceptProposedAction();
     After();
 }
 
-Presenter::Presenter() : m_waker(std::make_unique<QObject>()) {}
+Presenter::Presenter() : waker_(std::make_unique<QObject>()) {}
 
 Presenter::~Presenter() {
-    for (auto& [hwnd, widget] : m_widgets)
+    for (auto& [hwnd, widget] : widgets_)
         if (!widget->parentWidget())
             delete widget;
-    m_widgets.clear();
+    widgets_.clear();
 }
 
 void Presenter::WindowCreated(HWND) {
@@ -687,44 +694,44 @@ void Presenter::WindowChanged(HWND) {
 }
 
 void Presenter::WindowDestroyed(HWND hwnd) {
-    auto it = m_widgets.find(hwnd);
-    if (it == m_widgets.end())
+    auto it = widgets_.find(hwnd);
+    if (it == widgets_.end())
         return;
     ModelWidget* widget = it->second;
-    m_widgets.erase(it);
+    widgets_.erase(it);
     widget->hide();
     widget->deleteLater(); // it may be handling the very event that destroyed the window
     ScheduleSync();
 }
 
 void Presenter::ScheduleSync() {
-    if (m_syncScheduled)
+    if (syncScheduled_)
         return;
-    m_syncScheduled = true;
-    QTimer::singleShot(0, m_waker.get(), [this] { Sync(); });
+    syncScheduled_ = true;
+    QTimer::singleShot(0, waker_.get(), [this] { Sync(); });
 }
 
 QWidget* Presenter::WidgetFor(HWND hwnd) const {
-    auto it = m_widgets.find(hwnd);
-    return it == m_widgets.end() ? nullptr : it->second;
+    auto it = widgets_.find(hwnd);
+    return it == widgets_.end() ? nullptr : it->second;
 }
 
 ModelWidget* Presenter::Ensure(HWND hwnd, ModelWidget* parent) {
-    auto it = m_widgets.find(hwnd);
-    if (it != m_widgets.end() && it->second->parentWidget() == parent)
+    auto it = widgets_.find(hwnd);
+    if (it != widgets_.end() && it->second->parentWidget() == parent)
         return it->second;
-    if (it != m_widgets.end()) { // moved to another parent
+    if (it != widgets_.end()) { // moved to another parent
         it->second->hide();
         it->second->deleteLater();
-        m_widgets.erase(it);
+        widgets_.erase(it);
     }
     auto* widget = new ModelWidget(hwnd, parent, *this);
-    m_widgets[hwnd] = widget;
+    widgets_[hwnd] = widget;
     return widget;
 }
 
 void Presenter::Sync() {
-    m_syncScheduled = false;
+    syncScheduled_ = false;
     std::vector<HWND> seen;
     // Children bottom of the z-order first, so that each later one lies above; group boxes stay
     // below the controls they frame.
@@ -745,11 +752,8 @@ void Presenter::Sync() {
             w->setGeometry(rect.left, rect.top, client.right, client.bottom);
         }
         w->setEnabled(::IsWindowEnabled(hwnd));
-        unsigned revision = hv::ui::GetWindowRevision(hwnd);
-        if (revision != w->revision) {
-            w->revision = revision;
+        if (w->TakeRevision(hv::ui::GetWindowRevision(hwnd)))
             w->update();
-        }
         std::vector<HWND> children;
         for (HWND c = ::GetWindow(hwnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT))
             children.push_back(c);
@@ -778,21 +782,19 @@ void Presenter::Sync() {
             w->hide();
     }
     // Widgets of windows that are gone without a call (a reset table).
-    for (auto it = m_widgets.begin(); it != m_widgets.end();) {
+    for (auto it = widgets_.begin(); it != widgets_.end();) {
         if (!::IsWindow(it->first)) {
             it->second->hide();
             it->second->deleteLater();
-            it = m_widgets.erase(it);
+            it = widgets_.erase(it);
         } else {
             ++it;
         }
     }
     // Any widget repaint follows the model's revision counters: children of a changed window too.
-    for (auto& [hwnd, widget] : m_widgets)
-        if (widget->revision != hv::ui::GetWindowRevision(hwnd)) {
-            widget->revision = hv::ui::GetWindowRevision(hwnd);
+    for (auto& [hwnd, widget] : widgets_)
+        if (widget->TakeRevision(hv::ui::GetWindowRevision(hwnd)))
             widget->update();
-        }
 }
 
 void Presenter::Idle(HWND) {
@@ -816,7 +818,7 @@ void Presenter::Idle(HWND) {
 void Presenter::Wake() {
     // Safe from any thread: an event queued for the presenter's thread ends the wait.
     QMetaObject::invokeMethod(
-        m_waker.get(), [] {}, Qt::QueuedConnection);
+        waker_.get(), [] {}, Qt::QueuedConnection);
 }
 
 void Presenter::Beep(UINT) {

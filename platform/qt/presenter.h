@@ -53,9 +53,9 @@ private:
     void ScheduleSync();
     ModelWidget* Ensure(HWND hwnd, ModelWidget* parent);
 
-    std::map<HWND, ModelWidget*> m_widgets;
-    std::unique_ptr<QObject> m_waker;
-    bool m_syncScheduled = false;
+    std::map<HWND, ModelWidget*> widgets_;
+    std::unique_ptr<QObject> waker_;
+    bool syncScheduled_ = false;
 };
 
 } // namespace hv::qt

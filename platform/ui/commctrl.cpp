@@ -14,8 +14,8 @@
 
 namespace hv::ui {
 
-std::unique_ptr<ControlData> MakeComboData();                                // controls.cpp
-LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam); // controls.cpp
+std::unique_ptr<ControlData> MakeComboData();                                // combobox.cpp
+LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam); // combobox.cpp
 bool ComboItemImages(HWND hwnd, int index, int*& image, int*& selectedImage, int*& indent);
 HIMAGELIST* ComboImageList(HWND hwnd);
 void RegisterListViewClass(); // listview.cpp

@@ -23,15 +23,15 @@ std::string DescribeWindow(HWND hwnd) {
 // ---- ScriptedWindow ----
 
 void ScriptedWindow::Fail(const std::string& what) const {
-    throw DriverError("scripted user on " + DescribeWindow(m_hwnd) + ": " + what);
+    throw DriverError("scripted user on " + DescribeWindow(hwnd_) + ": " + what);
 }
 
 UINT ScriptedWindow::TemplateId() const {
-    return GetWindowTemplateId(m_hwnd);
+    return GetWindowTemplateId(hwnd_);
 }
 
 HWND ScriptedWindow::Item(int id) const {
-    HWND h = ::GetDlgItem(m_hwnd, id);
+    HWND h = ::GetDlgItem(hwnd_, id);
     if (!h) {
         // Controls of child dialogs (property pages) count as the window's too.
         struct Search {
@@ -39,7 +39,7 @@ HWND ScriptedWindow::Item(int id) const {
             HWND found;
         } s{id, nullptr};
         ::EnumChildWindows(
-            m_hwnd,
+            hwnd_,
             [](HWND c, LPARAM p) -> BOOL {
                 auto* s = reinterpret_cast<Search*>(p);
                 if (::GetDlgCtrlID(c) == s->id && ::IsWindowVisible(c)) {
@@ -125,12 +125,12 @@ void ScriptedWindow::SetCheck(int id, int state) {
 }
 
 void ScriptedWindow::Key(int virtualKey, bool control, bool shift) {
-    if (!user::Key(m_hwnd, virtualKey, control, shift))
+    if (!user::Key(hwnd_, virtualKey, control, shift))
         Fail("key " + std::to_string(virtualKey) + " cannot be pressed");
 }
 
 void ScriptedWindow::Close() {
-    if (!user::Close(m_hwnd))
+    if (!user::Close(hwnd_))
         Fail("the window has no close box a user could press");
 }
 
@@ -153,7 +153,7 @@ void ScriptedWindow::DropFiles(const std::vector<std::string>& utf8Paths) {
     std::vector<std::string> paths;
     for (const auto& p : utf8Paths)
         paths.push_back(cp932::FromUtf8(p));
-    if (!user::DropFiles(m_hwnd, paths))
+    if (!user::DropFiles(hwnd_, paths))
         Fail("the window does not accept dropped files");
 }
 
@@ -167,16 +167,16 @@ std::string MessageBoxRecord::CaptionUtf8() const {
 // ---- ScriptedDriver ----
 
 ScriptedDriver::Step& ScriptedDriver::Step::Repeat() {
-    repeat = true;
+    repeat_ = true;
     return *this;
 }
 
 ScriptedDriver::ScriptedDriver() {
-    m_previous = SetDriver(this);
+    previous_ = SetDriver(this);
 }
 
 ScriptedDriver::~ScriptedDriver() {
-    SetDriver(m_previous);
+    SetDriver(previous_);
 }
 
 ScriptedDriver::Step& ScriptedDriver::OnDialog(UINT templateId, Action action) {
@@ -201,15 +201,15 @@ ScriptedDriver::Step& ScriptedDriver::OnPropertySheet(Action action) {
 ScriptedDriver::Step& ScriptedDriver::OnWindow(std::function<bool(HWND)> match, std::string description,
                                                Action action) {
     auto step = std::make_unique<Step>();
-    step->match = std::move(match);
-    step->description = std::move(description);
-    step->action = std::move(action);
-    m_steps.push_back(std::move(step));
-    return *m_steps.back();
+    step->match_ = std::move(match);
+    step->description_ = std::move(description);
+    step->action_ = std::move(action);
+    steps_.push_back(std::move(step));
+    return *steps_.back();
 }
 
 ScriptedDriver& ScriptedDriver::AnswerMessageBox(int answer) {
-    m_boxAnswers.push_back(answer);
+    boxAnswers_.push_back(answer);
     return *this;
 }
 
@@ -220,7 +220,7 @@ ScriptedDriver& ScriptedDriver::AnswerFileDialog(std::vector<std::string> utf8Pa
     a.paths = std::move(utf8Paths);
     a.filterIndex = filterIndex;
     a.onExtension = std::move(onExtension);
-    m_answers.push_back(std::move(a));
+    answers_.push_back(std::move(a));
     return *this;
 }
 
@@ -228,7 +228,7 @@ ScriptedDriver& ScriptedDriver::CancelFileDialog() {
     Answer a;
     a.kind = Answer::File;
     a.cancel = true;
-    m_answers.push_back(std::move(a));
+    answers_.push_back(std::move(a));
     return *this;
 }
 
@@ -236,7 +236,7 @@ ScriptedDriver& ScriptedDriver::AnswerFolderDialog(std::string utf8Folder) {
     Answer a;
     a.kind = Answer::Folder;
     a.paths.push_back(std::move(utf8Folder));
-    m_answers.push_back(std::move(a));
+    answers_.push_back(std::move(a));
     return *this;
 }
 
@@ -244,7 +244,7 @@ ScriptedDriver& ScriptedDriver::CancelFolderDialog() {
     Answer a;
     a.kind = Answer::Folder;
     a.cancel = true;
-    m_answers.push_back(std::move(a));
+    answers_.push_back(std::move(a));
     return *this;
 }
 
@@ -252,7 +252,7 @@ ScriptedDriver& ScriptedDriver::AnswerColorDialog(COLORREF color) {
     Answer a;
     a.kind = Answer::Color;
     a.color = color;
-    m_answers.push_back(std::move(a));
+    answers_.push_back(std::move(a));
     return *this;
 }
 
@@ -260,7 +260,7 @@ ScriptedDriver& ScriptedDriver::CancelColorDialog() {
     Answer a;
     a.kind = Answer::Color;
     a.cancel = true;
-    m_answers.push_back(std::move(a));
+    answers_.push_back(std::move(a));
     return *this;
 }
 
@@ -270,12 +270,12 @@ bool ScriptedDriver::AllStepsUsed() const {
 
 std::vector<std::string> ScriptedDriver::UnusedSteps() const {
     std::vector<std::string> out;
-    for (const auto& s : m_steps)
-        if (!s->used)
-            out.push_back("modal loop on " + s->description);
-    for (int a : m_boxAnswers)
+    for (const auto& s : steps_)
+        if (!s->used_)
+            out.push_back("modal loop on " + s->description_);
+    for (int a : boxAnswers_)
         out.push_back("message box answer " + std::to_string(a));
-    for (const auto& a : m_answers)
+    for (const auto& a : answers_)
         out.push_back(a.kind == Answer::File     ? "file dialog answer"
                       : a.kind == Answer::Folder ? "folder answer"
                                                  : "colour answer");
@@ -283,34 +283,34 @@ std::vector<std::string> ScriptedDriver::UnusedSteps() const {
 }
 
 void ScriptedDriver::ModalLoopStarted(HWND window) {
-    for (auto& s : m_steps) {
-        if ((s->used && !s->repeat) || !s->match(window))
+    for (auto& s : steps_) {
+        if ((s->used_ && !s->repeat_) || !s->match_(window))
             continue;
-        s->used = true;
-        m_loops.push_back(Loop{window, s.get()});
+        s->used_ = true;
+        loops_.push_back(Loop{window, s.get()});
         return;
     }
     throw DriverError("unexpected modal window: " + DescribeWindow(window) + " (no scripted step for it)");
 }
 
 void ScriptedDriver::ModalLoopEnded(HWND window) {
-    for (auto it = m_loops.rbegin(); it != m_loops.rend(); ++it)
+    for (auto it = loops_.rbegin(); it != loops_.rend(); ++it)
         if (it->window == window) {
-            m_loops.erase(std::next(it).base());
+            loops_.erase(std::next(it).base());
             return;
         }
 }
 
 void ScriptedDriver::Idle(HWND modalWindow) {
-    auto it = std::find_if(m_loops.rbegin(), m_loops.rend(), [&](const Loop& l) { return l.window == modalWindow; });
-    if (it == m_loops.rend())
+    auto it = std::find_if(loops_.rbegin(), loops_.rend(), [&](const Loop& l) { return l.window == modalWindow; });
+    if (it == loops_.rend())
         throw DriverError("modal loop on " + DescribeWindow(modalWindow) + " was not announced to the driver");
     Loop& loop = *it;
     if (!loop.acted) {
         loop.acted = true;
-        if (loop.step->action) {
+        if (loop.step->action_) {
             ScriptedWindow w(modalWindow);
-            loop.step->action(w);
+            loop.step->action_(w);
         }
         return;
     }
@@ -324,7 +324,7 @@ void ScriptedDriver::Idle(HWND modalWindow) {
             AdvanceClock(due - now);
         return;
     }
-    if (WaitForPostedMessage(m_stallMs))
+    if (WaitForPostedMessage(stallMs_))
         return;
     throw DriverError("modal loop on " + DescribeWindow(modalWindow) +
                       " can make no progress: no posted message, no timer, and its scripted step is done");
@@ -338,27 +338,27 @@ int ScriptedDriver::MessageBox(const MessageBoxRequest& request) {
         {IDYES, IDNO}, {IDRETRY, IDCANCEL}};
     if (buttons > 5)
         buttons = 0;
-    if (m_boxAnswers.empty()) {
+    if (boxAnswers_.empty()) {
         if (buttons != MB_OK)
             throw DriverError("unexpected message box (no answer scripted): \"" + record.TextUtf8() + "\"");
         record.answer = IDOK;
     } else {
-        record.answer = m_boxAnswers.front();
+        record.answer = boxAnswers_.front();
         const auto& ok = allowed[buttons];
         if (std::find(ok.begin(), ok.end(), record.answer) == ok.end())
             throw DriverError("scripted answer " + std::to_string(record.answer) + " is not a button of the box \"" +
                               record.TextUtf8() + "\"");
-        m_boxAnswers.erase(m_boxAnswers.begin());
+        boxAnswers_.erase(boxAnswers_.begin());
     }
-    m_boxes.push_back(record);
+    boxes_.push_back(record);
     return record.answer;
 }
 
 ScriptedDriver::Answer ScriptedDriver::TakeAnswer(Answer::Kind kind, const char* what) {
-    if (m_answers.empty() || m_answers.front().kind != kind)
+    if (answers_.empty() || answers_.front().kind != kind)
         throw DriverError(std::string("unexpected ") + what + " (no answer scripted)");
-    Answer a = std::move(m_answers.front());
-    m_answers.erase(m_answers.begin());
+    Answer a = std::move(answers_.front());
+    answers_.erase(answers_.begin());
     return a;
 }
 
@@ -377,7 +377,7 @@ bool ScriptedDriver::FileDialog(FileDialogRequest& request) {
         if (a.filterIndex > 0)
             request.filterIndex = a.filterIndex;
     }
-    m_fileDialogs.push_back(request);
+    fileDialogs_.push_back(request);
     return !a.cancel;
 }
 
@@ -396,7 +396,7 @@ bool ScriptedDriver::ColorDialog(ColorDialogRequest& request) {
 }
 
 void ScriptedDriver::Beep(UINT) {
-    ++m_beeps;
+    ++beeps_;
 }
 
 } // namespace hv::ui

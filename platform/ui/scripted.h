@@ -38,8 +38,8 @@ namespace hv::ui {
 // DriverError when the user could not do it.
 class ScriptedWindow {
 public:
-    explicit ScriptedWindow(HWND hwnd) : m_hwnd(hwnd) {}
-    HWND Handle() const { return m_hwnd; }
+    explicit ScriptedWindow(HWND hwnd) : hwnd_(hwnd) {}
+    HWND Handle() const { return hwnd_; }
     UINT TemplateId() const;
     HWND Item(int id) const; // throws when missing
     CWnd* Wnd(int id) const;
@@ -68,7 +68,7 @@ public:
 
 private:
     [[noreturn]] void Fail(const std::string& what) const;
-    HWND m_hwnd;
+    HWND hwnd_;
 };
 
 struct MessageBoxRecord {
@@ -93,11 +93,11 @@ public:
 
     private:
         friend class ScriptedDriver;
-        std::function<bool(HWND)> match;
-        std::string description;
-        Action action;
-        bool repeat = false;
-        bool used = false;
+        std::function<bool(HWND)> match_;
+        std::string description_;
+        Action action_;
+        bool repeat_ = false;
+        bool used_ = false;
     };
 
     ScriptedDriver();
@@ -123,11 +123,11 @@ public:
     ScriptedDriver& AnswerColorDialog(COLORREF color);
     ScriptedDriver& CancelColorDialog();
     // Real time a loop may stay without messages before the session fails (default 10 s).
-    void SetStallTimeout(unsigned milliseconds) { m_stallMs = milliseconds; }
+    void SetStallTimeout(unsigned milliseconds) { stallMs_ = milliseconds; }
 
-    const std::vector<MessageBoxRecord>& MessageBoxes() const { return m_boxes; }
-    const std::vector<FileDialogRequest>& FileDialogs() const { return m_fileDialogs; }
-    int Beeps() const { return m_beeps; }
+    const std::vector<MessageBoxRecord>& MessageBoxes() const { return boxes_; }
+    const std::vector<FileDialogRequest>& FileDialogs() const { return fileDialogs_; }
+    int Beeps() const { return beeps_; }
     // Every step and every queued answer was used.
     bool AllStepsUsed() const;
     std::vector<std::string> UnusedSteps() const;
@@ -159,15 +159,15 @@ private:
     };
     Answer TakeAnswer(Answer::Kind kind, const char* what);
 
-    Driver* m_previous = nullptr;
-    std::vector<std::unique_ptr<Step>> m_steps;
-    std::vector<int> m_boxAnswers;
-    std::vector<Answer> m_answers;
-    std::vector<Loop> m_loops;
-    std::vector<MessageBoxRecord> m_boxes;
-    std::vector<FileDialogRequest> m_fileDialogs;
-    int m_beeps = 0;
-    unsigned m_stallMs = 10000;
+    Driver* previous_ = nullptr;
+    std::vector<std::unique_ptr<Step>> steps_;
+    std::vector<int> boxAnswers_;
+    std::vector<Answer> answers_;
+    std::vector<Loop> loops_;
+    std::vector<MessageBoxRecord> boxes_;
+    std::vector<FileDialogRequest> fileDialogs_;
+    int beeps_ = 0;
+    unsigned stallMs_ = 10000;
 };
 
 // "template 541 \"caption\"" for messages about a window.

@@ -1,0 +1,57 @@
+#pragma once
+
+// What the built-in control classes (button.cpp, static.cpp, edit.cpp, combobox.cpp, listbox.cpp) share
+// with the class registration and the user actions of controls.cpp. Each control's own data stays in its
+// file.
+
+#include "platform/ui/controls.h"
+#include "platform/ui/windowrow.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hv::ui {
+
+template <class T> T* Data(HWND hwnd) {
+    WindowRow* row = Row(hwnd);
+    return row ? dynamic_cast<T*>(row->data.get()) : nullptr;
+}
+
+inline DWORD StyleOf(HWND hwnd) {
+    return DWORD(::GetWindowLong(hwnd, GWL_STYLE));
+}
+
+template <class T> std::unique_ptr<ControlData> Make() {
+    return std::make_unique<T>();
+}
+
+// An item of a combo box or a list box.
+struct ListItem {
+    std::string text;
+    DWORD_PTR data = 0;
+    bool selected = false;
+    int image = -1;
+    int selectedImage = -1;
+    int indent = 0;
+};
+
+// Search from the item after startAfter, wrapping round; -1 starts at the first item.
+int FindItem(const std::vector<ListItem>& items, int startAfter, const char* what, bool exact);
+// Where a sorted box inserts text.
+int SortedPosition(const std::vector<ListItem>& items, const char* text);
+
+void RegisterButtonClass();
+void RegisterStaticClass();
+void RegisterEditClasses(); // the edit and the rich edit
+void RegisterComboBoxClass();
+void RegisterListBoxClass();
+
+// What the user's pick of an item does to a combo box (also an extended one) or a list box; false when
+// index names no item.
+bool HasComboData(HWND hwnd);
+bool ComboUserSelect(HWND control, int index);
+bool HasListData(HWND hwnd);
+bool ListUserSelect(HWND control, int index);
+
+} // namespace hv::ui
