@@ -1,4 +1,5 @@
-// Generated from the availability rule tables; do not edit by hand.
+// Table data: this file is the source and is edited by hand.
+// The availability rule table: exclusion and requirement rows in the evaluator's order.
 // clang-format off
 #include "optionrules/AvailabilityRuleTable.h"
 

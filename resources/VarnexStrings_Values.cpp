@@ -1,5 +1,6 @@
-// Texts of option values, paper, trays, job states and errors of the main program.
-// Generated from the string table; texts are kept exactly (trailing blanks, full-width characters).
+// Table data: this file is the source and is edited by hand.
+// Texts of option values, paper, trays, job states and errors of the main program; texts are kept
+// exactly (trailing blanks, full-width characters).
 // clang-format off
 
 #include "resources/VarnexStrings.h"
