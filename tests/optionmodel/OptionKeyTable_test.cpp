@@ -160,8 +160,9 @@ TEST(OptionKeyTable, InitialValueIsWhatANewRecordHolds) {
     CPrintOption rec;
     for (std::size_t i = 0; i < kOptionKeyCount; ++i) {
         const OptionKeyInfo& k = kOptionKeys[i];
-        if (!k.IsText() && k.kind != OptionFieldKind::None)
+        if (!k.IsText() && k.kind != OptionFieldKind::None) {
             EXPECT_EQ(GetOptionNumber(rec, k), k.initialValue) << k.key;
+        }
     }
 }
 
