@@ -1,9 +1,8 @@
 #include "optionmodel/OptionDefaults.h"
 
-#include <cstdlib>
-#include <vector>
+#include <cstddef>
+#include <initializer_list>
 
-#include "optionmodel/OptionDefaultsTable.h"
 #include "optionmodel/OptionKeyTable.h"
 #include "optionmodel/PersistentOption.h"
 
@@ -20,38 +19,6 @@ bool In(int type, std::initializer_list<int> types) {
 
 bool Between(int type, int first, int last) {
     return type >= first && type <= last;
-}
-
-struct ResolvedDefaults {
-    std::vector<std::pair<const ddb::OptionKeyInfo*, std::int32_t>> numbers;
-    std::vector<const ddb::OptionKeyInfo*> texts;
-    std::vector<const ddb::OptionKeyInfo*> typed;
-};
-
-const ddb::OptionKeyInfo& Resolve(const char* key) {
-    const ddb::OptionKeyInfo* info = ddb::FindOptionKey(key);
-    if (info == nullptr) {
-        // The default tables and the key table are generated from one key list; a miss is a build fault.
-        std::abort();
-    }
-    return *info;
-}
-
-const ResolvedDefaults& Defaults() {
-    static const ResolvedDefaults resolved = [] {
-        ResolvedDefaults r;
-        for (std::size_t i = 0; i < ddb::kFixedOptionDefaultCount; ++i) {
-            r.numbers.emplace_back(&Resolve(ddb::kFixedOptionDefaults[i].key), ddb::kFixedOptionDefaults[i].value);
-        }
-        for (std::size_t i = 0; i < ddb::kEmptyTextOptionDefaultsCount; ++i) {
-            r.texts.push_back(&Resolve(ddb::kEmptyTextOptionDefaults[i]));
-        }
-        for (std::size_t i = 0; i < ddb::kTypeDependentOptionDefaultKeysCount; ++i) {
-            r.typed.push_back(&Resolve(ddb::kTypeDependentOptionDefaultKeys[i]));
-        }
-        return r;
-    }();
-    return resolved;
 }
 
 } // namespace
@@ -142,16 +109,22 @@ std::int32_t GetTypeDependentOptionDefault(std::string_view key, int type, bool 
 }
 
 void SetOptionRecordDefaults(ddb::CPrintOptionBase& record, int type) {
-    const ResolvedDefaults& defaults = Defaults();
     const bool cp932 = record.m_codePage932 == 1;
-    for (const auto& [info, value] : defaults.numbers) {
-        ddb::SetOptionNumber(record, *info, value);
-    }
-    for (const ddb::OptionKeyInfo* info : defaults.texts) {
-        ddb::SetOptionText(record, *info, "");
-    }
     // SP_TFDPI and GR_DEPTH go through the record's clamping setters inside SetOptionNumber.
-    for (const ddb::OptionKeyInfo* info : defaults.typed) {
-        ddb::SetOptionNumber(record, *info, GetTypeDependentOptionDefault(info->key, type, cp932));
+    for (std::size_t i = 0; i < ddb::kRecordKeyCount; ++i) {
+        const ddb::OptionKeyInfo& info = ddb::kOptionKeys[i];
+        switch (info.defaultRule) {
+        case ddb::OptionDefaultRule::Fixed:
+            ddb::SetOptionNumber(record, info, info.factoryDefault);
+            break;
+        case ddb::OptionDefaultRule::EmptyText:
+            ddb::SetOptionText(record, info, "");
+            break;
+        case ddb::OptionDefaultRule::ByModelType:
+            ddb::SetOptionNumber(record, info, GetTypeDependentOptionDefault(info.key, type, cp932));
+            break;
+        case ddb::OptionDefaultRule::None:
+            break;
+        }
     }
 }

@@ -14,5 +14,5 @@ class CPrintOptionBase;
 // the PPCCLR and CPPTYP texts of the stock groups, the force-write words and the job extension.
 void SetOptionRecordDefaults(ddb::CPrintOptionBase& record, int type);
 
-// The default of one of the model-type dependent keys (ddb::kTypeDependentOptionDefaultKeys).
+// The default of a key whose defaultRule in the key table is ByModelType.
 std::int32_t GetTypeDependentOptionDefault(std::string_view key, int type, bool codePage932);

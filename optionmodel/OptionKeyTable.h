@@ -1,7 +1,8 @@
 #pragma once
 // The one table of option keys. Each entry names a key, the field it addresses (kind, byte offset,
-// width), its text set byte, its codec rule and its force-write bit; the record defaults, the codec,
-// the force-write flags, the value texts and the option stream are all driven by it.
+// width), its text set byte, its codec rule, its force-write bit, the value a new record holds, how the
+// option stream writes it and its factory default; the record defaults, the codec, the force-write
+// flags, the value texts and the option stream are all driven by it.
 //
 // Reading and writing a field by key:
 //
@@ -53,6 +54,36 @@ enum class OptionCodecRule : std::uint8_t {
     Ignored,       // PG_SIZEX, PG_SIZEY: read and dropped, never written
 };
 
+// How the option stream body writes a value.
+enum class OptionStreamItem : std::uint8_t {
+    Int,            // decimal, left out when -1
+    IntNonNegative, // decimal, left out when negative
+    PaperType,      // in the external paper-type numbering, left out when -1
+    AddUser,        // values above 0 written plus 9, left out when -1
+    TiffFlag,       // 0 written as 2, left out when -1
+    AlwaysZero,     // always written as 0
+    Byte,           // unsigned 0..255, always written
+    Packed,         // a packed sub-field, left out when not specified
+    ForceWord,      // a force-write word as a signed decimal, left out when -1 (no key has it)
+    Text,           // written when its set byte is non-zero, even empty
+    TextNonEmpty,   // written when the text is not empty
+    Decimal2,       // value / 100 with two decimals, left out when -1
+    Length2,        // value / 100 with two decimals, left out when unset (INT32_MIN)
+    Length1,        // value / 10 with one decimal, left out when unset
+    PairWidth2,     // width and the length entry after it, two decimals
+    PairWidth1,     // the same with one decimal
+    PairLength,     // written with the width entry before it
+    None,           // not in the body (USR_MLAD, OT_ATRAP, USR_NAME and USR_ACNT go out as front items only)
+};
+
+// What SetOptionRecordDefaults does with a record key.
+enum class OptionDefaultRule : std::uint8_t {
+    None,        // leaves it alone; also every key outside the record
+    Fixed,       // stores factoryDefault, the same for every printer model type
+    EmptyText,   // stores the empty text and marks it set
+    ByModelType, // stores GetTypeDependentOptionDefault (OptionDefaults.h)
+};
+
 enum : std::uint8_t {
     kOptionKeyInCodec = 1,        // accepted by ConvertPrintOptionValue
     kOptionKeyAlias = 2,          // second key of a field that another entry names first
@@ -72,7 +103,12 @@ struct OptionKeyInfo {
     std::uint8_t bitWidth;    // Packed: number of bits
     std::int8_t forceWord;    // force-write flag word 0..23, -1 when the key has no flag
     std::int8_t forceBit;     // bit in that word
-    std::int32_t defaultValue;
+    // What a new record holds (InitPrintOptionBlock): "not specified", -1 (INT32_MIN for most lengths);
+    // 0 for sizes, flags and texts. The factory default is factoryDefault.
+    std::int32_t initialValue;
+    OptionStreamItem streamItem;
+    OptionDefaultRule defaultRule;
+    std::int32_t factoryDefault; // the stored number (sizes and lengths in their field's unit) when Fixed
 
     bool InCodec() const { return (flags & kOptionKeyInCodec) != 0; }
     bool IsText() const { return kind == OptionFieldKind::Text; }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "optionmodel/ForceWriteFlags.h"
 #include "optionmodel/OptionKeyCodec.h"
 #include "optionmodel/OptionKeyTable.h"
 #include "optionmodel/LogStream.h"
@@ -24,26 +25,41 @@ using ddb::OptionStreamItem;
 constexpr const char* kItemEnd = "\t\t";
 
 struct BodyEntry {
-    const ddb::OptionStreamEntry* entry;
-    const ddb::OptionKeyInfo* info;
+    const char* key;
+    OptionStreamItem item;
+    const ddb::OptionKeyInfo* info; // null for a force-write word
+    int forceWord;
 };
 
 const ddb::OptionKeyInfo& Key(const char* key) {
     const ddb::OptionKeyInfo* info = ddb::FindOptionKey(key);
     if (info == nullptr) {
-        // The stream table and the key table are generated from one key list; a miss is a build fault.
+        // The front items name keys of the key table; a miss is a build fault.
         std::abort();
     }
     return *info;
 }
 
+BodyEntry ResolveBodyEntry(const char* key) {
+    if (const ddb::OptionKeyInfo* info = ddb::FindOptionKey(key)) {
+        return {key, info->streamItem, info, -1};
+    }
+    for (int word = 0; word < int(ddb::kForceWriteWordCount); ++word) {
+        const char* wordKey = ddb::ForceWriteStreamKey(word);
+        if (wordKey != nullptr && std::string_view(wordKey) == key) {
+            return {key, OptionStreamItem::ForceWord, nullptr, word};
+        }
+    }
+    // The order list names only keys and force-write words; a miss is a build fault.
+    std::abort();
+}
+
 const std::vector<BodyEntry>& Body() {
     static const std::vector<BodyEntry> body = [] {
         std::vector<BodyEntry> entries;
-        entries.reserve(ddb::kOptionStreamBodyCount);
-        for (std::size_t i = 0; i < ddb::kOptionStreamBodyCount; ++i) {
-            const ddb::OptionStreamEntry& e = ddb::kOptionStreamBody[i];
-            entries.push_back({&e, e.item == OptionStreamItem::ForceWord ? nullptr : &Key(e.key)});
+        entries.reserve(ddb::kOptionStreamOrderCount);
+        for (std::size_t i = 0; i < ddb::kOptionStreamOrderCount; ++i) {
+            entries.push_back(ResolveBodyEntry(ddb::kOptionStreamOrder[i]));
         }
         return entries;
     }();
@@ -79,8 +95,8 @@ bool TextIsSet(const ddb::CPrintOptionBase& record, const ddb::OptionKeyInfo& in
 
 void WriteBodyItem(const ddb::CPrintOptionBase& record, std::ostream& out, const std::vector<BodyEntry>& body,
                    std::size_t index) {
-    const ddb::OptionStreamEntry& entry = *body[index].entry;
-    const ddb::OptionKeyInfo* info = body[index].info;
+    const BodyEntry& entry = body[index];
+    const ddb::OptionKeyInfo* info = entry.info;
     const char* key = entry.key;
     switch (entry.item) {
     case OptionStreamItem::Int:
@@ -172,11 +188,12 @@ void WriteBodyItem(const ddb::CPrintOptionBase& record, std::ostream& out, const
             WriteDecimal(out, key, width, decimals);
         }
         if (length != -1) {
-            WriteDecimal(out, second.entry->key, length, decimals);
+            WriteDecimal(out, second.key, length, decimals);
         }
         break;
     }
     case OptionStreamItem::PairLength:
+    case OptionStreamItem::None:
         break;
     }
 }
@@ -225,7 +242,7 @@ namespace ddb {
 void WritePrintOptionStream(const CPrintOptionBase& record, std::ostream& out) {
     const std::vector<BodyEntry>& body = Body();
     for (std::size_t i = 0; i < body.size(); ++i) {
-        if (std::string_view(body[i].entry->key) == "PG_PTRAY") {
+        if (std::string_view(body[i].key) == "PG_PTRAY") {
             LogSpecialTray(record.m_block.PG_PTRAY);
         }
         WriteBodyItem(record, out, body, i);

@@ -33,7 +33,7 @@ void InitPrintOptionBlock(PrintOptionBlock& block) {
         case OptionFieldKind::Int:
         case OptionFieldKind::Length:
         case OptionFieldKind::Length01: {
-            std::int32_t value = info.defaultValue;
+            std::int32_t value = info.initialValue;
             std::memcpy(bytes + info.offset, &value, sizeof(value));
             break;
         }

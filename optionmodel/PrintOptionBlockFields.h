@@ -1,7 +1,8 @@
+// Table data: this file is the source and is edited by hand.
+// The record's fields: one member per option key, in record order. Padding is explicit so that the
+// layout does not depend on the compiler; the static assertions below and in OptionKeyTableData.cpp
+// check it.
 #pragma once
-// Generated from the option key list: one member per option key, in record order. Padding is
-// explicit so that the layout does not depend on the compiler; the static assertions below and in
-// OptionKeyTableData.cpp check it.
 
 #include <cstddef>
 #include <cstdint>
@@ -44,21 +45,22 @@ static_assert(sizeof(StockGroup) == 944);
 
 // Index of a stock group in PrintOptionBlock::Stock, in record order.
 enum StockGroupIndex : int {
-    kStockMain = 0, // ST_
-    kStockSecond = 1, // ST_S
-    kStockBackFront = 2, // ST_BF
-    kStockBackBack = 3, // ST_BB
-    kStockFrontCover = 4, // ST_FC
-    kStockBackCover = 5, // ST_BC
-    kStockBlankFront = 6, // ST_BLFS
-    kStockBlankOut = 7, // ST_BLOS
-    kStockInsert = 8, // ST_IS
+    kStockMain = 0,        // ST_
+    kStockSecond = 1,      // ST_S
+    kStockBackFront = 2,   // ST_BF
+    kStockBackBack = 3,    // ST_BB
+    kStockFrontCover = 4,  // ST_FC
+    kStockBackCover = 5,   // ST_BC
+    kStockBlankFront = 6,  // ST_BLFS
+    kStockBlankOut = 7,    // ST_BLOS
+    kStockInsert = 8,      // ST_IS
     kStockInsertFront = 9, // ST_IFS
-    kStockInsertOut = 10, // ST_IOS
+    kStockInsertOut = 10,  // ST_IOS
 };
 
 // Key prefix of each stock group, in record order.
-inline constexpr const char* kStockGroupPrefixes[kStockGroupCount] = {"ST_", "ST_S", "ST_BF", "ST_BB", "ST_FC", "ST_BC", "ST_BLFS", "ST_BLOS", "ST_IS", "ST_IFS", "ST_IOS"};
+inline constexpr const char* kStockGroupPrefixes[kStockGroupCount] = {
+    "ST_", "ST_S", "ST_BF", "ST_BB", "ST_FC", "ST_BC", "ST_BLFS", "ST_BLOS", "ST_IS", "ST_IFS", "ST_IOS"};
 
 struct PrintOptionBlock {
     std::int32_t PG_NUMBR;

@@ -1,5 +1,6 @@
+// Table data: this file is the source and is edited by hand.
+// The availability rules.
 #pragma once
-// Generated from the availability rule tables; do not edit by hand.
 // clang-format off
 
 #include "optionrules/AvailabilityRuleTable.h"

@@ -1,5 +1,6 @@
+// Table data: this file is the source and is edited by hand.
+// The availability rules.
 #pragma once
-// Generated from the availability rule tables; do not edit by hand.
 // Group 1 of the table: rows 0 to 440, tested keys OUT_OFSTUT to CL_PSCR.
 // clang-format off
 

@@ -1,5 +1,6 @@
+// Table data: this file is the source and is edited by hand.
+// The availability rules.
 #pragma once
-// Generated from the availability rule tables; do not edit by hand.
 // Group 2 of the table: rows 441 to 908, tested keys CL_BRGT to PG_RECSPN.
 // clang-format off
 

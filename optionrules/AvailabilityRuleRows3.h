@@ -1,5 +1,6 @@
+// Table data: this file is the source and is edited by hand.
+// The availability rules.
 #pragma once
-// Generated from the availability rule tables; do not edit by hand.
 // Group 3 of the table: rows 909 to 1445, tested keys PG_CSIZX to ST_BCCTTYP.
 // clang-format off
 

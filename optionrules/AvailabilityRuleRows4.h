@@ -1,5 +1,6 @@
+// Table data: this file is the source and is edited by hand.
+// The availability rules.
 #pragma once
-// Generated from the availability rule tables; do not edit by hand.
 // Group 4 of the table: rows 1446 to 1988, tested keys BUILD_EXPG to OUT_BKLY.
 // clang-format off
 

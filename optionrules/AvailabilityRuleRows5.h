@@ -1,5 +1,6 @@
+// Table data: this file is the source and is edited by hand.
+// The availability rules.
 #pragma once
-// Generated from the availability rule tables; do not edit by hand.
 // Group 5 of the table: rows 1989 to 2463, tested keys OUT_BKLFT to OUT_SMXMSZ.
 // clang-format off
 

@@ -29,9 +29,14 @@ struct ValueListRow {
     void (*build)(ValueList& values, int modelType);
 };
 
-extern const ChoiceRow kChoiceRows[];
+// Two-valued keys: their choices are BuildChoiceList_OnOff and their labels GetValueLabel_OnOff. Their
+// rows stand first in kChoiceRows and kLabelRows.
+extern const char* const kOnOffKeys[];
+extern const std::size_t kOnOffKeyCount;
+// The choice list and the label of each key that has one.
+extern const ChoiceRow* const kChoiceRows;
 extern const std::size_t kChoiceRowCount;
-extern const LabelRow kLabelRows[];
+extern const LabelRow* const kLabelRows;
 extern const std::size_t kLabelRowCount;
 // Keys whose stored value is the choice index itself.
 extern const char* const kIndexKeys[];

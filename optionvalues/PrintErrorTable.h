@@ -1,6 +1,7 @@
-#pragma once
+// Table data: this file is the source and is edited by hand.
 // Print (RIP) error codes to their texts; withDetail texts hold one "%d" for detail 1. Codes 108, 116,
-// 139, 201 and 202 are worded apart. Generated from the error list.
+// 139, 201 and 202 are worded apart.
+#pragma once
 
 #include "platform/base/wintypes.h"
 

@@ -1,5 +1,6 @@
-// Value label tables: code -> string-table id, per member. Generated from the label lists;
-// members whose wording depends on a further argument are written out below their table.
+// Table data: this file is the source and is edited by hand.
+// Value label tables: code -> string-table id, per member; members whose wording depends on a further
+// argument are written out below their table.
 
 #include "optionvalues/ValueLabels.h"
 

@@ -1,6 +1,7 @@
+// Table data: this file is the source and is edited by hand.
+// Texts of option values, paper, trays, job states and errors of the main program, kept exactly
+// (trailing blanks, full-width characters).
 #pragma once
-// Texts of option values, paper, trays, job states and errors of the main program.
-// Generated from the string table; texts are kept exactly (trailing blanks, full-width characters).
 // The ids from 10000 to 12999.
 // clang-format off
 

@@ -6,7 +6,6 @@
 #include <map>
 #include <string>
 
-#include "optionmodel/OptionDefaultsTable.h"
 #include "optionmodel/OptionKeyTable.h"
 #include "optionmodel/PersistentOption.h"
 
@@ -18,34 +17,30 @@ std::int64_t Number(const ddb::CPrintOption& record, const char* key) {
     return ddb::GetOptionNumber(record, *FindOptionKey(key));
 }
 
-TEST(OptionDefaultsTable, EveryRecordKeyStandsInExactlyOneList) {
-    std::map<std::string, int> uses;
-    auto count = [&](const char* key) {
-        const ddb::OptionKeyInfo* info = FindOptionKey(key);
-        ASSERT_NE(info, nullptr) << key;
-        EXPECT_LT(std::size_t(info - ddb::kOptionKeys), ddb::kRecordKeyCount) << key << " is not a record key";
-        ++uses[key];
-    };
-    for (std::size_t i = 0; i < ddb::kFixedOptionDefaultCount; ++i) {
-        count(ddb::kFixedOptionDefaults[i].key);
+TEST(OptionDefaultsTable, RulesFitTheirFields) {
+    std::map<ddb::OptionDefaultRule, int> uses;
+    for (std::size_t i = 0; i < ddb::kOptionKeyCount; ++i) {
+        const ddb::OptionKeyInfo& info = ddb::kOptionKeys[i];
+        if (i >= ddb::kRecordKeyCount) {
+            EXPECT_EQ(info.defaultRule, ddb::OptionDefaultRule::None) << info.key << " is not a record key";
+            continue;
+        }
+        ++uses[info.defaultRule];
+        if (info.defaultRule == ddb::OptionDefaultRule::EmptyText) {
+            EXPECT_TRUE(info.IsText()) << info.key;
+        }
+        if (info.defaultRule == ddb::OptionDefaultRule::Fixed ||
+            info.defaultRule == ddb::OptionDefaultRule::ByModelType) {
+            EXPECT_FALSE(info.IsText()) << info.key;
+        }
+        if (info.defaultRule != ddb::OptionDefaultRule::Fixed) {
+            EXPECT_EQ(info.factoryDefault, 0) << info.key;
+        }
     }
-    for (std::size_t i = 0; i < ddb::kEmptyTextOptionDefaultsCount; ++i) {
-        count(ddb::kEmptyTextOptionDefaults[i]);
-        EXPECT_TRUE(FindOptionKey(ddb::kEmptyTextOptionDefaults[i])->IsText());
-    }
-    for (std::size_t i = 0; i < ddb::kTypeDependentOptionDefaultKeysCount; ++i) {
-        count(ddb::kTypeDependentOptionDefaultKeys[i]);
-    }
-    for (std::size_t i = 0; i < ddb::kOptionKeysWithoutDefaultsCount; ++i) {
-        count(ddb::kOptionKeysWithoutDefaults[i]);
-    }
-    for (std::size_t i = 0; i < ddb::kRecordKeyCount; ++i) {
-        EXPECT_EQ(uses[ddb::kOptionKeys[i].key], 1) << ddb::kOptionKeys[i].key;
-    }
-    EXPECT_EQ(uses.size(), ddb::kRecordKeyCount);
-    EXPECT_EQ(ddb::kTypeDependentOptionDefaultKeysCount, 17u);
-    EXPECT_EQ(ddb::kEmptyTextOptionDefaultsCount, 45u);
-    EXPECT_EQ(ddb::kOptionKeysWithoutDefaultsCount, 29u);
+    EXPECT_EQ(uses[ddb::OptionDefaultRule::Fixed], 437);
+    EXPECT_EQ(uses[ddb::OptionDefaultRule::ByModelType], 17);
+    EXPECT_EQ(uses[ddb::OptionDefaultRule::EmptyText], 45);
+    EXPECT_EQ(uses[ddb::OptionDefaultRule::None], 29);
 }
 
 // Expected defaults of the type-dependent keys for the model types 0 to 21 (0 and 21 stand for every
@@ -81,7 +76,14 @@ TEST(OptionDefaults, TypeDependentKeysPerModelType) {
         {"BS_PRLRIP",  {   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   1,   0,   0,   0,   0,   0,   0}, {-9}},
     };
     // clang-format on
-    ASSERT_EQ(std::size(rows), ddb::kTypeDependentOptionDefaultKeysCount);
+    std::size_t byModelType = 0;
+    for (std::size_t i = 0; i < ddb::kRecordKeyCount; ++i) {
+        byModelType += ddb::kOptionKeys[i].defaultRule == ddb::OptionDefaultRule::ByModelType ? 1 : 0;
+    }
+    ASSERT_EQ(std::size(rows), byModelType);
+    for (const Row& r : rows) {
+        EXPECT_EQ(FindOptionKey(r.key)->defaultRule, ddb::OptionDefaultRule::ByModelType) << r.key;
+    }
     for (int cp932 = 0; cp932 <= 1; ++cp932) {
         for (int type = 0; type <= 21; ++type) {
             ddb::CPrintOption record;

@@ -155,6 +155,17 @@ TEST(PrintOptionBlock, NewRecordHoldsEveryDefault) {
     EXPECT_EQ(rec.m_block.MixedSizeSettingWord, 0xFFFFFFFFu);
 }
 
+// initialValue is a new record's value, "not specified" for most keys, and not the factory default.
+TEST(OptionKeyTable, InitialValueIsWhatANewRecordHolds) {
+    CPrintOption rec;
+    for (std::size_t i = 0; i < kOptionKeyCount; ++i) {
+        const OptionKeyInfo& k = kOptionKeys[i];
+        if (!k.IsText() && k.kind != OptionFieldKind::None) {
+            EXPECT_EQ(GetOptionNumber(rec, k), k.initialValue) << k.key;
+        }
+    }
+}
+
 TEST(PrintOptionBlock, PackedMixedSizeSubFields) {
     PrintOptionBlock b;
     InitPrintOptionBlock(b);

@@ -6,10 +6,12 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "optionmodel/ForceWriteFlags.h"
 #include "optionmodel/OptionDefaults.h"
 #include "optionmodel/OptionKeyTable.h"
 #include "optionmodel/OptionStreamTable.h"
@@ -74,52 +76,62 @@ std::string Value(const std::string& stream, const char* key) {
 }
 
 TEST(OptionStreamTable, EntriesMatchTheirFields) {
-    ASSERT_EQ(ddb::kOptionStreamBodyCount, 541u);
+    ASSERT_EQ(ddb::kOptionStreamOrderCount, 541u);
     std::map<std::string, int> seen;
+    std::set<std::string> forceWordKeys;
+    for (int word = 0; word < 24; ++word) {
+        if (const char* key = ddb::ForceWriteStreamKey(word)) {
+            forceWordKeys.insert(key);
+        }
+    }
     int forceWords = 0;
-    for (std::size_t i = 0; i < ddb::kOptionStreamBodyCount; ++i) {
-        const ddb::OptionStreamEntry& e = ddb::kOptionStreamBody[i];
-        EXPECT_EQ(++seen[e.key], 1) << e.key;
-        if (e.item == ddb::OptionStreamItem::ForceWord) {
-            EXPECT_TRUE(e.forceWord >= 0 && e.forceWord < 24 && (e.forceWord <= 14 || e.forceWord == 23)) << e.key;
+    for (std::size_t i = 0; i < ddb::kOptionStreamOrderCount; ++i) {
+        const char* key = ddb::kOptionStreamOrder[i];
+        EXPECT_EQ(++seen[key], 1) << key;
+        const ddb::OptionKeyInfo* info = FindOptionKey(key);
+        if (info == nullptr) {
+            EXPECT_EQ(forceWordKeys.count(key), 1u) << key << " is neither a key nor a force-write word";
             ++forceWords;
             continue;
         }
-        const ddb::OptionKeyInfo* info = FindOptionKey(e.key);
-        ASSERT_NE(info, nullptr) << e.key;
-        EXPECT_EQ(info->flags & ddb::kOptionKeyInJobExtension, 0) << e.key;
+        EXPECT_EQ(info->flags & ddb::kOptionKeyInJobExtension, 0) << key;
         using K = ddb::OptionFieldKind;
         using I = ddb::OptionStreamItem;
-        switch (e.item) {
+        switch (info->streamItem) {
         case I::Text:
         case I::TextNonEmpty:
-            EXPECT_EQ(info->kind, K::Text) << e.key;
+            EXPECT_EQ(info->kind, K::Text) << key;
             break;
         case I::Byte:
-            EXPECT_EQ(info->kind, K::Flag) << e.key;
+            EXPECT_EQ(info->kind, K::Flag) << key;
             break;
         case I::Packed:
-            EXPECT_EQ(info->kind, K::Packed) << e.key;
+            EXPECT_EQ(info->kind, K::Packed) << key;
             break;
         case I::Decimal2:
         case I::Length2:
-            EXPECT_EQ(info->kind, K::Length) << e.key;
+            EXPECT_EQ(info->kind, K::Length) << key;
             break;
         case I::Length1:
-            EXPECT_EQ(info->kind, K::Length01) << e.key;
+            EXPECT_EQ(info->kind, K::Length01) << key;
             break;
         case I::PairWidth2:
-            EXPECT_EQ(info->kind, K::Size) << e.key;
-            EXPECT_EQ(ddb::kOptionStreamBody[i + 1].item, I::PairLength) << e.key;
+            EXPECT_EQ(info->kind, K::Size) << key;
+            ASSERT_LT(i + 1, ddb::kOptionStreamOrderCount);
+            EXPECT_EQ(FindOptionKey(ddb::kOptionStreamOrder[i + 1])->streamItem, I::PairLength) << key;
             break;
         case I::PairWidth1:
-            EXPECT_EQ(info->kind, K::Size01) << e.key;
+            EXPECT_EQ(info->kind, K::Size01) << key;
             break;
         case I::PairLength:
-            EXPECT_TRUE(info->kind == K::Size || info->kind == K::Size01) << e.key;
+            EXPECT_TRUE(info->kind == K::Size || info->kind == K::Size01) << key;
+            break;
+        case I::None:
+        case I::ForceWord:
+            ADD_FAILURE() << key << " stands in the body without an item";
             break;
         default:
-            EXPECT_EQ(info->kind, K::Int) << e.key;
+            EXPECT_EQ(info->kind, K::Int) << key;
             break;
         }
     }
@@ -130,6 +142,10 @@ TEST(OptionStreamTable, EntriesMatchTheirFields) {
         const std::string key = ddb::kOptionKeys[i].key;
         const bool outside = key == "USR_MLAD" || key == "OT_ATRAP" || key == "OT_ATRPR";
         EXPECT_EQ(seen.count(key), outside ? 0u : 1u) << key;
+        EXPECT_EQ(ddb::kOptionKeys[i].streamItem == ddb::OptionStreamItem::None, outside) << key;
+    }
+    for (std::size_t i = ddb::kRecordKeyCount; i < ddb::kOptionKeyCount; ++i) {
+        EXPECT_EQ(ddb::kOptionKeys[i].streamItem, ddb::OptionStreamItem::None) << ddb::kOptionKeys[i].key;
     }
 }
 
@@ -144,7 +160,7 @@ TEST(OptionStream, EveryBodyItemInTableOrderWhenAllFieldsHoldValues) {
     const std::vector<std::string> items = Items(Body(record));
     ASSERT_EQ(items.size(), 541u);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        EXPECT_EQ(items[i].substr(0, items[i].find('=')), ddb::kOptionStreamBody[i].key);
+        EXPECT_EQ(items[i].substr(0, items[i].find('=')), ddb::kOptionStreamOrder[i]);
     }
 }
 
