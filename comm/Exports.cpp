@@ -35,6 +35,7 @@ WORD CDropListPrinters::Start(const QuorilServer* server, HWND notifyWindow) {
 }
 
 int CDropListPrinters::CopyNames(WORD id, char* buffer, int bufferSize) {
+    std::lock_guard<std::mutex> lock(JobsMutex());
     auto it = Jobs().find(id);
     if (it == Jobs().end() || !buffer)
         return 0;
@@ -84,6 +85,7 @@ int QuorilGetPrinterList(WORD id, char* buffer, int bufferSize) {
 }
 
 int QuorilCancel(WORD id) {
+    std::lock_guard<std::mutex> lock(JobsMutex());
     auto it = Jobs().find(id);
     if (it == Jobs().end())
         return 0;
@@ -92,9 +94,14 @@ int QuorilCancel(WORD id) {
 }
 
 void QuorilFinalize() {
-    // Waiting for each worker before its record goes: a running upload finishes first.
-    for (auto& [id, job] : Jobs())
+    // Waiting for each worker before its record goes: a running upload finishes first. The map is taken
+    // out under the lock and the workers are joined outside it, since a worker may call an export.
+    JobMap jobs;
+    {
+        std::lock_guard<std::mutex> lock(JobsMutex());
+        jobs.swap(Jobs());
+    }
+    for (auto& [id, job] : jobs)
         if (job->workerThread.joinable())
             job->workerThread.join();
-    Jobs().clear();
 }

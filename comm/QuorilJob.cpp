@@ -16,6 +16,11 @@ JobMap& Jobs() {
     return jobs;
 }
 
+std::mutex& JobsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 WORD NextJobId() {
     for (int tries = 0; tries < 65535; ++tries) {
         ++g_counter;
@@ -34,7 +39,11 @@ void SetJobIdCounter(WORD value) {
 
 std::unique_ptr<QuorilJob> CreateJob(const QuorilServer* server, const std::string* options, const int* optionCount,
                                      const char* documentPath) {
-    WORD id = NextJobId();
+    WORD id;
+    {
+        std::lock_guard<std::mutex> lock(JobsMutex());
+        id = NextJobId();
+    }
     if (id == 0)
         return nullptr;
     auto job = std::make_unique<QuorilJob>();
@@ -59,8 +68,11 @@ void NotifyJob(WORD id, HWND window, QuorilNotifyFunction function, unsigned kin
 WORD StartJob(std::unique_ptr<QuorilJob> job, Worker worker) {
     QuorilJob* record = job.get();
     WORD id = record->id;
-    record->workerThread = std::thread(worker, record);
+    // The job stands in the map before its worker runs, so a cancel from the first progress report
+    // finds it.
+    std::lock_guard<std::mutex> lock(JobsMutex());
     Jobs()[id] = std::move(job);
+    record->workerThread = std::thread(worker, record);
     return id;
 }
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,6 +47,9 @@ struct QuorilJob {
 
 using JobMap = std::map<WORD, std::unique_ptr<QuorilJob>>;
 JobMap& Jobs();
+// Guards the job map: exports may be called from a job's worker or callback while another thread starts
+// a job.
+std::mutex& JobsMutex();
 
 // The next id: 1, 2, ... 65535, 1 ..., skipping ids whose jobs are still in the map; 0 when every id
 // is taken.
