@@ -1,4 +1,5 @@
 #include "resources/VarnexStrings.h"
+#include "resources/VarnexStrings_App.h"
 #include "resources/VarnexStrings_Sheet.h"
 #include "resources/VarnexStrings_Settings.h"
 
@@ -16,6 +17,11 @@ const TableRef kTables[] = {
     {kValueStrings, &kValueStringCount},
     {kSettingsStrings, &kSettingsStringCount},
     {kSheetStrings, &kSheetStringCount},
+    {kAppStrings, &kAppStringCount},
+};
+// The English sets that stand for the program's satellite library.
+const TableRef kEnglishTables[] = {
+    {kAppStringsEnglish, &kAppStringEnglishCount},
 };
 
 } // namespace
@@ -23,6 +29,8 @@ const TableRef kTables[] = {
 void RegisterVarnexStrings() {
     for (const TableRef& ref : kTables)
         hv::RegisterStringTable(kModuleName, hv::kLanguageJapanese, ref.table, *ref.count);
+    for (const TableRef& ref : kEnglishTables)
+        hv::RegisterStringTable(kModuleName, hv::kLanguageEnglish, ref.table, *ref.count);
 }
 
 } // namespace varnex

@@ -703,7 +703,8 @@ int CDropKwdFileManager::Save(CDropKwdSetting* setting, const char* path, int pr
     if (hv::PathExists(path))
         ReadOldOptionLine(path);
     const std::string text = FormatFile(*setting);
-    if (hv::ReplaceFileContents(path, text))
+    // A settings file may hold a destination's proxy login: only its owner may read it.
+    if (hv::ReplaceFileContents(path, text, true))
         return 1;
 
     // Only a refused access says something about the user's rights; any other failure is a failed write.

@@ -321,10 +321,12 @@ bool GetFileModificationTime(const CString& path, FILETIME& utc) {
     return true;
 }
 
-bool ReplaceFileContents(const CString& path, std::string_view contents) {
+bool ReplaceFileContents(const CString& path, std::string_view contents, bool ownerOnly) {
     CFile file;
     CFileException error;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::modeAtomicReplace, &error)) {
+    const UINT flags =
+        CFile::modeCreate | CFile::modeWrite | CFile::modeAtomicReplace | (ownerOnly ? UINT(CFile::modeOwnerOnly) : 0u);
+    if (!file.Open(path, flags, &error)) {
         SetLastError(DWORD(error.m_lOsError));
         return false;
     }
@@ -837,12 +839,12 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error) {
         fd = mkstemp(temp.data());
         if (fd < 0)
             return fail(OpenError(errno, os));
-        fchmod(fd, hadOld ? (old.st_mode & 07777) : 0644);
+        fchmod(fd, (openFlags & modeOwnerOnly) ? 0600 : hadOld ? (old.st_mode & 07777) : 0644);
         m_tempPath = temp;
     } else {
         if (openFlags & modeCreate)
             flags |= O_CREAT;
-        fd = open(os.c_str(), flags, 0666);
+        fd = open(os.c_str(), flags, (openFlags & modeOwnerOnly) ? 0600 : 0666);
         if (fd < 0)
             return fail(OpenError(errno, os));
         struct stat st {};

@@ -54,8 +54,9 @@ bool GetFileSize64(const CString& path, ULONGLONG& size);
 bool GetFileModificationTime(const CString& path, FILETIME& utc);
 
 // Replaces path's contents atomically (temporary file in the same folder, then rename); the old
-// file is left intact on any failure. false with the last error set on failure.
-bool ReplaceFileContents(const CString& path, std::string_view contents);
+// file is left intact on any failure. false with the last error set on failure. With ownerOnly the
+// new file can be read and written by its owner only (mode 0600), whatever the old one allowed.
+bool ReplaceFileContents(const CString& path, std::string_view contents, bool ownerOnly = false);
 // Whole file into bytes; false (last error set) when it can't be read.
 bool ReadFileContents(const CString& path, std::string& contents);
 
@@ -198,6 +199,9 @@ public:
         // Not a class-library flag: write to a temporary file and rename it over the target on
         // Close() only (see the top of this header).
         modeAtomicReplace = 0x100000,
+        // Not a class-library flag either: a file that this open creates (or, in atomic mode,
+        // the replacement) gets mode 0600, for files that hold a login.
+        modeOwnerOnly = 0x200000,
     };
     enum SeekPosition { begin = 0, current = 1, end = 2 };
     static inline HANDLE const hFileNull = INVALID_HANDLE_VALUE;

@@ -15,6 +15,7 @@ namespace {
 
 std::mutex g_moduleMutex;
 std::string g_programModule;
+CString g_programPathForTesting;
 
 std::map<std::string, hv::VersionResource>& Versions() {
     static auto* versions = new std::map<std::string, hv::VersionResource>;
@@ -48,6 +49,11 @@ bool EndsWithNoCase(const CString& s, const char* suffix) {
 namespace hv {
 
 CString GetProgramPath() {
+    {
+        std::lock_guard lock(g_moduleMutex);
+        if (!g_programPathForTesting.IsEmpty())
+            return g_programPathForTesting;
+    }
     char buffer[4096];
     const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (n <= 0)
@@ -67,6 +73,11 @@ CString GetModulePathOf(const void* address) {
     if (realpath(info.dli_fname, resolved))
         return FromOsPath(resolved);
     return FromOsPath(info.dli_fname);
+}
+
+void SetProgramPathForTesting(const CString& path) {
+    std::lock_guard lock(g_moduleMutex);
+    g_programPathForTesting = path;
 }
 
 void SetProgramModuleName(std::string_view name) {

@@ -20,6 +20,9 @@ namespace hv {
 
 // Full path of the running executable (/proc/self/exe), "/" separated.
 CString GetProgramPath();
+// Tests run a program's code inside a test executable: from now on the program is taken to be the
+// file at path (its folder, name and the files beside it); an empty path returns to the real one.
+void SetProgramPathForTesting(const CString& path);
 // Its folder, with a trailing "/".
 CString GetProgramFolder();
 // Full path of the shared library (or executable) that holds address; empty when unknown. A

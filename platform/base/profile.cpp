@@ -11,6 +11,14 @@
 namespace {
 
 std::mutex g_profileMutex;
+// The application's profile; both guarded by g_profileMutex.
+CString g_appProfile;
+bool g_appProfileOwnerOnly = false;
+
+// Called with g_profileMutex held.
+bool IsOwnerOnlyProfile(const CString& fileName) {
+    return g_appProfileOwnerOnly && !g_appProfile.IsEmpty() && fileName == g_appProfile;
+}
 
 std::string_view TrimBlanks(std::string_view s) {
     const auto isBlank = [](char c) {
@@ -107,7 +115,7 @@ bool Save(const CString& fileName, const Ini& ini) {
         data += line.text;
         data += "\r\n";
     }
-    return hv::ReplaceFileContents(fileName, data);
+    return hv::ReplaceFileContents(fileName, data, IsOwnerOnlyProfile(fileName));
 }
 
 // Copies a list of '\0'-ended names into buffer, ended by one more '\0'; Windows' count rules.
@@ -153,8 +161,6 @@ std::string DefaultText(LPCTSTR defaultValue) {
         d.pop_back();
     return d;
 }
-
-CString g_appProfile;
 
 } // namespace
 
@@ -293,9 +299,10 @@ bool WriteProfileStringToFile(const CString& fileName, const CString& section, c
     return WritePrivateProfileString(section, key, value, fileName) != FALSE;
 }
 
-void SetAppProfileFile(const CString& fileName) {
+void SetAppProfileFile(const CString& fileName, bool ownerOnly) {
     std::lock_guard lock(g_profileMutex);
     g_appProfile = fileName;
+    g_appProfileOwnerOnly = ownerOnly;
 }
 
 CString GetAppProfileFile() {

@@ -34,8 +34,9 @@ bool WriteProfileStringToFile(const CString& fileName, const CString& section, c
 
 // The application's profile: one INI file that the application chooses at start-up; the
 // application object's GetProfileString/GetProfileInt/WriteProfileString/WriteProfileInt
-// forward here. Without a file the reads give their defaults and the writes fail.
-void SetAppProfileFile(const CString& fileName);
+// forward here. Without a file the reads give their defaults and the writes fail. With ownerOnly
+// every write leaves the file readable and writable by its owner only (it holds a login).
+void SetAppProfileFile(const CString& fileName, bool ownerOnly = false);
 CString GetAppProfileFile();
 CString GetAppProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR defaultValue = nullptr);
 UINT GetAppProfileInt(LPCTSTR section, LPCTSTR key, int defaultValue);

@@ -1,0 +1,117 @@
+#include "app/CommandLine.h"
+
+#include "app/VarnexApp.h"
+#include "platform/base/cp932.h"
+#include "platform/base/files.h"
+#include "platform/shell/droplist.h"
+#include "platform/shell/shortcut.h"
+#include "platform/ui/msgbox.h"
+#include "resources/VarnexStrings_App.h"
+
+namespace {
+
+constexpr const char* kFilesSwitch = "files=";
+
+CString LoadText(UINT id) {
+    CString text;
+    text.LoadString(id);
+    return text;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view head) {
+    return !head.empty() && text.size() >= head.size() && cp932::EqualNoCase(text.substr(0, head.size()), head);
+}
+
+// One leading and one trailing double quote removed where present.
+CString Unquote(std::string_view text) {
+    if (!text.empty() && text.front() == '"')
+        text.remove_prefix(1);
+    if (!text.empty() && text.back() == '"')
+        text.remove_suffix(1);
+    return CString(text);
+}
+
+void ShowFormatted(UINT id, const CString& insert, UINT type) {
+    CString text;
+    text.Format(LoadText(id), static_cast<LPCTSTR>(insert));
+    AfxMessageBox(text, type);
+}
+
+} // namespace
+
+CMyCommandLineInfo::CMyCommandLineInfo() {
+    m_slashSwitches = {LoadText(varnex::IDS_APP_SWITCH_DIRECT), LoadText(varnex::IDS_APP_SWITCH_ORDER),
+                       LoadText(varnex::IDS_APP_SWITCH_SETTING), CString(kFilesSwitch)};
+}
+
+void CMyCommandLineInfo::ParseParam(LPCTSTR param, BOOL flag, BOOL) {
+    CVarnexApp* app = GetVarnexApp();
+    if (!param || !app)
+        return;
+    const std::string_view text = param;
+    if (flag) {
+        if (cp932::EqualNoCase(text, LoadText(varnex::IDS_APP_SWITCH_DIRECT).view()) ||
+            cp932::EqualNoCase(text, LoadText(varnex::IDS_APP_SWITCH_ORDER).view()))
+            return;
+        const CString setting = LoadText(varnex::IDS_APP_SWITCH_SETTING);
+        if (StartsWithNoCase(text, setting.view())) {
+            app->SetUserFilePath(Unquote(text.substr(std::size_t(setting.GetLength()))));
+            return;
+        }
+        if (StartsWithNoCase(text, kFilesSwitch)) {
+            ReadDroppedFileList(Unquote(text.substr(std::char_traits<char>::length(kFilesSwitch))));
+            return;
+        }
+    }
+    AddMatchingFiles(CString(text), MB_OK);
+}
+
+void AddMatchingFiles(const CString& name, UINT folderIcon) {
+    CVarnexApp* app = GetVarnexApp();
+    if (!app)
+        return;
+    CFileFind finder;
+    BOOL more = finder.FindFile(name);
+    if (!more) {
+        app->AddUnmatchedName(name);
+        return;
+    }
+    while (more) {
+        more = finder.FindNextFile();
+        // A shortcut to a folder is a file of its own, decided on by its target below.
+        if (finder.IsDirectory() && !IsShortcut(finder.GetFilePath())) {
+            ShowFormatted(varnex::IDS_APP_IS_FOLDER, name, MB_OK | folderIcon);
+            continue;
+        }
+        CString target;
+        BOOL isFolder = FALSE, isDriveRoot = FALSE, reserved = FALSE;
+        if (ResolveShortcut(name, target, isFolder, isDriveRoot, reserved)) {
+            if (!isFolder && !isDriveRoot && !reserved)
+                app->AddFile(target);
+        } else {
+            app->AddFile(finder.GetFilePath());
+        }
+    }
+}
+
+void ReadDroppedFileList(LPCTSTR path) {
+    if (!path)
+        return;
+    hv::shell::DroppedItems items;
+    switch (hv::shell::ReadDropListFile(path, items)) {
+    case hv::shell::DropListRead::Unreadable:
+        return;
+    case hv::shell::DropListRead::Damaged:
+        ShowFormatted(varnex::IDS_APP_DROP_LIST_DAMAGED, path, MB_OK | MB_ICONERROR);
+        return;
+    case hv::shell::DropListRead::Read:
+        break;
+    }
+    const CString folder = hv::FromOsPath(items.folder);
+    for (const std::string& item : items.items) {
+        const CString name = hv::GetPathFileName(hv::FromOsPath(item));
+        AddMatchingFiles(hv::CombinePath(folder, name), MB_ICONERROR);
+    }
+    if (hv::shell::IsDropListFilePlace(path))
+        DeleteFile(path);
+}

@@ -1,0 +1,11 @@
+// The program HV_Varnex: the one application object, run with the driver that fits the session
+// (real windows when a display is available, else the console).
+
+#include "app/VarnexApp.h"
+#include "platform/qt/presenter.h"
+
+int main(int argc, char** argv) {
+    hv::ui::InstallDefaultDriver(argc, argv);
+    CVarnexApp app;
+    return AfxWinMain(argc, argv);
+}

@@ -1,0 +1,139 @@
+// Start-up of HV_Varnex to its first window, headless: each iteration starts the start-up probe (the
+// program with a reporter on its first shown modal window) under the offscreen Qt platform and
+// measures the wall time from the start of the process to that report. Run by hand:
+// build/bin/app_bench. The cases: started without files (the start window comes first) and with one
+// document (the job window comes first); the counter in_main_ms is the part from main to the window
+// (the rest is starting the process and loading its libraries). The last case starts /bin/true, the
+// cost of any process on the machine at that moment. Goal: under 150 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Folder() {
+    static const fs::path folder = [] {
+        fs::path f = fs::temp_directory_path() / ("hv_app_bench_" + std::to_string(getpid()));
+        fs::create_directories(f / "home");
+        std::ofstream(f / "document.ps") << "%!PS-Adobe-3.0\nshowpage\n";
+        return f;
+    }();
+    return folder;
+}
+
+struct Timing {
+    double total = -1;  // seconds from the spawn to the report
+    double inMain = -1; // seconds from main to the report
+};
+
+// Starts program with arguments; the probe reports its first window, any other program its end.
+Timing StartOnce(const std::string& program, const std::vector<std::string>& arguments) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return {};
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("HOME=", 0) == 0 || (entry.rfind("XDG_", 0) == 0 && entry.rfind("XDG_RUNTIME_DIR=", 0) != 0) ||
+            entry.rfind("QT_QPA_PLATFORM=", 0) == 0 || entry.rfind("HV_BENCH_FD=", 0) == 0)
+            continue;
+        env.push_back(entry);
+    }
+    env.push_back("HOME=" + (Folder() / "home").string());
+    env.push_back("QT_QPA_PLATFORM=offscreen");
+    env.push_back("HV_BENCH_FD=" + std::to_string(pipeFds[1]));
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    std::vector<std::string> args{program};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) {
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        return {};
+    }
+    close(pipeFds[1]);
+    std::int64_t micros = -1;
+    const ssize_t got = read(pipeFds[0], &micros, sizeof micros);
+    const auto end = std::chrono::steady_clock::now();
+    close(pipeFds[0]);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    Timing timing;
+    timing.total = std::chrono::duration<double>(end - start).count();
+    if (got == sizeof micros)
+        timing.inMain = double(micros) / 1e6;
+    return timing;
+}
+
+const std::string& Probe() {
+    static const std::string probe = std::string(HV_BINARY_DIR) + "/bin/HV_Varnex_startup_probe";
+    return probe;
+}
+
+void Run(benchmark::State& state, const std::vector<std::string>& arguments) {
+    StartOnce(Probe(), arguments); // the folders are made and the libraries in the page cache
+    double inMain = 0;
+    for (auto _ : state) {
+        const Timing timing = StartOnce(Probe(), arguments);
+        if (timing.inMain < 0) {
+            state.SkipWithError("the probe did not show a window");
+            break;
+        }
+        state.SetIterationTime(timing.total);
+        inMain += timing.inMain;
+    }
+    state.counters["in_main_ms"] = benchmark::Counter(inMain * 1000, benchmark::Counter::kAvgIterations);
+}
+
+void BM_StartupToStartWindow(benchmark::State& state) {
+    Run(state, {});
+}
+void BM_StartupToJobWindow(benchmark::State& state) {
+    Run(state, {(Folder() / "document.ps").string()});
+}
+
+void BM_AnyProcess(benchmark::State& state) {
+    for (auto _ : state)
+        state.SetIterationTime(StartOnce("/bin/true", {}).total);
+}
+
+BENCHMARK(BM_StartupToStartWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartupToJobWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_AnyProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ec;
+    fs::remove_all(Folder(), ec);
+    return 0;
+}
