@@ -2,8 +2,9 @@
 // The job file: tagged records (tag, length, 0x100, data; little-endian 32-bit fields) in the order
 // header text, option text, document bytes.
 
+#include "platform/base/timeutil.h"
+
 #include <cstdint>
-#include <ctime>
 #include <string>
 
 namespace hv::comm {
@@ -18,6 +19,6 @@ inline const std::string kJobFileHeaderText = "I am Quoril(win). SaveJob method 
 std::string JobRecordHead(std::uint32_t tag, std::uint32_t length);
 
 // "%s_%s_%s.jbf" of the computer's name, the document's title and the local time "%y%m%d%H%M%S".
-std::string DefaultJobFileName(const std::string& computer, const std::string& documentPath, const std::tm& time);
+std::string DefaultJobFileName(const std::string& computer, const std::string& documentPath, const CTime& time);
 
 } // namespace hv::comm

@@ -2,7 +2,6 @@
 
 #include "platform/base/resources.h"
 #include "platform/base/system.h"
-#include "platform/base/files.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/window.h"
 
@@ -140,10 +139,6 @@ std::string LibraryString(UINT id) {
     CString text;
     hv::LoadModuleString(kModule, id, text);
     return std::string(static_cast<LPCTSTR>(text), size_t(text.GetLength()));
-}
-
-std::string ToOsPath(const std::string& path) {
-    return hv::ToOsPath(path);
 }
 
 } // namespace hv::comm

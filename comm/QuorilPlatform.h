@@ -54,7 +54,4 @@ std::string ComputerName();  // at most 15 characters
 // The library's texts: 12 the CGI program name, 13 the language name, 18 the save dialog's filter.
 std::string LibraryString(UINT id);
 
-// A path as the system code writes it (CP932, with "\" or "/") in the form the OS takes (UTF-8, "/").
-std::string ToOsPath(const std::string& path);
-
 } // namespace hv::comm

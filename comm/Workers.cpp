@@ -2,10 +2,7 @@
 #include "comm/QuorilForm.h"
 #include "comm/QuorilJob.h"
 #include "comm/QuorilPlatform.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/base/files.h"
 
 #include <cstring>
 #include <memory>
@@ -20,38 +17,37 @@ constexpr const char* kAgent = "KOPA-QUORIL(Ver4.0)";
 // Positions and sizes travel as signed 32-bit decimal numbers, so larger documents cannot be carried.
 constexpr std::int64_t kLargestDocument = 0x7FFFFFFF;
 
-// A document opened for reading; closed when it goes out of scope.
+// A document opened for reading, others allowed to read and write it; closed when it goes out of scope.
 class Document {
 public:
-    explicit Document(const std::string& path) : m_fd(::open(ToOsPath(path).c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~Document() {
-        if (m_fd >= 0)
-            ::close(m_fd);
+    explicit Document(const std::string& path) {
+        m_open = m_file.Open(path.c_str(), CFile::modeRead | CFile::shareDenyNone) != FALSE;
     }
-    bool IsOpen() const { return m_fd >= 0; }
+    bool IsOpen() const { return m_open; }
     // The length now, or -1 when it cannot be read.
     std::int64_t Length() const {
-        struct stat st {};
-        return m_fd >= 0 && ::fstat(m_fd, &st) == 0 ? std::int64_t(st.st_size) : -1;
+        if (!m_open)
+            return -1;
+        try {
+            return std::int64_t(m_file.GetLength());
+        } catch (CFileException* e) {
+            e->Delete();
+            return -1;
+        }
     }
     // Reads until length bytes or the end; -1 on an error.
     long Read(char* buffer, std::size_t length) {
-        std::size_t done = 0;
-        while (done < length) {
-            ssize_t n = ::read(m_fd, buffer + done, length - done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                return -1;
-            if (n == 0)
-                break;
-            done += std::size_t(n);
+        try {
+            return long(m_file.Read(buffer, UINT(length)));
+        } catch (CFileException* e) {
+            e->Delete();
+            return -1;
         }
-        return long(done);
     }
 
 private:
-    int m_fd;
+    CFile m_file;
+    bool m_open = false;
 };
 
 // What every worker copies from its record at its start.

@@ -1,71 +1,12 @@
 #include "optionvalues/JobDetails.h"
 
-#include <clocale>
-#include <cstring>
-#include <ctime>
-#include <langinfo.h>
-#include <locale.h>
-#include <string>
-
 #include "optionvalues/SizeTexts.h"
 #include "optionvalues/ValueText.h"
-#include "platform/base/cp932.h"
-
-namespace {
-
-// The long date form of the user's locale: "2026年12月14日" in Japanese locales,
-// "Monday, December 14, 2026" otherwise.
-std::string LongDate(const std::tm& local, locale_t locale) {
-    const char* name = locale != static_cast<locale_t>(0) ? nl_langinfo_l(_NL_LOCALE_NAME(LC_TIME), locale) : nullptr;
-    char buffer[128];
-    if (name != nullptr && std::strncmp(name, "ja", 2) == 0) {
-        std::snprintf(buffer, sizeof buffer, "%d年%d月%d日", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-        return buffer;
-    }
-    char weekday[64] = "";
-    char month[64] = "";
-    strftime_l(weekday, sizeof weekday, "%A", &local, locale);
-    strftime_l(month, sizeof month, "%B", &local, locale);
-    return std::string(weekday) + ", " + month + " " + std::to_string(local.tm_mday) + ", " +
-           std::to_string(local.tm_year + 1900);
-}
-
-std::string EscapePercent(const std::string& text) {
-    std::string escaped;
-    for (char c : text) {
-        escaped += c;
-        if (c == '%')
-            escaped += '%';
-    }
-    return escaped;
-}
-
-} // namespace
 
 CString FormatJobTime(LONGLONG time, int longDate) {
     if (time == -1)
         return LoadValueText(13120);
-    std::string format = cp932::ToUtf8(LoadValueText(longDate != 0 ? 13010 : 13011).GetString());
-    const std::time_t seconds = static_cast<std::time_t>(time);
-    std::tm local{};
-    if (localtime_r(&seconds, &local) == nullptr)
-        return CString();
-    locale_t locale = newlocale(LC_TIME_MASK | LC_CTYPE_MASK, "", static_cast<locale_t>(0));
-    if (locale == static_cast<locale_t>(0))
-        locale = newlocale(LC_TIME_MASK | LC_CTYPE_MASK, "C", static_cast<locale_t>(0));
-    for (std::size_t at = format.find("%#x"); at != std::string::npos; at = format.find("%#x", at)) {
-        const std::string date = EscapePercent(LongDate(local, locale));
-        format.replace(at, 3, date);
-        at += date.size();
-    }
-    char buffer[256] = {};
-    const std::size_t length = strftime_l(buffer, sizeof buffer, format.c_str(), &local, locale);
-    const bool utf8 = std::strcmp(nl_langinfo_l(CODESET, locale), "UTF-8") == 0;
-    freelocale(locale);
-    if (length == 0)
-        return CString();
-    const std::string text(buffer, length);
-    return CString(utf8 ? cp932::FromUtf8(text).c_str() : text.c_str());
+    return CTime(static_cast<std::time_t>(time)).Format(LoadValueText(longDate != 0 ? 13010 : 13011));
 }
 
 CString GetInputChannelLabel(int channel) {

@@ -9,6 +9,7 @@ packages=(
     tinyproxy icc-profiles-free libgs-common
     clang libclang-rt-14-dev clang-format git
     ghostscript ghostscript-doc libtiff-tools imagemagick-6-doc
+    locales
 )
 missing=()
 for p in "${packages[@]}"; do

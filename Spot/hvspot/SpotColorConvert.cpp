@@ -1,11 +1,11 @@
 #include "Spot/hvspot/SpotColorConvert.h"
 
 #include "Spot/hvspot/SpotFiles.h"
+#include "platform/base/files.h"
 #include "platform/base/module.h"
 #include "platform/color/ColorTransform.h"
 
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -66,24 +66,21 @@ public:
     explicit CurrentFolderScope(const std::string& folder) {
         if (folder.empty())
             return;
-        std::error_code ec;
-        saved_ = std::filesystem::current_path(ec);
-        if (ec)
+        std::vector<char> saved(::GetCurrentDirectory(0, nullptr));
+        if (saved.empty() || ::GetCurrentDirectory(DWORD(saved.size()), saved.data()) + 1 != saved.size())
             return;
-        std::filesystem::current_path(ToOsPath(folder), ec);
-        changed_ = !ec;
+        saved_ = saved.data();
+        changed_ = ::SetCurrentDirectory(folder.c_str()) != FALSE;
     }
     ~CurrentFolderScope() {
-        if (changed_) {
-            std::error_code ec;
-            std::filesystem::current_path(saved_, ec);
-        }
+        if (changed_)
+            ::SetCurrentDirectory(saved_.c_str());
     }
     CurrentFolderScope(const CurrentFolderScope&) = delete;
     CurrentFolderScope& operator=(const CurrentFolderScope&) = delete;
 
 private:
-    std::filesystem::path saved_;
+    std::string saved_;
     bool changed_ = false;
 };
 
@@ -120,17 +117,17 @@ CHVSpotColorConvertFCM1::~CHVSpotColorConvertFCM1() = default;
 int CHVSpotColorConvertFCM1::Init(const std::string& profileFolder) {
     BuildTexts(profileFolder, profileFolder_);
     thirdPath_ = profileFolder_ + "3to3";
-    return PathExists(thirdPath_) ? 0 : 1;
+    return hv::PathExists(thirdPath_) ? 0 : 1;
 }
 
 int CHVSpotColorConvertFCM1::SetProfile(const char* targetProfilePath, int intent, int /*reserved*/) {
     labToCmyk_.reset();
     cmykToLab_.reset();
     secondPath_ = targetProfilePath ? targetProfilePath : "";
-    if (!PathExists(secondPath_) || intent < 0 || intent > 3)
+    if (!hv::PathExists(secondPath_) || intent < 0 || intent > 3)
         return 1;
-    auto target = hv::color::Profile::Open(ToOsPath(secondPath_));
-    auto lab = hv::color::Profile::Open(ToOsPath(thirdPath_));
+    auto target = hv::color::Profile::Open(hv::ToOsPath(secondPath_));
+    auto lab = hv::color::Profile::Open(hv::ToOsPath(thirdPath_));
     if (!target || !lab)
         return 1;
     const auto chosen = static_cast<hv::color::Intent>(intent);
@@ -195,9 +192,9 @@ int CHVSpotColorConvert::Init(const std::string& profileFolder) {
     secondPath_ = profileFolder_ + "Wide1.icc";
     thirdPath_ = profileFolder_ + "K_REPLACE.TXT";
     conversionProfile_ = secondPath_;
-    if (!PathExists(secondPath_))
+    if (!hv::PathExists(secondPath_))
         return 1;
-    return PathExists(thirdPath_) ? 0 : 1;
+    return hv::PathExists(thirdPath_) ? 0 : 1;
 }
 
 int CHVSpotColorConvert::SetProfile(const char* targetProfilePath, int /*intent*/, int /*reserved*/) {
@@ -207,7 +204,7 @@ int CHVSpotColorConvert::SetProfile(const char* targetProfilePath, int /*intent*
         conversionProfile_ = secondPath_;
         return 0;
     }
-    if (!PathExists(targetProfilePath))
+    if (!hv::PathExists(targetProfilePath))
         return 1;
     conversionProfile_ = targetProfilePath;
     return 0;

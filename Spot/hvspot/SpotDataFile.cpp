@@ -2,6 +2,7 @@
 
 #include "Spot/hvspot/SpotFiles.h"
 #include "platform/base/cp932.h"
+#include "platform/base/files.h"
 
 #include <bit>
 #include <cstring>
@@ -161,20 +162,21 @@ int LoadSpotDataFiles(const SpotFileList& files, SpotRecordList& library, SpotRe
 
 int ReadSpotDataFile(const SpotFileEntry& entry, SpotRecordList& records) {
     // Packed files are unpacked in memory; the data folder is never written while reading.
-    std::vector<unsigned char> bytes;
-    if (!ReadWholeFile(entry.path, bytes))
+    std::string contents;
+    if (!hv::ReadFileContents(CString(entry.path), contents))
         return 1;
-    return DecodeSpotData(bytes, records) ? 0 : 1;
+    return DecodeSpotData(std::vector<unsigned char>(contents.begin(), contents.end()), records) ? 0 : 1;
 }
 
 int WriteSpotDataFile(const SpotRecordList& records, const std::string& path) {
     const std::vector<unsigned char> bytes = EncodeSpotData(records);
-    return ReplaceFileContent(path, bytes.data(), bytes.size()) ? 0 : 1;
+    const std::string_view contents(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return hv::ReplaceFileContents(CString(path), contents) ? 0 : 1;
 }
 
 int SaveUserSpotDataFiles(const SpotFileList& files, const SpotRecordList& changed, const SpotRecordList& added) {
     const std::string userFolder = files.dataFolder + kUserFolder + "\\";
-    CreateFolder(userFolder);
+    hv::CreateFolderTree(CString(userFolder));
     auto pathOf = [&](const char* name) {
         for (const auto& entry : files.userFiles)
             if (entry.name == name)

@@ -1,7 +1,7 @@
 #include "Spot/hvspot/SpotPostScript.h"
 
 #include "Spot/hvspot/SpotDataFile.h"
-#include "Spot/hvspot/SpotFiles.h"
+#include "platform/base/files.h"
 
 #include <charconv>
 #include <cmath>
@@ -106,7 +106,7 @@ int WriteSpotPostScript(const std::string& dataFolder, const std::string& output
     // Built whole before anything is written, so a refused colour leaves no partial file behind.
     if (!BuildSpotPostScript(changed, added, text))
         return 4;
-    return ReplaceFileContent(outputPath, text.data(), text.size()) ? 0 : 4;
+    return hv::ReplaceFileContents(CString(outputPath), text) ? 0 : 4;
 }
 
 } // namespace hvspot

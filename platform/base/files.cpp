@@ -126,6 +126,16 @@ bool Search(LPCTSTR pattern, std::vector<WIN32_FIND_DATA>& found, CString* root)
     return true;
 }
 
+// Creates a new empty file beside the target under a name no file of the folder had, for one
+// writer's atomic replace; its descriptor (and name in temporary), or -1 with errno set.
+int CreateTemporaryBeside(const std::string& osTarget, std::string& temporary) {
+    std::string name = osTarget + ".~XXXXXX";
+    const int fd = mkstemp(name.data());
+    if (fd >= 0)
+        temporary = std::move(name);
+    return fd;
+}
+
 struct FindHandle {
     std::vector<WIN32_FIND_DATA> found;
     std::size_t next = 1;
@@ -649,11 +659,32 @@ DWORD GetLongPathName(LPCTSTR shortPath, LPTSTR buffer, DWORD bufferLength) {
 
 DWORD GetCurrentDirectory(DWORD bufferLength, LPTSTR buffer) {
     std::error_code ec;
-    const CString current = hv::FromOsPath(std::filesystem::current_path(ec).string());
+    const std::filesystem::path os = std::filesystem::current_path(ec);
+    if (ec) {
+        SetErrno(ec.value());
+        return 0;
+    }
+    const CString current = hv::FromOsPath(os.string());
     if (!buffer || bufferLength <= DWORD(current.GetLength()))
         return DWORD(current.GetLength() + 1);
     std::memcpy(buffer, current.GetString(), std::size_t(current.GetLength()) + 1);
     return DWORD(current.GetLength());
+}
+
+BOOL SetCurrentDirectory(LPCTSTR path) {
+    if (!path || !*path) {
+        SetLastError(ERROR_INVALID_NAME);
+        return FALSE;
+    }
+    const std::string os = hv::ToOsPath(path);
+    if (chdir(os.c_str()) != 0) {
+        const int error = errno;
+        struct stat st {};
+        const bool isFile = error == ENOTDIR && stat(os.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+        SetLastError(isFile ? ERROR_DIRECTORY : OpenError(error, os));
+        return FALSE;
+    }
+    return TRUE;
 }
 
 void _splitpath(LPCTSTR path, LPTSTR drive, LPTSTR dir, LPTSTR fname, LPTSTR ext) {
@@ -835,12 +866,10 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error) {
         const bool hadOld = stat(os.c_str(), &old) == 0;
         if (hadOld && S_ISDIR(old.st_mode))
             return fail(ERROR_ACCESS_DENIED);
-        std::string temp = os + ".~XXXXXX";
-        fd = mkstemp(temp.data());
+        fd = CreateTemporaryBeside(os, m_tempPath);
         if (fd < 0)
             return fail(OpenError(errno, os));
         fchmod(fd, (openFlags & modeOwnerOnly) ? 0600 : hadOld ? (old.st_mode & 07777) : 0644);
-        m_tempPath = temp;
     } else {
         if (openFlags & modeCreate)
             flags |= O_CREAT;

@@ -12,7 +12,9 @@
 // CFile::modeCreate | CFile::modeWrite | CFile::modeAtomicReplace. The data goes to a temporary
 // file in the same folder, and only Close() renames it over the target; a CFile destroyed
 // without Close() (an exception while writing) or closed with Abort() leaves the old file as it
-// was. hv::ReplaceFileContents does the same for a whole buffer.
+// was. hv::ReplaceFileContents does the same for a whole buffer. Each writer gets a temporary
+// file of its own ("<target>.~" and six characters that no file of the folder had), so writers
+// of one target never write into each other's temporary file; the last one to close wins.
 
 #include "platform/base/CString.h"
 #include "platform/base/report.h"
@@ -96,7 +98,11 @@ UINT GetTempFileName(LPCTSTR folder, LPCTSTR prefix, UINT unique, LPTSTR buffer)
 // Absolute form of path (relative paths against the working folder); no long/short names here.
 DWORD GetFullPathName(LPCTSTR path, DWORD bufferLength, LPTSTR buffer, LPTSTR* filePart);
 DWORD GetLongPathName(LPCTSTR shortPath, LPTSTR buffer, DWORD bufferLength);
+// The working folder of the process; 0 (last error set) when it can't be told.
 DWORD GetCurrentDirectory(DWORD bufferLength, LPTSTR buffer);
+// Makes path the working folder of the process (every thread's); FALSE with the last error set when
+// it is missing or no folder.
+BOOL SetCurrentDirectory(LPCTSTR path);
 
 // Split a path into drive (always empty), folder (with its trailing separator), base name and
 // extension (with its "."); any out pointer may be null; parts are cut to the buffer sizes below.
@@ -352,6 +358,12 @@ inline DWORD GetFullPathNameA(LPCTSTR path, DWORD length, LPTSTR buffer, LPTSTR*
 }
 inline DWORD GetLongPathNameA(LPCTSTR path, LPTSTR buffer, DWORD length) {
     return GetLongPathName(path, buffer, length);
+}
+inline DWORD GetCurrentDirectoryA(DWORD length, LPTSTR buffer) {
+    return GetCurrentDirectory(length, buffer);
+}
+inline BOOL SetCurrentDirectoryA(LPCTSTR path) {
+    return SetCurrentDirectory(path);
 }
 inline HANDLE FindFirstFileA(LPCTSTR pattern, LPWIN32_FIND_DATA data) {
     return FindFirstFile(pattern, data);

@@ -1,6 +1,13 @@
 #include "platform/base/timeutil.h"
 
+#include "platform/base/cp932.h"
+
 #include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <langinfo.h>
+#include <locale.h>
+#include <string>
 #include <thread>
 
 namespace {
@@ -41,6 +48,76 @@ LONGLONG LocalOffsetSeconds(std::time_t t) {
     std::tm local{};
     localtime_r(&t, &local);
     return local.tm_gmtoff;
+}
+
+// The user's locale for dates and their character set, as the environment names it; the "C" locale
+// when the environment names none that is installed.
+class UserTimeLocale {
+public:
+    UserTimeLocale() {
+        m_locale = newlocale(LC_TIME_MASK | LC_CTYPE_MASK, "", locale_t(0));
+        if (m_locale == locale_t(0))
+            m_locale = newlocale(LC_TIME_MASK | LC_CTYPE_MASK, "C", locale_t(0));
+    }
+    ~UserTimeLocale() {
+        if (m_locale != locale_t(0))
+            freelocale(m_locale);
+    }
+    UserTimeLocale(const UserTimeLocale&) = delete;
+    UserTimeLocale& operator=(const UserTimeLocale&) = delete;
+
+    bool Japanese() const {
+        const char* name = m_locale != locale_t(0) ? nl_langinfo_l(_NL_LOCALE_NAME(LC_TIME), m_locale) : nullptr;
+        return name != nullptr && std::strncmp(name, "ja", 2) == 0;
+    }
+    bool Utf8() const { return m_locale != locale_t(0) && std::strcmp(nl_langinfo_l(CODESET, m_locale), "UTF-8") == 0; }
+    std::size_t Strftime(char* buffer, std::size_t size, const char* format, const std::tm& tm) const {
+        return m_locale != locale_t(0) ? strftime_l(buffer, size, format, &tm, m_locale)
+                                       : strftime(buffer, size, format, &tm);
+    }
+
+private:
+    locale_t m_locale;
+};
+
+// The long date, in the locale's character set (UTF-8, or else bytes that pass through as CP932).
+std::string LongDate(const std::tm& tm, const UserTimeLocale& locale) {
+    char buffer[128];
+    if (locale.Japanese()) {
+        const std::string format = locale.Utf8() ? "%d年%d月%d日" : cp932::FromUtf8("%d年%d月%d日");
+        std::snprintf(buffer, sizeof buffer, format.c_str(), tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+        return buffer;
+    }
+    char weekday[64] = "";
+    char month[64] = "";
+    locale.Strftime(weekday, sizeof weekday, "%A", tm);
+    locale.Strftime(month, sizeof month, "%B", tm);
+    std::snprintf(buffer, sizeof buffer, "%s, %s %d, %d", weekday, month, tm.tm_mday, tm.tm_year + 1900);
+    return buffer;
+}
+
+CString FormatTime(LPCTSTR format, const std::tm& tm) {
+    const UserTimeLocale locale;
+    const bool utf8 = locale.Utf8();
+    const std::string given = utf8 ? cp932::ToUtf8(format) : std::string(format);
+    // "%#x" is no conversion of the C library: the long date goes in as text, its "%" doubled.
+    std::string pattern;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        if (given[i] != '%' || i + 1 >= given.size()) {
+            pattern += given[i];
+        } else if (given.compare(i, 3, "%#x") == 0) {
+            for (const char c : LongDate(tm, locale))
+                pattern.append(c == '%' ? 2 : 1, c);
+            i += 2;
+        } else {
+            pattern.append(given, i, 2);
+            ++i;
+        }
+    }
+    char buffer[512];
+    const std::size_t n = locale.Strftime(buffer, sizeof buffer, pattern.c_str(), tm);
+    const std::string text(buffer, n);
+    return CString(utf8 ? cp932::FromUtf8(text) : text);
 }
 
 } // namespace
@@ -177,16 +254,15 @@ bool CTime::GetAsSystemTime(SYSTEMTIME& st) const {
 }
 
 CString CTime::Format(LPCTSTR format) const {
-    const std::tm tm = Local();
-    char buffer[512];
-    const std::size_t n = format ? strftime(buffer, sizeof buffer, format, &tm) : 0;
-    return CString(buffer, int(n));
+    std::tm tm{};
+    if (!format || !localtime_r(&m_time, &tm))
+        return CString();
+    return FormatTime(format, tm);
 }
 
 CString CTime::FormatGmt(LPCTSTR format) const {
     std::tm tm{};
-    gmtime_r(&m_time, &tm);
-    char buffer[512];
-    const std::size_t n = format ? strftime(buffer, sizeof buffer, format, &tm) : 0;
-    return CString(buffer, int(n));
+    if (!format || !gmtime_r(&m_time, &tm))
+        return CString();
+    return FormatTime(format, tm);
 }

@@ -66,8 +66,12 @@ public:
     int GetSecond() const { return Local().tm_sec; }
     int GetDayOfWeek() const { return Local().tm_wday + 1; } // 1 = Sunday
     bool GetAsSystemTime(SYSTEMTIME& localTime) const;
-    // strftime formats ("%Y/%m/%d %H:%M:%S"), local time.
+    // strftime formats ("%Y/%m/%d %H:%M:%S") of local time in the user's locale (the one the
+    // environment names: LC_ALL, LC_TIME, LANG), as CP932 text. "%#x" is the long date: "2026年12月14日"
+    // in Japanese locales, "Monday, December 14, 2026" in others. Empty when the time has no local
+    // form or the text would not fit 511 bytes.
     CString Format(LPCTSTR format) const;
+    // The same of the UTC time.
     CString FormatGmt(LPCTSTR format) const;
 
     friend bool operator==(CTime a, CTime b) { return a.m_time == b.m_time; }

@@ -156,13 +156,7 @@ TEST_F(JobSave, CancelOrChangingDocumentLeavesNoFile) {
 }
 
 TEST_F(JobSave, DialogAndDefaultName) {
-    std::tm when{};
-    when.tm_year = 116;
-    when.tm_mon = 8;
-    when.tm_mday = 27;
-    when.tm_hour = 9;
-    when.tm_min = 40;
-    when.tm_sec = 46;
+    const CTime when(2016, 9, 27, 9, 40, 46);
     EXPECT_EQ(hv::comm::DefaultJobFileName("PC1", "C:\\docs\\report.pdf", when), "PC1_report_160927094046.jbf");
     EXPECT_EQ(hv::comm::DefaultJobFileName("ABCDEFGHIJKLMNOPQ", "x", when), "ABCDEFGHIJKLMNO_x_160927094046.jbf");
 
@@ -179,6 +173,21 @@ TEST_F(JobSave, DialogAndDefaultName) {
     EXPECT_EQ(g_asked.fileName.substr(g_asked.fileName.size() - 4), ".jbf");
     EXPECT_EQ(g_asked.filter.substr(0, 23), "JOB File (*.jbf)|*.jbf|");
     EXPECT_TRUE(g_asked.hideReadOnly && g_asked.confirmOverwrite);
+}
+
+TEST_F(JobSave, FolderOfANameWhoseDoubleByteCharacterEndsInABackslash) {
+    // Symptom: "表" is 0x95 0x5C in code page 932, and the folder kept for the next dialog was cut after
+    // its trail byte: "<folder>/\x95\x5C" instead of "<folder>/".
+    const std::string chosen = folder_.string() + "/\x95\x5C.jbf";
+    g_answer = chosen;
+    char directory[MAX_PATH] = "/start/";
+    QuorilServer record = MakeServer("x");
+    int count = 0;
+    const WORD id = QuorilJobSave(&record, nullptr, &count, Document(10).c_str(), kWindow, directory);
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 0);
+    EXPECT_EQ(std::string(directory), folder_.string() + "/");
+    EXPECT_TRUE(fs::exists(folder_.string() + "/\xE8\xA1\xA8.jbf")); // on disk in UTF-8
 }
 
 } // namespace

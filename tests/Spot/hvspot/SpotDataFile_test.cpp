@@ -1,4 +1,5 @@
 #include "SpotTestSupport.h"
+#include "WriteFailure.h"
 
 #include "Spot/hvspot/SpotDataFile.h"
 
@@ -250,12 +251,16 @@ TEST(SpotDataFile, SaveWritesBothUserFilesAndAFailureKeepsTheOldFile) {
     // save leaves the old file whole and stops before the second file.
     const auto before1 = ReadBytes(UserFile(folder, "UserSpot1.dat"));
     const auto before2 = ReadBytes(UserFile(folder, "UserSpot2.dat"));
-    fs::create_directories(UserFile(folder, "UserSpot1.dat.tmp"));
-    EXPECT_EQ(hvspot::SaveUserSpotDataFiles(files, {Record("M", 0, 1, 1)}, {}), 1);
-    EXPECT_EQ(ReadBytes(UserFile(folder, "UserSpot1.dat")), before1);
-    EXPECT_EQ(ReadBytes(UserFile(folder, "UserSpot2.dat")), before2);
-    EXPECT_EQ(hvspot::WriteSpotDataFile({Record("M", 0, 1, 1)}, UserFile(folder, "UserSpot1.dat")), 1);
-    EXPECT_EQ(ReadBytes(UserFile(folder, "UserSpot1.dat")), before1);
+    {
+        // Room for an empty second file (256 bytes), not for the first with its colour (552 bytes).
+        FileSizeLimit full(300);
+        EXPECT_EQ(hvspot::SaveUserSpotDataFiles(files, {Record("M", 0, 1, 1)}, {}), 1);
+        EXPECT_EQ(ReadBytes(UserFile(folder, "UserSpot1.dat")), before1);
+        EXPECT_EQ(ReadBytes(UserFile(folder, "UserSpot2.dat")), before2);
+        EXPECT_EQ(hvspot::WriteSpotDataFile({Record("M", 0, 1, 1)}, UserFile(folder, "UserSpot1.dat")), 1);
+        EXPECT_EQ(ReadBytes(UserFile(folder, "UserSpot1.dat")), before1);
+    }
+    EXPECT_EQ(EntriesOf(folder.Path() / "User"), (std::vector<std::string>{"UserSpot1.dat", "UserSpot2.dat"}));
 }
 
 TEST(SpotDataFile, UserFileInOtherLetterCaseIsNeitherLoadedNorOverwritten) {

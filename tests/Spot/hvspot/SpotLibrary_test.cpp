@@ -1,4 +1,5 @@
 #include "SpotTestSupport.h"
+#include "WriteFailure.h"
 
 #include "Spot/hvspot/SpotLibrary.h"
 
@@ -244,10 +245,15 @@ TEST_F(SpotLibraryTest, SaveFailureReportsAndKeepsTheSavedFiles) {
     SpotLibrary library;
     ASSERT_EQ(Init(library), 0);
     const auto before = ReadBytes(UserFile(data, "UserSpot2.dat"));
-    fs::create_directories(UserFile(data, "UserSpot2.dat.tmp"));
-    ASSERT_EQ(library.DeleteData("U1"), 0);
-    EXPECT_EQ(library.SaveData(), 4);
+    const dataLabCMYK_Spot_t added = Record("NEW", 0, 0, 2);
+    ASSERT_EQ(library.AddData(&added), 0);
+    {
+        // Room for the changed colours (848 bytes), not for the three added ones (1144 bytes).
+        FileSizeLimit full(1000);
+        EXPECT_EQ(library.SaveData(), 4);
+    }
     EXPECT_EQ(ReadBytes(UserFile(data, "UserSpot2.dat")), before);
+    EXPECT_EQ(EntriesOf(data.Path() / "User"), (std::vector<std::string>{"UserSpot1.dat", "UserSpot2.dat"}));
 }
 
 TEST_F(SpotLibraryTest, FailedFirstLoadHoldsNothingAndALaterLoadReadsAgain) {

@@ -1,8 +1,10 @@
 #include "SpotTestSupport.h"
+#include "WriteFailure.h"
 
 #include "Spot/hvspot/SpotPostScript.h"
 
 #include <limits>
+#include <optional>
 
 using namespace spottest;
 
@@ -54,7 +56,7 @@ TEST(SpotPostScript, ChangedAndAddedColoursGoldenText) {
         "<4d79> [100.000000 -128.000000 0.000000] def\r\n" +
         kEnd;
     EXPECT_EQ(ReadText(output), expected);
-    EXPECT_FALSE(fs::exists(output + ".tmp"));
+    EXPECT_EQ(EntriesOf(folder.Path()), (std::vector<std::string>{"User", "lib.dat", "spot.ps"}));
 }
 
 TEST(SpotPostScript, LibraryColoursAloneGiveTheFrameOnly) {
@@ -70,12 +72,12 @@ TEST(SpotPostScript, FailuresLeaveTheOutputUntouched) {
         const char* what;
         bool library;
         int changedGroup;
-        bool blockTemporary;
+        bool diskFull;
     } cases[] = {
         {"no library file", false, 0, false},
         {"changed colour in no colour guide", true, 15, false},
         {"changed colour with a negative group", true, -1, false},
-        {"temporary file cannot be written", true, 0, true},
+        {"disk full", true, 0, true},
     };
     for (const auto& c : cases) {
         TempFolder folder;
@@ -85,11 +87,17 @@ TEST(SpotPostScript, FailuresLeaveTheOutputUntouched) {
         WriteRecords(UserFile(folder, "UserSpot2.dat"), {Record("A", 15, 1, 2)});
         const std::string output = folder / "spot.ps";
         WriteBytes(output, {'o', 'l', 'd'});
-        if (c.blockTemporary)
-            fs::create_directories(output + ".tmp");
-        EXPECT_EQ(hvspot::WriteSpotPostScript(folder.Folder(), output), 4) << c.what;
+        {
+            std::optional<FileSizeLimit> full;
+            if (c.diskFull)
+                full.emplace(16);
+            EXPECT_EQ(hvspot::WriteSpotPostScript(folder.Folder(), output), 4) << c.what;
+        }
         EXPECT_EQ(ReadText(output), "old") << c.what;
-        EXPECT_EQ(fs::is_regular_file(output + ".tmp"), false) << c.what;
+        std::vector<std::string> entries = {"User", "spot.ps"};
+        if (c.library)
+            entries.insert(entries.begin() + 1, "lib.dat");
+        EXPECT_EQ(EntriesOf(folder.Path()), entries) << c.what;
     }
 }
 

@@ -55,6 +55,47 @@ TEST(AtomicReplace, FailedWriteLeavesTheOldFileIntact) {
     EXPECT_EQ(FolderEntries(tmp.Path()), (std::vector<std::string>{"home", "settings.vxC"}));
 }
 
+TEST(AtomicReplace, WritersOfOneTargetEachWriteATemporaryOfTheirOwn) {
+    // Symptom: writers that shared one fixed temporary name wrote into each other's temporary file, and
+    // the one that finished first renamed a mixture, or a part of the other's data, over the target.
+    TempFolder tmp(false);
+    const std::string path = tmp.Write("UserSpot1.dat", "old");
+    const UINT atomic = CFile::modeCreate | CFile::modeWrite | CFile::modeAtomicReplace;
+    auto temporaries = [&] {
+        std::vector<std::string> names = FolderEntries(tmp.Path());
+        std::erase(names, "UserSpot1.dat");
+        for (const std::string& name : names)
+            EXPECT_EQ(name.rfind("UserSpot1.dat.~", 0), 0u) << name;
+        return names.size();
+    };
+    {
+        CFile first(path.c_str(), atomic);
+        CFile second(path.c_str(), atomic);
+        first.Write("first writer", 12);
+        second.Write("second", 6);
+        first.Write("!", 1);
+        EXPECT_EQ(temporaries(), 2u);
+        EXPECT_EQ(TempFolder::Read(path), "old");
+        second.Close();
+        EXPECT_EQ(TempFolder::Read(path), "second");
+        first.Close(); // the last to close wins, whole
+        EXPECT_EQ(TempFolder::Read(path), "first writer!");
+        EXPECT_EQ(temporaries(), 0u);
+    }
+    {
+        // A writer that gives up takes only its own temporary file with it.
+        CFile kept(path.c_str(), atomic);
+        CFile dropped(path.c_str(), atomic);
+        kept.Write("kept", 4);
+        dropped.Write("dropped", 7);
+        dropped.Abort();
+        EXPECT_EQ(temporaries(), 1u);
+        kept.Close();
+        EXPECT_EQ(TempFolder::Read(path), "kept");
+        EXPECT_EQ(temporaries(), 0u);
+    }
+}
+
 TEST(AtomicReplace, ReportsTargetsThatCannotBeReplaced) {
     TempFolder tmp;
     std::filesystem::create_directory(tmp / "folder");
@@ -309,4 +350,39 @@ TEST(Paths, FoldersMoveCopyDeleteAndTemporaryNames) {
     char second[MAX_PATH];
     ASSERT_NE(GetTempFileName(tmp.Path().c_str(), "hvt", 0, second), 0u);
     EXPECT_STRNE(name, second);
+}
+
+TEST(Paths, WorkingFolderIsSetAndRead) {
+    TempFolder tmp;
+    char saved[4096];
+    ASSERT_GT(GetCurrentDirectory(sizeof saved, saved), 0u);
+    // "\x95\x5C" ends in the byte "\" in code page 932; the OS gets the folder in UTF-8 all the same.
+    const std::string folder = tmp.Path() + "/\x95\x5C";
+    ASSERT_TRUE(CreateDirectory(folder.c_str()));
+    ASSERT_TRUE(SetCurrentDirectory((folder + "\\").c_str()));
+    char current[4096];
+    EXPECT_EQ(GetCurrentDirectory(sizeof current, current), folder.size());
+    EXPECT_EQ(std::string(current), folder);
+    char tiny[2];
+    EXPECT_EQ(GetCurrentDirectory(sizeof tiny, tiny), folder.size() + 1);
+    // Relative paths go there.
+    ASSERT_TRUE(hv::ReplaceFileContents("here.txt", "x"));
+    EXPECT_EQ(TempFolder::Read(tmp.Path() + "/\xE8\xA1\xA8/here.txt"), "x");
+
+    const struct {
+        std::string path;
+        DWORD error;
+    } failures[] = {
+        {tmp / "missing", ERROR_FILE_NOT_FOUND},
+        {tmp / "missing/deeper", ERROR_PATH_NOT_FOUND},
+        {folder + "/here.txt", ERROR_DIRECTORY},
+        {"", ERROR_INVALID_NAME},
+    };
+    for (const auto& f : failures) {
+        EXPECT_FALSE(SetCurrentDirectory(f.path.c_str())) << f.path;
+        EXPECT_EQ(GetLastError(), f.error) << f.path;
+        GetCurrentDirectory(sizeof current, current);
+        EXPECT_EQ(std::string(current), folder) << f.path;
+    }
+    EXPECT_TRUE(SetCurrentDirectory(saved));
 }
