@@ -1,6 +1,7 @@
 #include "comm/QuorilJob.h"
 
 #include "comm/QuorilPlatform.h"
+#include "platform/base/sync.h"
 
 #include <cstring>
 
@@ -59,7 +60,8 @@ void NotifyJob(WORD id, HWND window, QuorilNotifyFunction function, unsigned kin
 WORD StartJob(std::unique_ptr<QuorilJob> job, Worker worker) {
     QuorilJob* record = job.get();
     WORD id = record->id;
-    record->workerThread = std::thread(worker, record);
+    // The worker posts its progress to the caller's window: a modal loop waits for it while it runs.
+    record->workerThread = std::thread([worker, record, running = hv::WorkerActivity()] { worker(record); });
     Jobs()[id] = std::move(job);
     return id;
 }
