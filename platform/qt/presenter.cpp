@@ -129,7 +129,8 @@ void PaintOps(QPainter& p, const std::vector<hv::ui::DrawOp>& ops) {
             p.drawRect(r.adjusted(0, 0, -1, -1));
             break;
         case DrawOp::Line:
-            p.setPen(QPen(Color(op.color), op.penWidth));
+            // Connecting lines of a tree are dotted.
+            p.setPen(QPen(Color(op.color), op.penWidth, op.penStyle == PS_DOT ? Qt::DotLine : Qt::SolidLine));
             p.drawLine(op.rect.left, op.rect.top, op.rect.right, op.rect.bottom);
             break;
         case DrawOp::RoundRect:
@@ -174,7 +175,13 @@ void PaintOps(QPainter& p, const std::vector<hv::ui::DrawOp>& ops) {
     }
 }
 
-int VirtualKey(int key) {
+int VirtualKey(int key, bool keypad) {
+    if (keypad && key == Qt::Key_Plus)
+        return VK_ADD;
+    if (keypad && key == Qt::Key_Minus)
+        return VK_SUBTRACT;
+    if (keypad && key == Qt::Key_Asterisk)
+        return VK_MULTIPLY;
     switch (key) {
     case Qt::Key_Escape:
         return VK_ESCAPE;
@@ -209,6 +216,11 @@ int VirtualKey(int key) {
     default:
         return 0;
     }
+}
+
+UINT Keys(Qt::KeyboardModifiers modifiers) {
+    return UINT((modifiers & Qt::ControlModifier) ? MK_CONTROL : 0) |
+           UINT((modifiers & Qt::ShiftModifier) ? MK_SHIFT : 0);
 }
 
 // Tabs of a tab control laid out left to right, as painted and as clicked.
@@ -502,19 +514,12 @@ void ModelWidget::mousePressEvent(QMouseEvent* event) {
     std::string cls = ClassOf(m_hwnd);
     namespace user = hv::ui::user;
     if (cls == WC_LISTVIEW) {
+        // The release decides a press on a row of a multiple selection (it may start a drag).
         m_pressAt = at;
         m_pressRow = static_cast<CListCtrl*>(CWnd::FromHandle(m_hwnd))->HitTest(CPoint(pt));
-        user::ClickAt(m_hwnd, pt);
+        user::MouseDown(m_hwnd, pt, Keys(event->modifiers()));
     } else if (cls == WC_TREEVIEW) {
-        auto* tree = static_cast<CTreeCtrl*>(CWnd::FromHandle(m_hwnd));
-        UINT flags = 0;
-        HTREEITEM item = tree->HitTest(CPoint(pt), &flags);
-        if (item && (flags & TVHT_ONITEMBUTTON))
-            user::ToggleTreeItem(m_hwnd, item);
-        else if (item)
-            user::SelectTreeItem(m_hwnd, item);
-        else
-            user::Focus(m_hwnd);
+        user::ClickTreeAt(m_hwnd, pt);
     } else if (cls == WC_LISTBOX) {
         auto* list = static_cast<CListBox*>(CWnd::FromHandle(m_hwnd));
         int index = list->GetTopIndex() + (pt.y - 1) / 16;
@@ -568,14 +573,9 @@ void ModelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     std::string cls = ClassOf(m_hwnd);
     QPoint at = event->position().toPoint();
     if (cls == WC_LISTVIEW) {
-        auto* list = static_cast<CListCtrl*>(CWnd::FromHandle(m_hwnd));
-        int index = list->HitTest(CPoint(at.x(), at.y()));
-        if (index >= 0)
-            hv::ui::user::DoubleClickItem(m_hwnd, index);
+        hv::ui::user::DoubleClickAt(m_hwnd, POINT{at.x(), at.y()});
     } else if (cls == WC_TREEVIEW) {
-        auto* tree = static_cast<CTreeCtrl*>(CWnd::FromHandle(m_hwnd));
-        if (HTREEITEM item = tree->HitTest(CPoint(at.x(), at.y())))
-            hv::ui::user::DoubleClickTreeItem(m_hwnd, item);
+        hv::ui::user::DoubleClickTreeAt(m_hwnd, POINT{at.x(), at.y()});
     } else if (cls == WC_LISTBOX) {
         auto* list = static_cast<CListBox*>(CWnd::FromHandle(m_hwnd));
         int index = list->GetTopIndex() + (at.y() - 1) / 16;
@@ -611,10 +611,18 @@ void ModelWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ModelWidget::wheelEvent(QWheelEvent* event) {
-    if (!::IsWindow(m_hwnd) || ClassOf(m_hwnd) != WC_LISTVIEW || !::IsWindowEnabled(m_hwnd))
+    if (!::IsWindow(m_hwnd) || !::IsWindowEnabled(m_hwnd))
         return;
-    // Three rows a notch, as the list scrolls.
+    // Three rows a notch, as the list and the tree scroll.
     int rows = -event->angleDelta().y() / 120 * 3;
+    if (ClassOf(m_hwnd) == WC_TREEVIEW) {
+        for (int i = 0; i < std::abs(rows); ++i)
+            ::SendMessage(m_hwnd, WM_VSCROLL, rows < 0 ? SB_LINEUP : SB_LINEDOWN, 0);
+        After();
+        return;
+    }
+    if (ClassOf(m_hwnd) != WC_LISTVIEW)
+        return;
     auto* list = static_cast<CListCtrl*>(CWnd::FromHandle(m_hwnd));
     CRect r;
     int height = list->GetItemCount() > 0 && list->GetItemRect(0, &r, LVIR_BOUNDS) ? r.Height() : 16;
@@ -624,8 +632,15 @@ void ModelWidget::wheelEvent(QWheelEvent* event) {
 
 void ModelWidget::mouseReleaseEvent(QMouseEvent* event) {
     m_pressRow = -1;
-    if (event->button() == Qt::LeftButton && ::IsWindow(m_hwnd) && ToCapture(event, WM_LBUTTONUP))
-        After();
+    if (event->button() != Qt::LeftButton || !::IsWindow(m_hwnd))
+        return;
+    if (!ToCapture(event, WM_LBUTTONUP)) {
+        if (ClassOf(m_hwnd) != WC_LISTVIEW)
+            return;
+        QPoint at = event->position().toPoint();
+        hv::ui::user::MouseUp(m_hwnd, POINT{at.x(), at.y()}, Keys(event->modifiers()));
+    }
+    After();
 }
 
 void ModelWidget::keyPressEvent(QKeyEvent* event) {
@@ -635,7 +650,7 @@ void ModelWidget::keyPressEvent(QKeyEvent* event) {
     bool textual = cls == WC_EDIT || cls == RICHEDIT_CLASS || cls == WC_COMBOBOX;
     bool control = event->modifiers() & Qt::ControlModifier;
     bool shift = (event->modifiers() & Qt::ShiftModifier) || event->key() == Qt::Key_Backtab;
-    int vk = VirtualKey(event->key());
+    int vk = VirtualKey(event->key(), event->modifiers() & Qt::KeypadModifier);
     if (textual && !control && !event->text().isEmpty() && event->text()[0].isPrint())
         hv::ui::user::Type(target, Cp932(event->text()));
     else if (vk)
@@ -821,6 +836,18 @@ void Presenter::Wake() {
 
 void Presenter::Beep(UINT) {
     QApplication::beep();
+}
+
+void Presenter::Help(const hv::ui::HelpRequest&) {
+    // The help files are not part of the system: a short note that does not stop the model's loop.
+    if (!m_notes)
+        m_notes = std::make_unique<QWidget>();
+    auto* note =
+        new QMessageBox(QMessageBox::Information, QStringLiteral("ヘルプ"),
+                        QStringLiteral("ヘルプはインストールされていません。"), QMessageBox::Ok, m_notes.get());
+    note->setAttribute(Qt::WA_DeleteOnClose);
+    note->setModal(false);
+    note->show();
 }
 
 int Presenter::MessageBox(const hv::ui::MessageBoxRequest& request) {
