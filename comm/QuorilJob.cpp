@@ -1,6 +1,7 @@
 #include "comm/QuorilJob.h"
 
 #include "comm/QuorilPlatform.h"
+#include "platform/base/sync.h"
 
 #include <cstring>
 
@@ -72,7 +73,8 @@ WORD StartJob(std::unique_ptr<QuorilJob> job, Worker worker) {
     // finds it.
     std::lock_guard<std::mutex> lock(JobsMutex());
     Jobs()[id] = std::move(job);
-    record->workerThread = std::thread(worker, record);
+    // The worker posts its progress to the caller's window: a modal loop waits for it while it runs.
+    record->workerThread = std::thread([worker, record, running = hv::WorkerActivity()] { worker(record); });
     return id;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/report.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -114,6 +115,9 @@ DWORD ThisThreadId() {
     return DWORD(syscall(SYS_gettid));
 }
 
+std::atomic<int> g_workers{0};
+std::atomic<void (*)()> g_workerEndObserver{nullptr};
+
 // beforeEnd runs after the body and before the handle is signalled; what it returns runs after.
 HANDLE StartThread(std::function<DWORD()> body, DWORD flags, LPDWORD threadId,
                    std::function<std::function<void()>()> beforeEnd = nullptr) {
@@ -123,7 +127,8 @@ HANDLE StartThread(std::function<DWORD()> body, DWORD flags, LPDWORD threadId,
     Kernel& k = K();
     std::unique_lock idLock(k.mutex);
     try {
-        std::thread([thread, body = std::move(body), beforeEnd = std::move(beforeEnd)]() {
+        std::thread([thread, body = std::move(body), beforeEnd = std::move(beforeEnd),
+                     activity = std::make_shared<hv::WorkerActivity>()]() mutable {
             Kernel& kk = K();
             {
                 std::unique_lock lock(kk.mutex);
@@ -132,6 +137,7 @@ HANDLE StartThread(std::function<DWORD()> body, DWORD flags, LPDWORD threadId,
                 kk.changed.wait(lock, [&] { return !thread->suspended; });
             }
             const DWORD code = body();
+            activity.reset();
             const std::function<void()> afterEnd = beforeEnd ? beforeEnd() : nullptr;
             {
                 std::lock_guard lock(kk.mutex);
@@ -356,3 +362,31 @@ CWinThread* AfxBeginThread(AFX_THREADPROC fn, LPVOID parameter, int, UINT, DWORD
         ResumeThread(object->m_hThread);
     return object;
 }
+
+namespace hv {
+
+WorkerActivity::WorkerActivity() {
+    ++g_workers;
+}
+
+WorkerActivity::WorkerActivity(WorkerActivity&& other) noexcept : m_counted(other.m_counted) {
+    other.m_counted = false;
+}
+
+WorkerActivity::~WorkerActivity() {
+    if (!m_counted)
+        return;
+    --g_workers;
+    if (auto observer = g_workerEndObserver.load())
+        observer();
+}
+
+int RunningWorkers() {
+    return g_workers.load();
+}
+
+void SetWorkerEndObserver(void (*observer)()) {
+    g_workerEndObserver.store(observer);
+}
+
+} // namespace hv

@@ -116,6 +116,31 @@ using AFX_THREADPROC = UINT (*)(LPVOID);
 CWinThread* AfxBeginThread(AFX_THREADPROC fn, LPVOID parameter, int priority = 0, UINT stackSize = 0,
                            DWORD creationFlags = 0, void* securityAttributes = nullptr);
 
+namespace hv {
+
+// Threads that may still post messages to the user interface. Every thread the platform starts
+// (CreateThread, AfxBeginThread) counts from its start until its body has returned; a thread made
+// otherwise counts while a WorkerActivity taken for it (before it starts) lives. A modal loop
+// with nothing to dispatch waits for these instead of deciding that only a user could move it on.
+class WorkerActivity {
+public:
+    WorkerActivity();
+    ~WorkerActivity();
+    WorkerActivity(WorkerActivity&& other) noexcept;
+    WorkerActivity(const WorkerActivity&) = delete;
+    WorkerActivity& operator=(const WorkerActivity&) = delete;
+    WorkerActivity& operator=(WorkerActivity&&) = delete;
+
+private:
+    bool m_counted = true;
+};
+int RunningWorkers();
+// Called on the worker's thread each time a worker stops counting (the window layer wakes the
+// loops that wait for workers).
+void SetWorkerEndObserver(void (*observer)());
+
+} // namespace hv
+
 // The "A" (code-page) name.
 inline HANDLE CreateEventA(void* security, BOOL manualReset, BOOL initialState, LPCTSTR name) {
     return CreateEvent(security, manualReset, initialState, name);

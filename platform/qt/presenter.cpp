@@ -129,7 +129,8 @@ void PaintOps(QPainter& p, const std::vector<hv::ui::DrawOp>& ops) {
             p.drawRect(r.adjusted(0, 0, -1, -1));
             break;
         case DrawOp::Line:
-            p.setPen(QPen(Color(op.color), op.penWidth));
+            // Connecting lines of a tree are dotted.
+            p.setPen(QPen(Color(op.color), op.penWidth, op.penStyle == PS_DOT ? Qt::DotLine : Qt::SolidLine));
             p.drawLine(op.rect.left, op.rect.top, op.rect.right, op.rect.bottom);
             break;
         case DrawOp::RoundRect:
@@ -174,7 +175,13 @@ void PaintOps(QPainter& p, const std::vector<hv::ui::DrawOp>& ops) {
     }
 }
 
-int VirtualKey(int key) {
+int VirtualKey(int key, bool keypad) {
+    if (keypad && key == Qt::Key_Plus)
+        return VK_ADD;
+    if (keypad && key == Qt::Key_Minus)
+        return VK_SUBTRACT;
+    if (keypad && key == Qt::Key_Asterisk)
+        return VK_MULTIPLY;
     switch (key) {
     case Qt::Key_Escape:
         return VK_ESCAPE;
@@ -209,6 +216,11 @@ int VirtualKey(int key) {
     default:
         return 0;
     }
+}
+
+UINT Keys(Qt::KeyboardModifiers modifiers) {
+    return UINT((modifiers & Qt::ControlModifier) ? MK_CONTROL : 0) |
+           UINT((modifiers & Qt::ShiftModifier) ? MK_SHIFT : 0);
 }
 
 // Tabs of a tab control laid out left to right, as painted and as clicked.
@@ -256,13 +268,7 @@ public:
         setAcceptDrops(true);
     }
     HWND Hwnd() const { return hwnd_; }
-    // Takes the model's revision of the window; true when it moved on since the last one taken.
-    bool TakeRevision(unsigned revision) {
-        if (revision == revision_)
-            return false;
-        revision_ = revision;
-        return true;
-    }
+    unsigned revision = ~0u;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -285,7 +291,6 @@ private:
     QPoint pressAt_;
     int pressRow_ = -1; // the list row a press began on, until it moves into a drag
     Presenter& presenter_;
-    unsigned revision_ = ~0u;
 };
 
 void ModelWidget::paintEvent(QPaintEvent*) {
@@ -509,19 +514,12 @@ void ModelWidget::mousePressEvent(QMouseEvent* event) {
     std::string cls = ClassOf(hwnd_);
     namespace user = hv::ui::user;
     if (cls == WC_LISTVIEW) {
+        // The release decides a press on a row of a multiple selection (it may start a drag).
         pressAt_ = at;
         pressRow_ = static_cast<CListCtrl*>(CWnd::FromHandle(hwnd_))->HitTest(CPoint(pt));
-        user::ClickAt(hwnd_, pt);
+        user::MouseDown(hwnd_, pt, Keys(event->modifiers()));
     } else if (cls == WC_TREEVIEW) {
-        auto* tree = static_cast<CTreeCtrl*>(CWnd::FromHandle(hwnd_));
-        UINT flags = 0;
-        HTREEITEM item = tree->HitTest(CPoint(pt), &flags);
-        if (item && (flags & TVHT_ONITEMBUTTON))
-            user::ToggleTreeItem(hwnd_, item);
-        else if (item)
-            user::SelectTreeItem(hwnd_, item);
-        else
-            user::Focus(hwnd_);
+        user::ClickTreeAt(hwnd_, pt);
     } else if (cls == WC_LISTBOX) {
         auto* list = static_cast<CListBox*>(CWnd::FromHandle(hwnd_));
         int index = list->GetTopIndex() + (pt.y - 1) / 16;
@@ -575,14 +573,9 @@ void ModelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     std::string cls = ClassOf(hwnd_);
     QPoint at = event->position().toPoint();
     if (cls == WC_LISTVIEW) {
-        auto* list = static_cast<CListCtrl*>(CWnd::FromHandle(hwnd_));
-        int index = list->HitTest(CPoint(at.x(), at.y()));
-        if (index >= 0)
-            hv::ui::user::DoubleClickItem(hwnd_, index);
+        hv::ui::user::DoubleClickAt(hwnd_, POINT{at.x(), at.y()});
     } else if (cls == WC_TREEVIEW) {
-        auto* tree = static_cast<CTreeCtrl*>(CWnd::FromHandle(hwnd_));
-        if (HTREEITEM item = tree->HitTest(CPoint(at.x(), at.y())))
-            hv::ui::user::DoubleClickTreeItem(hwnd_, item);
+        hv::ui::user::DoubleClickTreeAt(hwnd_, POINT{at.x(), at.y()});
     } else if (cls == WC_LISTBOX) {
         auto* list = static_cast<CListBox*>(CWnd::FromHandle(hwnd_));
         int index = list->GetTopIndex() + (at.y() - 1) / 16;
@@ -618,10 +611,18 @@ void ModelWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ModelWidget::wheelEvent(QWheelEvent* event) {
-    if (!::IsWindow(hwnd_) || ClassOf(hwnd_) != WC_LISTVIEW || !::IsWindowEnabled(hwnd_))
+    if (!::IsWindow(hwnd_) || !::IsWindowEnabled(hwnd_))
         return;
-    // Three rows a notch, as the list scrolls.
+    // Three rows a notch, as the list and the tree scroll.
     int rows = -event->angleDelta().y() / 120 * 3;
+    if (ClassOf(hwnd_) == WC_TREEVIEW) {
+        for (int i = 0; i < std::abs(rows); ++i)
+            ::SendMessage(hwnd_, WM_VSCROLL, rows < 0 ? SB_LINEUP : SB_LINEDOWN, 0);
+        After();
+        return;
+    }
+    if (ClassOf(hwnd_) != WC_LISTVIEW)
+        return;
     auto* list = static_cast<CListCtrl*>(CWnd::FromHandle(hwnd_));
     CRect r;
     int height = list->GetItemCount() > 0 && list->GetItemRect(0, &r, LVIR_BOUNDS) ? r.Height() : 16;
@@ -631,8 +632,15 @@ void ModelWidget::wheelEvent(QWheelEvent* event) {
 
 void ModelWidget::mouseReleaseEvent(QMouseEvent* event) {
     pressRow_ = -1;
-    if (event->button() == Qt::LeftButton && ::IsWindow(hwnd_) && ToCapture(event, WM_LBUTTONUP))
-        After();
+    if (event->button() != Qt::LeftButton || !::IsWindow(hwnd_))
+        return;
+    if (!ToCapture(event, WM_LBUTTONUP)) {
+        if (ClassOf(hwnd_) != WC_LISTVIEW)
+            return;
+        QPoint at = event->position().toPoint();
+        hv::ui::user::MouseUp(hwnd_, POINT{at.x(), at.y()}, Keys(event->modifiers()));
+    }
+    After();
 }
 
 void ModelWidget::keyPressEvent(QKeyEvent* event) {
@@ -642,7 +650,7 @@ void ModelWidget::keyPressEvent(QKeyEvent* event) {
     bool textual = cls == WC_EDIT || cls == RICHEDIT_CLASS || cls == WC_COMBOBOX;
     bool control = event->modifiers() & Qt::ControlModifier;
     bool shift = (event->modifiers() & Qt::ShiftModifier) || event->key() == Qt::Key_Backtab;
-    int vk = VirtualKey(event->key());
+    int vk = VirtualKey(event->key(), event->modifiers() & Qt::KeypadModifier);
     if (textual && !control && !event->text().isEmpty() && event->text()[0].isPrint())
         hv::ui::user::Type(target, Cp932(event->text()));
     else if (vk)
@@ -752,8 +760,11 @@ void Presenter::Sync() {
             w->setGeometry(rect.left, rect.top, client.right, client.bottom);
         }
         w->setEnabled(::IsWindowEnabled(hwnd));
-        if (w->TakeRevision(hv::ui::GetWindowRevision(hwnd)))
+        unsigned revision = hv::ui::GetWindowRevision(hwnd);
+        if (revision != w->revision) {
+            w->revision = revision;
             w->update();
+        }
         std::vector<HWND> children;
         for (HWND c = ::GetWindow(hwnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT))
             children.push_back(c);
@@ -793,8 +804,10 @@ void Presenter::Sync() {
     }
     // Any widget repaint follows the model's revision counters: children of a changed window too.
     for (auto& [hwnd, widget] : widgets_)
-        if (widget->TakeRevision(hv::ui::GetWindowRevision(hwnd)))
+        if (widget->revision != hv::ui::GetWindowRevision(hwnd)) {
+            widget->revision = hv::ui::GetWindowRevision(hwnd);
             widget->update();
+        }
 }
 
 void Presenter::Idle(HWND) {
@@ -823,6 +836,17 @@ void Presenter::Wake() {
 
 void Presenter::Beep(UINT) {
     QApplication::beep();
+}
+
+void Presenter::Help(const hv::ui::HelpRequest&) {
+    // The help files are not part of the system: a short note that does not stop the model's loop.
+    if (!notes_)
+        notes_ = std::make_unique<QWidget>();
+    auto* note = new QMessageBox(QMessageBox::Information, QStringLiteral("ヘルプ"),
+                                 QStringLiteral("ヘルプはインストールされていません。"), QMessageBox::Ok, notes_.get());
+    note->setAttribute(Qt::WA_DeleteOnClose);
+    note->setModal(false);
+    note->show();
 }
 
 int Presenter::MessageBox(const hv::ui::MessageBoxRequest& request) {

@@ -9,7 +9,8 @@
 // code path: clicks, row and item selection, typing and keys (Escape, Enter, Tab ...), the close
 // box, files dropped from the desktop. The model's modal loops wait inside Qt's event loop; posted
 // messages (also from worker threads) and timers wake it. Widgets whose window's revision changed
-// are repainted after each event. Message boxes and common dialogs are Qt's own.
+// are repainted after each event. Message boxes and common dialogs are Qt's own; a help request
+// shows a note that no help is installed.
 
 #include "platform/ui/driver.h"
 
@@ -40,6 +41,7 @@ public:
     bool FileDialog(hv::ui::FileDialogRequest& request) override;
     bool FolderDialog(hv::ui::FolderDialogRequest& request) override;
     bool ColorDialog(hv::ui::ColorDialogRequest& request) override;
+    void Help(const hv::ui::HelpRequest& request) override;
     void Beep(UINT type) override;
     void Wake() override;
 
@@ -54,6 +56,7 @@ private:
     ModelWidget* Ensure(HWND hwnd, ModelWidget* parent);
 
     std::map<HWND, ModelWidget*> widgets_;
+    std::unique_ptr<QWidget> notes_; // the parent of the help notes, which go with the presenter
     std::unique_ptr<QObject> waker_;
     bool syncScheduled_ = false;
 };

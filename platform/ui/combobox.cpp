@@ -183,6 +183,14 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         std::string& t = Row(hwnd)->text;
         unsigned char c = static_cast<unsigned char>(wParam);
+        // A selected part of the text (CB_SETEDITSEL) is what the key replaces; else it appends.
+        std::size_t selFrom = std::min<std::size_t>(LOWORD(d->editSel), t.size());
+        std::size_t selTo =
+            HIWORD(d->editSel) == 0xFFFF ? t.size() : std::min<std::size_t>(HIWORD(d->editSel), t.size());
+        if (selFrom > selTo)
+            std::swap(selFrom, selTo);
+        selFrom = Boundary(t, selFrom);
+        selTo = Boundary(t, selTo);
         std::string ch;
         if (d->pendingLead >= 0) {
             ch = {char(d->pendingLead), char(c)};
@@ -191,23 +199,33 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             d->pendingLead = c;
             return 0;
         } else if (c == 8) {
-            if (t.empty())
-                return 0;
-            std::size_t last = t.size() - 1;
-            while (last > 0 && !cp932::IsCharBoundary(t, last))
-                --last;
-            t.erase(last);
+            if (selFrom < selTo) {
+                t.erase(selFrom, selTo - selFrom);
+                d->editSel = MAKELONG(WORD(t.size()), WORD(t.size()));
+            } else {
+                if (t.empty())
+                    return 0;
+                std::size_t last = t.size() - 1;
+                while (last > 0 && !cp932::IsCharBoundary(t, last))
+                    --last;
+                t.erase(last);
+            }
         } else if (c >= 0x20) {
             ch = std::string(1, char(c));
         } else {
             return 0;
         }
         if (!ch.empty()) {
-            if (t.size() + ch.size() > d->editLimit) {
+            if (t.size() - (selTo - selFrom) + ch.size() > d->editLimit) {
                 ::MessageBeep(0);
                 return 0;
             }
-            t += ch;
+            if (selFrom < selTo) {
+                t.replace(selFrom, selTo - selFrom, ch);
+                d->editSel = MAKELONG(WORD(t.size()), WORD(t.size()));
+            } else {
+                t += ch;
+            }
         }
         TouchWindow(hwnd);
         NotifyParent(hwnd, CBN_EDITUPDATE);

@@ -4,9 +4,11 @@
 // with the class registration and the user actions of controls.cpp. Each control's own data stays in its
 // file.
 
+#include "platform/base/cp932.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/windowrow.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +42,15 @@ struct ListItem {
 int FindItem(const std::vector<ListItem>& items, int startAfter, const char* what, bool exact);
 // Where a sorted box inserts text.
 int SortedPosition(const std::vector<ListItem>& items, const char* text);
+
+// The CP932 character boundary at or before pos: the edit and the combo's edit field never split a
+// double-byte character.
+inline std::size_t Boundary(const std::string& text, std::size_t pos) {
+    pos = std::min(pos, text.size());
+    while (pos > 0 && !cp932::IsCharBoundary(text, pos))
+        --pos;
+    return pos;
+}
 
 void RegisterButtonClass();
 void RegisterStaticClass();

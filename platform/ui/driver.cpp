@@ -3,8 +3,10 @@
 #include "platform/base/CString.h"
 #include "platform/base/cp932.h"
 #include "platform/base/report.h"
+#include "platform/base/sync.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/window.h"
+#include "platform/ui/windowrow.h"
 
 #include <atomic>
 #include <cstdio>
@@ -16,6 +18,7 @@ namespace {
 struct NameState {
     std::mutex nameMutex;
     CString appName;
+    CString helpFile;
 };
 NameState& St() {
     static NameState* s = new NameState; // never destroyed: used until the process ends
@@ -23,14 +26,36 @@ NameState& St() {
 }
 
 // Without a display: boxes are printed and take their default button; the user never acts, so a
-// modal loop only waits for posted messages and timers.
+// modal loop waits only for posted messages, timers and running workers, and one that only a user
+// could move on ends the session at once.
 class ConsoleDriver : public Driver {
 public:
-    void Idle(HWND) override { WaitForPostedMessage(1000); }
+    void Idle(HWND modalWindow) override {
+        if (HasPostedMessages())
+            return;
+        if (hv::RunningWorkers() > 0) {
+            WaitForWorkers();
+            return;
+        }
+        ULONGLONG due = NextTimerDue();
+        if (due != ~ULONGLONG(0)) {
+            ULONGLONG now = Now();
+            WaitForPostedMessage(due > now ? due - now : 0);
+            return;
+        }
+        throw DriverError("modal loop on " + DescribeWindow(modalWindow) +
+                          " waits for a user, but no display is available (DISPLAY, WAYLAND_DISPLAY and "
+                          "QT_QPA_PLATFORM are not set); windows shown: " +
+                          DescribeShownWindows());
+    }
     int MessageBox(const MessageBoxRequest& r) override {
         std::fprintf(stderr, "[%s] %s\n", cp932::ToUtf8(r.caption.view()).c_str(),
                      cp932::ToUtf8(r.text.view()).c_str());
         return DefaultAnswer(r.type);
+    }
+    void Help(const HelpRequest& r) override {
+        std::fprintf(stderr, "[help] no help is installed (%s, topic %lu)\n", cp932::ToUtf8(r.file.view()).c_str(),
+                     static_cast<unsigned long>(r.data));
     }
     bool FileDialog(FileDialogRequest&) override { return false; }
     bool FolderDialog(FolderDialogRequest&) override { return false; }
@@ -80,23 +105,84 @@ CString GetAppName() {
     return St().appName;
 }
 
+void SetAppHelpFile(const CString& path) {
+    std::lock_guard lock(St().nameMutex);
+    St().helpFile = path;
+}
+
+CString GetAppHelpFile() {
+    std::lock_guard lock(St().nameMutex);
+    return St().helpFile;
+}
+
+std::string DescribeWindow(HWND hwnd) {
+    WindowRow* row = Row(hwnd);
+    if (!row)
+        return "a destroyed window";
+    std::string d = row->templateId ? "template " + std::to_string(row->templateId) : "class " + row->className;
+    return d + " \"" + cp932::ToUtf8(row->text) + "\"";
+}
+
+std::string DescribeShownWindows() {
+    std::string out;
+    for (HWND top : TopLevelWindows()) {
+        if (!::IsWindowVisible(top))
+            continue;
+        out += (out.empty() ? "" : "; ") + DescribeWindow(top);
+        // Child dialogs (property pages) tell which page the user looks at.
+        std::string pages;
+        ::EnumChildWindows(
+            top,
+            [](HWND child, LPARAM p) -> BOOL {
+                if (GetWindowTemplateId(child) && ::IsWindowVisible(child)) {
+                    auto& s = *reinterpret_cast<std::string*>(p);
+                    s += (s.empty() ? "" : ", ") + DescribeWindow(child);
+                }
+                return TRUE;
+            },
+            LPARAM(&pages));
+        if (!pages.empty())
+            out += " showing " + pages;
+        if (HWND focus = ::GetFocus(); focus && (focus == top || ::IsChild(top, focus)))
+            out += " (focus on control " + std::to_string(::GetDlgCtrlID(focus)) + ")";
+    }
+    return out.empty() ? "none" : out;
+}
+
 } // namespace hv::ui
 
-int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+namespace {
+int ShowMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type, UINT promptId) {
     hv::ui::MessageBoxRequest request;
     request.owner = owner;
     request.text = text ? text : "";
     request.caption = caption ? CString(caption) : CString(cp932::FromUtf8("エラー")); // the system's default caption
     request.type = type;
+    request.promptId = promptId;
     return hv::ui::CurrentDriver().MessageBox(request);
+}
+} // namespace
+
+int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+    return ShowMessageBox(owner, text, caption, type, 0);
 }
 
 int AfxMessageBox(LPCSTR text, UINT type, UINT) {
-    return MessageBox(GetActiveWindow(), text, hv::ui::GetAppName(), type);
+    return ShowMessageBox(GetActiveWindow(), text, hv::ui::GetAppName(), type, 0);
 }
 
 int AfxMessageBox(UINT idPrompt, UINT type, UINT) {
     CString text;
     text.LoadString(idPrompt);
-    return AfxMessageBox(text, type, 0);
+    return ShowMessageBox(GetActiveWindow(), text, hv::ui::GetAppName(), type, idPrompt);
+}
+
+BOOL WinHelp(HWND window, LPCSTR helpFile, UINT command, ULONG_PTR data) {
+    hv::ui::HelpRequest request;
+    request.window = window;
+    request.file = helpFile ? helpFile : "";
+    request.command = command;
+    request.data = data;
+    hv::ui::CurrentDriver().Help(request);
+    return TRUE;
 }

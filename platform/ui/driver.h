@@ -4,7 +4,8 @@
 //
 // - ScriptedDriver (scripted.h): tests script what the user does.
 // - The console driver (the default): message boxes are printed to stderr and answered with their
-//   default button, common dialogs are cancelled, modal loops wait for posted messages and timers.
+//   default button, common dialogs are cancelled, modal loops wait for posted messages, timers and
+//   running workers; a loop that only a user could move on fails with DriverError.
 // - A presenter (real windows) implements the same interface and turns real input into the calls of
 //   user.h, so that every driver exercises one code path.
 
@@ -26,9 +27,19 @@ public:
 
 struct MessageBoxRequest {
     HWND owner = nullptr;
-    CString text;    // CP932
-    CString caption; // CP932
-    UINT type = 0;   // MB_ buttons | icon | default button
+    CString text;      // CP932
+    CString caption;   // CP932
+    UINT type = 0;     // MB_ buttons | icon | default button
+    UINT promptId = 0; // the string resource of the text, when the box was asked for by id
+};
+
+// A call for context help (WinHelp): the help files are not part of the system, so a driver
+// only shows or records what was asked.
+struct HelpRequest {
+    HWND window = nullptr;
+    CString file; // CP932
+    UINT command = 0;
+    ULONG_PTR data = 0; // the topic (context id) for HELP_CONTEXT and HELP_CONTEXTPOPUP
 };
 
 struct FileDialogRequest {
@@ -73,8 +84,11 @@ public:
     virtual void ModalLoopStarted(HWND) {}
     virtual void ModalLoopEnded(HWND) {}
     // The modal loop of window has nothing to dispatch: act for the user, or wait until a
-    // message is posted or a timer is due. Throws DriverError when nothing can happen any more.
+    // message is posted, a timer is due or a worker (hv::RunningWorkers) ends. Throws DriverError
+    // when nothing can happen any more.
     virtual void Idle(HWND modalWindow) = 0;
+    // The modal loop of window has dispatched a posted message (or a timer) and goes on.
+    virtual void AfterDispatch(HWND /*modalWindow*/, const MSG& /*msg*/) {}
 
     virtual int MessageBox(const MessageBoxRequest& request) = 0;
     // TRUE when the user confirmed; the answer is in the request.
@@ -82,6 +96,7 @@ public:
     virtual bool FolderDialog(FolderDialogRequest& request) = 0;
     virtual bool ColorDialog(ColorDialogRequest& request) = 0;
 
+    virtual void Help(const HelpRequest& /*request*/) {}
     virtual void Beep(UINT /*type*/) {}
     // Called from any thread after a message was posted (to wake a waiting event loop).
     virtual void Wake() {}
@@ -95,5 +110,12 @@ Driver* SetDriver(Driver* driver);
 // Application name: the caption of AfxMessageBox boxes (a setting of the layer).
 void SetAppName(const CString& name);
 CString GetAppName();
+// The application's help file, which CWnd::WinHelp names (a setting of the layer).
+void SetAppHelpFile(const CString& path);
+CString GetAppHelpFile();
+// "template 541 \"caption\"" for messages about a window.
+std::string DescribeWindow(HWND hwnd);
+// The visible top-level windows, described, for messages about a session that went wrong.
+std::string DescribeShownWindows();
 
 } // namespace hv::ui

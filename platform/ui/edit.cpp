@@ -29,13 +29,6 @@ std::string& EditText(HWND hwnd) {
     return Row(hwnd)->text;
 }
 
-std::size_t Boundary(const std::string& text, std::size_t pos) {
-    pos = std::min(pos, text.size());
-    while (pos > 0 && !cp932::IsCharBoundary(text, pos))
-        --pos;
-    return pos;
-}
-
 void NotifyEditChange(HWND hwnd, bool fromSetText) {
     bool multiLine = (StyleOf(hwnd) & ES_MULTILINE) != 0;
     TouchWindow(hwnd);

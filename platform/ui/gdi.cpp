@@ -297,10 +297,12 @@ DcState* Dc(HDC dc) {
 
 LONG FontHeight(HFONT font);
 
-// Pen colour and width; false for the null pen.
-bool PenOf(const DcState& s, COLORREF& color, int& width) {
+// Pen colour and width (and style); false for the null pen.
+bool PenOf(const DcState& s, COLORREF& color, int& width, int* style = nullptr) {
     color = RGB(0, 0, 0);
     width = 1;
+    if (style)
+        *style = PS_SOLID;
     if (!s.pen)
         return true;
     auto v = Lookup(s.pen);
@@ -309,6 +311,8 @@ bool PenOf(const DcState& s, COLORREF& color, int& width) {
     const auto& p = std::get<PenValue>(*v);
     color = p.color;
     width = p.width;
+    if (style)
+        *style = p.style;
     return p.style != PS_NULL;
 }
 
@@ -547,7 +551,7 @@ BOOL LineTo(HDC dc, int x, int y) {
     hv::ui::DrawOp op;
     op.kind = hv::ui::DrawOp::Line;
     op.rect = CRect(s->pos.x, s->pos.y, x, y);
-    if (PenOf(*s, op.color, op.penWidth))
+    if (PenOf(*s, op.color, op.penWidth, &op.penStyle))
         Record(*s, op);
     s->pos = CPoint(x, y);
     return TRUE;

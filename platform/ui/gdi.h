@@ -177,6 +177,7 @@ struct DrawOp {
     bool opaque = false; // text drawn on its background colour
     bool filled = false; // RoundRect: filled with `back`
     int penWidth = 1;    // Frame, Line, RoundRect
+    int penStyle = 0;    // Line: PS_SOLID or PS_DOT
     SIZE ellipse;        // RoundRect
     std::string text;    // CP932
     LOGFONT font;        // the font selected for Text

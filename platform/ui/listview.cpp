@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 namespace hv::ui {
 bool ListViewUserSelect(HWND hwnd, int index, bool click);
+bool ListViewToggle(HWND hwnd, int index);
+bool ListViewSelectRange(HWND hwnd, int from, int to);
 namespace {
 
 struct Row_ {
@@ -37,6 +40,8 @@ struct ListViewData : ControlData {
     COLORREF textBack = RGB(255, 255, 255);
     HWND header = nullptr;
     bool redraw = true;
+    int anchor = -1;       // where a Shift+click range starts
+    int pendingClick = -1; // a press on a row of a multiple selection, decided at the release
 };
 
 ListViewData* Data(HWND hwnd) {
@@ -680,10 +685,42 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         LVHITTESTINFO info;
         info.pt = CPoint(short(LOWORD(lParam)), short(HIWORD(lParam)));
         HitTest(hwnd, *d, info);
-        if (info.iItem >= 0)
+        d->pendingClick = -1;
+        bool single = (::GetWindowLong(hwnd, GWL_STYLE) & LVS_SINGLESEL) != 0;
+        if (info.iItem < 0) {
+            if (::GetFocus() != hwnd)
+                ::SetFocus(hwnd);
+        } else if (!single && (wParam & MK_CONTROL)) {
+            ListViewToggle(hwnd, info.iItem);
+        } else if (!single && (wParam & MK_SHIFT) && d->anchor >= 0) {
+            ListViewSelectRange(hwnd, d->anchor, info.iItem);
+        } else if (!single && (d->rows[std::size_t(info.iItem)].state & LVIS_SELECTED) &&
+                   ::SendMessage(hwnd, LVM_GETSELECTEDCOUNT, 0, 0) > 1) {
+            // The press may start a drag of the whole selection: only the release of a plain click
+            // selects the row alone.
+            if (::GetFocus() != hwnd)
+                ::SetFocus(hwnd);
+            if ((d = Data(hwnd)) != nullptr)
+                d->pendingClick = info.iItem;
+        } else {
             ListViewUserSelect(hwnd, info.iItem, true);
-        else if (::GetFocus() != hwnd)
-            ::SetFocus(hwnd);
+        }
+        return 0;
+    }
+    case WM_LBUTTONUP: {
+        int pending = std::exchange(d->pendingClick, -1);
+        if (pending >= 0 && pending < int(d->rows.size()))
+            ListViewUserSelect(hwnd, pending, true);
+        return 0;
+    }
+    case WM_LBUTTONDBLCLK: {
+        LVHITTESTINFO info;
+        info.pt = CPoint(short(LOWORD(lParam)), short(HIWORD(lParam)));
+        HitTest(hwnd, *d, info);
+        NMITEMACTIVATE nm;
+        nm.iItem = info.iItem;
+        nm.ptAction = info.pt;
+        NotifyParent(hwnd, nm.hdr, NM_DBLCLK);
         return 0;
     }
     case WM_SETFOCUS: {
@@ -721,6 +758,27 @@ void RegisterListViewClass() {
     RegisterClassInfo({WC_LISTVIEW, &ListViewProc, &MakeListViewData, &MakeWrapper<CListCtrl>});
     RegisterClassInfo({WC_HEADER, &HeaderProc, nullptr, &MakeWrapper<CHeaderCtrl>});
 }
+
+namespace {
+
+LPARAM At(POINT p) {
+    return MAKELPARAM(WORD(short(p.x)), WORD(short(p.y)));
+}
+
+// Where a user presses on a row: on its label, after scrolling it into view as a user would.
+bool RowPoint(HWND list, int index, POINT& point) {
+    ListViewData* d = Data(list);
+    if (!d || !CanReach(list) || index < 0 || index >= int(d->rows.size()))
+        return false;
+    ::SendMessage(list, LVM_ENSUREVISIBLE, WPARAM(index), FALSE);
+    RECT r;
+    if ((d = Data(list)) == nullptr || !ItemRect(list, *d, index, LVIR_LABEL, r))
+        return false;
+    point = POINT{r.left + 2, (r.top + r.bottom) / 2};
+    return true;
+}
+
+} // namespace
 
 namespace user {
 
@@ -787,6 +845,7 @@ bool StartDragItem(HWND list, int index, POINT at) {
     ListViewData* d = Data(list);
     if (!d || !CanReach(list) || index < 0 || index >= int(d->rows.size()))
         return false;
+    d->pendingClick = -1; // the press became a drag
     NMLISTVIEW nm;
     nm.iItem = index;
     nm.ptAction = at;
@@ -794,7 +853,102 @@ bool StartDragItem(HWND list, int index, POINT at) {
     return true;
 }
 
+bool ClickRow(HWND list, int index, UINT keys) {
+    POINT point;
+    if (!RowPoint(list, index, point))
+        return false;
+    ::SendMessage(list, WM_LBUTTONDOWN, MK_LBUTTON | keys, At(point));
+    if (::IsWindow(list))
+        ::SendMessage(list, WM_LBUTTONUP, keys, At(point));
+    return true;
+}
+
+bool DoubleClickAt(HWND list, POINT point) {
+    if (!Data(list) || !CanReach(list))
+        return false;
+    ::SendMessage(list, WM_LBUTTONDBLCLK, MK_LBUTTON, At(point));
+    if (::IsWindow(list))
+        ::SendMessage(list, WM_LBUTTONUP, 0, At(point));
+    return true;
+}
+
+bool DoubleClickRow(HWND list, int index) {
+    POINT point;
+    if (!ClickRow(list, index, 0) || !RowPoint(list, index, point))
+        return false;
+    return DoubleClickAt(list, point);
+}
+
+bool DragRows(HWND list, int from, int to) {
+    ListViewData* d = Data(list);
+    POINT start;
+    if (!d || to < 0 || !RowPoint(list, from, start))
+        return false;
+    ::SendMessage(list, WM_LBUTTONDOWN, MK_LBUTTON, At(start));
+    if (!StartDragItem(list, from, start) || (d = Data(list)) == nullptr)
+        return false;
+    // The end point: on the target row, or just below the last row for the end of the list.
+    POINT end;
+    if (to < int(d->rows.size())) {
+        if (!RowPoint(list, to, end))
+            return false;
+    } else {
+        RECT r{};
+        if (!d->rows.empty())
+            ItemRect(list, *d, int(d->rows.size()) - 1, LVIR_LABEL, r);
+        end = POINT{start.x, r.bottom + 2};
+    }
+    // The mouse goes to whoever took the capture at LVN_BEGINDRAG (else to the list), in that
+    // window's client coordinates.
+    auto send = [&](UINT message, WPARAM keys, POINT at) {
+        HWND target = ::GetCapture() ? ::GetCapture() : list;
+        if (!::IsWindow(target) || !::IsWindow(list))
+            return;
+        ::MapWindowPoints(list, target, &at, 1);
+        ::SendMessage(target, message, keys, At(at));
+    };
+    send(WM_MOUSEMOVE, MK_LBUTTON, POINT{start.x + 4, start.y});
+    send(WM_MOUSEMOVE, MK_LBUTTON, end);
+    send(WM_LBUTTONUP, 0, end);
+    if (::GetCapture() == list)
+        ::ReleaseCapture();
+    return true;
+}
+
 } // namespace user
+
+bool ListViewToggle(HWND hwnd, int index) {
+    ListViewData* d = Data(hwnd);
+    if (!d || index < 0 || index >= int(d->rows.size()))
+        return false;
+    if (::GetFocus() != hwnd)
+        ::SetFocus(hwnd);
+    if ((d = Data(hwnd)) == nullptr || index >= int(d->rows.size()))
+        return false;
+    bool selected = (d->rows[std::size_t(index)].state & LVIS_SELECTED) != 0;
+    d->anchor = index;
+    SetRowState(hwnd, index, (selected ? 0 : LVIS_SELECTED) | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    NMITEMACTIVATE nm;
+    nm.iItem = index;
+    NotifyParent(hwnd, nm.hdr, NM_CLICK);
+    return true;
+}
+
+bool ListViewSelectRange(HWND hwnd, int from, int to) {
+    ListViewData* d = Data(hwnd);
+    if (!d || to < 0 || to >= int(d->rows.size()))
+        return false;
+    if (::GetFocus() != hwnd)
+        ::SetFocus(hwnd);
+    int lo = std::min(from, to), hi = std::max(from, to);
+    for (int i = 0; (d = Data(hwnd)) != nullptr && i < int(d->rows.size()); ++i)
+        ChangeState(hwnd, i, (i >= lo && i <= hi) ? LVIS_SELECTED : 0, LVIS_SELECTED);
+    SetRowState(hwnd, to, LVIS_FOCUSED, LVIS_FOCUSED);
+    NMITEMACTIVATE nm;
+    nm.iItem = to;
+    NotifyParent(hwnd, nm.hdr, NM_CLICK);
+    return true;
+}
 
 bool ListViewUserSelect(HWND hwnd, int index, bool click) {
     ListViewData* d = Data(hwnd);
@@ -804,6 +958,9 @@ bool ListViewUserSelect(HWND hwnd, int index, bool click) {
         return false;
     if (::GetFocus() != hwnd)
         ::SetFocus(hwnd);
+    if ((d = Data(hwnd)) == nullptr || index >= int(d->rows.size()))
+        return false;
+    d->anchor = index;
     // A plain click selects only the clicked row.
     if (!(::GetWindowLong(hwnd, GWL_STYLE) & LVS_SINGLESEL))
         for (int i = 0; (d = Data(hwnd)) != nullptr && i < int(d->rows.size()); ++i)

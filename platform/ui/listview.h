@@ -12,7 +12,10 @@
 // the font's height + 4 pixels (at least 17 with a small image list) from the top index on. In
 // column 0 a row shows its state image (16 pixels, with a state image list), its small image (16
 // pixels and a 3-pixel gap, with a small image list) and its label. A key press on the list sends
-// LVN_KEYDOWN, then the arrows, Home and End move the selection. Painting (WM_PAINT) draws the rows
+// LVN_KEYDOWN, then the arrows, Home and End move the selection. A press (WM_LBUTTONDOWN) selects
+// the row under it (Control toggles it, Shift selects a range in a multiple-selection list; a
+// plain press on a row of a multiple selection waits for the release, since it may start a drag);
+// a double click (WM_LBUTTONDBLCLK) sends NM_DBLCLK. Painting (WM_PAINT) draws the rows
 // with custom draw (NM_CUSTOMDRAW), or asks the parent to draw each row with LVS_OWNERDRAWFIXED
 // (WM_DRAWITEM, which CListCtrl::DrawItem receives when the parent leaves it). The header is a
 // child window made when first asked for; a user's drag of a column edge sends HDN_BEGINTRACK
@@ -211,6 +214,20 @@ bool ClickAt(HWND list, POINT point);
 bool BeginDragItem(HWND list, int index);
 // The pressed row starts to move (the press has already selected it): LVN_BEGINDRAG with the point.
 bool StartDragItem(HWND list, int index, POINT at);
+// The row actions scroll the row into view first, as a user would.
+// A press on a row with keys held (MK_CONTROL toggles the row in a multiple selection, MK_SHIFT
+// selects the range from the last clicked row), then the release.
+bool ClickRow(HWND list, int index, UINT keys = 0);
+// A double click on a row: the press selects it, then WM_LBUTTONDBLCLK (NM_DBLCLK).
+bool DoubleClickRow(HWND list, int index);
+// WM_LBUTTONDBLCLK and WM_LBUTTONUP at a point of the client area (NM_DBLCLK with the row hit).
+bool DoubleClickAt(HWND list, POINT point);
+// A mouse drag: a press on row from (a row of a multiple selection keeps the selection),
+// LVN_BEGINDRAG, moves to row to and the release. to counts the rows as the list shows them once
+// the drag has begun (the parent may have taken the dragged rows out); to at or past the last row
+// ends just below the last row. The mouse messages go to the window that captured the mouse at
+// LVN_BEGINDRAG (in its client coordinates), else to the list.
+bool DragRows(HWND list, int from, int to);
 } // namespace hv::ui::user
 
 class CListCtrl : public CWnd {

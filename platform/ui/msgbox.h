@@ -1,7 +1,7 @@
 #pragma once
 // Message boxes. Every box goes through the driver (driver.h), which answers for the user and
 // records it. AfxMessageBox takes the application name (SetAppName) as its caption and the active
-// window as its owner.
+// window as its owner; asked for by id, the box names that id to the driver (promptId).
 
 #include "platform/base/wintypes.h"
 #include "platform/ui/winuser.h"

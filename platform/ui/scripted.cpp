@@ -1,24 +1,21 @@
 #include "platform/ui/scripted.h"
 
 #include "platform/base/cp932.h"
+#include "platform/base/sync.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/listview.h"
 #include "platform/ui/propsheet.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/treeview.h"
 #include "platform/ui/user.h"
 #include "platform/ui/window.h"
 #include "platform/ui/windowrow.h"
 #include "platform/ui/wnd.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace hv::ui {
-
-std::string DescribeWindow(HWND hwnd) {
-    WindowRow* row = Row(hwnd);
-    if (!row)
-        return "a destroyed window";
-    std::string d = row->templateId ? "template " + std::to_string(row->templateId) : "class " + row->className;
-    return d + " \"" + cp932::ToUtf8(row->text) + "\"";
-}
 
 // ---- ScriptedWindow ----
 
@@ -129,6 +126,15 @@ void ScriptedWindow::Key(int virtualKey, bool control, bool shift) {
         Fail("key " + std::to_string(virtualKey) + " cannot be pressed");
 }
 
+void ScriptedWindow::KeyTo(int id, int virtualKey, bool control, bool shift) {
+    HWND h = Item(id);
+    if (::GetFocus() != h)
+        Focus(id);
+    if (::GetFocus() != h)
+        Fail("control " + std::to_string(id) + " does not keep the focus for key " + std::to_string(virtualKey));
+    Key(virtualKey, control, shift);
+}
+
 void ScriptedWindow::Close() {
     if (!user::Close(hwnd_))
         Fail("the window has no close box a user could press");
@@ -157,6 +163,117 @@ void ScriptedWindow::DropFiles(const std::vector<std::string>& utf8Paths) {
         Fail("the window does not accept dropped files");
 }
 
+namespace {
+
+std::string ClassOf(HWND h) {
+    char cls[32] = {};
+    ::GetClassName(h, cls, sizeof cls);
+    return cls;
+}
+
+std::string PathText(const std::vector<std::string>& utf8Path) {
+    std::string out;
+    for (const auto& p : utf8Path)
+        out += (out.empty() ? "" : " / ") + p;
+    return out;
+}
+
+} // namespace
+
+void ScriptedWindow::SelectRows(int id, const std::vector<int>& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        ClickRow(id, rows[i], i > 0, false);
+}
+
+void ScriptedWindow::ClickRow(int id, int row, bool control, bool shift) {
+    HWND h = Item(id);
+    if (ClassOf(h) != WC_LISTVIEW)
+        Fail("control " + std::to_string(id) + " is not a list view");
+    if (!user::ClickRow(h, row, (control ? MK_CONTROL : 0) | (shift ? MK_SHIFT : 0)))
+        Fail("list view " + std::to_string(id) + " has no row " + std::to_string(row) + " a user could click");
+}
+
+void ScriptedWindow::DoubleClickRow(int id, int row) {
+    HWND h = Item(id);
+    bool done = ClassOf(h) == WC_LISTVIEW ? user::DoubleClickRow(h, row) : user::DoubleClickItem(h, row);
+    if (!done)
+        Fail("control " + std::to_string(id) + " has no row " + std::to_string(row) + " a user could double-click");
+}
+
+void ScriptedWindow::ClickColumn(int id, int column) {
+    if (!user::ClickColumn(Item(id), column))
+        Fail("list view " + std::to_string(id) + " has no column header " + std::to_string(column) +
+             " a user could click");
+}
+
+void ScriptedWindow::DragRows(int id, int from, int to) {
+    if (!user::DragRows(Item(id), from, to))
+        Fail("list view " + std::to_string(id) + ": row " + std::to_string(from) + " cannot be dragged to row " +
+             std::to_string(to));
+}
+
+HTREEITEM ScriptedWindow::TreeItem(int id, const std::vector<std::string>& utf8Path) const {
+    HWND h = Item(id);
+    if (ClassOf(h) != WC_TREEVIEW)
+        Fail("control " + std::to_string(id) + " is not a tree view");
+    auto* tree = static_cast<CTreeCtrl*>(CWnd::FromHandle(h));
+    HTREEITEM item = nullptr;
+    for (const auto& part : utf8Path) {
+        std::string text = cp932::FromUtf8(part);
+        HTREEITEM child = item ? tree->GetChildItem(item) : tree->GetRootItem();
+        while (child && tree->GetItemText(child).str() != text)
+            child = tree->GetNextSiblingItem(child);
+        if (!child)
+            Fail("tree view " + std::to_string(id) + " has no item " + PathText(utf8Path));
+        item = child;
+    }
+    if (!item)
+        Fail("an empty path names no item of tree view " + std::to_string(id));
+    return item;
+}
+
+void ScriptedWindow::SelectTreeItem(int id, HTREEITEM item) {
+    if (!user::SelectTreeItem(Item(id), item))
+        Fail("tree view " + std::to_string(id) + ": the item cannot be clicked (missing or in a collapsed branch)");
+}
+
+void ScriptedWindow::SelectTreeItem(int id, const std::vector<std::string>& utf8Path) {
+    SelectTreeItem(id, TreeItem(id, utf8Path));
+}
+
+void ScriptedWindow::ExpandTreeItem(int id, HTREEITEM item) {
+    if (!user::ExpandTreeItem(Item(id), item, true))
+        Fail("tree view " + std::to_string(id) + ": the item cannot be expanded (no children, or hidden)");
+}
+
+void ScriptedWindow::ExpandTreeItem(int id, const std::vector<std::string>& utf8Path) {
+    ExpandTreeItem(id, TreeItem(id, utf8Path));
+}
+
+void ScriptedWindow::CollapseTreeItem(int id, HTREEITEM item) {
+    if (!user::ExpandTreeItem(Item(id), item, false))
+        Fail("tree view " + std::to_string(id) + ": the item cannot be collapsed (no children, or hidden)");
+}
+
+void ScriptedWindow::CollapseTreeItem(int id, const std::vector<std::string>& utf8Path) {
+    CollapseTreeItem(id, TreeItem(id, utf8Path));
+}
+
+void ScriptedWindow::DoubleClickTreeItem(int id, HTREEITEM item) {
+    if (!user::DoubleClickTreeItem(Item(id), item))
+        Fail("tree view " + std::to_string(id) +
+             ": the item cannot be double-clicked (missing or in a collapsed branch)");
+}
+
+void ScriptedWindow::DoubleClickTreeItem(int id, const std::vector<std::string>& utf8Path) {
+    DoubleClickTreeItem(id, TreeItem(id, utf8Path));
+}
+
+void ScriptedWindow::ClickToolButton(int id, int command) {
+    if (!user::ClickToolButton(Item(id), command))
+        Fail("toolbar " + std::to_string(id) + " has no button " + std::to_string(command) + " a user could click");
+}
+
 std::string MessageBoxRecord::TextUtf8() const {
     return cp932::ToUtf8(text.view());
 }
@@ -166,8 +283,69 @@ std::string MessageBoxRecord::CaptionUtf8() const {
 
 // ---- ScriptedDriver ----
 
+ScriptedDriver::Step& ScriptedDriver::Step::Then(Action action) {
+    if (action) {
+        Entry e;
+        e.action = std::move(action);
+        e.description = "action";
+        script.push_back(std::move(e));
+    }
+    return *this;
+}
+
+ScriptedDriver::Step& ScriptedDriver::Step::WaitForMessage(UINT message, std::function<bool(const MSG&)> match) {
+    Entry e;
+    e.message = message;
+    e.match = std::move(match);
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%04X", message);
+    e.description = std::string("waiting for message ") + hex;
+    script.push_back(std::move(e));
+    return *this;
+}
+
+ScriptedDriver::Step& ScriptedDriver::Step::WaitForProgress(int id, int value) {
+    return WaitUntil(
+        [id, value](ScriptedWindow& w) { return int(::SendMessage(w.Item(id), PBM_GETPOS, 0, 0)) >= value; },
+        "waiting for progress bar " + std::to_string(id) + " to reach " + std::to_string(value));
+}
+
+ScriptedDriver::Step& ScriptedDriver::Step::WaitForWindow(UINT templateId) {
+    return WaitUntil(
+        [templateId](ScriptedWindow&) {
+            struct Search {
+                UINT id;
+                bool found;
+            } s{templateId, false};
+            auto visit = [](HWND h, LPARAM p) -> BOOL {
+                auto* s = reinterpret_cast<Search*>(p);
+                if (GetWindowTemplateId(h) == s->id && ::IsWindowVisible(h))
+                    s->found = true;
+                return s->found ? FALSE : TRUE;
+            };
+            for (HWND top : TopLevelWindows())
+                if (!s.found && visit(top, LPARAM(&s)))
+                    ::EnumChildWindows(top, visit, LPARAM(&s));
+            return s.found;
+        },
+        "waiting for a window of template " + std::to_string(templateId));
+}
+
+ScriptedDriver::Step& ScriptedDriver::Step::WaitUntil(Condition condition, std::string description) {
+    Entry e;
+    e.condition = std::move(condition);
+    e.description = std::move(description);
+    script.push_back(std::move(e));
+    return *this;
+}
+
 ScriptedDriver::Step& ScriptedDriver::Step::Repeat() {
-    repeat_ = true;
+    repeat = true;
+    return *this;
+}
+
+ScriptedDriver::BoxAnswer& ScriptedDriver::BoxAnswer::Repeat() {
+    repeat = true;
     return *this;
 }
 
@@ -201,9 +379,10 @@ ScriptedDriver::Step& ScriptedDriver::OnPropertySheet(Action action) {
 ScriptedDriver::Step& ScriptedDriver::OnWindow(std::function<bool(HWND)> match, std::string description,
                                                Action action) {
     auto step = std::make_unique<Step>();
-    step->match_ = std::move(match);
-    step->description_ = std::move(description);
-    step->action_ = std::move(action);
+    step->match = std::move(match);
+    step->description = std::move(description);
+    step->number = int(steps_.size()) + 1;
+    step->Then(std::move(action));
     steps_.push_back(std::move(step));
     return *steps_.back();
 }
@@ -211,6 +390,22 @@ ScriptedDriver::Step& ScriptedDriver::OnWindow(std::function<bool(HWND)> match, 
 ScriptedDriver& ScriptedDriver::AnswerMessageBox(int answer) {
     boxAnswers_.push_back(answer);
     return *this;
+}
+
+ScriptedDriver::BoxAnswer& ScriptedDriver::OnMessageBox(std::string_view utf8Text, int answer) {
+    auto a = std::make_unique<BoxAnswer>();
+    a->text = cp932::FromUtf8(utf8Text);
+    a->answer = answer;
+    matchedAnswers_.push_back(std::move(a));
+    return *matchedAnswers_.back();
+}
+
+ScriptedDriver::BoxAnswer& ScriptedDriver::OnMessageBox(UINT promptId, int answer) {
+    auto a = std::make_unique<BoxAnswer>();
+    a->promptId = promptId;
+    a->answer = answer;
+    matchedAnswers_.push_back(std::move(a));
+    return *matchedAnswers_.back();
 }
 
 ScriptedDriver& ScriptedDriver::AnswerFileDialog(std::vector<std::string> utf8Paths, int filterIndex,
@@ -270,11 +465,20 @@ bool ScriptedDriver::AllStepsUsed() const {
 
 std::vector<std::string> ScriptedDriver::UnusedSteps() const {
     std::vector<std::string> out;
-    for (const auto& s : steps_)
-        if (!s->used_)
-            out.push_back("modal loop on " + s->description_);
+    for (const auto& s : steps_) {
+        if (!s->used)
+            out.push_back("modal loop on " + s->description);
+        else if (!s->repeat && s->reached < s->script.size())
+            out.push_back("modal loop on " + s->description + ": the loop ended at entry " +
+                          std::to_string(s->reached + 1) + " of " + std::to_string(s->script.size()) + " (" +
+                          s->script[s->reached].description + ")");
+    }
     for (int a : boxAnswers_)
         out.push_back("message box answer " + std::to_string(a));
+    for (const auto& a : matchedAnswers_)
+        if (!a->used && !a->repeat)
+            out.push_back(a->promptId ? "answer of message box " + std::to_string(a->promptId)
+                                      : "answer of the message box \"" + cp932::ToUtf8(a->text) + "\"");
     for (const auto& a : answers_)
         out.push_back(a.kind == Answer::File     ? "file dialog answer"
                       : a.kind == Answer::Folder ? "folder answer"
@@ -284,13 +488,14 @@ std::vector<std::string> ScriptedDriver::UnusedSteps() const {
 
 void ScriptedDriver::ModalLoopStarted(HWND window) {
     for (auto& s : steps_) {
-        if ((s->used_ && !s->repeat_) || !s->match_(window))
+        if ((s->used && !s->repeat) || !s->match(window))
             continue;
-        s->used_ = true;
+        s->used = true;
         loops_.push_back(Loop{window, s.get()});
         return;
     }
-    throw DriverError("unexpected modal window: " + DescribeWindow(window) + " (no scripted step for it)");
+    throw DriverError("unexpected modal window: " + DescribeWindow(window) +
+                      " (no scripted step for it); windows shown: " + DescribeShownWindows());
 }
 
 void ScriptedDriver::ModalLoopEnded(HWND window) {
@@ -301,55 +506,139 @@ void ScriptedDriver::ModalLoopEnded(HWND window) {
         }
 }
 
-void ScriptedDriver::Idle(HWND modalWindow) {
-    auto it = std::find_if(loops_.rbegin(), loops_.rend(), [&](const Loop& l) { return l.window == modalWindow; });
-    if (it == loops_.rend())
-        throw DriverError("modal loop on " + DescribeWindow(modalWindow) + " was not announced to the driver");
-    Loop& loop = *it;
-    if (!loop.acted) {
-        loop.acted = true;
-        if (loop.step->action_) {
-            ScriptedWindow w(modalWindow);
-            loop.step->action_(w);
+ScriptedDriver::Loop* ScriptedDriver::FindLoop(HWND window) {
+    for (auto it = loops_.rbegin(); it != loops_.rend(); ++it)
+        if (it->window == window)
+            return &*it;
+    return nullptr;
+}
+
+std::string ScriptedDriver::Position(const Loop& loop) const {
+    const Step& step = *loop.step;
+    std::string at = "step " + std::to_string(step.number) + " (modal loop on " + step.description + ")";
+    if (loop.next >= step.script.size())
+        return at + ", its script done (" + std::to_string(step.script.size()) + " entries)";
+    return at + " at entry " + std::to_string(loop.next + 1) + " of " + std::to_string(step.script.size()) + ", " +
+           step.script[loop.next].description;
+}
+
+bool ScriptedDriver::Advance(HWND window, bool idle) {
+    bool moved = false;
+    bool afterWait = false;
+    for (;;) {
+        // The loop record may move while an action runs nested loops: look it up each time.
+        Loop* loop = FindLoop(window);
+        if (!loop || loop->next >= loop->step->script.size())
+            return moved;
+        Step& step = *loop->step;
+        const Step::Entry& entry = step.script[loop->next];
+        if (entry.IsWait()) {
+            bool holds = false;
+            if (entry.condition) {
+                ScriptedWindow w(window);
+                holds = entry.condition(w);
+                if ((loop = FindLoop(window)) == nullptr)
+                    return moved;
+            } else {
+                holds = loop->messageSeen;
+            }
+            if (!holds)
+                return moved;
+            loop->next++;
+            loop->messageSeen = false;
+            step.reached = std::max(step.reached, loop->next);
+            moved = afterWait = true;
+            continue;
         }
+        if (!idle && !afterWait)
+            return moved;
+        Action action = entry.action; // the script may grow while the action runs
+        loop->next++;
+        loop->messageSeen = false;
+        loop->timerRounds = 0;
+        step.reached = std::max(step.reached, loop->next);
+        ScriptedWindow w(window);
+        action(w);
+        return true;
+    }
+}
+
+void ScriptedDriver::AfterDispatch(HWND modalWindow, const MSG& msg) {
+    for (Loop& loop : loops_) {
+        if (loop.next >= loop.step->script.size())
+            continue;
+        const Step::Entry& entry = loop.step->script[loop.next];
+        if (entry.IsWait() && !entry.condition && entry.message == msg.message && (!entry.match || entry.match(msg)))
+            loop.messageSeen = true;
+    }
+    Advance(modalWindow, false);
+}
+
+void ScriptedDriver::Idle(HWND modalWindow) {
+    if (!FindLoop(modalWindow))
+        throw DriverError("modal loop on " + DescribeWindow(modalWindow) + " was not announced to the driver");
+    if (Advance(modalWindow, true) || HasPostedMessages())
+        return;
+    // Nothing to do for the user now. Workers move the loop on in real time; without them, timers
+    // fire at once; without either, nothing can happen any more.
+    if (hv::RunningWorkers() > 0) {
+        WaitForWorkers();
         return;
     }
+    Loop* loop = FindLoop(modalWindow);
     if (NextTimerDue() != ~ULONGLONG(0)) {
-        // Timers fire at once: the session does not wait for real time to pass.
-        if (++loop.idleRounds > 100000)
+        if (++loop->timerRounds > 100000)
             throw DriverError("modal loop on " + DescribeWindow(modalWindow) +
-                              " keeps running on its timers without ending");
+                              " keeps running on its timers without ending; " + Position(*loop));
         ULONGLONG now = Now(), due = NextTimerDue();
         if (due > now)
             AdvanceClock(due - now);
         return;
     }
-    if (WaitForPostedMessage(stallMs_))
-        return;
     throw DriverError("modal loop on " + DescribeWindow(modalWindow) +
-                      " can make no progress: no posted message, no timer, and its scripted step is done");
+                      " can make no progress: no posted message, no timer, no running worker; " + Position(*loop) +
+                      "; windows shown: " + DescribeShownWindows());
 }
 
 int ScriptedDriver::MessageBox(const MessageBoxRequest& request) {
-    MessageBoxRecord record{request.text, request.caption, request.type, 0};
+    MessageBoxRecord record{request.text, request.caption, request.type, 0, request.promptId};
     UINT buttons = request.type & MB_TYPEMASK;
     static const std::vector<int> allowed[] = {
         {IDOK},        {IDOK, IDCANCEL},   {IDABORT, IDRETRY, IDIGNORE}, {IDYES, IDNO, IDCANCEL},
         {IDYES, IDNO}, {IDRETRY, IDCANCEL}};
     if (buttons > 5)
         buttons = 0;
-    if (boxAnswers_.empty()) {
-        if (buttons != MB_OK)
-            throw DriverError("unexpected message box (no answer scripted): \"" + record.TextUtf8() + "\"");
+    auto describe = [&] {
+        return "\"" + record.TextUtf8() + "\"" +
+               (request.promptId ? " (string " + std::to_string(request.promptId) + ")" : std::string());
+    };
+    BoxAnswer* matched = nullptr;
+    for (auto& a : matchedAnswers_) {
+        if (a->used && !a->repeat)
+            continue;
+        bool hit = a->promptId ? a->promptId == request.promptId
+                               : std::string_view(request.text.view()).find(a->text) != std::string_view::npos;
+        if (hit) {
+            matched = a.get();
+            break;
+        }
+    }
+    if (matched) {
+        matched->used = true;
+        record.answer = matched->answer;
+    } else if (!boxAnswers_.empty() && (buttons != MB_OK || strict_)) {
+        record.answer = boxAnswers_.front();
+        boxAnswers_.erase(boxAnswers_.begin());
+    } else if (buttons == MB_OK && !strict_) {
         record.answer = IDOK;
     } else {
-        record.answer = boxAnswers_.front();
-        const auto& ok = allowed[buttons];
-        if (std::find(ok.begin(), ok.end(), record.answer) == ok.end())
-            throw DriverError("scripted answer " + std::to_string(record.answer) + " is not a button of the box \"" +
-                              record.TextUtf8() + "\"");
-        boxAnswers_.erase(boxAnswers_.begin());
+        throw DriverError("unexpected message box (no answer scripted): " + describe() +
+                          "; windows shown: " + DescribeShownWindows());
     }
+    const auto& ok = allowed[buttons];
+    if (std::find(ok.begin(), ok.end(), record.answer) == ok.end())
+        throw DriverError("scripted answer " + std::to_string(record.answer) + " is not a button of the box " +
+                          describe());
     boxes_.push_back(record);
     return record.answer;
 }
@@ -393,6 +682,10 @@ bool ScriptedDriver::ColorDialog(ColorDialogRequest& request) {
     if (!a.cancel)
         request.color = a.color;
     return !a.cancel;
+}
+
+void ScriptedDriver::Help(const HelpRequest& request) {
+    help_.push_back(HelpRecord{request.window, cp932::ToUtf8(request.file.view()), request.command, request.data});
 }
 
 void ScriptedDriver::Beep(UINT) {

@@ -3,13 +3,24 @@
 // of a deleted item stays invalid. As in Win32, a selection change - by TVM_SELECTITEM as well as by
 // the user - sends TVN_SELCHANGING (a non-zero answer keeps the old selection) and TVN_SELCHANGED;
 // TVM_EXPAND changes silently, while a user's expand or collapse sends TVN_ITEMEXPANDING (non-zero
-// refuses) and TVN_ITEMEXPANDED; deleting sends TVN_DELETEITEM per item; a user's double click sends
-// NM_DBLCLK.
+// refuses) and TVN_ITEMEXPANDED; a collapse that hides the selection selects the collapsed item;
+// deleting sends TVN_DELETEITEM per item.
 //
-// Geometry: rows of max(font height + 2, 18) pixels from the top in visible order; an item is
+// The user reaches the tree through its window procedure, as in Win32: WM_LBUTTONDOWN on a button
+// toggles the branch and on an item selects it (by mouse); WM_LBUTTONDBLCLK sends NM_DBLCLK and,
+// unless the parent answers non-zero, toggles the branch of an item whose label or image was hit;
+// WM_KEYDOWN sends TVN_KEYDOWN, then the arrows, Home/End and Page Up/Down move the selection (by
+// keyboard), "+" / "-" (VK_ADD, VK_SUBTRACT) expand and collapse, "*" (VK_MULTIPLY) expands all
+// below, Left collapses or goes to the parent, Right expands or goes to the first child.
+//
+// Geometry: rows of max(font height + 2, 18) pixels in visible order from the top item on (the
+// view scrolls: WM_VSCROLL by rows, WM_HSCROLL by pixels, TVM_ENSUREVISIBLE, a selection by the
+// user or by TVM_SELECTITEM scrolls it into view, TVGN_FIRSTVISIBLE is the top item); an item is
 // indented 19 pixels per level (one more with TVS_LINESATROOT); left of it stands its expand button
 // (TVS_HASBUTTONS, for items with children), then its image (with an image list), then its label.
-// Painting (WM_PAINT) sends NM_CUSTOMDRAW (text and background colours per item).
+// Painting (WM_PAINT) draws only the rows in the client area, with dotted connecting lines
+// (TVS_HASLINES), and sends NM_CUSTOMDRAW (text and background colours per item). Stepping to the
+// next or previous visible item costs the same in a tree of any size.
 
 #include "platform/ui/commctrl.h"
 #include "platform/ui/paint.h"
@@ -46,6 +57,7 @@ constexpr UINT TVM_SELECTITEM = TV_FIRST + 11;
 constexpr UINT TVM_GETITEM = TV_FIRST + 12;
 constexpr UINT TVM_SETITEM = TV_FIRST + 13;
 constexpr UINT TVM_GETITEMRECT = TV_FIRST + 4;
+constexpr UINT TVM_GETVISIBLECOUNT = TV_FIRST + 16;
 constexpr UINT TVM_HITTEST = TV_FIRST + 17;
 constexpr UINT TVM_ENSUREVISIBLE = TV_FIRST + 20;
 constexpr UINT TVM_SETBKCOLOR = TV_FIRST + 29;
@@ -108,6 +120,7 @@ constexpr UINT TVN_SELCHANGED = TVN_FIRST - 2;
 constexpr UINT TVN_ITEMEXPANDING = TVN_FIRST - 5;
 constexpr UINT TVN_ITEMEXPANDED = TVN_FIRST - 6;
 constexpr UINT TVN_DELETEITEM = TVN_FIRST - 9;
+constexpr UINT TVN_KEYDOWN = TVN_FIRST - 12;
 
 struct TVITEM {
     UINT mask = 0;
@@ -136,13 +149,29 @@ struct NMTREEVIEW {
     POINT ptDrag;
 };
 
+struct NMTVKEYDOWN {
+    NMHDR hdr;
+    WORD wVKey = 0;
+    UINT flags = 0;
+};
+
 namespace hv::ui::user {
-// A click on the item: it becomes the selection (TVN_SELCHANGING, TVN_SELCHANGED by mouse).
+// The item actions scroll the item into the client area first, as a user would, and answer false
+// for an item that a collapsed branch hides.
+// A click on the item's label: it becomes the selection (TVN_SELCHANGING, TVN_SELCHANGED by mouse).
 bool SelectTreeItem(HWND tree, HTREEITEM item);
-// A click on the item's button: TVN_ITEMEXPANDING (non-zero refuses), then TVN_ITEMEXPANDED.
+// A click on the item's button (TVN_ITEMEXPANDING - non-zero refuses - then TVN_ITEMEXPANDED); an
+// item that shows no button (a top-level item without TVS_LINESATROOT) toggles as by "+" and "-".
+// False for an item without children.
 bool ToggleTreeItem(HWND tree, HTREEITEM item);
-// Selects the item and sends NM_DBLCLK.
+// Toggles the item when it is not yet expanded (expand) or collapsed (!expand).
+bool ExpandTreeItem(HWND tree, HTREEITEM item, bool expand);
+// A double click on the item's label: the press selects it, then WM_LBUTTONDBLCLK (NM_DBLCLK).
 bool DoubleClickTreeItem(HWND tree, HTREEITEM item);
+// A press (WM_LBUTTONDOWN, WM_LBUTTONUP) or a double click (WM_LBUTTONDBLCLK, WM_LBUTTONUP) at a
+// point of the tree's client area, as a presenter forwards them.
+bool ClickTreeAt(HWND tree, POINT point);
+bool DoubleClickTreeAt(HWND tree, POINT point);
 } // namespace hv::ui::user
 
 class CTreeCtrl : public CWnd {
@@ -166,6 +195,12 @@ public:
     HTREEITEM GetSelectedItem() const { return GetNextItem(nullptr, TVGN_CARET); }
     HTREEITEM GetFirstVisibleItem() const { return GetNextItem(nullptr, TVGN_FIRSTVISIBLE); }
     HTREEITEM GetNextVisibleItem(HTREEITEM item) const { return GetNextItem(item, TVGN_NEXTVISIBLE); }
+    HTREEITEM GetPrevVisibleItem(HTREEITEM item) const { return GetNextItem(item, TVGN_PREVIOUSVISIBLE); }
+    HTREEITEM GetLastVisibleItem() const { return GetNextItem(nullptr, TVGN_LASTVISIBLE); }
+    // The number of rows that fit the client area whole.
+    UINT GetVisibleCount() const;
+    // Scrolls the view so that item is the top row.
+    BOOL SelectSetFirstVisible(HTREEITEM item);
     BOOL ItemHasChildren(HTREEITEM item) const { return GetChildItem(item) != nullptr; }
     BOOL SelectItem(HTREEITEM item);
     BOOL Expand(HTREEITEM item, UINT code);

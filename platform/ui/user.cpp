@@ -1,5 +1,6 @@
 #include "platform/ui/user.h"
 
+#include "platform/base/cp932.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dragdrop.h"
 #include "platform/ui/windowrow.h"
@@ -35,6 +36,27 @@ bool Click(HWND control) {
     return true;
 }
 
+namespace {
+bool Mouse(HWND window, UINT message, POINT point, WPARAM keys) {
+    if (!CanReach(window))
+        return false;
+    ::SendMessage(window, message, keys, MAKELPARAM(WORD(short(point.x)), WORD(short(point.y))));
+    return true;
+}
+} // namespace
+
+bool MouseDown(HWND window, POINT point, UINT keys) {
+    return Mouse(window, WM_LBUTTONDOWN, point, MK_LBUTTON | keys);
+}
+
+bool MouseUp(HWND window, POINT point, UINT keys) {
+    return Mouse(window, WM_LBUTTONUP, point, keys);
+}
+
+bool MouseDoubleClick(HWND window, POINT point, UINT keys) {
+    return Mouse(window, WM_LBUTTONDBLCLK, point, MK_LBUTTON | keys);
+}
+
 bool Focus(HWND control) {
     if (!CanReach(control))
         return false;
@@ -60,7 +82,13 @@ bool Type(HWND control, std::string_view text) {
 bool ReplaceText(HWND edit, std::string_view text) {
     if (!Focus(edit))
         return false;
-    ::SendMessage(edit, EM_SETSEL, 0, -1);
+    // The text field of an editable combo box is selected through the combo box.
+    char cls[32] = {};
+    ::GetClassName(edit, cls, sizeof cls);
+    if (cp932::EqualNoCase(cls, WC_COMBOBOX) || cp932::EqualNoCase(cls, WC_COMBOBOXEX))
+        ::SendMessage(edit, CB_SETEDITSEL, 0, MAKELPARAM(0, 0xFFFF));
+    else
+        ::SendMessage(edit, EM_SETSEL, 0, -1);
     if (text.empty()) {
         ::SendMessage(edit, WM_CHAR, 8, 1);
         return true;

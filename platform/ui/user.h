@@ -23,13 +23,20 @@ namespace user {
 // Mouse click: the button takes the focus, WM_LBUTTONDOWN and WM_LBUTTONUP (BN_CLICKED, check and
 // radio changes; a notifying static sends STN_CLICKED).
 bool Click(HWND control);
+// The left button pressed, released or double-clicked at a point of the window's client area,
+// with keys (MK_CONTROL, MK_SHIFT) held: what the window's own procedure does with it (a presenter
+// forwards the mouse this way).
+bool MouseDown(HWND window, POINT point, UINT keys = 0);
+bool MouseUp(HWND window, POINT point, UINT keys = 0);
+bool MouseDoubleClick(HWND window, POINT point, UINT keys = 0);
 // Moves the focus as a click or Tab would (WM_KILLFOCUS/WM_SETFOCUS, EN_KILLFOCUS ...). An edit
 // reached this way has its whole text selected, as the dialog manager does.
 bool Focus(HWND control);
 // Types text (one WM_CHAR per byte; a double-byte character arrives as lead and trail byte) into
 // the control, which takes the focus first.
 bool Type(HWND control, std::string_view text);
-// Selects the whole text of an edit and types text over it (the usual "set a field").
+// Selects the whole text of an edit (or of an editable combo box) and types text over it (the
+// usual "set a field").
 bool ReplaceText(HWND edit, std::string_view text);
 // Puts text on the clipboard and pastes it (WM_PASTE) into the control.
 bool Paste(HWND control, std::string_view text);

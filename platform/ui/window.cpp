@@ -1,6 +1,7 @@
 #include "platform/ui/window.h"
 
 #include "platform/base/cp932.h"
+#include "platform/base/sync.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/windowrow.h"
 
@@ -63,6 +64,21 @@ TableState& St() {
     static TableState* s = new TableState; // never destroyed: used until the process ends
     return *s;
 }
+
+// A worker that ends may leave a waiting loop with nothing more to wait for.
+void WakeAllQueues() {
+    std::vector<std::shared_ptr<ThreadQueue>> queues;
+    {
+        std::lock_guard lock(St().queuesMutex);
+        for (auto& [thread, q] : St().queues)
+            queues.push_back(q);
+    }
+    for (auto& q : queues) {
+        { std::lock_guard lock(q->mutex); }
+        q->cv.notify_all();
+    }
+}
+const bool g_workerObserver = (hv::SetWorkerEndObserver(&WakeAllQueues), true);
 
 std::atomic<ULONGLONG> g_clockOffset{0};
 HWND g_focus = nullptr;
@@ -259,6 +275,21 @@ bool WaitForPostedMessage(ULONGLONG timeoutMs) {
     return arrived || NextTimerDue() <= Now();
 }
 
+bool WaitForWorkers() {
+    ThreadQueue& q = MyQueue();
+    ULONGLONG due = NextTimerDue();
+    std::unique_lock lock(q.mutex);
+    auto ready = [&] { return !q.posted.empty() || q.quit || hv::RunningWorkers() == 0; };
+    if (due == ~ULONGLONG(0)) {
+        q.cv.wait(lock, ready);
+    } else {
+        ULONGLONG now = Now();
+        if (due > now)
+            q.cv.wait_for(lock, std::chrono::milliseconds(due - now), ready);
+    }
+    return !q.posted.empty() || q.quit || NextTimerDue() <= Now();
+}
+
 int CountWindows() {
     std::lock_guard lock(St().tableMutex);
     int n = 0;
@@ -388,6 +419,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         row->id = int(reinterpret_cast<std::intptr_t>(menuOrId));
     } else {
         row->owner = parent;
+        if (WindowRow* owner = Row(parent))
+            ++owner->ownedWindows;
     }
 
     HWND hwnd;
@@ -448,9 +481,10 @@ BOOL DestroyWindow(HWND hwnd) {
         row->style &= ~WS_VISIBLE;
         CurrentDriver().WindowShown(hwnd, false);
     }
-    // Owned top-level windows go first.
+    // Owned top-level windows go first (the table is searched only for a window that owns some, so
+    // that destroying a dialog of many controls costs no more than the controls).
     std::vector<HWND> owned;
-    {
+    if (row->ownedWindows > 0) {
         std::lock_guard lock(St().tableMutex);
         for (std::uint32_t i = 0; i < St().slots.size(); ++i)
             if (St().slots[i].row && St().slots[i].row->owner == hwnd && !(St().slots[i].row->style & WS_CHILD))
@@ -474,6 +508,8 @@ BOOL DestroyWindow(HWND hwnd) {
         Detach(hwnd, row);
         if (g_active == hwnd)
             g_active = row->owner;
+        if (WindowRow* owner = (row->style & WS_CHILD) ? nullptr : Row(row->owner))
+            --owner->ownedWindows;
     }
     FreeSlot(hwnd);
     ForgetTemporaryWrapper(hwnd);

@@ -144,6 +144,8 @@ DWORD GetMessageTime();
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc);
 BOOL KillTimer(HWND hwnd, UINT_PTR id);
 BOOL MessageBeep(UINT type); // reported to the driver
+// Context help: the request goes to the driver's help hook (no help file is opened); TRUE.
+BOOL WinHelp(HWND window, LPCSTR helpFile, UINT command, ULONG_PTR data);
 
 namespace hv::ui {
 
@@ -157,6 +159,10 @@ bool HasPostedMessages();
 // Waits until a message is posted to the calling thread or timeoutMs of real time passed, or a
 // timer of the thread is due; answers whether something arrived.
 bool WaitForPostedMessage(ULONGLONG timeoutMs);
+// Waits until a message is posted to the calling thread, a timer of the thread is due or no
+// worker thread (hv::RunningWorkers) runs any more; answers whether a message or a timer is there
+// to dispatch. Answers at once when no worker runs: then only a user could move the loop on.
+bool WaitForWorkers();
 // Number of live windows of the calling thread (for tests).
 int CountWindows();
 // The calling thread's live top-level windows in slot order (for a presenter).

@@ -27,6 +27,7 @@ struct WindowRow {
     RECT rect;        // parent client coordinates (child) or screen (top-level)
     HWND parent = nullptr;
     HWND owner = nullptr;
+    int ownedWindows = 0;       // live top-level windows that this one owns
     std::vector<HWND> children; // z-order, topmost first
     HFONT font = nullptr;
     unsigned revision = 0;

@@ -624,6 +624,8 @@ int CWnd::RunModalLoop(DWORD flags) {
                     break;
                 }
                 TranslateAndDispatch(msg);
+                if (::IsWindow(hwnd) && ContinueModal())
+                    CurrentDriver().AfterDispatch(hwnd, msg);
                 continue;
             }
             if (showOnIdle) {
@@ -659,6 +661,10 @@ void CWnd::EndModalLoop(int result) {
 
 int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT type) {
     return ::MessageBox(m_hWnd, text, caption ? caption : static_cast<LPCTSTR>(GetAppName()), type);
+}
+
+void CWnd::WinHelp(DWORD_PTR data, UINT command) {
+    ::WinHelp(m_hWnd, GetAppHelpFile(), command, data);
 }
 
 void CWnd::DoDataExchange(CDataExchange*) {}

@@ -175,6 +175,8 @@ public:
 
     // A message box owned by this window; the caption defaults to the application name.
     int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = MB_OK);
+    // Context help from the application's help file (SetAppHelpFile) for this window.
+    virtual void WinHelp(DWORD_PTR data, UINT command = HELP_CONTEXT);
 
     // Data exchange: DoDataExchange with a CDataExchange; FALSE when a control refused (the
     // failing control has the focus and the user was told).

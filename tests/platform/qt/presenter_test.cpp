@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <functional>
@@ -319,6 +321,93 @@ TEST_F(PresenterTest, TimersFireWhileTheModalLoopWaitsInQt) {
         });
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+const hv::DialogTemplate kTreeDlg = {
+    9401,
+    "ツリー",
+    DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+    0,
+    0,
+    160,
+    120,
+    "MS UI Gothic",
+    9,
+    {{IDC_QS_TREE, WC_TREEVIEW, "",
+      TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7, 7, 146, 90},
+     {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 103, 101, 50, 14}}};
+
+// Thirty groups of five leaves, the first open; it logs double clicks and branch changes.
+class CTreeDlg : public CDialog {
+public:
+    CTreeDlg() { InitModalIndirect(&kTreeDlg); }
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        for (int g = 0; g < 30; ++g) {
+            groups.push_back(Tree()->InsertItem(("group " + std::to_string(g)).c_str()));
+            for (int l = 0; l < 5; ++l)
+                Tree()->InsertItem(("leaf " + std::to_string(g) + "." + std::to_string(l)).c_str(), groups.back());
+        }
+        Tree()->Expand(groups[0], TVE_EXPAND);
+        return TRUE;
+    }
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
+        auto* nm = reinterpret_cast<NMTREEVIEW*>(lParam);
+        if (nm->hdr.code == NM_DBLCLK)
+            log.push_back("dblclk");
+        if (nm->hdr.code == TVN_ITEMEXPANDED)
+            log.push_back((nm->action == TVE_EXPAND ? "expanded " : "collapsed ") +
+                          Tree()->GetItemText(nm->itemNew.hItem).str());
+        return CDialog::OnNotify(wParam, lParam, result);
+    }
+    CTreeCtrl* Tree() { return static_cast<CTreeCtrl*>(GetDlgItem(IDC_QS_TREE)); }
+    std::vector<HTREEITEM> groups;
+    std::vector<std::string> log;
+};
+
+TEST_F(PresenterTest, TreeShowsLinesAndButtonsAndTakesDoubleClicksTheWheelAndKeys) {
+    CTreeDlg dlg;
+    WhenShown([&] {
+        QWidget* window = presenter.WidgetFor(dlg.m_hWnd);
+        HWND treeWnd = ::GetDlgItem(dlg.m_hWnd, IDC_QS_TREE);
+        QWidget* widget = presenter.WidgetFor(treeWnd);
+        ASSERT_NE(widget, nullptr);
+        CTreeCtrl* tree = dlg.Tree();
+        CRect bounds;
+        ::GetWindowRect(treeWnd, &bounds);
+        Shoot(widget, "qt_tree.png", QSize(bounds.Width(), bounds.Height()));
+        // The connecting lines are dotted grey, the buttons framed: both show in the pixels.
+        QImage shot = widget->grab().toImage();
+        int grey = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < 20; ++x)
+                grey +=
+                    shot.pixelColor(x, y) == QColor(160, 160, 160) || shot.pixelColor(x, y) == QColor(128, 128, 128);
+        EXPECT_GT(grey, 20);
+
+        // A double click on a closed branch's label: NM_DBLCLK from the tree's own procedure, then
+        // the branch opens.
+        CRect label;
+        ASSERT_TRUE(tree->GetItemRect(dlg.groups[1], &label, TRUE));
+        QPoint at(label.left + 3, label.CenterPoint().y);
+        Press(widget, at);
+        Press(widget, at, true);
+        EXPECT_EQ(dlg.log, (std::vector<std::string>{"dblclk", "expanded group 1"}));
+        EXPECT_EQ(tree->GetSelectedItem(), dlg.groups[1]);
+
+        // The wheel scrolls three rows a notch; the keypad's minus closes the selected branch.
+        QPoint middle(40, 40);
+        QWheelEvent wheel(middle, widget->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &wheel);
+        EXPECT_EQ(tree->GetItemText(tree->GetFirstVisibleItem()), "leaf 0.2");
+        QKeyEvent minus(QEvent::KeyPress, Qt::Key_Minus, Qt::KeypadModifier, QStringLiteral("-"));
+        QApplication::sendEvent(window, &minus);
+        EXPECT_FALSE(tree->GetItemState(dlg.groups[1], TVIS_EXPANDED));
+        EXPECT_EQ(dlg.log.back(), "collapsed group 1");
+        Press(presenter.WidgetFor(::GetDlgItem(dlg.m_hWnd, IDOK)), QPoint(5, 5));
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
 TEST(DefaultDriver, ConsoleWithoutADisplayPresenterWithOne) {

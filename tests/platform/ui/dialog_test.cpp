@@ -2,6 +2,7 @@
 #include "uitest.h"
 
 #include "platform/base/report.h"
+#include "platform/base/sync.h"
 
 #include <thread>
 
@@ -155,14 +156,18 @@ TEST_F(DialogTest, UnexpectedWindowAndStalledLoopFailWithAClearMessage) {
         EXPECT_EQ(dlg.m_hWnd, nullptr);
     }
     {
+        // A script mistake fails at once (no waiting for real time), saying where the script
+        // stood and what the user saw.
         CSampleDlg dlg;
-        ui.SetStallTimeout(20);
         ui.OnDialog(IDD_SAMPLE, [](hv::ui::ScriptedWindow& w) { w.SetText(IDC_NAME, "x"); });
         try {
             dlg.DoModal();
             ADD_FAILURE() << "no failure";
         } catch (const hv::ui::DriverError& e) {
-            EXPECT_NE(std::string(e.what()).find("can make no progress"), std::string::npos) << e.what();
+            std::string what = e.what();
+            EXPECT_NE(what.find("can make no progress"), std::string::npos) << what;
+            EXPECT_NE(what.find("step 1 (modal loop on template 9001), its script done"), std::string::npos) << what;
+            EXPECT_NE(what.find("windows shown: template 9001"), std::string::npos) << what;
         }
     }
     {
@@ -230,7 +235,8 @@ TEST_F(DialogTest, PostsFromAWorkerReachTheOuterWindowInOrderWhileANestedLoopRun
         EXPECT_FALSE(::IsWindowEnabled(outer.m_hWnd)); // the owner is disabled while the nested dialog runs
         (void)w;
         HWND target = outer.m_hWnd;
-        worker = std::thread([target] {
+        // The worker counts as running from here on, so the loop waits for its posts.
+        worker = std::thread([target, running = hv::WorkerActivity()] {
             for (int i = 0; i < 50; ++i)
                 PostMessage(target, WM_APP + 1, WPARAM(i), 0);
         });

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 class UiTest : public ::testing::Test {
@@ -29,6 +30,7 @@ struct Recorder {
         bool operator==(const Note&) const = default;
     };
     std::vector<Note> notes;
+    std::map<UINT, LRESULT> answers; // what the parent answers to a notification code (else 0)
     HWND hwnd = nullptr;
 
     static LRESULT Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
@@ -38,6 +40,8 @@ struct Recorder {
         if (self && m == WM_NOTIFY) {
             auto* hdr = reinterpret_cast<NMHDR*>(l);
             self->notes.push_back({m, int(hdr->idFrom), hdr->code});
+            if (auto it = self->answers.find(hdr->code); it != self->answers.end())
+                return it->second;
         }
         if (self && (m == WM_HSCROLL || m == WM_VSCROLL))
             self->notes.push_back({m, GetDlgCtrlID(reinterpret_cast<HWND>(l)), LOWORD(w)});
