@@ -14,9 +14,9 @@ void RegisterVarnexVersion() {
     version.language = 0x0411;
     version.codePage = 932;
     version.strings = {
-        {"CompanyName", "Halvern"},    {"FileDescription", "Varnex ZT-PW4410"},
-        {"FileVersion", kFileVersion}, {"InternalName", "HV_Varnex"},
-        {"ProductName", "Varnex"},     {"ProductVersion", kFileVersion},
+        {"CompanyName", "Halvern"},       {"FileDescription", "Varnex ZT-PW4410"}, {"FileVersion", kFileVersion},
+        {"InternalName", "HV_Varnex"},    {"OriginalFilename", "HV_Varnex"},       {"ProductName", "Varnex"},
+        {"ProductVersion", kFileVersion},
     };
     hv::RegisterVersionResource(kModuleName, version);
 }

@@ -1186,7 +1186,8 @@ void CStdioFile::Abort() {
 
 BOOL CFileFind::FindFile(LPCTSTR pattern, DWORD) {
     Close();
-    const CString p = pattern && *pattern ? pattern : "*.*";
+    // Only a missing pattern means every file; an empty one matches nothing, as in the class library.
+    const CString p = pattern ? pattern : "*.*";
     return Search(p, m_found, &m_root) ? TRUE : FALSE;
 }
 

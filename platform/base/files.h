@@ -299,6 +299,7 @@ class CFileFind {
 public:
     CFileFind() = default;
     virtual ~CFileFind() = default;
+    // nullptr searches "*.*"; an empty pattern finds nothing.
     BOOL FindFile(LPCTSTR pattern = nullptr, DWORD flags = 0);
     // Moves to the next match; FALSE when the one it moved to is the last.
     BOOL FindNextFile();

@@ -42,9 +42,13 @@ struct VersionString {
     const char* name; // "FileVersion", "ProductName" ...
     const char* utf8;
 };
+// One module's version resource: the fixed block, one translation (language and code page) and
+// the string values that belong to it.
 struct VersionResource {
+    DWORD signature = 0xFEEF04BD; // anything else marks a damaged fixed block
     DWORD fileVersionMS = 0, fileVersionLS = 0;
     DWORD productVersionMS = 0, productVersionLS = 0;
+    bool hasTranslation = true; // false: the resource lists no language and code page
     WORD language = 0x0411;
     WORD codePage = 932;
     std::vector<VersionString> strings;

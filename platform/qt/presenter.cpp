@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <utility>
 #include <cstdlib>
 #include <cstring>
@@ -69,18 +71,45 @@ DWORD StyleOf(HWND hwnd) {
     return DWORD(::GetWindowLong(hwnd, GWL_STYLE));
 }
 
+// The pixel size at which the shown font's line (ascent and descent) is no taller than the text
+// height the model measures for a font of that height, so that text fits where the model put it.
+int FittedPixelSize(int height) {
+    static std::map<int, int> fitted;
+    auto it = fitted.find(height);
+    if (it != fitted.end())
+        return it->second;
+    QFont font(QStringLiteral("IPAPGothic"));
+    font.setStyleHint(QFont::SansSerif);
+    int size = height;
+    for (; size > 6; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).height() <= height)
+            break;
+    }
+    fitted[height] = size;
+    return size;
+}
+
+} // namespace
+
 // The font a window draws with: its WM_SETFONT font, else the dialog's 9 point font.
-QFont FontOf(const LOGFONT* lf) {
+QFont ModelFont(const LOGFONT* lf) {
     QFont font(QStringLiteral("IPAPGothic"));
     font.setStyleHint(QFont::SansSerif);
     int height = lf && lf->lfHeight ? std::abs(int(lf->lfHeight)) : 12;
-    font.setPixelSize(std::max(height, 6));
+    font.setPixelSize(FittedPixelSize(std::max(height, 6)));
     if (lf) {
         font.setBold(lf->lfWeight >= FW_BOLD);
         font.setItalic(lf->lfItalic != 0);
         font.setUnderline(lf->lfUnderline != 0);
     }
     return font;
+}
+
+namespace {
+
+QFont FontOf(const LOGFONT* lf) {
+    return ModelFont(lf);
 }
 
 QFont WindowFont(HWND hwnd) {
@@ -91,14 +120,19 @@ QFont WindowFont(HWND hwnd) {
     return FontOf(nullptr);
 }
 
-QImage ResourceImage(UINT id, int cell, int cx, int cy, bool hasKey, COLORREF key) {
-    hv::Image image;
-    if (!id || !hv::ui::LoadResourceImage(id, image))
-        return QImage();
+QImage FromPixels(const hv::Image& image) {
     QImage q(image.width, image.height, QImage::Format_ARGB32);
     for (int y = 0; y < image.height; ++y)
         std::memcpy(q.scanLine(y), &image.pixels[std::size_t(y) * std::size_t(image.width)],
                     std::size_t(image.width) * 4);
+    return q;
+}
+
+QImage ResourceImage(UINT id, int cell, int cx, int cy, bool hasKey, COLORREF key) {
+    hv::Image image;
+    if (!id || !hv::ui::LoadResourceImage(id, image))
+        return QImage();
+    QImage q = FromPixels(image);
     if (cx > 0 && image.width > cx)
         q = q.copy(cell * cx, 0, cx, std::min(cy, image.height));
     if (hasKey) {
@@ -158,6 +192,12 @@ void PaintOps(QPainter& p, const std::vector<hv::ui::DrawOp>& ops) {
             break;
         }
         case DrawOp::Image: {
+            if (op.pixels && !op.pixels->IsNull()) {
+                // A GDI+ image: scaled into the rectangle, smoothly as GDI+ interpolates.
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+                p.drawImage(r, FromPixels(*op.pixels));
+                break;
+            }
             QImage image = ResourceImage(op.resource, op.cell, r.width(), r.height(), op.hasKey, op.key);
             if (image.isNull())
                 p.fillRect(r.adjusted(2, 2, -2, -2), QColor(160, 160, 160)); // no pixels for the resource
@@ -321,9 +361,11 @@ void ModelWidget::PaintStandard(QPainter& p) {
     hv::ui::ControlColors colors = hv::ui::QueryControlColors(hwnd_);
     QColor face = Color(::GetSysColor(COLOR_BTNFACE));
     QColor ink = colors.set ? Color(colors.text) : (enabled ? QColor(Qt::black) : Color(::GetSysColor(COLOR_GRAYTEXT)));
+    // The null brush fills nothing: what lies behind the control shows through.
+    const bool fill = colors.set && !colors.hollow;
     QRect r = rect();
     if (!parentWidget() || cls == WC_DIALOG) {
-        p.fillRect(r, colors.set ? Color(colors.brush) : face);
+        p.fillRect(r, fill ? Color(colors.brush) : face);
         return;
     }
     if (cls == WC_BUTTON) {
@@ -339,7 +381,7 @@ void ModelWidget::PaintStandard(QPainter& p) {
             int top = p.fontMetrics().height() / 2;
             p.drawRect(r.adjusted(0, top, -1, -1));
             QRect title(8, 0, p.fontMetrics().horizontalAdvance(o.text) + 4, p.fontMetrics().height());
-            p.fillRect(title, colors.set ? Color(colors.brush) : face);
+            p.fillRect(title, fill ? Color(colors.brush) : face);
             p.setPen(ink);
             p.drawText(title, Qt::AlignCenter, o.text);
         } else if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE) {
@@ -359,7 +401,7 @@ void ModelWidget::PaintStandard(QPainter& p) {
     }
     if (cls == WC_STATIC) {
         DWORD type = style & SS_TYPEMASK;
-        if (colors.set && !colors.transparent)
+        if (fill && !colors.transparent)
             p.fillRect(r, Color(colors.brush));
         if (type == SS_ICON || type == SS_BITMAP) {
             UINT id = hv::ui::IconResourceId(reinterpret_cast<HICON>(::SendMessage(hwnd_, STM_GETICON, 0, 0)));
@@ -378,12 +420,14 @@ void ModelWidget::PaintStandard(QPainter& p) {
         int align = type == SS_CENTER ? Qt::AlignHCenter : type == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
         if (style & SS_CENTERIMAGE)
             align |= Qt::AlignVCenter;
-        p.drawText(r, align | Qt::TextWordWrap, QString(text).remove(QLatin1Char('&')));
+        if (type != SS_LEFTNOWORDWRAP)
+            align |= Qt::TextWordWrap;
+        p.drawText(r, align, QString(text).remove(QLatin1Char('&')));
         return;
     }
     if (cls == WC_EDIT || cls == RICHEDIT_CLASS) {
         bool readOnly = style & ES_READONLY;
-        p.fillRect(r, colors.set ? Color(colors.brush) : (readOnly || !enabled ? face : QColor(Qt::white)));
+        p.fillRect(r, fill ? Color(colors.brush) : (readOnly || !enabled ? face : QColor(Qt::white)));
         p.setPen(QColor(122, 122, 122));
         if ((style & WS_BORDER) || (GetWindowLong(hwnd_, GWL_EXSTYLE) & WS_EX_CLIENTEDGE))
             p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -502,7 +546,7 @@ void ModelWidget::PaintStandard(QPainter& p) {
         return;
     }
     // Unknown classes (frames, custom windows without WM_PAINT) show their background.
-    if (colors.set)
+    if (fill)
         p.fillRect(r, Color(colors.brush));
 }
 

@@ -19,8 +19,13 @@
 
 class QWidget;
 class QObject;
+class QFont;
 
 namespace hv::qt {
+
+// The Qt font in which a window with this model font (nullptr: none set) is shown: sized so that its
+// lines are no taller than the model measures them.
+QFont ModelFont(const LOGFONT* lf);
 
 class ModelWidget;
 

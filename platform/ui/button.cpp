@@ -134,6 +134,12 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_KILLFOCUS:
         d->focused = false;
+        // A button pressed and then left without the focus (another window took it back) is
+        // released without a click, as Win32 does.
+        if (d->pushed) {
+            d->pushed = false;
+            TouchWindow(hwnd);
+        }
         if (StyleOf(hwnd) & BS_NOTIFY)
             NotifyParent(hwnd, BN_KILLFOCUS);
         return 0;

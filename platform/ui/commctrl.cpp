@@ -792,6 +792,44 @@ BOOL ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UINT style
     return TRUE;
 }
 
+HIMAGELIST ImageList_LoadBitmap(UINT bitmapId, int cx, int grow, COLORREF key) {
+    hv::Image image;
+    if (cx <= 0 || !LoadResourceImage(bitmapId, image))
+        return nullptr;
+    HIMAGELIST list = ImageList_Create(cx, image.height, ILC_COLOR32 | ILC_MASK, 1, grow);
+    HBITMAP bitmap = ::LoadBitmap(nullptr, MAKEINTRESOURCE(WORD(bitmapId)));
+    int first = key == CLR_NONE ? ImageList_Add(list, bitmap, nullptr) : ImageList_AddMasked(list, bitmap, key);
+    if (first < 0) {
+        ImageList_Destroy(list);
+        return nullptr;
+    }
+    return list;
+}
+
+BOOL ImageList_GetImageInfo(HIMAGELIST list, int index, IMAGEINFO* info) {
+    auto& s = Images();
+    std::lock_guard lock(s.mutex);
+    auto it = s.lists.find(list);
+    if (!info || it == s.lists.end() || index < 0 || index >= int(it->second->icons.size()))
+        return FALSE;
+    const ImageEntry& e = it->second->icons[std::size_t(index)];
+    *info = IMAGEINFO();
+    info->hbmImage = e.bitmap ? ::LoadBitmap(nullptr, MAKEINTRESOURCE(WORD(e.bitmap))) : nullptr;
+    const int cx = it->second->cx;
+    info->rcImage = CRect(index * cx, 0, index * cx + cx, it->second->cy);
+    return TRUE;
+}
+
+BOOL CImageList::Create(UINT bitmapId, int cx, int grow, COLORREF key) {
+    DeleteImageList();
+    m_hImageList = ImageList_LoadBitmap(bitmapId, cx, grow, key);
+    return m_hImageList != nullptr;
+}
+
+BOOL CImageList::GetImageInfo(int index, IMAGEINFO* info) const {
+    return ImageList_GetImageInfo(m_hImageList, index, info);
+}
+
 BOOL CImageList::Create(int cx, int cy, UINT flags, int initial, int grow) {
     DeleteImageList();
     m_hImageList = ImageList_Create(cx, cy, flags, initial, grow);

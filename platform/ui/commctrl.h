@@ -41,6 +41,18 @@ int ImageList_AddMasked(HIMAGELIST list, HBITMAP bitmap, COLORREF key);
 int ImageList_ReplaceIcon(HIMAGELIST list, int index, HICON icon);
 BOOL ImageList_GetIconSize(HIMAGELIST list, int* cx, int* cy);
 BOOL ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UINT style);
+constexpr COLORREF CLR_NONE = 0xFFFFFFFF;
+// A list of the cells of a strip bitmap resource, cx wide and as high as the bitmap; pixels of key
+// are transparent (CLR_NONE: none). nullptr when the bitmap's pixels cannot be found.
+HIMAGELIST ImageList_LoadBitmap(UINT bitmapId, int cx, int grow, COLORREF key);
+struct IMAGEINFO {
+    HBITMAP hbmImage = nullptr;
+    HBITMAP hbmMask = nullptr;
+    int Unused1 = 0;
+    int Unused2 = 0;
+    RECT rcImage; // the image's place in the list's bitmap: cx by cy
+};
+BOOL ImageList_GetImageInfo(HIMAGELIST list, int index, IMAGEINFO* info);
 
 namespace hv {
 struct Image;
@@ -73,7 +85,10 @@ public:
     operator HIMAGELIST() const { return m_hImageList; }
     HIMAGELIST GetSafeHandle() const { return m_hImageList; }
     BOOL Create(int cx, int cy, UINT flags, int initial, int grow);
+    // The cells of a strip bitmap resource (ImageList_LoadBitmap).
+    BOOL Create(UINT bitmapId, int cx, int grow, COLORREF key);
     BOOL DeleteImageList();
+    BOOL GetImageInfo(int index, IMAGEINFO* info) const;
     int Add(HICON icon);
     int Add(CBitmap* bitmap, COLORREF key); // every cell of a strip bitmap
     int Add(CBitmap* bitmap, CBitmap* mask);

@@ -38,6 +38,15 @@ bool ParseLong(const char* text, long long& out) {
     return true;
 }
 
+// A control gets a text only when it differs from the one it shows, as the class library does:
+// an unchanged field sends no change notification (EN_CHANGE) while data goes to the controls.
+void SetTextIfChanged(HWND control, LPCTSTR text) {
+    CString current;
+    CWnd::FromHandle(control)->GetWindowText(current);
+    if (current != (text ? text : ""))
+        ::SetWindowText(control, text);
+}
+
 template <class T> void TextInteger(CDataExchange* pDX, int id, T& value, long long lo, long long hi) {
     HWND control = pDX->PrepareEditCtrl(id);
     if (pDX->m_bSaveAndValidate) {
@@ -55,7 +64,7 @@ template <class T> void TextInteger(CDataExchange* pDX, int id, T& value, long l
             text.Format("%lld", static_cast<long long>(value));
         else
             text.Format("%llu", static_cast<unsigned long long>(value));
-        ::SetWindowText(control, text);
+        SetTextIfChanged(control, text);
     }
 }
 
@@ -118,7 +127,7 @@ void DDX_Text(CDataExchange* pDX, int id, CString& value) {
     if (pDX->m_bSaveAndValidate)
         CWnd::FromHandle(control)->GetWindowText(value);
     else
-        ::SetWindowText(control, value);
+        SetTextIfChanged(control, value);
 }
 
 void DDX_Text(CDataExchange* pDX, int id, int& value) {
@@ -147,7 +156,7 @@ void DDX_Text(CDataExchange* pDX, int id, double& value) {
     } else {
         CString text;
         text.Format("%.15g", value);
-        ::SetWindowText(control, text);
+        SetTextIfChanged(control, text);
     }
 }
 
@@ -199,7 +208,7 @@ static void ComboString(CDataExchange* pDX, int id, CString& value, UINT findMes
     if (index != CB_ERR)
         ::SendMessage(control, CB_SETCURSEL, WPARAM(index), 0);
     else if ((::GetWindowLong(control, GWL_STYLE) & 3) != CBS_DROPDOWNLIST)
-        ::SetWindowText(control, value);
+        SetTextIfChanged(control, value);
 }
 
 void DDX_CBString(CDataExchange* pDX, int id, CString& value) {

@@ -1,5 +1,6 @@
 #pragma once
-// Dialog data exchange. UpdateData(FALSE) moves members into the controls, UpdateData(TRUE) moves
+// Dialog data exchange. UpdateData(FALSE) moves members into the controls (a text that a control
+// already shows is not set again, so it sends no change notification), UpdateData(TRUE) moves
 // control contents into members and validates them. A failing exchange tells the user with the
 // class library's message (exclamation box), gives the failing control the focus (an edit gets its
 // text selected) and makes UpdateData answer FALSE, so OnOK keeps the dialog open.

@@ -81,6 +81,10 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
     return nullptr;
 }
 
+const DialogTemplate* FindModuleDialogTemplate(std::string_view module, UINT id) {
+    return FindForModule(std::string(module), id);
+}
+
 void ClearDialogTemplatesForTesting() {
     std::lock_guard lock(St().mutex);
     St().sets.clear();

@@ -66,6 +66,8 @@ struct DialogTemplateRegistration {
 };
 // nullptr when no module has the id.
 const DialogTemplate* FindDialogTemplate(UINT id);
+// The template of one module only (in the language it serves); nullptr when it has none.
+const DialogTemplate* FindModuleDialogTemplate(std::string_view module, UINT id);
 void ClearDialogTemplatesForTesting();
 
 } // namespace hv

@@ -4,6 +4,7 @@
 #include "platform/ui/wnd.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 #include <cstring>
@@ -467,6 +468,46 @@ int GetBkMode(HDC dc) {
     return s ? s->mode : 0;
 }
 
+int GetDeviceCaps(HDC dc, int index) {
+    if (!Dc(dc))
+        return 0;
+    constexpr int kPixelsPerInch = 96;
+    switch (index) {
+    case TECHNOLOGY:
+        return DT_RASDISPLAY;
+    case HORZRES:
+        return ::GetSystemMetrics(SM_CXSCREEN);
+    case VERTRES:
+        return ::GetSystemMetrics(SM_CYSCREEN);
+    case HORZSIZE:
+        return ::MulDiv(::GetSystemMetrics(SM_CXSCREEN), 254, kPixelsPerInch * 10);
+    case VERTSIZE:
+        return ::MulDiv(::GetSystemMetrics(SM_CYSCREEN), 254, kPixelsPerInch * 10);
+    case BITSPIXEL:
+        return 32;
+    case PLANES:
+        return 1;
+    case LOGPIXELSX:
+    case LOGPIXELSY:
+        return kPixelsPerInch;
+    default:
+        return 0;
+    }
+}
+
+int MulDiv(int number, int numerator, int denominator) {
+    if (denominator == 0)
+        return -1;
+    const long long product = (long long)number * numerator;
+    long long quotient = product / denominator;
+    const long long remainder = product % denominator;
+    if (2 * (remainder < 0 ? -remainder : remainder) >= (denominator < 0 ? -(long long)denominator : denominator))
+        quotient += ((product < 0) != (denominator < 0)) ? -1 : 1;
+    if (quotient > INT_MAX || quotient < INT_MIN)
+        return -1;
+    return int(quotient);
+}
+
 CDC* CDC::FromHandle(HDC dc) {
     DcState* s = Dc(dc);
     if (!s)
@@ -721,6 +762,10 @@ void hv::ui::SetPaintDc(HWND hwnd, HDC dc) {
         t_paintDcs.erase(hwnd);
 }
 
+bool hv::ui::IsPaintingWindow(HWND hwnd) {
+    return t_paintDcs.count(hwnd) != 0;
+}
+
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
     auto it = t_paintDcs.find(hwnd);
     HDC dc = it != t_paintDcs.end() ? it->second : ::GetDC(hwnd);
@@ -767,7 +812,13 @@ CDC* CWnd::GetDC() {
 int CWnd::ReleaseDC(CDC* dc) {
     return dc ? ::ReleaseDC(m_hWnd, dc->m_hDC) : 0;
 }
-HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) {
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd* control, UINT) {
+    // A control that answers its own colours comes first, as when the parent has no handler.
+    const MSG* current = GetCurrentMessage();
+    LRESULT brush = 0;
+    if (control && control != this && FromHandlePermanent(control->m_hWnd) == control &&
+        control->OnChildNotify(current->message, current->wParam, current->lParam, &brush))
+        return reinterpret_cast<HBRUSH>(brush);
     return reinterpret_cast<HBRUSH>(Default());
 }
 

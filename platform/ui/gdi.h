@@ -9,11 +9,15 @@
 #include "platform/ui/geometry.h"
 #include "platform/ui/winuser.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class CWnd;
 class CFont;
+namespace hv {
+struct Image;
+}
 
 HFONT CreateFontIndirect(const LOGFONT* font);
 HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, DWORD italic, DWORD underline,
@@ -133,6 +137,23 @@ COLORREF GetBkColor(HDC dc);
 int SetBkMode(HDC dc, int mode);
 int GetBkMode(HDC dc);
 
+// Device capabilities. Every DC is a screen DC of 96 pixels per inch in 32-bit colour.
+constexpr int TECHNOLOGY = 2;
+constexpr int HORZSIZE = 4;
+constexpr int VERTSIZE = 6;
+constexpr int HORZRES = 8;
+constexpr int VERTRES = 10;
+constexpr int BITSPIXEL = 12;
+constexpr int PLANES = 14;
+constexpr int LOGPIXELSX = 88;
+constexpr int LOGPIXELSY = 90;
+constexpr int DT_RASDISPLAY = 1;
+// 0 for an unknown DC or index.
+int GetDeviceCaps(HDC dc, int index);
+// number * numerator / denominator through a 64-bit product, rounded to the nearest integer (halves
+// away from zero); -1 when denominator is 0 or the result does not fit in an int.
+int MulDiv(int number, int numerator, int denominator);
+
 constexpr UINT DT_LEFT = 0x0000;
 constexpr UINT DT_CENTER = 0x0001;
 constexpr UINT DT_RIGHT = 0x0002;
@@ -189,6 +210,8 @@ struct DrawOp {
     bool hasKey = false; // a key colour makes pixels transparent
     COLORREF key = 0;
     RECT clip; // empty when unclipped
+    // Image: decoded pixels (a GDI+ image) drawn scaled into rect, in place of a resource id.
+    std::shared_ptr<const hv::Image> pixels;
 };
 // What has been drawn on dc so far.
 std::vector<DrawOp> DrawnOps(HDC dc);
@@ -200,6 +223,8 @@ LONG FontHeightOf(HFONT font);
 bool BrushColorOf(HGDIOBJ brush, COLORREF& color);
 // Makes dc the one BeginPaint gives for hwnd on this thread (nullptr forgets it).
 void SetPaintDc(HWND hwnd, HDC dc);
+// hwnd is being painted on this thread (between the SetPaintDc calls of a paint request).
+bool IsPaintingWindow(HWND hwnd);
 } // namespace hv::ui
 
 class CDC {
@@ -213,6 +238,7 @@ public:
     CSize GetTextExtent(LPCTSTR text, int length) const;
     CSize GetTextExtent(const CString& text) const { return GetTextExtent(text, text.GetLength()); }
     BOOL GetTextMetrics(TEXTMETRIC* metrics) const { return ::GetTextMetrics(m_hDC, metrics); }
+    int GetDeviceCaps(int index) const { return ::GetDeviceCaps(m_hDC, index); }
     COLORREF SetTextColor(COLORREF color) { return ::SetTextColor(m_hDC, color); }
     COLORREF SetBkColor(COLORREF color) { return ::SetBkColor(m_hDC, color); }
     int SetBkMode(int mode) { return ::SetBkMode(m_hDC, mode); }

@@ -284,6 +284,14 @@ CDC* DcFromHandle(void* dc); // gdi.cpp
     HV_ON_CTLCOLOR(WM_CTLCOLORDLG)                                                                                     \
     HV_ON_CTLCOLOR(WM_CTLCOLORSCROLLBAR)                                                                               \
     HV_ON_CTLCOLOR(WM_CTLCOLORSTATIC)
+// A control's own colours (in the control's map): HBRUSH CtlColor(CDC* dc, UINT ctlColor) answers
+// the parent's WM_CTLCOLORxxx for it unless the parent's map handles the message itself; a null
+// brush answer leaves the question to the parent.
+constexpr UINT WM_REFLECT_BASE = 0xBC00;
+#define ON_WM_CTLCOLOR_REFLECT()                                                                                       \
+    HV_ON_WM(WM_REFLECT_BASE + WM_CTLCOLOR,                                                                            \
+             return reinterpret_cast<LRESULT>(                                                                         \
+                 HV_SELF->CtlColor(::hv::ui::DcFromHandle(reinterpret_cast<void*>(a_.wParam)), UINT(a_.lParam)));)
 #define ON_WM_CONTEXTMENU()                                                                                            \
     HV_ON_WM(WM_CONTEXTMENU, HV_SELF->OnContextMenu(::hv::ui::WndFromHandle(reinterpret_cast<HWND>(a_.wParam)),        \
                                                     CPoint(short(LOWORD(a_.lParam)), short(HIWORD(a_.lParam))));       \

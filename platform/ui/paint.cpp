@@ -62,8 +62,10 @@ ControlColors QueryControlColors(HWND control) {
     }
     HDC dc = ::GetDC(control);
     auto brush = reinterpret_cast<HGDIOBJ>(::SendMessage(target, message, WPARAM(dc), LPARAM(control)));
-    if (brush && BrushColorOf(brush, colors.brush)) {
+    const bool hollow = brush && brush == ::GetStockObject(NULL_BRUSH);
+    if (brush && (hollow || BrushColorOf(brush, colors.brush))) {
         colors.set = true;
+        colors.hollow = hollow;
         colors.text = ::GetTextColor(dc);
         colors.back = ::GetBkColor(dc);
         colors.transparent = ::GetBkMode(dc) == TRANSPARENT;

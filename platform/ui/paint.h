@@ -87,6 +87,7 @@ struct ControlColors {
     COLORREF back = 0;
     bool transparent = false;
     COLORREF brush = 0;
+    bool hollow = false; // the parent answered the null brush: nothing is filled, what lies behind shows
 };
 ControlColors QueryControlColors(HWND control);
 

@@ -1,5 +1,7 @@
 #include "platform/ui/window.h"
 
+#include "platform/ui/gdi.h"
+
 #include "platform/base/cp932.h"
 #include "platform/base/sync.h"
 #include "platform/ui/driver.h"
@@ -932,13 +934,23 @@ int GetSystemMetrics(int index) {
     }
 }
 
+// An invalidated window is marked changed so that a presenter paints it again; not while it is
+// being painted, where that would ask for the same paint without end.
 BOOL InvalidateRect(HWND hwnd, const RECT*, BOOL) {
-    return IsWindow(hwnd) || !hwnd;
+    if (!hwnd)
+        return TRUE;
+    if (!IsWindow(hwnd))
+        return FALSE;
+    if (!hv::ui::IsPaintingWindow(hwnd))
+        TouchWindow(hwnd);
+    return TRUE;
 }
 BOOL UpdateWindow(HWND hwnd) {
     return IsWindow(hwnd);
 }
-BOOL RedrawWindow(HWND hwnd, const RECT*, void*, UINT) {
+BOOL RedrawWindow(HWND hwnd, const RECT* rect, void*, UINT flags) {
+    if (hwnd && (flags & RDW_INVALIDATE))
+        return InvalidateRect(hwnd, rect, (flags & RDW_ERASE) != 0);
     return IsWindow(hwnd) || !hwnd;
 }
 

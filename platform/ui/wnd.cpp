@@ -711,6 +711,14 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
             }
         }
     }
+    // A colour question the parent's map does not answer goes to the control's own CtlColor.
+    if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC && lParam) {
+        if (CWnd* child = FromHandlePermanent(reinterpret_cast<HWND>(lParam));
+            child && child != this && child->OnChildNotify(message, wParam, lParam, &r)) {
+            *result = r;
+            return TRUE;
+        }
+    }
     // Owner draw not handled by the parent goes to the control's own DrawItem.
     if (message == WM_DRAWITEM && lParam) {
         HWND item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem;
@@ -777,6 +785,24 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         kind = MapKind::NotifyReflect;
         hdr = reinterpret_cast<NMHDR*>(lParam);
         code = hdr->code;
+    } else if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
+        for (const MsgMap* map = GetMessageMap(); map; map = map->base ? map->base() : nullptr) {
+            for (const MsgMapEntry* e = map->entries; e->kind != MapKind::End; ++e) {
+                if (e->kind != MapKind::Message || e->message != WM_REFLECT_BASE + WM_CTLCOLOR)
+                    continue;
+                MsgArgs args;
+                args.message = e->message;
+                args.wParam = wParam;
+                args.lParam = LPARAM(message - WM_CTLCOLORMSGBOX);
+                LRESULT brush = e->thunk(this, args);
+                if (!brush)
+                    return FALSE;
+                if (result)
+                    *result = brush;
+                return TRUE;
+            }
+        }
+        return FALSE;
     } else {
         return FALSE;
     }

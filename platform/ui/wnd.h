@@ -151,7 +151,7 @@ public:
     CDC* GetDC();
     int ReleaseDC(CDC* dc);
 
-    // Redraw requests are accepted and ignored.
+    // An invalidated window is marked changed (a presenter paints it again); the region is not kept.
     void Invalidate(BOOL erase = TRUE);
     void InvalidateRect(LPCRECT rect, BOOL erase = TRUE);
     void UpdateWindow();
