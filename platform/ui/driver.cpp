@@ -32,6 +32,10 @@ public:
                      cp932::ToUtf8(r.text.view()).c_str());
         return DefaultAnswer(r.type);
     }
+    void Help(const HelpRequest& r) override {
+        std::fprintf(stderr, "[help] no help is installed (%s, topic %lu)\n", cp932::ToUtf8(r.file.view()).c_str(),
+                     static_cast<unsigned long>(r.data));
+    }
     bool FileDialog(FileDialogRequest&) override { return false; }
     bool FolderDialog(FolderDialogRequest&) override { return false; }
     bool ColorDialog(ColorDialogRequest&) override { return false; }
@@ -99,4 +103,14 @@ int AfxMessageBox(UINT idPrompt, UINT type, UINT) {
     CString text;
     text.LoadString(idPrompt);
     return AfxMessageBox(text, type, 0);
+}
+
+BOOL WinHelp(HWND window, LPCSTR helpFile, UINT command, ULONG_PTR data) {
+    hv::ui::HelpRequest request;
+    request.window = window;
+    request.file = helpFile ? helpFile : "";
+    request.command = command;
+    request.data = data;
+    hv::ui::CurrentDriver().Help(request);
+    return TRUE;
 }

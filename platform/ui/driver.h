@@ -31,6 +31,15 @@ struct MessageBoxRequest {
     UINT type = 0;   // MB_ buttons | icon | default button
 };
 
+// A call for context help (WinHelp): the help files are not part of the system, so a driver
+// only shows or records what was asked.
+struct HelpRequest {
+    HWND window = nullptr;
+    CString file; // CP932
+    UINT command = 0;
+    ULONG_PTR data = 0; // the topic (context id) for HELP_CONTEXT and HELP_CONTEXTPOPUP
+};
+
 struct FileDialogRequest {
     bool open = true; // open or save
     HWND owner = nullptr;
@@ -81,6 +90,7 @@ public:
     virtual bool FileDialog(FileDialogRequest& request) = 0;
     virtual bool FolderDialog(FolderDialogRequest& request) = 0;
     virtual bool ColorDialog(ColorDialogRequest& request) = 0;
+    virtual void Help(const HelpRequest& /*request*/) {}
 
     virtual void Beep(UINT /*type*/) {}
     // Called from any thread after a message was posted (to wake a waiting event loop).

@@ -395,6 +395,10 @@ bool ScriptedDriver::ColorDialog(ColorDialogRequest& request) {
     return !a.cancel;
 }
 
+void ScriptedDriver::Help(const HelpRequest& request) {
+    help_.push_back(HelpRecord{request.window, cp932::ToUtf8(request.file.view()), request.command, request.data});
+}
+
 void ScriptedDriver::Beep(UINT) {
     ++beeps_;
 }

@@ -19,7 +19,7 @@
 // a window no step matches, a message box with more than an OK button and no answer queued, a
 // common dialog without an answer, an action that a user could not do (a hidden or disabled
 // control), and a loop that stays without messages for the stall timeout throw DriverError: the
-// test fails with that message instead of hanging. Every message box is recorded.
+// test fails with that message instead of hanging. Every message box and help request is recorded.
 
 #include "platform/base/CString.h"
 #include "platform/ui/driver.h"
@@ -82,6 +82,13 @@ struct MessageBoxRecord {
     UINT Buttons() const { return type & MB_TYPEMASK; }
 };
 
+struct HelpRecord {
+    HWND window = nullptr;
+    std::string fileUtf8;
+    UINT command = 0;
+    ULONG_PTR topic = 0;
+};
+
 class ScriptedDriver : public Driver {
 public:
     using Action = std::function<void(ScriptedWindow&)>;
@@ -127,6 +134,7 @@ public:
 
     const std::vector<MessageBoxRecord>& MessageBoxes() const { return boxes_; }
     const std::vector<FileDialogRequest>& FileDialogs() const { return fileDialogs_; }
+    const std::vector<HelpRecord>& HelpRequests() const { return help_; }
     int Beeps() const { return beeps_; }
     // Every step and every queued answer was used.
     bool AllStepsUsed() const;
@@ -140,6 +148,7 @@ public:
     bool FileDialog(FileDialogRequest& request) override;
     bool FolderDialog(FolderDialogRequest& request) override;
     bool ColorDialog(ColorDialogRequest& request) override;
+    void Help(const HelpRequest& request) override;
     void Beep(UINT type) override;
 
 private:
@@ -166,6 +175,7 @@ private:
     std::vector<Loop> loops_;
     std::vector<MessageBoxRecord> boxes_;
     std::vector<FileDialogRequest> fileDialogs_;
+    std::vector<HelpRecord> help_;
     int beeps_ = 0;
     unsigned stallMs_ = 10000;
 };

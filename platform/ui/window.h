@@ -144,6 +144,8 @@ DWORD GetMessageTime();
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc);
 BOOL KillTimer(HWND hwnd, UINT_PTR id);
 BOOL MessageBeep(UINT type); // reported to the driver
+// Context help: the request goes to the driver's help hook (no help file is opened); TRUE.
+BOOL WinHelp(HWND window, LPCSTR helpFile, UINT command, ULONG_PTR data);
 
 namespace hv::ui {
 
