@@ -24,7 +24,7 @@ const LevelName kLevels[] = {
     {"", 0}, {"ERROR ", 1}, {"WARN  ", 1}, {"NOTICE", 2}, {"INFO  ", 2}, {"DEBUG ", 3}, {"TRACE ", 3},
 };
 
-// The rotation settings are the process's, shared by the writers of both libraries' copies.
+// The rotation settings, read again at most once a minute.
 struct RotationSettings {
     bool read = false;
     DWORD tick = 0;
