@@ -24,14 +24,6 @@ LogSizeCache g_logSizeCache;
 
 } // namespace
 
-CString GetLogSettingsFile() {
-    CString folder;
-    if (!hv::GetKnownFolder(hv::KnownFolder::CommonAppData, false, folder)) {
-        return CString("HVSVR.ini");
-    }
-    return hv::CombinePath(folder, "HVSVR.ini");
-}
-
 void ResetLogFileSizeLimitCache() {
     g_logSizeCache = LogSizeCache{};
 }

@@ -77,11 +77,8 @@ private:
 // Level 10 gives a "LOG_TIME=" item; other levels the time stamp and a six-character level tag.
 std::ostream& WriteLogLinePrefix(std::ostream& out, const LogLock& lock);
 
-// "LOGFileSize" of section "HVSVR" of the log settings file (default 10 MiB); a value read is kept
+// "LOGFileSize" of section "HVSVR" of the log settings file (GetLogSettingsFile, default 10 MiB); a value read is kept
 // for a minute, a value of 0 is read again every time.
 DWORD GetLogFileSizeLimit();
 // Forgets the kept value, so that the next call reads the settings file again.
 void ResetLogFileSizeLimitCache();
-// "HVSVR.ini" in the common application-data folder, where this port keeps settings files that have
-// no folder of their own.
-CString GetLogSettingsFile();

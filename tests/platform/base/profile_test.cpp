@@ -120,3 +120,9 @@ TEST(Profile, ApplicationProfileIsBoundToOneFile) {
     EXPECT_EQ(hv::GetAppProfileInt("Settings", "Missing", 7), 7u);
     hv::SetAppProfileFile("");
 }
+
+TEST(Profile, TheLogSettingsFileLiesInTheCommonApplicationDataFolder) {
+    TempFolder tmp;
+    std::filesystem::create_directories(tmp / "home/.local/share");
+    EXPECT_EQ(GetLogSettingsFile(), CString((tmp.Path() + "/home/.local/share/HVSVR.ini").c_str()));
+}

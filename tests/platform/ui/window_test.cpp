@@ -187,3 +187,13 @@ TEST_F(WindowTest, TabOrderSkipsHiddenDisabledAndNonTabStopControlsAndWraps) {
 }
 
 } // namespace
+
+TEST_F(WindowTest, HelpCallsReachTheDriversHelpHookAndOpenNothing) {
+    EXPECT_TRUE(WinHelp(nullptr, "/opt/app/HELP.HLP", HELP_CONTEXTPOPUP, 5203));
+    EXPECT_TRUE(WinHelp(nullptr, nullptr, HELP_CONTEXT, 7));
+    ASSERT_EQ(ui.HelpRequests().size(), 2u);
+    EXPECT_EQ(ui.HelpRequests()[0].fileUtf8, "/opt/app/HELP.HLP");
+    EXPECT_EQ(ui.HelpRequests()[0].command, HELP_CONTEXTPOPUP);
+    EXPECT_EQ(ui.HelpRequests()[0].topic, 5203u);
+    EXPECT_EQ(ui.HelpRequests()[1].fileUtf8, "");
+}
