@@ -59,8 +59,10 @@ void NotifyJob(WORD id, HWND window, QuorilNotifyFunction function, unsigned kin
 WORD StartJob(std::unique_ptr<QuorilJob> job, Worker worker) {
     QuorilJob* record = job.get();
     WORD id = record->id;
-    record->workerThread = std::thread(worker, record);
+    // The job is kept before its worker runs, so that a cancel prompted by its first notification
+    // (handled while this thread may not have come back yet) finds it.
     Jobs()[id] = std::move(job);
+    record->workerThread = std::thread(worker, record);
     return id;
 }
 
