@@ -111,6 +111,33 @@ TEST_F(PrintServerRun, DownloadProgram) {
     EXPECT_EQ(log.back().command, "");
 }
 
+TEST_F(PrintServerRun, ASecondServerOnATakenAddressIsRefusedAndTheFixtureTakesTheNext) {
+    // Symptom: a second server bound the same address and port without error and the kernel split the
+    // connections between the two, so only 8 of 10 requests reached the first.
+    StartServer();
+    hv::printserver::Options options;
+    options.address = address_;
+    options.spool = (folder_ / "second").string();
+    hv::printserver::PrintServer second(options);
+    std::string error;
+    EXPECT_FALSE(second.Start(error));
+    EXPECT_NE(error.find(address_), std::string::npos) << error;
+
+    auto next = StartStandIn(options);
+    ASSERT_TRUE(next);
+    EXPECT_NE(next->GetOptions().address, address_);
+
+    hv::net::InternetSession session("");
+    for (int i = 0; i < 10; ++i) {
+        auto request = session.OpenUrl("http://" + address_ + "/nothing/here");
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->QueryStatusCode(), 404);
+    }
+    EXPECT_EQ(server_->Log().size(), 10u);
+    EXPECT_TRUE(second.Log().empty());
+    EXPECT_TRUE(next->Log().empty());
+}
+
 TEST_F(PrintServerRun, DocumentNamesStayInsideTheJobFolder) {
     StartServer();
     hv::net::InternetSession session("");
