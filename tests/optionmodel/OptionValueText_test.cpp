@@ -13,6 +13,7 @@
 #include "optionvalues/PaperLabels.h"
 #include "optionvalues/SizeTexts.h"
 #include "optionvalues/ValueLabels.h"
+#include "tests/support/Text.h"
 
 namespace {
 
@@ -112,9 +113,7 @@ TEST(OptionValueText, AllowedValuesOfTheModelType) {
     EXPECT_TRUE(IsOptionValueAllowed(nullptr, "CL_PMODE", 13, 0));
 }
 
-CString Sjis(const char* utf8) {
-    return CString(cp932::FromUtf8(utf8));
-}
+using hv::testing::Sjis;
 
 TEST(OptionValueText, LabelsShownFromTheRecord) {
     ddb::CPrintOption record;
@@ -159,7 +158,7 @@ TEST(OptionValueText, LabelsShownFromTheRecord) {
         EXPECT_STREQ(FormatOptionValueLabel(r.valueText, r.key, 13, -1, &record, 1, 0), r.expected) << r.key;
     }
     SetNumber(record, "PG_PSIZE", 0);
-    EXPECT_STREQ(FormatOptionValueLabel("3", "PG_PSIZE", 13, -1, &record, 1, 0), Sjis("変更しない"));
+    EXPECT_STREQ(FormatOptionValueLabel("3", "PG_PSIZE", 13, -1, &record, 1, 0), Sjis("変更しない").c_str());
     SetNumber(record, "OT_SPOTW", 1);
     EXPECT_STREQ(FormatOptionValueLabel("1", "OT_SPOTW", 13, -1, &record, 1, 0),
                  GetOptionValueLabel("OT_SPOTW", "1", 13, -1, 1, 0));

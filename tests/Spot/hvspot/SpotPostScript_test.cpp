@@ -25,11 +25,6 @@ const std::string kHeader = "%!PS\r\n"
 const std::string kBegin = "HV_dict /Spot_dict get /UserSpotColor2 get begin\r\n";
 const std::string kEnd = "end\r\nsetglobal\r\n";
 
-std::string ReadText(const std::string& path) {
-    const auto bytes = ReadBytes(path);
-    return std::string(bytes.begin(), bytes.end());
-}
-
 } // namespace
 
 TEST(SpotPostScript, ChangedAndAddedColoursGoldenText) {
@@ -53,7 +48,7 @@ TEST(SpotPostScript, ChangedAndAddedColoursGoldenText) {
         "<90d4> [12.500000 -0.250000 127.000000] def\r\n"
         "<4d79> [100.000000 -128.000000 0.000000] def\r\n" +
         kEnd;
-    EXPECT_EQ(ReadText(output), expected);
+    EXPECT_EQ(ReadBytes(output), expected);
     EXPECT_FALSE(fs::exists(output + ".tmp"));
 }
 
@@ -62,7 +57,7 @@ TEST(SpotPostScript, LibraryColoursAloneGiveTheFrameOnly) {
     WriteRecords(folder / "lib.dat", {Record("ABC", 1, 1)});
     const std::string output = folder / "spot.ps";
     ASSERT_EQ(hvspot::WriteSpotPostScript(folder.Folder(), output), 0);
-    EXPECT_EQ(ReadText(output), kHeader + kBegin + kEnd);
+    EXPECT_EQ(ReadBytes(output), kHeader + kBegin + kEnd);
 }
 
 TEST(SpotPostScript, FailuresLeaveTheOutputUntouched) {
@@ -84,11 +79,11 @@ TEST(SpotPostScript, FailuresLeaveTheOutputUntouched) {
         WriteRecords(UserFile(folder, "UserSpot1.dat"), {Record("C", c.changedGroup, 1, 1)});
         WriteRecords(UserFile(folder, "UserSpot2.dat"), {Record("A", 15, 1, 2)});
         const std::string output = folder / "spot.ps";
-        WriteBytes(output, {'o', 'l', 'd'});
+        WriteBytes(output, "old");
         if (c.blockTemporary)
             fs::create_directories(output + ".tmp");
         EXPECT_EQ(hvspot::WriteSpotPostScript(folder.Folder(), output), 4) << c.what;
-        EXPECT_EQ(ReadText(output), "old") << c.what;
+        EXPECT_EQ(ReadBytes(output), "old") << c.what;
         EXPECT_EQ(fs::is_regular_file(output + ".tmp"), false) << c.what;
     }
 }
@@ -112,8 +107,8 @@ TEST(SpotPostScript, ColoursThatAreNoNumbersAreRefused) {
         WriteRecords(UserFile(folder, "UserSpot1.dat"), {c.changed});
         WriteRecords(UserFile(folder, "UserSpot2.dat"), {c.added});
         const std::string output = folder / "spot.ps";
-        WriteBytes(output, {'o', 'l', 'd'});
+        WriteBytes(output, "old");
         EXPECT_EQ(hvspot::WriteSpotPostScript(folder.Folder(), output), 4) << c.what;
-        EXPECT_EQ(ReadText(output), "old") << c.what;
+        EXPECT_EQ(ReadBytes(output), "old") << c.what;
     }
 }

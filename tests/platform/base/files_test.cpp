@@ -1,10 +1,12 @@
 #include "platform/base/files.h"
-#include "platform/base/testing/TempFolder.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+using hv::testing::ReadBytes;
 using hv::testing::TempFolder;
 
 namespace {
@@ -40,19 +42,19 @@ TEST(AtomicReplace, FailedWriteLeavesTheOldFileIntact) {
         throw std::runtime_error("writer failed");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_EQ(TempFolder::Read(path), "old contents\n");
-    EXPECT_EQ(FolderEntries(tmp.Path()), (std::vector<std::string>{"home", "settings.vxC"})); // no temporary left
+    EXPECT_EQ(ReadBytes(path), "old contents\n");
+    EXPECT_EQ(FolderEntries(tmp.Path()), (std::vector<std::string>{"settings.vxC"})); // no temporary left
 
     {
         CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::modeAtomicReplace);
         file.Write("half", 4);
         file.Abort();
     }
-    EXPECT_EQ(TempFolder::Read(path), "old contents\n");
+    EXPECT_EQ(ReadBytes(path), "old contents\n");
 
     ASSERT_TRUE(hv::ReplaceFileContents(path.c_str(), "new contents\n"));
-    EXPECT_EQ(TempFolder::Read(path), "new contents\n");
-    EXPECT_EQ(FolderEntries(tmp.Path()), (std::vector<std::string>{"home", "settings.vxC"}));
+    EXPECT_EQ(ReadBytes(path), "new contents\n");
+    EXPECT_EQ(FolderEntries(tmp.Path()), (std::vector<std::string>{"settings.vxC"}));
 }
 
 TEST(AtomicReplace, ReportsTargetsThatCannotBeReplaced) {
@@ -62,7 +64,7 @@ TEST(AtomicReplace, ReportsTargetsThatCannotBeReplaced) {
     EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
     EXPECT_FALSE(hv::ReplaceFileContents((tmp / "missing/file.ini").c_str(), "x"));
     EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
-    EXPECT_EQ(FolderEntries(tmp.Path()), (std::vector<std::string>{"folder", "home"}));
+    EXPECT_EQ(FolderEntries(tmp.Path()), (std::vector<std::string>{"folder"}));
 }
 
 TEST(FileFind, WildcardMatchesAreCaseInsensitiveAndSortedByName) {
@@ -72,7 +74,7 @@ TEST(FileFind, WildcardMatchesAreCaseInsensitiveAndSortedByName) {
     std::filesystem::create_directory(tmp / "d.pdf");
     EXPECT_EQ(FindAll(tmp / "*.pdf"), (std::vector<std::string>{"A.pdf", "a2.pdf", "b.PDF", "d.pdf"}));
     EXPECT_EQ(FindAll(tmp / "?.pdf"), (std::vector<std::string>{"A.pdf", "b.PDF", "d.pdf"}));
-    EXPECT_EQ(FindAll(tmp / "*.*").size(), 7u); // every entry, "noext" and "home" included, no dots
+    EXPECT_EQ(FindAll(tmp / "*.*").size(), 6u); // every entry, "noext" included, no dots
     EXPECT_EQ(FindAll(tmp / "A.PDF"), std::vector<std::string>{"A.pdf"});
     EXPECT_TRUE(FindAll(tmp / "*.doc").empty());
 
@@ -153,7 +155,7 @@ TEST(StdioFile, TextModeTurnsCrLfIntoLf) {
         CStdioFile out((tmp / "out.txt").c_str(), CFile::modeCreate | CFile::modeWrite);
         out.WriteString("x\ny\n");
     }
-    EXPECT_EQ(TempFolder::Read(tmp / "out.txt"), "x\r\ny\r\n");
+    EXPECT_EQ(ReadBytes(tmp / "out.txt"), "x\r\ny\r\n");
 }
 
 TEST(File, OpenFailuresCarryCauseAndPlatformError) {
@@ -209,7 +211,7 @@ TEST(File, SharingModesAreHonouredWithinTheProcess) {
     // A writer that would truncate fails and leaves the file alone.
     EXPECT_FALSE(writer.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareDenyNone, &error));
     EXPECT_EQ(error.m_cause, CFileException::sharingViolation);
-    EXPECT_EQ(TempFolder::Read(path), "0123456789");
+    EXPECT_EQ(ReadBytes(path), "0123456789");
     reader.Close();
     secondReader.Close();
     EXPECT_TRUE(writer.Open(path.c_str(), CFile::modeWrite | CFile::shareExclusive));
@@ -289,7 +291,7 @@ TEST(Paths, FoldersMoveCopyDeleteAndTemporaryNames) {
     EXPECT_FALSE(MoveFileEx(a.c_str(), b.c_str(), 0));
     EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
     EXPECT_TRUE(MoveFileEx(a.c_str(), b.c_str(), MOVEFILE_REPLACE_EXISTING));
-    EXPECT_EQ(TempFolder::Read(b), "A");
+    EXPECT_EQ(ReadBytes(b), "A");
     EXPECT_FALSE(hv::PathExists(a.c_str()));
     EXPECT_FALSE(MoveFileEx(b.c_str(), deep, MOVEFILE_REPLACE_EXISTING)); // never over a folder
 
