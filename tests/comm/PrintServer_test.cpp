@@ -49,7 +49,7 @@ TEST_F(PrintServerRun, ControlFileIsReadAtEveryRequestAndEveryRequestIsLogged) {
     EXPECT_EQ(Upload(document), 3);
     std::ofstream(control, std::ios::trunc) << "# no faults now\n";
     EXPECT_EQ(Upload(document), 0);
-    std::string log = ReadFile(logFile);
+    std::string log = ReadBytes(logFile);
     EXPECT_NE(log.find("GET HV_WebPath.txt WEBPATH status=200\n"), std::string::npos) << log;
     EXPECT_NE(log.find("QR_ISSTART status=200 X_PROTOCOL=100 X_COMMAND=QR_ISSTART X_PRINTER=ZT-PW4410-1\n"),
               std::string::npos)
@@ -171,7 +171,7 @@ TEST_F(PrintServerRun, DocumentNamesStayInsideTheJobFolder) {
         EXPECT_NE(post("X_PROTOCOL=100&X_COMMAND=QR_END&X_SESSION=" + session).find("Y_RESULT=0"), std::string::npos);
         char folder[16];
         std::snprintf(folder, sizeof folder, "job-%04d", ++job);
-        EXPECT_EQ(ReadFile(spool_ / folder / c.stored), "ab") << c.docName;
+        EXPECT_EQ(ReadBytes(spool_ / folder / c.stored), "ab") << c.docName;
     }
     for (const auto& e : fs::recursive_directory_iterator(folder_))
         EXPECT_TRUE(e.path().filename().string().find("escape") != 0 ||
