@@ -321,33 +321,40 @@ TEST(SettingsFile, FailedSavesLeaveTheOldFileAndSaySo) {
     const fs::path folder = tmp.Path();
     CDropKwdSetting s = FullSetting();
 
-    // The path is a folder: nothing can be written there.
+    // The path is a folder: nothing can be written there. The refused access speaks of the user's
+    // rights, except to an administrator (root), for whom it is a failed write.
     const fs::path asFolder = folder / "taken.vxC";
     fs::create_directory(asFolder);
     CDropKwdFileManager manager(&kKeys);
     EXPECT_EQ(manager.Save(&s, asFolder.c_str(), 1), 0);
     ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_EQ(messages.Texts()[0], Sjis("ファイルの書き込みに失敗しました。"));
+    EXPECT_EQ(messages.Texts()[0],
+              Sjis(geteuid() == 0 ? "ファイルの書き込みに失敗しました。" : "制限ユーザは印刷設定を保存できません。"));
     EXPECT_EQ(messages.Icons()[0], UINT(MB_ICONERROR));
 
     // A folder that does not exist.
     EXPECT_EQ(manager.Save(&s, (folder / "missing" / "x.vxC").c_str(), 0), 0);
     EXPECT_EQ(messages.Texts().size(), 2u);
     EXPECT_FALSE(fs::exists(folder / "missing"));
+}
 
-    // An existing file in a folder that refuses new files: the old file stays whole (tests as root can
-    // write anywhere, so this part needs an ordinary user).
-    if (geteuid() != 0) {
-        const fs::path locked = folder / "locked";
-        fs::create_directory(locked);
-        const fs::path file = locked / "user.vxC";
-        WriteBytes(file, "2\n20\n0\nComment=old\n\nSettings\nSwitch\n");
-        chmod(locked.c_str(), 0555);
-        EXPECT_EQ(manager.Save(&s, file.c_str(), 1), 0);
-        chmod(locked.c_str(), 0755);
-        EXPECT_EQ(ReadBytes(file), "2\n20\n0\nComment=old\n\nSettings\nSwitch\n");
-        EXPECT_EQ(messages.Texts().back(), Sjis("制限ユーザは印刷設定を保存できません。"));
-    }
+TEST(SettingsFile, AFolderThatRefusesNewFilesKeepsTheOldFileWhole) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into a read-only folder, so the refusal cannot happen; run as an ordinary user";
+    MessageCatcher messages;
+    const TempFolder tmp;
+    const fs::path locked = fs::path(tmp.Path()) / "locked";
+    fs::create_directory(locked);
+    const fs::path file = locked / "user.vxC";
+    WriteBytes(file, "2\n20\n0\nComment=old\n\nSettings\nSwitch\n");
+    chmod(locked.c_str(), 0555);
+    CDropKwdSetting s = FullSetting();
+    CDropKwdFileManager manager(&kKeys);
+    EXPECT_EQ(manager.Save(&s, file.c_str(), 1), 0);
+    chmod(locked.c_str(), 0755);
+    EXPECT_EQ(ReadBytes(file), "2\n20\n0\nComment=old\n\nSettings\nSwitch\n");
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts().back(), Sjis("制限ユーザは印刷設定を保存できません。"));
 }
 
 TEST(SettingsFile, AnEmptyOptionLineStillLetsTheSectionsFollow) {
