@@ -6,7 +6,7 @@
 #include "ColorSubstitution/HV_SpotColorSubstUI/SpotColorSubstLibrary.h"
 #include "ColorSubstitution/common/ResourceManager.h"
 #include "platform/base/afx.h"
-#include "platform/base/testing/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "platform/ui/scripted.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "ColorSubstTestSupport.h"
 
 #include "ColorSubstitution/common/HvLog.h"
+#include "tests/support/Files.h"
 #include "platform/base/sharedfile.h"
 
 #include <filesystem>
@@ -46,8 +47,9 @@ protected:
         return log;
     }
     std::string LogPath() const { return logFolder + "/HV_Varnex.log"; }
+    // The lines of the log; a log that was never written has none.
     static std::vector<std::string> Lines(const std::string& path) {
-        const std::string bytes = hv::testing::TempFolder::Read(path);
+        const std::string bytes = std::filesystem::exists(path) ? hv::testing::ReadBytes(path) : std::string();
         std::vector<std::string> lines;
         std::size_t start = 0;
         for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)

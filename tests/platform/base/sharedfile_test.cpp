@@ -1,6 +1,7 @@
 #include "platform/base/files.h"
 #include "platform/base/sharedfile.h"
-#include "platform/base/testing/TempFolder.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ TEST(SharedAppendFile, AppendsAtTheEndAndNoticesARenameUnderIt) {
     EXPECT_TRUE(one.Append("first\n"));
     EXPECT_TRUE(two.Append("second\n")); // at the end, not at its own position 0
     EXPECT_TRUE(one.Append("third\n"));
-    EXPECT_EQ(TempFolder::Read(tmp / "a.log"), "first\nsecond\nthird\n");
+    EXPECT_EQ(hv::testing::ReadBytes(tmp / "a.log"), "first\nsecond\nthird\n");
     ULONGLONG size = 0;
     ASSERT_TRUE(two.GetSize(size));
     EXPECT_EQ(size, 19u);
@@ -56,10 +57,10 @@ TEST(SharedAppendFile, AppendsAtTheEndAndNoticesARenameUnderIt) {
     ASSERT_TRUE(one.Open(path));
     EXPECT_FALSE(one.IsStale());
     EXPECT_TRUE(one.Append("new\n"));
-    EXPECT_EQ(TempFolder::Read(tmp / "a.log"), "new\n");
+    EXPECT_EQ(hv::testing::ReadBytes(tmp / "a.log"), "new\n");
 
     ASSERT_TRUE(one.Truncate());
-    EXPECT_EQ(TempFolder::Read(tmp / "a.log"), "");
+    EXPECT_EQ(hv::testing::ReadBytes(tmp / "a.log"), "");
     one.Close();
     EXPECT_FALSE(one.Append("x"));
     EXPECT_FALSE(one.Open((tmp / "missing/a.log").c_str()));

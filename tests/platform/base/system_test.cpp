@@ -3,7 +3,7 @@
 #include "platform/base/module.h"
 #include "platform/base/resources.h"
 #include "platform/base/system.h"
-#include "platform/base/testing/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "platform/base/timeutil.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 using hv::testing::TempFolder;
 
 TEST(KnownFolders, FollowHomeAndXdgAndAreCreatedOnRequest) {
-    TempFolder tmp;
+    TempFolder tmp(true);
     CString folder;
     EXPECT_FALSE(hv::GetKnownFolder(hv::KnownFolder::CommonAppData, false, folder)); // not made yet
     ASSERT_TRUE(hv::GetKnownFolder(hv::KnownFolder::CommonAppData, true, folder));
