@@ -9,8 +9,7 @@
 // code path: clicks, row and item selection, typing and keys (Escape, Enter, Tab ...), the close
 // box, files dropped from the desktop. The model's modal loops wait inside Qt's event loop; posted
 // messages (also from worker threads) and timers wake it. Widgets whose window's revision changed
-// are repainted after each event. Message boxes and common dialogs are Qt's own. The process keeps
-// LC_NUMERIC "C" after a QApplication is created, so that numbers in files and requests keep ".".
+// are repainted after each event. Message boxes and common dialogs are Qt's own.
 
 #include "platform/ui/driver.h"
 
