@@ -4,6 +4,7 @@
 // Mended: once the Qt application object had set the process locale from such an environment, a typed
 // "1.5" was refused, lengths showed as "2,25", and "1,50" could reach the files and the server.
 
+#include "tests/support/Files.h"
 #include "comm/HVTSS_Diveriz.h"
 #include "comm/QuorilPlatform.h"
 #include "optionmodel/OptionKeyCodec.h"
@@ -196,7 +197,7 @@ Outcome RunSession(CheckingPresenter& presenter, const fs::path& folder) {
 
     const fs::path file = folder / "user.vxC";
     EXPECT_EQ(manager.SaveSettingsFile(file.c_str(), kKeys, 1), 1);
-    out.settingsFile = hv::test::ReadFile(file);
+    out.settingsFile = hv::testing::ReadBytes(file);
     CProfileManager again;
     EXPECT_EQ(again.LoadUserFile(file.c_str()), 1);
     out.readBack = ddb::GetOptionNumber(again.m_currentSettings.m_option, *ddb::FindOptionKey("OUT_TRMF"));
@@ -219,7 +220,7 @@ Outcome RunSession(CheckingPresenter& presenter, const fs::path& folder) {
     const auto jobs = hv::test::SpooledJobs(options.spool);
     EXPECT_EQ(jobs.size(), 1u);
     if (!jobs.empty())
-        out.serverOptions = hv::test::ReadFile(jobs[0] / "options.txt");
+        out.serverOptions = hv::testing::ReadBytes(jobs[0] / "options.txt");
     return out;
 }
 
