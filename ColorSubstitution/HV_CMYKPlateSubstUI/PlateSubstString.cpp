@@ -25,18 +25,8 @@ BOOL CSubstStringParser::Parse(const CString& text, CParameterInformation& list)
         return FALSE;
     }
     auto entry = std::make_unique<CSubstitutionInformation>();
-    if (IsCMYKString(text)) {
-        double c = 0, m = 0, y = 0, k = 0;
-        GetCMYKValues(text, c, m, y, k);
-        entry->SetCMYK(c, m, y, k);
-        entry->SetKind(SUBST_KIND_CMYK);
-    } else if (!text.IsEmpty() && text[0] == '=') {
-        ShowWarning(IDS_PLATE_NOT_CMYK);
+    if (!SetDestination(*entry, text, IDS_PLATE_NOT_CMYK))
         return FALSE;
-    } else {
-        entry->SetDestinationName(text);
-        entry->SetKind(SUBST_KIND_SPOT);
-    }
     list.Add(std::move(entry));
     return TRUE;
 }

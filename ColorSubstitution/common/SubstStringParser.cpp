@@ -145,20 +145,27 @@ BOOL CSubstStringParser::Parse(const CString& text, CParameterInformation& list)
                 ShowWarning(IDS_SUBST_SOURCE_TWICE);
                 return FALSE;
             }
-            if (IsCMYKString(destination)) {
-                double c = 0, m = 0, y = 0, k = 0;
-                GetCMYKValues(destination, c, m, y, k);
-                entry->SetCMYK(c, m, y, k);
-                entry->SetKind(SUBST_KIND_CMYK);
-            } else if (destination[0] == '=') {
-                ShowWarning(IDS_SUBST_NOT_CMYK);
+            if (!SetDestination(*entry, destination, IDS_SUBST_NOT_CMYK))
                 return FALSE;
-            } else {
-                entry->SetDestinationName(destination);
-                entry->SetKind(SUBST_KIND_SPOT);
-            }
         }
         list.Add(std::move(entry));
+    }
+    return TRUE;
+}
+
+BOOL CSubstStringParser::SetDestination(CSubstitutionInformation& entry, const CString& destination,
+                                        UINT notCmykMessageId) const {
+    if (IsCMYKString(destination)) {
+        double c = 0, m = 0, y = 0, k = 0;
+        GetCMYKValues(destination, c, m, y, k);
+        entry.SetCMYK(c, m, y, k);
+        entry.SetKind(SUBST_KIND_CMYK);
+    } else if (!destination.IsEmpty() && destination[0] == '=') {
+        ShowWarning(notCmykMessageId);
+        return FALSE;
+    } else {
+        entry.SetDestinationName(destination);
+        entry.SetKind(SUBST_KIND_SPOT);
     }
     return TRUE;
 }

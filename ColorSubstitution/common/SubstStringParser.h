@@ -49,6 +49,9 @@ public:
 
 protected:
     void ShowWarning(UINT messageId) const;
+    // Gives entry its destination: CMYK values for "=" and a CMYK value text, else a spot-colour name.
+    // A destination that starts with "=" but is no CMYK value text shows notCmykMessageId; FALSE.
+    BOOL SetDestination(CSubstitutionInformation& entry, const CString& destination, UINT notCmykMessageId) const;
 
 private:
     CString MissingValueText() const;
