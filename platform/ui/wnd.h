@@ -266,7 +266,8 @@ LRESULT AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 int WaitCursorDepth();
 // Runs the PreTranslateMessage chain for msg; true when a window consumed it.
 bool PreTranslate(MSG& msg);
-// Takes msg through the PreTranslateMessage chain and dispatches it unless consumed.
+// Takes msg through the PreTranslateMessage chain and, unless consumed, TranslateMessage and
+// DispatchMessage (as the modal loop does with every message it takes).
 void TranslateAndDispatch(MSG& msg);
 // The temporary wrapper type of a window class (used by class registration).
 template <class T> CWnd* MakeWrapper() {
