@@ -635,6 +635,12 @@ bool FieldMessage(HWND hwnd, EditField& f, const FieldSpec& spec, UINT message, 
         Character(hwnd, f, spec, static_cast<unsigned char>(wParam));
         return true;
     case WM_KEYDOWN:
+        // A character's two bytes come back to back; a key going down in between means that the
+        // lead byte will have no trail byte, and the key's own character must not become one.
+        if (f.pendingLead >= 0 && wParam != VK_SHIFT && wParam != VK_CONTROL) {
+            f.pendingLead = -1;
+            ::MessageBeep(0);
+        }
         return KeyDown(hwnd, f, spec, int(wParam));
     case WM_LBUTTONDOWN:
         MouseDown(hwnd, f, spec, wParam, PointOf(lParam));
