@@ -920,6 +920,9 @@ void CWnd::OnSize(UINT, int, int) {
 void CWnd::OnMove(int, int) {
     Default();
 }
+void CWnd::OnGetMinMaxInfo(MINMAXINFO*) {
+    Default();
+}
 void CWnd::OnShowWindow(BOOL, UINT) {
     Default();
 }

@@ -223,6 +223,8 @@ public:
     void OnVScroll(UINT code, UINT pos, CScrollBar* bar);
     void OnSize(UINT type, int cx, int cy);
     void OnMove(int x, int y);
+    // WM_GETMINMAXINFO: a window that sets a minimum size when the user resizes it changes info.
+    void OnGetMinMaxInfo(MINMAXINFO* info);
     void OnShowWindow(BOOL show, UINT status);
     void OnEnable(BOOL enable);
     UINT OnGetDlgCode();
