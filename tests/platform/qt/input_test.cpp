@@ -390,6 +390,54 @@ TEST_F(InputTest, AComboBoxListIsOpenWhileTheModalLoopGoesOn) {
     EXPECT_EQ(dlg.m_selChanges, 1);
 }
 
+const hv::DialogTemplate kListDialog = {612,
+                                        "一覧",
+                                        DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+                                        0,
+                                        0,
+                                        160,
+                                        90,
+                                        "MS UI Gothic",
+                                        9,
+                                        {{201, WC_LISTVIEW, "", LVS_REPORT | WS_BORDER | WS_TABSTOP, 7, 7, 146, 76}}};
+
+class CListDlg : public CDialog {
+public:
+    CListDlg() { InitModalIndirect(&kListDialog); }
+    void OnColumnClick(NMHDR* hdr, LRESULT*) { clicked.push_back(reinterpret_cast<NMLISTVIEW*>(hdr)->iSubItem); }
+    std::vector<int> clicked;
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CListDlg, CDialog)
+ON_NOTIFY(LVN_COLUMNCLICK, 201, &CListDlg::OnColumnClick)
+END_MESSAGE_MAP()
+
+TEST_F(InputTest, AListViewsHeaderTakesColumnClicksAndEdgeDrags) {
+    CListDlg dlg;
+    WhenShown([&] {
+        auto* list = static_cast<CListCtrl*>(dlg.GetDlgItem(201));
+        list->InsertColumn(0, "name", LVCFMT_LEFT, 60);
+        list->InsertColumn(1, "size", LVCFMT_LEFT, 50);
+        list->InsertItem(0, "a");
+        presenter.Sync();
+        QWidget* widget = Window(list->m_hWnd);
+        Click(widget, QPoint(70, 8)); // on the second column's caption
+        EXPECT_EQ(dlg.clicked, std::vector<int>{1});
+        // A drag of the first column's right edge.
+        QPoint edge(60, 8), to(95, 8);
+        QMouseEvent press(QEvent::MouseButtonPress, edge, widget->mapToGlobal(edge), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(widget, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, widget->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(widget, &release);
+        EXPECT_EQ(list->GetColumnWidth(0), 95);
+        EXPECT_EQ(dlg.clicked, std::vector<int>{1}); // a drag is no click
+        Press(Window(dlg.m_hWnd), Qt::Key_Escape);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
 TEST_F(InputTest, AWindowTheUserMovesStaysWhereItWasPut) {
     CDialog dialog;
     dialog.InitModalIndirect(&keycases::kDialog);
@@ -414,14 +462,11 @@ TEST_F(InputTest, AWindowTheUserMovesStaysWhereItWasPut) {
 // A resizable window with a minimum size, as a Part may set one.
 class CSizedWnd : public CWnd {
 public:
-    LRESULT OnMinMax(WPARAM, LPARAM l) {
-        reinterpret_cast<MINMAXINFO*>(l)->ptMinTrackSize = POINT{300, 200};
-        return 0;
-    }
+    void OnGetMinMaxInfo(MINMAXINFO* info) { info->ptMinTrackSize = POINT{300, 200}; }
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CSizedWnd, CWnd)
-ON_MESSAGE(WM_GETMINMAXINFO, &CSizedWnd::OnMinMax)
+ON_WM_GETMINMAXINFO()
 END_MESSAGE_MAP()
 
 TEST_F(InputTest, AResizeReachesTheModelWithinItsLimitsAndAFixedDialogCannotBeResized) {

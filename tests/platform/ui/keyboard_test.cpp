@@ -388,27 +388,16 @@ TEST_F(KeyboardTest, ShiftArrowsExtendAListViewsSelectionAndTheWheelScrollsAList
 class CSizedWnd : public CWnd {
 public:
     void OnGetMinMaxInfo(MINMAXINFO* info) { info->ptMinTrackSize = POINT{300, 200}; }
-    LRESULT OnMinMax(WPARAM, LPARAM l) {
-        OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(l));
-        return 0;
-    }
     void OnMove(int x, int y) { moves.push_back(POINT{x, y}); }
-    LRESULT OnMoveMessage(WPARAM, LPARAM l) {
-        OnMove(short(LOWORD(l)), short(HIWORD(l)));
-        return 0;
-    }
-    LRESULT OnSizeMessage(WPARAM, LPARAM l) {
-        sizes.push_back(SIZE{LOWORD(l), HIWORD(l)});
-        return 0;
-    }
+    void OnSize(UINT, int cx, int cy) { sizes.push_back(SIZE{cx, cy}); }
     std::vector<POINT> moves;
     std::vector<SIZE> sizes;
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CSizedWnd, CWnd)
-ON_MESSAGE(WM_GETMINMAXINFO, &CSizedWnd::OnMinMax)
-ON_MESSAGE(WM_MOVE, &CSizedWnd::OnMoveMessage)
-ON_MESSAGE(WM_SIZE, &CSizedWnd::OnSizeMessage)
+ON_WM_GETMINMAXINFO()
+ON_WM_MOVE()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 TEST_F(KeyboardTest, AUsersMoveAndResizeReachTheWindowWithinItsLimits) {
