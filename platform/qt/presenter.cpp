@@ -36,6 +36,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionProgressBar>
 #include <QStyleOptionSlider>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
@@ -1197,9 +1198,12 @@ void Presenter::UpdateCursor() {
 }
 
 void Presenter::CursorChanged() {
-    // Safe from any thread: the cursor changes on the presenter's.
-    QMetaObject::invokeMethod(
-        waker_.get(), [this] { UpdateCursor(); }, Qt::QueuedConnection);
+    // From another thread the cursor changes on the presenter's, when it next looks at its events.
+    if (QThread::currentThread() == waker_->thread())
+        UpdateCursor();
+    else
+        QMetaObject::invokeMethod(
+            waker_.get(), [this] { UpdateCursor(); }, Qt::QueuedConnection);
 }
 
 void Presenter::OpenDropList(HWND combo) {

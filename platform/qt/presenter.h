@@ -15,8 +15,8 @@
 // beep), and the mouse reaches edits, buttons, lists, tabs, sliders, spin buttons and toolbars as
 // the messages or actions of a Win32 user; the close box, moving and resizing a window and files
 // dropped from the desktop too. A combo box's drop-down list is a popup that leaves the model's
-// loop running. CF_TEXT is the desktop's clipboard while the presenter lives, and the model knows
-// the real screen's work area.
+// loop running. CF_TEXT is the desktop's clipboard while the presenter lives, the model knows the
+// real screen's work area, and the wait cursor shows while the model asks for it.
 //
 // The model's modal loops sleep inside Qt's event loop until input, a posted message (also from a
 // worker thread) or a timer comes; after each, only what changed is brought in line: the widgets

@@ -5,6 +5,7 @@
 #include "platform/qt/presenter.h"
 
 #include "platform/base/cp932.h"
+#include "platform/base/images.h"
 #include "platform/ui/afxwin.h"
 #include "platform/ui/user.h"
 #include "tests/platform/ui/keycases.h"
@@ -16,6 +17,7 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QImage>
+#include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -436,6 +438,57 @@ TEST_F(InputTest, AListViewsHeaderTakesColumnClicksAndEdgeDrags) {
         Press(Window(dlg.m_hWnd), Qt::Key_Escape);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+const hv::DialogTemplate kImageComboDialog = {613,
+                                              "用紙",
+                                              DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+                                              0,
+                                              0,
+                                              160,
+                                              90,
+                                              "MS UI Gothic",
+                                              9,
+                                              {{301, WC_COMBOBOXEX, "", CBS_DROPDOWNLIST | WS_TABSTOP, 7, 7, 100, 60}}};
+
+TEST_F(InputTest, AnExtendedComboBoxListShowsItsItemsImages) {
+    static std::vector<unsigned char> png = [] {
+        hv::Image green;
+        green.width = green.height = 16;
+        green.pixels.assign(16 * 16, 0xFF00C000u);
+        std::vector<unsigned char> out;
+        hv::EncodePng(green, out);
+        return out;
+    }();
+    hv::RegisterImageResource("inputtest", 19200, png.data(), png.size());
+    hv::ui::AddImageModule("inputtest");
+    CDialog dialog;
+    dialog.InitModalIndirect(&kImageComboDialog);
+    CImageList images;
+    ASSERT_TRUE(images.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 1));
+    images.Add(LoadIcon(nullptr, MAKEINTRESOURCE(19200)));
+    WhenShown([&] {
+        auto* combo = static_cast<CComboBoxEx*>(dialog.GetDlgItem(301));
+        combo->SetImageList(&images);
+        COMBOBOXEXITEM item;
+        item.mask = CBEIF_TEXT | CBEIF_IMAGE;
+        item.pszText = const_cast<char*>("A4");
+        item.iImage = 0;
+        combo->InsertItem(&item);
+        presenter.Sync();
+        Click(Window(combo->m_hWnd), QPoint(5, 5));
+        auto* list = qobject_cast<QListWidget*>(presenter.DropDownList());
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->count(), 1);
+        QImage shown = list->item(0)->icon().pixmap(16, 16).toImage();
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_EQ(QColor(shown.pixel(8, 8)), QColor(0, 0xC0, 0));
+        Press(list, Qt::Key_Escape); // closed without a pick
+        EXPECT_EQ(presenter.DropDownList(), nullptr);
+        EXPECT_FALSE(combo->GetDroppedState());
+        Press(Window(dialog.m_hWnd), Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 TEST_F(InputTest, AWindowTheUserMovesStaysWhereItWasPut) {
