@@ -144,7 +144,7 @@ bool PaintField(QPainter& p, HWND hwnd, const QColor& ink, bool focused, const Q
     std::size_t from = field->SelStart(), to = field->SelEnd();
     std::vector<ui::FieldLine> lines = ui::FieldLines(hwnd, *field, spec);
     for (std::size_t i = std::size_t(std::max(field->firstLine, 0)); i < lines.size(); ++i) {
-        int y = ui::FieldPosFromChar(hwnd, *field, spec, lines[i].start).y;
+        int y = ui::FieldLineTop(hwnd, *field, spec, i);
         if (y >= area.bottom())
             break;
         std::vector<ui::FieldStop> stops = ui::FieldLineStops(hwnd, *field, spec, lines[i]);

@@ -537,15 +537,15 @@ POINT FieldPosFromChar(HWND hwnd, const EditField& f, const FieldSpec& spec, std
     pos = Boundary(text, pos);
     std::vector<FieldLine> lines = FieldLines(hwnd, f, spec);
     std::size_t line = LineOf(lines, pos);
-    int height = FieldLineHeight(hwnd);
     int x = WidthBetween(text, lines[line].start, std::min(pos, lines[line].end), AverageWidth(hwnd), spec);
-    POINT p;
-    p.x = spec.area.left + x - f.scrollX;
+    return POINT{spec.area.left + x - f.scrollX, FieldLineTop(hwnd, f, spec, line)};
+}
+
+int FieldLineTop(HWND hwnd, const EditField& f, const FieldSpec& spec, std::size_t line) {
+    int height = FieldLineHeight(hwnd);
     if (MultiLine(spec))
-        p.y = spec.area.top + (int(line) - f.firstLine) * height;
-    else
-        p.y = spec.area.top + std::max(0, int(spec.area.bottom - spec.area.top - height) / 2);
-    return p;
+        return int(spec.area.top) + (int(line) - f.firstLine) * height;
+    return int(spec.area.top) + std::max(0, int(spec.area.bottom - spec.area.top - height) / 2);
 }
 
 std::size_t FieldCharFromPos(HWND hwnd, const EditField& f, const FieldSpec& spec, POINT point) {

@@ -70,6 +70,8 @@ struct FieldStop {
 std::vector<FieldStop> FieldLineStops(HWND hwnd, const EditField& field, const FieldSpec& spec, const FieldLine& line);
 // Client coordinates of the top-left corner of the character at pos (the caret's place).
 POINT FieldPosFromChar(HWND hwnd, const EditField& field, const FieldSpec& spec, std::size_t pos);
+// Client y of the top of shown line index.
+int FieldLineTop(HWND hwnd, const EditField& field, const FieldSpec& spec, std::size_t line);
 std::size_t FieldCharFromPos(HWND hwnd, const EditField& field, const FieldSpec& spec, POINT point);
 int FieldLineHeight(HWND hwnd);
 
