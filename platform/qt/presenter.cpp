@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QColorDialog>
 #include <QDropEvent>
 #include <QEvent>
@@ -44,6 +45,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <map>
 #include <utility>
 #include <cstdlib>
@@ -1220,6 +1222,36 @@ void Presenter::OpenDropList(HWND combo) {
 
 void Presenter::Idle(HWND) {
     Sync();
+    WaitForWork();
+}
+
+int Presenter::RunDialog(QDialog& dialog) {
+    // As a Win32 message box's own loop does, the model's posted messages and timers go on while
+    // the dialog waits for its user.
+    std::optional<int> result;
+    QObject::connect(&dialog, &QDialog::finished, &dialog, [&](int r) { result = r; });
+    dialog.setWindowModality(Qt::ApplicationModal);
+    Sync();
+    dialog.show();
+    while (!result) {
+        MSG msg;
+        if (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                ::PostQuitMessage(int(msg.wParam)); // for the loop outside, as a modal loop leaves it
+                dialog.reject();
+                break;
+            }
+            hv::ui::TranslateAndDispatch(msg);
+            continue;
+        }
+        Sync();
+        WaitForWork();
+    }
+    dialog.hide();
+    return result.value_or(QDialog::Rejected);
+}
+
+void Presenter::WaitForWork() {
     if (hv::ui::HasPostedMessages())
         return;
     ULONGLONG due = hv::ui::NextTimerDue();
@@ -1296,8 +1328,8 @@ int Presenter::MessageBox(const hv::ui::MessageBoxRequest& request) {
     box.setStandardButtons(buttons);
     std::size_t def = std::min<std::size_t>((request.type & 0xF00) >> 8, choices.size() - 1);
     box.setDefaultButton(choices[def].button);
-    Sync();
-    auto answer = QMessageBox::StandardButton(box.exec());
+    RunDialog(box);
+    QMessageBox::StandardButton answer = box.standardButton(box.clickedButton());
     for (const Choice& c : choices)
         if (c.button == answer)
             return c.id;
@@ -1320,15 +1352,18 @@ bool Presenter::FileDialog(hv::ui::FileDialogRequest& request) {
     if (!request.fileName.IsEmpty())
         start =
             start.isEmpty() ? Text(request.fileName.view()) : start + QLatin1Char('/') + Text(request.fileName.view());
-    QString title = Text(request.title.view());
-    QString filter = filters.join(QStringLiteral(";;"));
-    QStringList chosen;
-    if (request.open && (request.flags & OFN_ALLOWMULTISELECT))
-        chosen = QFileDialog::getOpenFileNames(nullptr, title, start, filter, &selected);
-    else if (request.open)
-        chosen << QFileDialog::getOpenFileName(nullptr, title, start, filter, &selected);
-    else
-        chosen << QFileDialog::getSaveFileName(nullptr, title, start, filter, &selected);
+    QFileDialog dialog(nullptr, Text(request.title.view()), start);
+    dialog.setNameFilters(filters);
+    if (!selected.isEmpty())
+        dialog.selectNameFilter(selected);
+    dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(!request.open                            ? QFileDialog::AnyFile
+                       : (request.flags & OFN_ALLOWMULTISELECT) ? QFileDialog::ExistingFiles
+                                                                : QFileDialog::ExistingFile);
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return false;
+    QStringList chosen = dialog.selectedFiles();
+    selected = dialog.selectedNameFilter();
     chosen.removeAll(QString());
     if (chosen.isEmpty())
         return false;
@@ -1340,8 +1375,12 @@ bool Presenter::FileDialog(hv::ui::FileDialogRequest& request) {
 }
 
 bool Presenter::FolderDialog(hv::ui::FolderDialogRequest& request) {
-    QString folder =
-        QFileDialog::getExistingDirectory(nullptr, Text(request.title.view()), Text(request.initialFolder.view()));
+    QFileDialog dialog(nullptr, Text(request.title.view()), Text(request.initialFolder.view()));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    QString folder = dialog.selectedFiles().front();
     if (folder.isEmpty())
         return false;
     request.folder = Cp932(folder).c_str();
@@ -1349,7 +1388,10 @@ bool Presenter::FolderDialog(hv::ui::FolderDialogRequest& request) {
 }
 
 bool Presenter::ColorDialog(hv::ui::ColorDialogRequest& request) {
-    QColor color = QColorDialog::getColor(Color(request.color));
+    QColorDialog dialog(Color(request.color));
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return false;
+    QColor color = dialog.selectedColor();
     if (!color.isValid())
         return false;
     request.color = RGB(BYTE(color.red()), BYTE(color.green()), BYTE(color.blue()));

@@ -21,7 +21,8 @@
 // The model's modal loops sleep inside Qt's event loop until input, a posted message (also from a
 // worker thread) or a timer comes; after each, only what changed is brought in line: the widgets
 // whose window's revision moved on are repainted, newly shown ones raised. Message boxes and common
-// dialogs are Qt's own; a help request shows a note that no help is installed.
+// dialogs are Qt's own, and the model's loop goes on while they are open; a help request shows a
+// note that no help is installed.
 
 #include "platform/ui/driver.h"
 
@@ -30,6 +31,7 @@
 
 #include <QString>
 
+class QDialog;
 class QWidget;
 class QObject;
 class QFont;
@@ -81,6 +83,11 @@ private:
     void UpdateCursor();
     // Opens the drop-down list of a combo box under it; the model's loop goes on meanwhile.
     void OpenDropList(HWND combo);
+    // Shows a Qt dialog (a message box, a file dialog ...) until its user ends it, dispatching the
+    // model's posted messages and timers meanwhile; answers the dialog's result.
+    int RunDialog(QDialog& dialog);
+    // Sleeps in Qt's event loop until input, a posted message or the model's next timer.
+    void WaitForWork();
 
     std::map<HWND, ModelWidget*> widgets_;
     std::unique_ptr<QWidget> notes_; // the parent of the help notes, which go with the presenter

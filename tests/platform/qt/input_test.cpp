@@ -21,6 +21,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
@@ -489,6 +491,32 @@ TEST_F(InputTest, AnExtendedComboBoxListShowsItsItemsImages) {
         Press(Window(dialog.m_hWnd), Qt::Key_Escape);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(InputTest, AMessageBoxLeavesTheModelsLoopRunning) {
+    CDialog dialog;
+    dialog.InitModalIndirect(&keycases::kDialog);
+    bool timerFired = false;
+    int answer = 0;
+    WhenShown([&] {
+        static bool* fired = nullptr;
+        fired = &timerFired;
+        ::SetTimer(dialog.m_hWnd, 8, 10, [](HWND hwnd, UINT, UINT_PTR id, DWORD) {
+            ::KillTimer(hwnd, id);
+            *fired = true;
+        });
+        QTimer::singleShot(60, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(timerFired); // the model's timer fired while the box waited for its user
+            box->button(QMessageBox::No)->click();
+        });
+        answer = ::MessageBox(dialog.m_hWnd, cp932::FromUtf8("保存しますか。").c_str(), "Varnex", MB_YESNO);
+        Press(Window(dialog.m_hWnd), Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(answer, IDNO);
+    EXPECT_TRUE(timerFired);
 }
 
 TEST_F(InputTest, AWindowTheUserMovesStaysWhereItWasPut) {
