@@ -1,5 +1,5 @@
 #pragma once
-// Parts of the Qt presenter: the keyboard, the text fields of edits and combo boxes, and the
+// The Qt presenter's keyboard, its drawing of the text fields of edits and combo boxes, and the
 // desktop's clipboard.
 
 #include "platform/ui/winuser.h"

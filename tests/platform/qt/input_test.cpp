@@ -540,7 +540,7 @@ TEST_F(InputTest, AWindowTheUserMovesStaysWhereItWasPut) {
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
-// A resizable window with a minimum size, as a Part may set one.
+// A resizable window that keeps a minimum size.
 class CSizedWnd : public CWnd {
 public:
     void OnGetMinMaxInfo(MINMAXINFO* info) { info->ptMinTrackSize = POINT{300, 200}; }

@@ -384,7 +384,7 @@ TEST_F(KeyboardTest, ShiftArrowsExtendAListViewsSelectionAndTheWheelScrollsAList
     EXPECT_EQ(SendMessage(box, LB_GETTOPINDEX, 0, 0), 0);
 }
 
-// A resizable window with a minimum size, as a Part may set one.
+// A resizable window that keeps a minimum size.
 class CSizedWnd : public CWnd {
 public:
     void OnGetMinMaxInfo(MINMAXINFO* info) { info->ptMinTrackSize = POINT{300, 200}; }
