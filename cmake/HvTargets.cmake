@@ -1,10 +1,12 @@
 # hv_add_test(NAME SOURCES src... LIBS lib...)
-# One GoogleTest executable; its cases are discovered when CTest runs, each test run starts in its own
-# temporary HOME so that settings and known folders never touch the user's.
+# One GoogleTest executable; its cases are discovered when CTest runs, and each runs as a process of
+# its own. The main of tests/support gives every such process a fresh temporary HOME (and XDG
+# folders) so that settings and known folders never touch the user's; temporary folders go under
+# HV_TEST_TMP.
 function(hv_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} hvtestsupport GTest::gtest GTest::gmock)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
     target_compile_definitions(${name} PRIVATE HV_SOURCE_DIR="${CMAKE_SOURCE_DIR}" HV_BINARY_DIR="${CMAKE_BINARY_DIR}")
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

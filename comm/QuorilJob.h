@@ -16,11 +16,11 @@ namespace hv::comm {
 // Auto-reset cancel flag: set by QuorilCancel, consumed by the first test that sees it.
 class CancelEvent {
 public:
-    void Set() { m_signalled.store(true); }
-    bool TestAndReset() { return m_signalled.exchange(false); }
+    void Set() { signalled_.store(true); }
+    bool TestAndReset() { return signalled_.exchange(false); }
 
 private:
-    std::atomic<bool> m_signalled{false};
+    std::atomic<bool> signalled_{false};
 };
 
 struct QuorilJob {

@@ -24,14 +24,6 @@ LogSizeCache g_logSizeCache;
 
 } // namespace
 
-CString GetLogSettingsFile() {
-    CString folder;
-    if (!hv::GetKnownFolder(hv::KnownFolder::CommonAppData, false, folder)) {
-        return CString("HVSVR.ini");
-    }
-    return hv::CombinePath(folder, "HVSVR.ini");
-}
-
 void ResetLogFileSizeLimitCache() {
     g_logSizeCache = LogSizeCache{};
 }
@@ -51,7 +43,7 @@ basic_logbuf<CharT, Traits>* basic_logbuf<CharT, Traits>::open_log(const std::st
     if (this->is_open()) {
         this->close();
     }
-    m_fileName = fileName;
+    fileName_ = fileName;
     if (this->open(hv::ToOsPath(fileName), std::ios_base::out | std::ios_base::app) == nullptr) {
         return nullptr;
     }
@@ -92,16 +84,16 @@ template <class CharT, class Traits> int basic_logbuf<CharT, Traits>::sync() {
 
 template <class CharT, class Traits> void basic_logbuf<CharT, Traits>::Rotate() {
     this->close();
-    for (int k = m_rotations - 1; k >= 0; --k) {
-        const std::string from = m_fileName + "." + std::to_string(k);
-        const std::string to = m_fileName + "." + std::to_string(k + 1);
+    for (int k = rotations_ - 1; k >= 0; --k) {
+        const std::string from = fileName_ + "." + std::to_string(k);
+        const std::string to = fileName_ + "." + std::to_string(k + 1);
         ::MoveFileEx(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING);
     }
-    if (m_rotations >= 0) {
-        ::MoveFileEx(m_fileName.c_str(), (m_fileName + ".0").c_str(), MOVEFILE_REPLACE_EXISTING);
+    if (rotations_ >= 0) {
+        ::MoveFileEx(fileName_.c_str(), (fileName_ + ".0").c_str(), MOVEFILE_REPLACE_EXISTING);
     }
     // Failures of the moves and of the reopening are not reported: logging never fails its caller.
-    this->open(hv::ToOsPath(m_fileName), std::ios_base::out | std::ios_base::trunc);
+    this->open(hv::ToOsPath(fileName_), std::ios_base::out | std::ios_base::trunc);
 }
 
 template class basic_logbuf<char>;
@@ -118,13 +110,13 @@ tqlib::logbuf& LogOutputBuffer() {
     return g_logBuffer;
 }
 
-LogLock::LogLock(int level) : m_savedError(::GetLastError()), m_level(level) {
+LogLock::LogLock(int level) : savedError_(::GetLastError()), level_(level) {
     LogCriticalSection().Lock();
 }
 
 LogLock::~LogLock() {
     LogCriticalSection().Unlock();
-    ::SetLastError(m_savedError);
+    ::SetLastError(savedError_);
 }
 
 std::ostream& WriteLogLinePrefix(std::ostream& out, const LogLock& lock) {

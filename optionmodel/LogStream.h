@@ -22,15 +22,15 @@ public:
     ~basic_logbuf() override;
 
     // Output passes only while the threshold is not above the message level.
-    int message_level() const { return m_level; }
-    void set_message_level(int level) { m_level = level; }
-    int threshold() const { return m_threshold; }
-    void set_threshold(int threshold) { m_threshold = threshold; }
+    int message_level() const { return level_; }
+    void set_message_level(int level) { level_ = level; }
+    int threshold() const { return threshold_; }
+    void set_threshold(int threshold) { threshold_ = threshold; }
     // Numbered old files kept besides the first (".0"); 1 keeps ".0" and ".1".
-    int rotation_count() const { return m_rotations; }
-    void set_rotation_count(int count) { m_rotations = count; }
+    int rotation_count() const { return rotations_; }
+    void set_rotation_count(int count) { rotations_ = count; }
 
-    const std::string& file_name() const { return m_fileName; }
+    const std::string& file_name() const { return fileName_; }
     // Opens the log file (appending to what it holds); the name is kept for rotation.
     basic_logbuf* open_log(const std::string& fileName);
 
@@ -40,13 +40,13 @@ protected:
     int sync() override;
 
 private:
-    bool Dropping() const { return m_threshold > m_level; }
+    bool Dropping() const { return threshold_ > level_; }
     void Rotate();
 
-    int m_level = 0;
-    int m_threshold = 1;
-    std::string m_fileName;
-    int m_rotations = 1;
+    int level_ = 0;
+    int threshold_ = 1;
+    std::string fileName_;
+    int rotations_ = 1;
 };
 
 using logbuf = basic_logbuf<char>;
@@ -67,21 +67,18 @@ public:
     LogLock(const LogLock&) = delete;
     LogLock& operator=(const LogLock&) = delete;
 
-    int Level() const { return m_level; }
+    int Level() const { return level_; }
 
 private:
-    DWORD m_savedError;
-    int m_level;
+    DWORD savedError_;
+    int level_;
 };
 
 // Level 10 gives a "LOG_TIME=" item; other levels the time stamp and a six-character level tag.
 std::ostream& WriteLogLinePrefix(std::ostream& out, const LogLock& lock);
 
-// "LOGFileSize" of section "HVSVR" of the log settings file (default 10 MiB); a value read is kept
+// "LOGFileSize" of section "HVSVR" of the log settings file (GetLogSettingsFile, default 10 MiB); a value read is kept
 // for a minute, a value of 0 is read again every time.
 DWORD GetLogFileSizeLimit();
 // Forgets the kept value, so that the next call reads the settings file again.
 void ResetLogFileSizeLimitCache();
-// "HVSVR.ini" in the common application-data folder, where this port keeps settings files that have
-// no folder of their own.
-CString GetLogSettingsFile();

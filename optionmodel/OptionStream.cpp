@@ -1,12 +1,12 @@
 #include "optionmodel/OptionStream.h"
 
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <iomanip>
-#include <locale>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "optionmodel/ForceWriteFlags.h"
@@ -66,8 +66,12 @@ const std::vector<BodyEntry>& Body() {
     return body;
 }
 
+// Numbers go out as to_chars writes them: a caller's stream may carry any locale, and it must neither
+// group the digits nor change the decimal point.
 void WriteInteger(std::ostream& out, const char* key, std::int64_t value) {
-    out << key << '=' << value << kItemEnd;
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out << key << '=' << std::string_view(digits, std::size_t(end - digits)) << kItemEnd;
 }
 
 // Texts go out as stored, except that a TAB becomes a space: a TAB would end the item early for a
@@ -82,7 +86,10 @@ void WriteText(std::ostream& out, const char* key, const char* text) {
 
 void WriteDecimal(std::ostream& out, const char* key, std::int32_t value, int decimals) {
     const double scale = decimals == 1 ? 10.0 : 100.0;
-    out << key << '=' << std::fixed << std::setprecision(decimals) << double(value) / scale << kItemEnd;
+    char digits[48];
+    const char* end =
+        std::to_chars(digits, digits + sizeof digits, double(value) / scale, std::chars_format::fixed, decimals).ptr;
+    out << key << '=' << std::string_view(digits, std::size_t(end - digits)) << kItemEnd;
 }
 
 std::int32_t Int32(const ddb::CPrintOptionBase& record, const ddb::OptionKeyInfo& info) {
@@ -200,14 +207,12 @@ void WriteBodyItem(const ddb::CPrintOptionBase& record, std::ostream& out, const
 
 std::string OptionStreamOf(const ddb::CPrintOptionBase& record) {
     std::ostringstream out;
-    out.imbue(std::locale::classic());
     WriteOptionStream(record, out);
     return out.str();
 }
 
 std::string JobOptionStreamOf(const ddb::CPrintOption& record) {
     std::ostringstream out;
-    out.imbue(std::locale::classic());
     WriteJobOptionStream(record, out);
     return out.str();
 }

@@ -13,38 +13,38 @@ namespace ddb {
 // written when the caller's size is too small; sets the caller's size to the image size.
 class ImageWriter {
 public:
-    ImageWriter(void* buffer, std::size_t& size, std::size_t imageSize) : m_out(static_cast<unsigned char*>(buffer)) {
+    ImageWriter(void* buffer, std::size_t& size, std::size_t imageSize) : out_(static_cast<unsigned char*>(buffer)) {
         if (size < imageSize || (!buffer && imageSize > 0))
             throw kDdbErrBufferTooSmall;
         size = imageSize;
     }
     void Put(const void* data, std::size_t n) {
-        std::memcpy(m_out, data, n);
-        m_out += n;
+        std::memcpy(out_, data, n);
+        out_ += n;
     }
-    void* Here() const { return m_out; }
-    void Skip(std::size_t n) { m_out += n; }
+    void* Here() const { return out_; }
+    void Skip(std::size_t n) { out_ += n; }
 
 private:
-    unsigned char* m_out;
+    unsigned char* out_;
 };
 
 class ImageReader {
 public:
     ImageReader(const void* buffer, std::size_t size, std::size_t imageSize)
-        : m_in(static_cast<const unsigned char*>(buffer)) {
+        : in_(static_cast<const unsigned char*>(buffer)) {
         if (size < imageSize || (!buffer && imageSize > 0))
             throw kDdbErrBufferTooSmall;
     }
     void Get(void* data, std::size_t n) {
-        std::memcpy(data, m_in, n);
-        m_in += n;
+        std::memcpy(data, in_, n);
+        in_ += n;
     }
-    const void* Here() const { return m_in; }
-    void Skip(std::size_t n) { m_in += n; }
+    const void* Here() const { return in_; }
+    void Skip(std::size_t n) { in_ += n; }
 
 private:
-    const unsigned char* m_in;
+    const unsigned char* in_;
 };
 
 // Whether the ANSI code page of the platform layer is 932 right now.

@@ -7,7 +7,8 @@
 #include "platform/base/afx.h"
 
 // Reading a stored value: the C library's atoi and atof rules (leading blanks and a sign, then
-// digits; text that does not begin with a number reads 0). Codes beyond the int range stop at its ends.
+// digits; text that does not begin with a number reads 0), with "." whatever the user's locale. Codes
+// beyond the int range stop at its ends.
 int ReadCode(const char* text);
 double ReadLength(const char* text);
 

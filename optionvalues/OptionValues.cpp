@@ -6,6 +6,7 @@
 
 #include "optionvalues/OptionDispatchTables.h"
 #include "optionvalues/ValueLabels.h"
+#include "platform/base/numtext.h"
 
 int ReadCode(const char* text) {
     if (text == nullptr)
@@ -19,7 +20,7 @@ int ReadCode(const char* text) {
 }
 
 double ReadLength(const char* text) {
-    return text == nullptr ? 0.0 : std::strtod(text, nullptr);
+    return text == nullptr ? 0.0 : hv::ParseDouble(text);
 }
 
 void FillCL_TOTO2Choices(CStringList* list, int modelType) {

@@ -24,17 +24,17 @@ public:
 
 template <class Combo> class ComboTarget : public CatalogCombo {
 public:
-    explicit ComboTarget(Combo& combo) : m_combo(combo) {}
-    int GetCurSel() const override { return m_combo.GetCurSel(); }
-    int SetCurSel(int index) override { return m_combo.SetCurSel(index); }
+    explicit ComboTarget(Combo& combo) : combo_(combo) {}
+    int GetCurSel() const override { return combo_.GetCurSel(); }
+    int SetCurSel(int index) override { return combo_.SetCurSel(index); }
     int FindStringExact(int startAfter, LPCTSTR text) const override {
-        return m_combo.FindStringExact(startAfter, text);
+        return combo_.FindStringExact(startAfter, text);
     }
-    int DeleteString(UINT index) override { return m_combo.DeleteString(index); }
-    int InsertString(int index, LPCTSTR text) override { return m_combo.InsertString(index, text); }
+    int DeleteString(UINT index) override { return combo_.DeleteString(index); }
+    int InsertString(int index, LPCTSTR text) override { return combo_.InsertString(index, text); }
 
 private:
-    Combo& m_combo;
+    Combo& combo_;
 };
 
 class CServerCatalog {

@@ -10,15 +10,42 @@ if [ ! -x "$bin/printserver" ] || [ ! -x "$bin/sendjob" ]; then
     echo "The stand-in print server and the sender are not built yet."
     exit 0
 fi
-addr=${HV_DEMO_ADDRESS:-127.0.0.2}
 spool=$(mktemp -d)
-"$bin/printserver" --address "$addr" --spool "$spool" &
-server=$!
-trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-    (exec 3<>"/dev/tcp/$addr/80") 2>/dev/null && break
-    sleep 0.1
+server=""
+trap 'if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; fi' EXIT
+
+# The server prints one line once it listens. On an address another server holds it exits instead,
+# and the next address is tried (HV_DEMO_ADDRESS names the only one to try).
+start_server() {
+    local line=""
+    exec 3< <(exec "$bin/printserver" --address "$1" --spool "$spool")
+    server=$!
+    if read -r -t 10 line <&3 && [[ $line == "printserver: listening"* ]]; then
+        return 0
+    fi
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+    server=""
+    exec 3<&-
+    return 1
+}
+if [ -n "${HV_DEMO_ADDRESS:-}" ]; then
+    addresses=("$HV_DEMO_ADDRESS")
+else
+    addresses=()
+    for n in $(seq 2 20); do addresses+=("127.0.0.$n"); done
+fi
+addr=""
+for candidate in "${addresses[@]}"; do
+    if start_server "$candidate"; then
+        addr=$candidate
+        break
+    fi
 done
+if [ -z "$addr" ]; then
+    echo "The stand-in print server found no free address among ${addresses[*]}." >&2
+    exit 1
+fi
 "$bin/sendjob" "$addr" data/samples/sample.ps
 echo "Spool folder of the stand-in server: $spool"
 ls -lR "$spool"

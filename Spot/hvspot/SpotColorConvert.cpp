@@ -115,29 +115,29 @@ CHVSpotColorConvertFCM1::CHVSpotColorConvertFCM1() = default;
 CHVSpotColorConvertFCM1::~CHVSpotColorConvertFCM1() = default;
 
 int CHVSpotColorConvertFCM1::Init(const std::string& profileFolder) {
-    BuildTexts(profileFolder, profileFolder_);
-    thirdPath_ = profileFolder_ + "3to3";
-    return hv::PathExists(thirdPath_) ? 0 : 1;
+    BuildTexts(profileFolder, m_profileFolder);
+    m_thirdPath = m_profileFolder + "3to3";
+    return hv::PathExists(m_thirdPath) ? 0 : 1;
 }
 
 int CHVSpotColorConvertFCM1::SetProfile(const char* targetProfilePath, int intent, int /*reserved*/) {
-    labToCmyk_.reset();
-    cmykToLab_.reset();
-    secondPath_ = targetProfilePath ? targetProfilePath : "";
-    if (!hv::PathExists(secondPath_) || intent < 0 || intent > 3)
+    m_labToCmyk.reset();
+    m_cmykToLab.reset();
+    m_secondPath = targetProfilePath ? targetProfilePath : "";
+    if (!hv::PathExists(m_secondPath) || intent < 0 || intent > 3)
         return 1;
-    auto target = hv::color::Profile::Open(hv::ToOsPath(secondPath_));
-    auto lab = hv::color::Profile::Open(hv::ToOsPath(thirdPath_));
+    auto target = hv::color::Profile::Open(hv::ToOsPath(m_secondPath));
+    auto lab = hv::color::Profile::Open(hv::ToOsPath(m_thirdPath));
     if (!target || !lab)
         return 1;
     const auto chosen = static_cast<hv::color::Intent>(intent);
-    labToCmyk_ =
+    m_labToCmyk =
         hv::color::Transform::Create(*lab, hv::color::Format::Lab16, *target, hv::color::Format::Cmyk16, chosen);
-    cmykToLab_ =
+    m_cmykToLab =
         hv::color::Transform::Create(*target, hv::color::Format::Cmyk16, *lab, hv::color::Format::Lab16, chosen);
-    if (!labToCmyk_ || !cmykToLab_) {
-        labToCmyk_.reset();
-        cmykToLab_.reset();
+    if (!m_labToCmyk || !m_cmykToLab) {
+        m_labToCmyk.reset();
+        m_cmykToLab.reset();
         return 1;
     }
     return 0;
@@ -152,7 +152,7 @@ int CHVSpotColorConvertFCM1::CMYKtoLab(const float CMYK[4], float Lab[3]) {
 }
 
 int CHVSpotColorConvertFCM1::LabtoCMYKArray(const float* Lab, float* CMYK, int count) {
-    if (!labToCmyk_ || count < 0 || (count > 0 && (!Lab || !CMYK)))
+    if (!m_labToCmyk || count < 0 || (count > 0 && (!Lab || !CMYK)))
         return 1;
     const std::size_t n = std::size_t(count);
     std::vector<std::uint16_t> in(n * 3), out(n * 4, 0);
@@ -161,20 +161,20 @@ int CHVSpotColorConvertFCM1::LabtoCMYKArray(const float* Lab, float* CMYK, int c
         in[i * 3 + 1] = EncodeLabAB(Lab[i * 3 + 1]);
         in[i * 3 + 2] = EncodeLabAB(Lab[i * 3 + 2]);
     }
-    labToCmyk_->Apply(in.data(), out.data(), n);
+    m_labToCmyk->Apply(in.data(), out.data(), n);
     for (std::size_t i = 0; i < n * 4; ++i)
         CMYK[i] = DecodeCmyk(out[i]);
     return 0;
 }
 
 int CHVSpotColorConvertFCM1::CMYKtoLabArray(const float* CMYK, float* Lab, int count) {
-    if (!cmykToLab_ || count < 0 || (count > 0 && (!Lab || !CMYK)))
+    if (!m_cmykToLab || count < 0 || (count > 0 && (!Lab || !CMYK)))
         return 1;
     const std::size_t n = std::size_t(count);
     std::vector<std::uint16_t> in(n * 4), out(n * 3, 0);
     for (std::size_t i = 0; i < n * 4; ++i)
         in[i] = EncodeCmyk(CMYK[i]);
-    cmykToLab_->Apply(in.data(), out.data(), n);
+    m_cmykToLab->Apply(in.data(), out.data(), n);
     for (std::size_t i = 0; i < n; ++i) {
         Lab[i * 3] = DecodeLabL(out[i * 3]);
         Lab[i * 3 + 1] = DecodeLabAB(out[i * 3 + 1]);
@@ -185,37 +185,37 @@ int CHVSpotColorConvertFCM1::CMYKtoLabArray(const float* CMYK, float* Lab, int c
 
 // ---- converter of the outside library ----
 
-CHVSpotColorConvert::CHVSpotColorConvert(std::string libraryPath) : libraryPath_(std::move(libraryPath)) {}
+CHVSpotColorConvert::CHVSpotColorConvert(std::string libraryPath) : m_libraryPath(std::move(libraryPath)) {}
 
 int CHVSpotColorConvert::Init(const std::string& profileFolder) {
-    BuildTexts(profileFolder, profileFolder_);
-    secondPath_ = profileFolder_ + "Wide1.icc";
-    thirdPath_ = profileFolder_ + "K_REPLACE.TXT";
-    conversionProfile_ = secondPath_;
-    if (!hv::PathExists(secondPath_))
+    BuildTexts(profileFolder, m_profileFolder);
+    m_secondPath = m_profileFolder + "Wide1.icc";
+    m_thirdPath = m_profileFolder + "K_REPLACE.TXT";
+    m_conversionProfile = m_secondPath;
+    if (!hv::PathExists(m_secondPath))
         return 1;
-    return hv::PathExists(thirdPath_) ? 0 : 1;
+    return hv::PathExists(m_thirdPath) ? 0 : 1;
 }
 
 int CHVSpotColorConvert::SetProfile(const char* targetProfilePath, int /*intent*/, int /*reserved*/) {
     // A chosen target profile is used rather than silently replaced by "Wide1.icc"; without one
     // the converter keeps its own profile. The library's interface carries no intent.
     if (!targetProfilePath || !*targetProfilePath) {
-        conversionProfile_ = secondPath_;
+        m_conversionProfile = m_secondPath;
         return 0;
     }
     if (!hv::PathExists(targetProfilePath))
         return 1;
-    conversionProfile_ = targetProfilePath;
+    m_conversionProfile = targetProfilePath;
     return 0;
 }
 
 int CHVSpotColorConvert::LabtoCMYK(const float Lab[3], float CMYK[4]) {
-    const MorvcpApi* api = BindMorvcp(libraryPath_);
+    const MorvcpApi* api = BindMorvcp(m_libraryPath);
     if (!api || !Lab || !CMYK)
         return 1;
-    CurrentFolderScope folder(profileFolder_);
-    void* profile = api->open(conversionProfile_.c_str());
+    CurrentFolderScope folder(m_profileFolder);
+    void* profile = api->open(m_conversionProfile.c_str());
     if (!profile)
         return 1;
     float fractions[4] = {};
@@ -229,14 +229,14 @@ int CHVSpotColorConvert::LabtoCMYK(const float Lab[3], float CMYK[4]) {
 }
 
 int CHVSpotColorConvert::CMYKtoLab(const float CMYK[4], float Lab[3]) {
-    const MorvcpApi* api = BindMorvcp(libraryPath_);
+    const MorvcpApi* api = BindMorvcp(m_libraryPath);
     if (!api || !Lab || !CMYK)
         return 1;
-    CurrentFolderScope folder(profileFolder_);
+    CurrentFolderScope folder(m_profileFolder);
     float fractions[4];
     for (int i = 0; i < 4; ++i)
         fractions[i] = CMYK[i] / 100.0f;
-    void* profile = api->open(conversionProfile_.c_str());
+    void* profile = api->open(m_conversionProfile.c_str());
     if (!profile)
         return 1;
     float result[3] = {};

@@ -25,14 +25,14 @@ public:
     // 0 done; 1 failed.
     virtual int SetProfile(const char* targetProfilePath, int intent, int reserved) = 0;
 
-    const std::string& ProfileFolder() const { return profileFolder_; }
-    const std::string& SecondPath() const { return secondPath_; }
-    const std::string& ThirdPath() const { return thirdPath_; }
+    const std::string& ProfileFolder() const { return m_profileFolder; }
+    const std::string& SecondPath() const { return m_secondPath; }
+    const std::string& ThirdPath() const { return m_thirdPath; }
 
 protected:
-    std::string profileFolder_;
-    std::string secondPath_;
-    std::string thirdPath_;
+    std::string m_profileFolder;
+    std::string m_secondPath;
+    std::string m_thirdPath;
 };
 
 // Converts through the colour-management transforms of a CMYK target profile and the Lab
@@ -49,8 +49,8 @@ public:
     int SetProfile(const char* targetProfilePath, int intent, int reserved) override;
 
 private:
-    std::unique_ptr<hv::color::Transform> labToCmyk_;
-    std::unique_ptr<hv::color::Transform> cmykToLab_;
+    std::unique_ptr<hv::color::Transform> m_labToCmyk;
+    std::unique_ptr<hv::color::Transform> m_cmykToLab;
 };
 
 // Converts through the outside library hvmorvcp, bound on first use from the program's folder,
@@ -67,11 +67,11 @@ public:
     int SetProfile(const char* targetProfilePath, int intent, int reserved) override;
 
     // The profile the conversions open.
-    const std::string& ConversionProfile() const { return conversionProfile_; }
+    const std::string& ConversionProfile() const { return m_conversionProfile; }
 
 private:
-    std::string libraryPath_;
-    std::string conversionProfile_;
+    std::string m_libraryPath;
+    std::string m_conversionProfile;
 };
 
 // 16-bit channel encodings of the colour-managed converter: Lab L 0..65280 for 0..100, a and b

@@ -263,8 +263,15 @@ int main(int argc, char** argv) {
     g_server = Spawn(
         {HV_BINARY_DIR "/bin/printserver", "--address", kAddress, "--spool", (g_folder / "spool").string()}, fds[1]);
     ::close(fds[1]);
+    // The server prints one line once it listens; on a taken address it exits instead.
+    std::string line;
     char c;
-    while (::read(fds[0], &c, 1) == 1 && c != '\n') {
+    while (::read(fds[0], &c, 1) == 1 && c != '\n')
+        line.push_back(c);
+    if (line.rfind("printserver: listening", 0) != 0) {
+        std::fprintf(stderr, "the stand-in server could not listen on %s\n", kAddress.c_str());
+        ::waitpid(g_server, nullptr, 0);
+        return 1;
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

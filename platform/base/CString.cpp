@@ -1,7 +1,8 @@
 #include "platform/base/CString.h"
 
+#include "platform/base/numtext.h"
+
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -59,7 +60,8 @@ void CString::FormatImpl(bool append, const char* format, ...) {
     va_end(args);
 }
 
-// Both format into a separate buffer first: an argument may be this string's own text.
+// Both format into a separate buffer first: an argument may be this string's own text. Numbers take
+// "." whatever the user's locale.
 void CString::FormatV(LPCTSTR format, va_list args) {
     std::string out;
     if (FormatInto(out, format, args))
@@ -80,7 +82,7 @@ bool CString::FormatInto(std::string& out, LPCTSTR format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     char small[256];
-    const int n = vsnprintf(small, sizeof small, format, copy);
+    const int n = hv::FormatV(small, sizeof small, format, copy);
     va_end(copy);
     if (n < 0)
         return false;
@@ -89,7 +91,7 @@ bool CString::FormatInto(std::string& out, LPCTSTR format, va_list args) {
         return true;
     }
     out.resize(std::size_t(n) + 1);
-    vsnprintf(out.data(), std::size_t(n) + 1, format, args);
+    hv::FormatV(out.data(), std::size_t(n) + 1, format, args);
     out.resize(std::size_t(n));
     return true;
 }

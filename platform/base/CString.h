@@ -93,7 +93,8 @@ public:
     void SetString(const char* s, int length) { *this = CString(s, length); }
     void SetString(const char* s) { *this = s; }
 
-    // Formatting (printf semantics). The id overloads take the format from the string resources.
+    // Formatting (printf semantics of the C locale: "." in numbers). The id overloads take the format from
+    // the string resources.
     template <class... Args> void Format(LPCTSTR format, const Args&... args) {
         FormatImpl(false, format, hv::detail::FormatArg(args)...);
     }

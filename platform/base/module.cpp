@@ -107,19 +107,31 @@ CString LibraryFileName(const CString& name) {
     return "lib" + base + ".so";
 }
 
-HMODULE LoadLibraryFromModuleFolder(const CString& name) {
+namespace {
+
+HMODULE LoadLibraryFromFolder(const CString& folder, const CString& name) {
     const CString file = LibraryFileName(name);
-    if (file.IsEmpty()) {
-        SetLastError(ERROR_INVALID_NAME);
+    if (file.IsEmpty() || folder.IsEmpty()) {
+        SetLastError(file.IsEmpty() ? ERROR_INVALID_NAME : ERROR_MOD_NOT_FOUND);
         return nullptr;
     }
-    const CString path = CombinePath(GetProgramFolder(), file);
+    const CString path = CombinePath(folder, file);
     void* handle = dlopen(ToOsPath(path.view()).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         SetLastError(PathExists(path) ? ERROR_INVALID_FUNCTION : ERROR_MOD_NOT_FOUND);
         return nullptr;
     }
     return reinterpret_cast<HMODULE>(handle);
+}
+
+} // namespace
+
+HMODULE LoadLibraryFromModuleFolder(const CString& name) {
+    return LoadLibraryFromFolder(GetProgramFolder(), name);
+}
+
+HMODULE LoadLibraryFromFolderOf(const void* address, const CString& name) {
+    return LoadLibraryFromFolder(GetPathFolder(GetModulePathOf(address)), name);
 }
 
 void RegisterVersionResource(std::string_view module, const VersionResource& resource) {

@@ -2,9 +2,10 @@
 // Modules: the running program, the shared libraries of the system, and libraries loaded by name.
 //
 // A library is loaded only from the program's own folder (the folder of the running
-// executable), never through the search path: hv::LoadLibraryFromModuleFolder("X.dll") opens
-// "<program folder>/libX.so" (a name ending in ".so" is used as it stands); names holding a
-// separator or ".." are refused. GetProcAddress finds an exported symbol, FreeLibrary unloads.
+// executable), or from the folder of a given library, never through the search path:
+// hv::LoadLibraryFromModuleFolder("X.dll") opens "<program folder>/libX.so" (a name ending in
+// ".so" is used as it stands); names holding a separator or ".." are refused. GetProcAddress finds an exported symbol,
+// FreeLibrary unloads.
 //
 // Version resources are registered per module name like the string tables (resources.h).
 
@@ -34,6 +35,9 @@ void SetProgramModuleName(std::string_view name);
 std::string GetProgramModuleName();
 
 HMODULE LoadLibraryFromModuleFolder(const CString& name);
+// The same from the folder of the shared library that holds address (a library that loads its
+// neighbours by name, wherever the program that loaded it lives).
+HMODULE LoadLibraryFromFolderOf(const void* address, const CString& name);
 // The file name LoadLibraryFromModuleFolder opens for name ("X.dll" -> "libX.so"); empty when
 // the name is refused.
 CString LibraryFileName(const CString& name);

@@ -3,6 +3,7 @@
 #include "platform/base/cp932.h"
 #include "platform/base/files.h"
 #include "platform/base/report.h"
+#include "platform/base/system.h"
 
 #include <cstring>
 #include <mutex>
@@ -341,3 +342,10 @@ BOOL WriteAppProfileInt(LPCTSTR section, LPCTSTR key, int value) {
 }
 
 } // namespace hv
+
+CString GetLogSettingsFile() {
+    CString folder;
+    if (!hv::GetKnownFolder(hv::KnownFolder::CommonAppData, false, folder))
+        return CString("HVSVR.ini");
+    return hv::CombinePath(folder, "HVSVR.ini");
+}

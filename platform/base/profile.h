@@ -45,6 +45,11 @@ BOOL WriteAppProfileInt(LPCTSTR section, LPCTSTR key, int value);
 
 } // namespace hv
 
+// "HVSVR.ini", the logs' settings file, which Windows programs look for in the Windows folder: in
+// the common application-data folder, where this port keeps settings files that have no folder of
+// their own ("HVSVR.ini" in the working folder when there is no home folder).
+CString GetLogSettingsFile();
+
 // The "A" (code-page) names of the same functions.
 inline DWORD GetPrivateProfileStringA(LPCTSTR section, LPCTSTR key, LPCTSTR defaultValue, LPTSTR buffer, DWORD size,
                                       LPCTSTR fileName) {

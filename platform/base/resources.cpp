@@ -141,6 +141,25 @@ bool LoadModuleString(std::string_view module, UINT id, CString& out) {
     return m && Lookup(r, *m, id, out);
 }
 
+bool LoadModuleLanguageString(std::string_view module, std::string_view language, UINT id, CString& out) {
+    out.Empty();
+    Registry& r = Reg();
+    std::lock_guard lock(r.mutex);
+    const ModuleResources* m = FindModule(r, module);
+    if (!m)
+        return false;
+    for (const auto& [name, set] : m->strings) {
+        if (!cp932::EqualNoCase(name, language))
+            continue;
+        auto it = set.find(id);
+        if (it == set.end())
+            return false;
+        out = CString(it->second);
+        return true;
+    }
+    return false;
+}
+
 CString LoadModuleString(std::string_view module, UINT id) {
     CString s;
     LoadModuleString(module, id, s);

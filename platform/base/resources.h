@@ -70,6 +70,9 @@ void SetModuleResourceLanguage(std::string_view module, std::string_view languag
 // The string of id in module, CP932; false (and out emptied) when the module does not have it.
 bool LoadModuleString(std::string_view module, UINT id, CString& out);
 CString LoadModuleString(std::string_view module, UINT id);
+// The string of id in one language set of module ("JPN", "ENU" ...), with no fall-back to another
+// set: false (and out emptied) when that set lacks the id or the module has no such set.
+bool LoadModuleLanguageString(std::string_view module, std::string_view language, UINT id, CString& out);
 // Current resource module first, then the others.
 bool LoadResourceString(UINT id, CString& out);
 

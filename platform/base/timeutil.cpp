@@ -132,6 +132,22 @@ ULONGLONG GetTickCount64() {
             .count());
 }
 
+BOOL QueryPerformanceCounter(LARGE_INTEGER* count) {
+    if (!count)
+        return FALSE;
+    count->QuadPart = LONGLONG(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
+    return TRUE;
+}
+
+BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency) {
+    if (!frequency)
+        return FALSE;
+    frequency->QuadPart = 1000000000;
+    return TRUE;
+}
+
 void Sleep(DWORD milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }

@@ -11,6 +11,9 @@
 // compare two ticks by their difference, never by their order.
 DWORD GetTickCount();
 ULONGLONG GetTickCount64();
+// A monotonic high-resolution counter and its counts per second; TRUE always.
+BOOL QueryPerformanceCounter(LARGE_INTEGER* count);
+BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency);
 void Sleep(DWORD milliseconds);
 void GetLocalTime(LPSYSTEMTIME time);
 void GetSystemTime(LPSYSTEMTIME time);

@@ -2,6 +2,7 @@
 
 #include "platform/base/cp932.h"
 #include "platform/base/images.h"
+#include "platform/base/numtext.h"
 #include "platform/qt/fields.h"
 #include "platform/ui/afxwin.h"
 #include "platform/ui/editfield.h"
@@ -1410,6 +1411,18 @@ bool DisplayAvailable() {
     }
     return false;
 }
+
+namespace {
+
+// Creating the application object sets the process locale from the environment; the numbers the system
+// writes and reads keep "." all the same. Qt calls this inside every QApplication constructor, whoever
+// makes it.
+void KeepNumbersClassic() {
+    hv::KeepNumericLocaleC();
+}
+Q_COREAPP_STARTUP_FUNCTION(KeepNumbersClassic)
+
+} // namespace
 
 bool InstallDefaultDriver(int& argc, char** argv) {
     if (!DisplayAvailable()) {

@@ -1,6 +1,7 @@
 #include "platform/ui/ddx.h"
 
 #include "platform/base/cp932.h"
+#include "platform/base/numtext.h"
 #include "platform/base/resources.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/msgbox.h"
@@ -147,7 +148,7 @@ void DDX_Text(CDataExchange* pDX, int id, double& value) {
         CWnd::FromHandle(control)->GetWindowText(text);
         errno = 0;
         char* end = nullptr;
-        double v = std::strtod(text, &end);
+        double v = hv::ParseDouble(text, &end);
         if (end == static_cast<const char*>(text) || errno == ERANGE || !OnlySpaces(end)) {
             Report(Message("数値を入力してください。"));
             pDX->Fail();

@@ -36,6 +36,7 @@ void DDX_Text(CDataExchange* pDX, int id, CString& value);
 void DDX_Text(CDataExchange* pDX, int id, int& value);
 void DDX_Text(CDataExchange* pDX, int id, UINT& value); // also DWORD
 void DDX_Text(CDataExchange* pDX, int id, long& value);
+// Numbers are read and shown with "." whatever the user's locale.
 void DDX_Text(CDataExchange* pDX, int id, double& value);
 void DDX_Check(CDataExchange* pDX, int id, int& value);
 // value is the index of the checked radio button of the group that starts at id (-1: none).

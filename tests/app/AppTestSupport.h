@@ -8,7 +8,7 @@
 #include "platform/base/module.h"
 #include "platform/base/resources.h"
 #include "platform/base/system.h"
-#include "platform/base/testing/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "platform/ui/scripted.h"
 #include "platform/ui/window.h"
 #include "resources/VarnexStrings.h"
@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>

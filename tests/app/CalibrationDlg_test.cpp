@@ -1,7 +1,7 @@
 #include "AppDialogTest.h"
 
 #include "app/CalibrationDlg.h"
-#include "platform/base/testing/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,3 +1,4 @@
+#include "tests/support/Files.h"
 #include "app/CalibrationJobs.h"
 
 #include "app/ModelKind.h"
@@ -65,7 +66,7 @@ protected:
     }
 
     static std::string Field(const fs::path& job, const std::string& key) {
-        std::string text = ReadFile(job / "options.txt");
+        std::string text = hv::testing::ReadBytes(job / "options.txt");
         std::size_t at = text.find(key + "=");
         if (at == std::string::npos || (at > 0 && text[at - 1] != '\n'))
             return "<none>";
@@ -111,8 +112,8 @@ TEST_F(CalibrationJobs, EachImageGoesAloneAsAJobOfItsCalibrationKind) {
     EXPECT_EQ(Field(jobs[0], "CALIB_JOB"), "1");
     EXPECT_EQ(Field(jobs[1], "CALIB_JOB"), "2");
     EXPECT_EQ(Field(jobs[0], "JOB_NAME"), "<none>");
-    EXPECT_TRUE(ReadFile(jobs[0] / "target.tif") == ReadFile(target));
-    EXPECT_TRUE(ReadFile(jobs[1] / "sheet.tif") == ReadFile(sheet));
+    EXPECT_TRUE(hv::testing::ReadBytes(jobs[0] / "target.tif") == hv::testing::ReadBytes(target));
+    EXPECT_TRUE(hv::testing::ReadBytes(jobs[1] / "sheet.tif") == hv::testing::ReadBytes(sheet));
     EXPECT_TRUE(ui.MessageBoxes().empty());
 }
 

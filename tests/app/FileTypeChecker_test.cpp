@@ -1,44 +1,22 @@
 #include "app/FileTypeChecker.h"
 #include "platform/base/files.h"
 #include "platform/base/report.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path TestFolder() {
-    const char* base = std::getenv("HV_TEST_TMP");
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    // Outside a test (suite set-up) the folder is per process: CTest runs the cases side by side.
-    fs::path folder =
-        (base ? fs::path(base) : fs::temp_directory_path()) / "app" /
-        (info ? std::string(info->test_suite_name()) + "_" + info->name() : "suite_" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-}
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using hv::testing::ReadBytes;
+using hv::testing::TempFolder;
+using hv::testing::WriteBytes;
 
 std::string Word(std::uint32_t v, bool bigEndian) {
     std::string w(4, '\0');
@@ -102,7 +80,8 @@ TEST(FileType, FirstBytesDecideTheKind) {
         {"empty", "", kFileTypeUnknown},
         {"one byte %", "%", kFileTypeUnknown},
     };
-    const fs::path folder = TestFolder();
+    const TempFolder tmp;
+    const fs::path folder = tmp.Path();
     for (const auto& c : cases) {
         EXPECT_EQ(CFileTypeChecker::GetHeaderType(c.header), c.type) << c.name;
         const fs::path file = folder / "doc.bin";
@@ -133,7 +112,8 @@ TEST(FileType, HeaderPatternMatch) {
 }
 
 TEST(FileType, ZipByItsExactExtensionOnly) {
-    const fs::path folder = TestFolder();
+    const TempFolder tmp;
+    const fs::path folder = tmp.Path();
     // Not opened: a missing file with the extension ".zip" is still a ZIP archive.
     const std::string missing = (folder / "missing.zip").string();
     EXPECT_EQ(CFileTypeChecker(missing.c_str()).GetFileType(), kFileTypeZip);
@@ -144,7 +124,8 @@ TEST(FileType, ZipByItsExactExtensionOnly) {
 }
 
 TEST(FileType, AFileThatCannotBeOpenedThrowsTheFileException) {
-    const std::string path = (TestFolder() / "none.pdf").string();
+    const TempFolder tmp;
+    const std::string path = tmp / "none.pdf";
     try {
         CFileTypeChecker(path.c_str()).GetFileType();
         ADD_FAILURE() << "no exception";
@@ -159,11 +140,13 @@ TEST(FileType, AFileThatCannotBeOpenedThrowsTheFileException) {
 class RealFiles : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_folder = new fs::path(TestFolder());
+        s_tmp = new TempFolder;
+        s_folder = new fs::path(s_tmp->Path());
         const fs::path in = *s_folder / "in.ps";
         WriteBytes(in, "%!PS\n/Helvetica findfont 20 scalefont setfont 72 72 moveto (Sample) show\n"
                        "10 10 100 100 rectfill showpage\n");
-        const std::string gs = "gs -q -dBATCH -dNOPAUSE -dSAFER -r20 ";
+        // Each program gets a bound, so that one that hangs fails the suite in seconds.
+        const std::string gs = "timeout 20 gs -q -dBATCH -dNOPAUSE -dSAFER -r20 ";
         const std::string src = " '" + in.string() + "'";
         s_made =
             std::system(
@@ -177,13 +160,15 @@ protected:
                 (gs + "-sDEVICE=tiff24nc -sOutputFile='" + (*s_folder / "gs.tif").string() + "'" + src).c_str()) == 0 &&
             std::system((gs + "-sDEVICE=jpeg -sOutputFile='" + (*s_folder / "gs.jpg").string() + "'" + src).c_str()) ==
                 0 &&
-            std::system(
-                ("tiffcp -B '" + (*s_folder / "gs.tif").string() + "' '" + (*s_folder / "mm.tif").string() + "'")
-                    .c_str()) == 0;
+            std::system(("timeout 20 tiffcp -B '" + (*s_folder / "gs.tif").string() + "' '" +
+                         (*s_folder / "mm.tif").string() + "'")
+                            .c_str()) == 0;
     }
     static void TearDownTestSuite() {
         delete s_folder;
         s_folder = nullptr;
+        delete s_tmp;
+        s_tmp = nullptr;
     }
 
     static int TypeOf(const fs::path& path) {
@@ -191,9 +176,11 @@ protected:
         return CFileTypeChecker(p.c_str()).GetFileType();
     }
 
+    static TempFolder* s_tmp;
     static fs::path* s_folder;
     static bool s_made;
 };
+TempFolder* RealFiles::s_tmp = nullptr;
 fs::path* RealFiles::s_folder = nullptr;
 bool RealFiles::s_made = false;
 
@@ -241,7 +228,8 @@ TEST_F(RealFiles, JpegWithoutItsJfifSegmentIsStillJpeg) {
 }
 
 TEST(TotalFileSize, SumsTheListAndDropsFilesThatAreGone) {
-    const fs::path folder = TestFolder();
+    const TempFolder tmp;
+    const fs::path folder = tmp.Path();
     WriteBytes(folder / "a", std::string(1000, 'a'));
     WriteBytes(folder / "b", std::string(24, 'b'));
     CStringArray files;

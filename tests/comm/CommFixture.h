@@ -4,6 +4,9 @@
 
 #include "comm/HVTSS_Diveriz.h"
 #include "comm/QuorilPlatform.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/Waits.h"
 #include "tools/printserver/PrintServer.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +29,7 @@
 namespace hv::test {
 
 namespace fs = std::filesystem;
+using hv::testing::ReadBytes;
 
 struct Message {
     HWND window;
@@ -35,7 +39,7 @@ struct Message {
     unsigned Kind() const { return wParam & 0xFFFF; }
 };
 
-// Everything the library posts, in order; waits without polling.
+// Everything the library posts, in order; waits without polling, and at most hv::testing::kWorkerBound.
 class MessageLog {
 public:
     static MessageLog& Instance() {
@@ -57,16 +61,19 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         messages_.clear();
     }
-    // The finished code of job id, waiting for it.
+    // The finished code of job id, waiting for it; -1 (and the test fails) when the job does not
+    // finish within the bound.
     int WaitFinished(unsigned id) {
         std::unique_lock<std::mutex> lock(mutex_);
         int code = -1;
-        changed_.wait(lock, [&] {
+        const bool finished = changed_.wait_for(lock, hv::testing::kWorkerBound, [&] {
             for (const auto& m : messages_)
                 if (m.Id() == id && m.Kind() == 0)
                     code = int(m.lParam);
             return code >= 0;
         });
+        if (!finished)
+            ADD_FAILURE() << "job " << id << " did not finish within " << hv::testing::kWorkerBound.count() << " ms";
         return code;
     }
     std::vector<Message> Of(unsigned id) {
@@ -92,17 +99,6 @@ private:
 };
 
 inline HWND const kWindow = reinterpret_cast<HWND>(0x1234);
-
-// A folder of the test's own under the build's test folder.
-inline fs::path TestFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const char* root = std::getenv("HV_TEST_TMP");
-    fs::path folder = fs::path(root ? root : HV_BINARY_DIR "/testtmp") /
-                      (std::string("comm-") + info->test_suite_name() + "-" + info->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
 
 // Loopback address derived from the test's name, so that tests running side by side do not meet.
 inline std::string AddressFor(std::uint32_t seed) {
@@ -148,11 +144,6 @@ inline void WriteDocument(const fs::path& path, std::size_t size) {
     }
 }
 
-inline std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 inline QuorilServer MakeServer(const std::string& address, const std::string& printer = "ZT-PW4410-1") {
     QuorilServer server{};
     std::strncpy(server.serverAddress, address.c_str(), sizeof server.serverAddress - 1);
@@ -172,15 +163,29 @@ inline std::vector<fs::path> SpooledJobs(const fs::path& spool) {
     return jobs;
 }
 
+// QuorilFinalize waits for every worker; here a worker that hangs fails the test within the bound
+// (and is left to itself) instead of holding it.
+inline bool FinalizeWithinBound() {
+    // Once given up, the waiting call still runs: a second one would wait for the same worker.
+    static bool givenUp = false;
+    if (givenUp)
+        return false;
+    hv::testing::TestThread finalize([] { QuorilFinalize(); });
+    givenUp = !finalize.Join();
+    EXPECT_FALSE(givenUp) << "QuorilFinalize still waits for a worker after " << hv::testing::kWorkerBound.count()
+                          << " ms";
+    return !givenUp;
+}
+
 class CommTest : public ::testing::Test {
 protected:
     void SetUp() override {
         hv::comm::SetPostFunction(&MessageLog::Post);
         MessageLog::Instance().Clear();
-        folder_ = TestFolder();
+        folder_ = tmp_.Path();
         spool_ = folder_ / "spool";
     }
-    void TearDown() override { QuorilFinalize(); }
+    void TearDown() override { FinalizeWithinBound(); }
 
     // Starts the stand-in with the given faults (and options changed by adjust).
     void StartServer(std::vector<std::string> faults = {},
@@ -219,6 +224,7 @@ protected:
         return MessageLog::Instance().WaitFinished(id);
     }
 
+    hv::testing::TempFolder tmp_;
     fs::path folder_;
     fs::path spool_;
     std::unique_ptr<hv::printserver::PrintServer> server_;

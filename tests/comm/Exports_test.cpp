@@ -21,7 +21,7 @@ TEST_F(Exports, JobIdsWrapAndSkipIdsStillKept) {
     EXPECT_EQ(wrapped, 2);
     for (WORD id : {last, wrapped})
         EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 0);
-    QuorilFinalize();
+    ASSERT_TRUE(FinalizeWithinBound());
     hv::comm::SetJobIdCounter(65535);
     WORD afterFinalize = QuorilPrinterList(&record, kWindow);
     EXPECT_EQ(afterFinalize, 1) << "with the map emptied, 1 follows 65535";
@@ -79,13 +79,13 @@ TEST_F(Exports, FinalizeWaitsForARunningUpload) {
     QuorilServer record = MakeServer(address_);
     int count = 0;
     WORD id = QuorilUpload(&record, nullptr, &count, Document(100).c_str(), kWindow);
-    QuorilFinalize();
+    ASSERT_TRUE(FinalizeWithinBound());
     auto messages = MessageLog::Instance().Of(id);
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back().Kind(), 0u);
     EXPECT_EQ(messages.back().lParam, 0u);
     EXPECT_EQ(QuorilCancel(id), 0) << "the job is gone after the clean-up";
-    QuorilFinalize(); // nothing left: returns at once
+    EXPECT_TRUE(FinalizeWithinBound()); // nothing left: returns at once
 }
 
 TEST_F(Exports, NullOptionListIsAnEmptyList) {
@@ -112,7 +112,7 @@ TEST_F(Exports, MessagesReachAWindowOfTheWindowLayer) {
     ASSERT_TRUE(window);
     QuorilServer record = MakeServer(address_);
     WORD id = QuorilUpload(&record, nullptr, nullptr, Document(5000).c_str(), window);
-    QuorilFinalize(); // every message is posted once the worker has ended
+    ASSERT_TRUE(FinalizeWithinBound()); // every message is posted once the worker has ended
     const UINT message = RegisterWindowMessage("HV_QUORIL_UPLOAD_MESSAGE");
     std::vector<std::pair<WPARAM, LPARAM>> got;
     MSG msg;

@@ -63,7 +63,7 @@ TEST_F(JobSave, FileHoldsThreeTaggedRecords) {
     std::string options = "A=1\t\tB=%26\t\tOUT_DEVC=PrinterX\t\tNOUI_USR=" + user + "\t\tDOC_NAME=put.ps";
     expected += std::string("\x17\x27\0\0", 4) + char(options.size()) + std::string("\0\0\0\0\x01\0\0", 7) + options;
     expected += std::string("\x15\x27\0\0\x0A\0\0\0\0\x01\0\0", 12) + "0123456789";
-    EXPECT_EQ(ReadFile(target), expected);
+    EXPECT_EQ(ReadBytes(target), expected);
 }
 
 TEST_F(JobSave, OptionTextVariants) {
@@ -95,7 +95,7 @@ TEST_F(JobSave, ProgressAndResults) {
     EXPECT_EQ(MessageLog::Instance().Progress(id), (std::vector<std::uint32_t>{4096, 8192, 10000}));
     ASSERT_EQ(Save(MakeServer("x"), {"A=1"}, Document(0, "empty.ps"), folder_ / "e.jbf", &id), 0);
     EXPECT_TRUE(MessageLog::Instance().Progress(id).empty());
-    EXPECT_EQ(ReadFile(folder_ / "e.jbf").substr(ReadFile(folder_ / "e.jbf").size() - 12),
+    EXPECT_EQ(ReadBytes(folder_ / "e.jbf").substr(ReadBytes(folder_ / "e.jbf").size() - 12),
               std::string("\x15\x27\0\0\0\0\0\0\0\x01\0\0", 12));
     // 2 MiB and more is still reported in plain bytes.
     ASSERT_EQ(Save(MakeServer("x"), {"A=1"}, Document(2097152, "big.ps"), folder_ / "b.jbf", &id), 0);

@@ -49,7 +49,7 @@ TEST_F(PrintServerRun, ControlFileIsReadAtEveryRequestAndEveryRequestIsLogged) {
     EXPECT_EQ(Upload(document), 3);
     std::ofstream(control, std::ios::trunc) << "# no faults now\n";
     EXPECT_EQ(Upload(document), 0);
-    std::string log = ReadFile(logFile);
+    std::string log = ReadBytes(logFile);
     EXPECT_NE(log.find("GET HV_WebPath.txt WEBPATH status=200\n"), std::string::npos) << log;
     EXPECT_NE(log.find("QR_ISSTART status=200 X_PROTOCOL=100 X_COMMAND=QR_ISSTART X_PRINTER=ZT-PW4410-1\n"),
               std::string::npos)
@@ -111,6 +111,33 @@ TEST_F(PrintServerRun, DownloadProgram) {
     EXPECT_EQ(log.back().command, "");
 }
 
+TEST_F(PrintServerRun, ASecondServerOnATakenAddressIsRefusedAndTheFixtureTakesTheNext) {
+    // Symptom: a second server bound the same address and port without error and the kernel split the
+    // connections between the two, so only 8 of 10 requests reached the first.
+    StartServer();
+    hv::printserver::Options options;
+    options.address = address_;
+    options.spool = (folder_ / "second").string();
+    hv::printserver::PrintServer second(options);
+    std::string error;
+    EXPECT_FALSE(second.Start(error));
+    EXPECT_NE(error.find(address_), std::string::npos) << error;
+
+    auto next = StartStandIn(options);
+    ASSERT_TRUE(next);
+    EXPECT_NE(next->GetOptions().address, address_);
+
+    hv::net::InternetSession session("");
+    for (int i = 0; i < 10; ++i) {
+        auto request = session.OpenUrl("http://" + address_ + "/nothing/here");
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->QueryStatusCode(), 404);
+    }
+    EXPECT_EQ(server_->Log().size(), 10u);
+    EXPECT_TRUE(second.Log().empty());
+    EXPECT_TRUE(next->Log().empty());
+}
+
 TEST_F(PrintServerRun, DocumentNamesStayInsideTheJobFolder) {
     StartServer();
     hv::net::InternetSession session("");
@@ -144,7 +171,7 @@ TEST_F(PrintServerRun, DocumentNamesStayInsideTheJobFolder) {
         EXPECT_NE(post("X_PROTOCOL=100&X_COMMAND=QR_END&X_SESSION=" + session).find("Y_RESULT=0"), std::string::npos);
         char folder[16];
         std::snprintf(folder, sizeof folder, "job-%04d", ++job);
-        EXPECT_EQ(ReadFile(spool_ / folder / c.stored), "ab") << c.docName;
+        EXPECT_EQ(ReadBytes(spool_ / folder / c.stored), "ab") << c.docName;
     }
     for (const auto& e : fs::recursive_directory_iterator(folder_))
         EXPECT_TRUE(e.path().filename().string().find("escape") != 0 ||

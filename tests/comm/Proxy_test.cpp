@@ -1,14 +1,11 @@
 #include "tests/comm/CommFixture.h"
+#include "tests/support/Process.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace hv::test {
 namespace {
@@ -16,44 +13,18 @@ namespace {
 // A forwarding proxy with a login, run for one test from a configuration in the test's folder.
 class TinyProxy {
 public:
-    TinyProxy(const fs::path& folder, const std::string& address, const std::string& user,
-              const std::string& password) {
-        port_ = FreePort(address);
-        fs::path config = folder / "tinyproxy.conf";
-        std::ofstream(config) << "Port " << port_ << "\nListen " << address << "\nTimeout 30\nMaxClients 20\n"
-                              << "BasicAuth " << user << " " << password << "\nLogLevel Info\n";
-        int pipeFds[2];
-        if (::pipe(pipeFds) != 0)
-            return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
-        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-        std::string configText = config.string();
-        const char* argv[] = {"tinyproxy", "-d", "-c", configText.c_str(), nullptr};
-        if (posix_spawnp(&pid_, "tinyproxy", &actions, nullptr, const_cast<char**>(argv), environ) != 0)
-            pid_ = 0;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(pipeFds[1]);
+    TinyProxy(const fs::path& folder, const std::string& address, const std::string& user, const std::string& password)
+        : port_(FreePort(address)), config_(folder / "tinyproxy.conf") {
+        std::ofstream(config_) << "Port " << port_ << "\nListen " << address << "\nTimeout 30\nMaxClients 20\n"
+                               << "BasicAuth " << user << " " << password << "\nLogLevel Info\n";
+        process_.emplace(std::vector<std::string>{"tinyproxy", "-d", "-c", config_.string()});
         // The proxy says when it accepts connections; read its log up to that line.
         std::string seen;
-        char buffer[512];
-        while (pid_ && seen.find("Accepting connections") == std::string::npos) {
-            ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
-            if (n <= 0)
-                break;
-            seen.append(buffer, size_t(n));
-        }
-        ready_ = seen.find("Accepting connections") != std::string::npos;
-        log_ = pipeFds[0];
+        ready_ = process_->Started() && process_->ReadUntil("Accepting connections", seen);
     }
     ~TinyProxy() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        if (log_ >= 0)
-            ::close(log_);
+        process_->Signal(SIGTERM);
+        process_->Wait();
     }
     bool Ready() const { return ready_; }
     int Port() const { return port_; }
@@ -70,9 +41,9 @@ private:
         ::close(fd);
         return ntohs(a.sin_port);
     }
-    pid_t pid_ = 0;
     int port_ = 0;
-    int log_ = -1;
+    fs::path config_;
+    std::optional<hv::testing::ChildProcess> process_;
     bool ready_ = false;
 };
 
@@ -111,7 +82,7 @@ TEST_F(Proxy, LoginReachesTheProxyAndNeverThePrintServer) {
     }
     auto jobs = SpooledJobs(spool_);
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_TRUE(ReadFile(jobs[0] / "doc.ps") == ReadFile(document));
+    EXPECT_TRUE(ReadBytes(jobs[0] / "doc.ps") == ReadBytes(document));
 }
 
 TEST_F(Proxy, LoginWithoutProxyGoesNowhere) {

@@ -68,7 +68,7 @@ TEST_F(UploadJob, ServerScriptsGiveRequestSequenceAndResult) {
         auto jobs = SpooledJobs(spool_);
         if (c.code == 0) {
             ASSERT_EQ(jobs.size(), 1u);
-            EXPECT_TRUE(ReadFile(jobs[0] / "doc.ps") == ReadFile(document));
+            EXPECT_TRUE(ReadBytes(jobs[0] / "doc.ps") == ReadBytes(document));
         } else if (std::string(c.what).rfind("session end", 0) != 0) {
             EXPECT_TRUE(jobs.empty());
         }
@@ -106,7 +106,7 @@ TEST_F(UploadJob, ChunksOfTheDocument) {
         EXPECT_EQ(chunks, c.chunks);
         auto jobs = SpooledJobs(spool_);
         ASSERT_FALSE(jobs.empty());
-        EXPECT_TRUE(ReadFile(jobs.back() / document.filename()) == ReadFile(document));
+        EXPECT_TRUE(ReadBytes(jobs.back() / document.filename()) == ReadBytes(document));
     }
 }
 
@@ -265,11 +265,11 @@ TEST_F(UploadJob, SeveralJobsAtOnce) {
     auto jobs = SpooledJobs(spool_);
     ASSERT_EQ(jobs.size(), documents.size());
     for (const auto& job : jobs) {
-        std::string options = ReadFile(job / "options.txt");
+        std::string options = ReadBytes(job / "options.txt");
         size_t at = options.find("JOB_NAME=job");
         ASSERT_NE(at, std::string::npos);
         std::size_t i = std::size_t(options[at + 12] - '0');
-        EXPECT_TRUE(ReadFile(job / documents[i].filename()) == ReadFile(documents[i])) << job;
+        EXPECT_TRUE(ReadBytes(job / documents[i].filename()) == ReadBytes(documents[i])) << job;
     }
 }
 

@@ -1,15 +1,14 @@
 #include "helpers/CSVReader.h"
 #include "helpers/StringHelpers.h"
-#include "platform/base/testing/TempFolder.h"
 #include "resources/VarnexStrings.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/Text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-CString Sjis(const char* utf8) {
-    return CString(cp932::FromUtf8(utf8));
-}
+using hv::testing::Sjis;
 
 class StringHelpersTest : public ::testing::Test {
 protected:
@@ -20,7 +19,7 @@ protected:
 };
 
 std::vector<std::vector<std::string>> ReadRows(const std::string& bytes) {
-    hv::testing::TempFolder tmp(false);
+    hv::testing::TempFolder tmp;
     const std::string path = tmp.Write("rows.txt", bytes);
     CStdioFile file;
     EXPECT_TRUE(file.Open(path.c_str(), CFile::modeRead | CFile::typeText));
@@ -48,7 +47,7 @@ TEST_F(StringHelpersTest, ReaderSplitsEveryLineAtTabs) {
 }
 
 TEST_F(StringHelpersTest, RowsTakenFromAReaderThatDoesNotOwnThem) {
-    hv::testing::TempFolder tmp(false);
+    hv::testing::TempFolder tmp;
     const std::string path = tmp.Write("rows.txt", "a\tb\n");
     CObArray* rows = nullptr;
     {

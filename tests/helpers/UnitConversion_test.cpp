@@ -1,5 +1,6 @@
 #include "helpers/UnitConversion.h"
 #include "platform/ui/scripted.h"
+#include "tests/support/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +8,7 @@
 
 namespace {
 
-CString Sjis(const char* utf8) {
-    return CString(cp932::FromUtf8(utf8));
-}
+using hv::testing::Sjis;
 
 TEST(ConvertUnit, EveryPairOfUnits) {
     struct Case {

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -12,41 +10,33 @@
 #include "optionmodel/OptionKeyTable.h"
 #include "optionmodel/OptionStream.h"
 #include "optionmodel/PersistentOption.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using hv::testing::ReadBytes;
+using hv::testing::WriteBytes;
+
+// The log settings live in the common application-data folder: a HOME of the test's own.
 class LogStreamTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* base = std::getenv("HV_TEST_TMP");
-        m_dir = fs::path(base != nullptr ? base : fs::temp_directory_path().string()) /
-                ("log_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir / "data");
-        setenv("XDG_DATA_HOME", (m_dir / "data").c_str(), 1);
+        fs::create_directories(m_dir / "home/.local/share");
         ResetLogFileSizeLimitCache();
     }
-    void TearDown() override {
-        ResetLogFileSizeLimitCache();
-        fs::remove_all(m_dir);
-    }
+    void TearDown() override { ResetLogFileSizeLimitCache(); }
 
     void SetSizeLimit(const char* value) {
         ASSERT_TRUE(WritePrivateProfileString("HVSVR", "LOGFileSize", value, GetLogSettingsFile()));
         ResetLogFileSizeLimitCache();
     }
     std::string Path(const char* suffix = "") const { return (m_dir / "app.log").string() + suffix; }
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return in ? text.str() : std::string("<missing>");
-    }
-    static void Write(const std::string& path, const char* text) { std::ofstream(path, std::ios::binary) << text; }
 
-    fs::path m_dir;
+    hv::testing::TempFolder m_home{true};
+    const fs::path m_dir = m_home.Path();
 };
 
 // A complete message as the program writes one.
@@ -62,7 +52,7 @@ TEST_F(LogStreamTest, DefaultStateDropsEverything) {
     EXPECT_TRUE(LogOutputBuffer().file_name().empty());
     Message(LogOutputStream, 0, "dropped");
     EXPECT_TRUE(LogOutputStream.good());
-    EXPECT_TRUE(fs::is_empty(m_dir / "data"));
+    EXPECT_TRUE(fs::is_empty(m_dir / "home/.local/share"));
 }
 
 TEST_F(LogStreamTest, LinePrefixPerLevel) {
@@ -96,7 +86,7 @@ TEST_F(LogStreamTest, FilterKeepsDroppedTextOutOfTheFile) {
     buffer.set_threshold(1);
     out << "dropped";
     out.flush();
-    EXPECT_EQ(Read(Path()), "kept");
+    EXPECT_EQ(ReadBytes(Path()), "kept");
 }
 
 TEST_F(LogStreamTest, SpecialTrayOfTheOptionStreamIsLogged) {
@@ -114,28 +104,28 @@ TEST_F(LogStreamTest, SpecialTrayOfTheOptionStreamIsLogged) {
     global.set_threshold(1);
     global.close();
     EXPECT_TRUE(std::regex_match(
-        Read(Path()),
+        ReadBytes(Path()),
         std::regex(R"(\d{4}\.\d{9} ERR  ddb::WritePrintOptionStream\(\) Tray\(\)=TRAY_JOBSAME_TRAY\n)"
                    R"(\d{4}\.\d{9} ERR  ddb::WritePrintOptionStream\(\) Tray\(\)=TRAY_MOST_LARGE_TRYE\n)")))
-        << Read(Path());
+        << ReadBytes(Path());
     EXPECT_NE(stream.str().find("PG_PTRAY=20\t\t"), std::string::npos);
 }
 
 TEST_F(LogStreamTest, RotationBySize) {
     SetSizeLimit("10");
-    Write(Path(), "old\n");
-    Write(Path(".0"), "old0\n");
-    Write(Path(".1"), "old1\n");
+    WriteBytes(Path(), "old\n");
+    WriteBytes(Path(".0"), "old0\n");
+    WriteBytes(Path(".1"), "old1\n");
     tqlib::logbuf buffer;
     buffer.set_threshold(0);
     ASSERT_NE(buffer.open_log(Path()), nullptr);
     std::ostream out(&buffer);
     out << "short\n" << std::flush; // 10 bytes reached: rotate
-    EXPECT_EQ(Read(Path()), "");
-    EXPECT_EQ(Read(Path(".0")), "old\nshort\n");
-    EXPECT_EQ(Read(Path(".1")), "old0\n");
+    EXPECT_EQ(ReadBytes(Path()), "");
+    EXPECT_EQ(ReadBytes(Path(".0")), "old\nshort\n");
+    EXPECT_EQ(ReadBytes(Path(".1")), "old0\n");
     out << "next\n" << std::flush; // below the limit: stays
-    EXPECT_EQ(Read(Path()), "next\n");
+    EXPECT_EQ(ReadBytes(Path()), "next\n");
     EXPECT_FALSE(fs::exists(Path(".2")));
 }
 
@@ -149,10 +139,10 @@ TEST_F(LogStreamTest, SizeLimitZeroRotatesAtEverySync) {
     for (const char* line : {"a\n", "b\n", "c\n"}) {
         out << line << std::flush;
     }
-    EXPECT_EQ(Read(Path()), "");
-    EXPECT_EQ(Read(Path(".0")), "c\n");
-    EXPECT_EQ(Read(Path(".1")), "b\n");
-    EXPECT_EQ(Read(Path(".2")), "a\n");
+    EXPECT_EQ(ReadBytes(Path()), "");
+    EXPECT_EQ(ReadBytes(Path(".0")), "c\n");
+    EXPECT_EQ(ReadBytes(Path(".1")), "b\n");
+    EXPECT_EQ(ReadBytes(Path(".2")), "a\n");
 }
 
 TEST_F(LogStreamTest, SizeLimitIsKeptForAMinute) {

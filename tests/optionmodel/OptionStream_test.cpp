@@ -5,8 +5,10 @@
 #include <climits>
 #include <cstring>
 #include <functional>
+#include <locale>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -362,6 +364,32 @@ TEST(OptionStream, CompareOneOption) {
     EXPECT_EQ(IsOptionValueDifferent(&a, &b, "USR_NAME"), 0); // not in the plain stream
     EXPECT_EQ(IsJobOptionValueDifferent(&a, &b, "USR_NAME"), 1);
     EXPECT_EQ(IsJobOptionValueDifferent(&a, &b, "PG_CENTR"), 0);
+}
+
+// Mended: written into a stream that carries a decimal-comma locale, lengths came out as "1,50" and
+// numbers from 1000 up grouped as "12.345".
+TEST(OptionStream, NumbersIgnoreTheLocaleOfTheCallersStream) {
+    std::locale german;
+    try {
+        german = std::locale("de_DE.UTF-8");
+    } catch (const std::runtime_error&) {
+        GTEST_SKIP() << "the locale de_DE.UTF-8 cannot be made here (scripts/deps.sh generates it)";
+    }
+    ASSERT_EQ(std::use_facet<std::numpunct<char>>(german).decimal_point(), ',');
+    ddb::CPrintOption record;
+    SetOptionRecordDefaults(record, 1);
+    SetNumber(record, "OUT_TRMF", 150);
+    SetNumber(record, "OUT_PPSWM", -12345);
+    SetNumber(record, "PG_PPSIZEX", 123456);
+    SetNumber(record, "PG_RANGE", 12345);
+    std::ostringstream out;
+    out.imbue(german);
+    WriteJobOptionStream(record, out);
+    const std::string stream = "\t\t" + out.str();
+    EXPECT_TRUE(out.str() == JobStream(record)) << "the stream differs from one in the C locale";
+    for (const char* item :
+         {"\t\tOUT_TRMF=1.50\t\t", "\t\tOUT_PPSWM=-1234.5\t\t", "\t\tPG_PPSIZEX=1234.56\t\t", "\t\tPG_RANGE=12345\t\t"})
+        EXPECT_NE(stream.find(item), std::string::npos) << item;
 }
 
 } // namespace

@@ -6,13 +6,11 @@
 #include <ctime>
 #include <string>
 
-#include "platform/base/cp932.h"
+#include "tests/support/Text.h"
 
 namespace {
 
-std::string Utf8(const CString& text) {
-    return cp932::ToUtf8(text.GetString());
-}
+using hv::testing::Utf8;
 
 // Job times are local times in the user's locale: pin both.
 class JobTime : public ::testing::Test {

@@ -6,13 +6,11 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/base/cp932.h"
+#include "tests/support/Text.h"
 
 namespace {
 
-std::string Utf8(const CString& text) {
-    return cp932::ToUtf8(text.GetString());
-}
+using hv::testing::Utf8;
 
 void SetInt(unsigned char* bytes, std::size_t offset, std::int32_t value) {
     std::memcpy(bytes + offset, &value, 4);

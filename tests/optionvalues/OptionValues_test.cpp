@@ -9,13 +9,11 @@
 
 #include "optionvalues/ChoiceLists.h"
 #include "optionvalues/OptionDispatchTables.h"
-#include "platform/base/cp932.h"
+#include "tests/support/Text.h"
 
 namespace {
 
-std::string Utf8(const CString& text) {
-    return cp932::ToUtf8(text.GetString());
-}
+using hv::testing::Utf8;
 
 std::vector<std::string> Texts(const CStringList& list) {
     std::vector<std::string> texts;

@@ -6,17 +6,13 @@
 #include <vector>
 
 #include "optionvalues/ChoiceLists.h"
-#include "platform/base/cp932.h"
-#include "platform/base/testing/TempFolder.h"
+#include "tests/support/Text.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
-std::string Utf8(const CString& text) {
-    return cp932::ToUtf8(text.GetString());
-}
-CString Cp932(const std::string& utf8) {
-    return CString(cp932::FromUtf8(utf8).c_str());
-}
+using hv::testing::Sjis;
+using hv::testing::Utf8;
 
 std::vector<std::string> Texts(const CStringList& list) {
     std::vector<std::string> texts;
@@ -60,7 +56,7 @@ public:
 FakeCombo ProfileCombo() {
     FakeCombo combo;
     for (int n = 1; n <= 5; ++n)
-        combo.items.push_back(Cp932("プロファイル" + std::to_string(n)));
+        combo.items.push_back(Sjis("プロファイル" + std::to_string(n)));
     combo.selection = 2;
     return combo;
 }

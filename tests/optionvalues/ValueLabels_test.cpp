@@ -6,12 +6,11 @@
 #include <string>
 
 #include "platform/base/cp932.h"
+#include "tests/support/Text.h"
 
 namespace {
 
-std::string Utf8(const CString& text) {
-    return cp932::ToUtf8(text.GetString());
-}
+using hv::testing::Utf8;
 
 struct LabelCase {
     const char* what;

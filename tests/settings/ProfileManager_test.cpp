@@ -73,7 +73,8 @@ TEST(OptionList, GoldenTextOfASmallRecord) {
 
 TEST(ProfileManager, UserFileOverlaysTheDefaultFile) {
     MessageCatcher messages;
-    const fs::path folder = MakeTestFolder();
+    const TempFolder tmp;
+    const fs::path folder = tmp.Path();
     const fs::path defaults = CopyFixture(folder, "default.vxC");
     const fs::path user = CopyFixture(folder, "only_prof.vxC");
     CProfileManager manager;
@@ -95,7 +96,8 @@ TEST(ProfileManager, UserFileOverlaysTheDefaultFile) {
 
 TEST(ProfileManager, SaveWritesHeaderNumbersAndAnEmptyCommentAndReadsBack) {
     MessageCatcher messages;
-    const fs::path folder = MakeTestFolder();
+    const TempFolder tmp;
+    const fs::path folder = tmp.Path();
     const fs::path defaults = CopyFixture(folder, "default.vxC");
     const fs::path user = folder / "user.vxC";
     WriteBytes(user, "7\n8\n9\nComment=old comment\n\nSettings\nSwitch\nServer0\nNAME=A\nIOTNUM=3\n");
@@ -129,7 +131,8 @@ TEST(ProfileManager, MalformedFilesGetAClearMessageAndStayUntouched) {
         {"unknown_destination_keys.vxC", 1,
          "\n10行目: 不明な項目「COLOR」を無視しました。\n12行目: 不明な項目「PASSWD」を無視しました。"},
     };
-    const fs::path folder = MakeTestFolder();
+    const TempFolder tmp;
+    const fs::path folder = tmp.Path();
     const fs::path defaults = CopyFixture(folder, "default.vxC");
     for (const auto& c : cases) {
         MessageCatcher messages;
@@ -157,7 +160,8 @@ TEST(ProfileManager, MalformedFilesGetAClearMessageAndStayUntouched) {
 }
 
 TEST(ProfileManager, OverlongLinesAreCutAndReported) {
-    const fs::path folder = MakeTestFolder();
+    const TempFolder tmp;
+    const fs::path folder = tmp.Path();
     const fs::path defaults = CopyFixture(folder, "default.vxC");
     const std::string megabyte(1 << 20, 'x');
     const struct {

@@ -69,7 +69,8 @@ const std::vector<std::string> kKeys = {"PG_NUMBR", "PG_RTEXT", "MEMO_CMT", "OUT
 
 TEST(SettingsFile, WriteThenReadGivesBackOptionsFlagsNamesAndDestinations) {
     MessageCatcher messages;
-    const fs::path file = MakeTestFolder() / "full.vxC";
+    const TempFolder tmp;
+    const fs::path file = tmp / "full.vxC";
     CDropKwdSetting written = FullSetting();
     CDropKwdFileManager writer(&kKeys);
     ASSERT_EQ(writer.Save(&written, file.c_str(), 1), 1);
@@ -130,7 +131,8 @@ TEST(SettingsFile, WriteThenReadGivesBackOptionsFlagsNamesAndDestinations) {
 
 TEST(SettingsFile, SavedBytesAreExactlyTheLayoutOfTheFormat) {
     MessageCatcher messages;
-    const fs::path file = MakeTestFolder() / "golden.vxC";
+    const TempFolder tmp;
+    const fs::path file = tmp / "golden.vxC";
     CDropKwdSetting s;
     SetOption(s.m_printSetting.m_option, "PG_NUMBR", "2");
     SetOption(s.m_printSetting.m_option, "PG_RTEXT", "1-3");
@@ -196,7 +198,8 @@ TEST(SettingsFile, ReaderToleratesWhatTheFormatAllows) {
          "", 0},
     };
     MessageCatcher messages;
-    const fs::path folder = MakeTestFolder();
+    const TempFolder tmp;
+    const fs::path folder = tmp.Path();
     for (const auto& c : cases) {
         const fs::path file = folder / "case.vxC";
         WriteBytes(file, c.text);
@@ -215,7 +218,8 @@ TEST(SettingsFile, ReaderToleratesWhatTheFormatAllows) {
 
 TEST(SettingsFile, ServerBlocksAreNumberedFromZeroWhateverTheFileSaid) {
     MessageCatcher messages;
-    const fs::path file = MakeTestFolder() / "servers.vxC";
+    const TempFolder tmp;
+    const fs::path file = tmp / "servers.vxC";
     WriteBytes(file, "2\n20\n0\nComment=\n\nSettings\nSwitch\nServer7\nNAME=a\nServer\nNAME=b\n");
     CDropKwdSetting s;
     CDropKwdFileManager reader(nullptr);
@@ -231,7 +235,8 @@ TEST(SettingsFile, ServerBlocksAreNumberedFromZeroWhateverTheFileSaid) {
 
 TEST(SettingsFile, CrLfLinesKeepTheirCarriageReturnAndAreReported) {
     MessageCatcher messages;
-    const fs::path file = MakeTestFolder() / "crlf.vxC";
+    const TempFolder tmp;
+    const fs::path file = tmp / "crlf.vxC";
     const std::string text = "2\r\n20\r\n0\r\nComment=x\r\nPG_RTEXT=7\t\t\r\nSettings\r\nJOBNAME=j\r\n";
     WriteBytes(file, text);
     CDropKwdSetting s;
@@ -248,7 +253,8 @@ TEST(SettingsFile, CrLfLinesKeepTheirCarriageReturnAndAreReported) {
 
 TEST(SettingsFile, MergeKeepsOldItemsInPlaceAndNeverMatchesInsideAValue) {
     MessageCatcher messages;
-    const fs::path file = MakeTestFolder() / "merge.vxC";
+    const TempFolder tmp;
+    const fs::path file = tmp / "merge.vxC";
     // MEMO_CMT's value holds the text "PG_NUMBR=" and CL_PMODE's item stands in the middle.
     WriteBytes(file, "2\n20\n0\nComment=\n"
                      "MEMO_CMT=see PG_NUMBR=9\t\tCL_PMODE=0\t\tXX_FUTURE=keep me\t\tPG_NUMBR=9\t\t\n"
@@ -271,7 +277,8 @@ TEST(SettingsFile, MergeKeepsOldItemsInPlaceAndNeverMatchesInsideAValue) {
 TEST(SettingsFile, LongOptionLinesAreWrittenWhole) {
     // Symptom mended: a fixed 5,000-byte line buffer cut off the options that did not fit.
     MessageCatcher messages;
-    const fs::path file = MakeTestFolder() / "long.vxC";
+    const TempFolder tmp;
+    const fs::path file = tmp / "long.vxC";
     std::vector<std::string> keys;
     for (std::size_t i = 0; i < ddb::kOptionKeyCount; ++i)
         if (ddb::kOptionKeys[i].InCodec())
@@ -310,43 +317,52 @@ TEST(SettingsFile, KeysWithoutTextGetAnEmptyValue) {
 
 TEST(SettingsFile, FailedSavesLeaveTheOldFileAndSaySo) {
     MessageCatcher messages;
-    const fs::path folder = MakeTestFolder();
+    const TempFolder tmp;
+    const fs::path folder = tmp.Path();
     CDropKwdSetting s = FullSetting();
 
-    // The path is a folder: nothing can be written there.
+    // The path is a folder: nothing can be written there. The refused access speaks of the user's
+    // rights, except to an administrator (root), for whom it is a failed write.
     const fs::path asFolder = folder / "taken.vxC";
     fs::create_directory(asFolder);
     CDropKwdFileManager manager(&kKeys);
     EXPECT_EQ(manager.Save(&s, asFolder.c_str(), 1), 0);
     ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_EQ(messages.Texts()[0], Sjis("ファイルの書き込みに失敗しました。"));
+    EXPECT_EQ(messages.Texts()[0],
+              Sjis(geteuid() == 0 ? "ファイルの書き込みに失敗しました。" : "制限ユーザは印刷設定を保存できません。"));
     EXPECT_EQ(messages.Icons()[0], UINT(MB_ICONERROR));
 
     // A folder that does not exist.
     EXPECT_EQ(manager.Save(&s, (folder / "missing" / "x.vxC").c_str(), 0), 0);
     EXPECT_EQ(messages.Texts().size(), 2u);
     EXPECT_FALSE(fs::exists(folder / "missing"));
+}
 
-    // An existing file in a folder that refuses new files: the old file stays whole (tests as root can
-    // write anywhere, so this part needs an ordinary user).
-    if (geteuid() != 0) {
-        const fs::path locked = folder / "locked";
-        fs::create_directory(locked);
-        const fs::path file = locked / "user.vxC";
-        WriteBytes(file, "2\n20\n0\nComment=old\n\nSettings\nSwitch\n");
-        chmod(locked.c_str(), 0555);
-        EXPECT_EQ(manager.Save(&s, file.c_str(), 1), 0);
-        chmod(locked.c_str(), 0755);
-        EXPECT_EQ(ReadBytes(file), "2\n20\n0\nComment=old\n\nSettings\nSwitch\n");
-        EXPECT_EQ(messages.Texts().back(), Sjis("制限ユーザは印刷設定を保存できません。"));
-    }
+TEST(SettingsFile, AFolderThatRefusesNewFilesKeepsTheOldFileWhole) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into a read-only folder, so the refusal cannot happen; run as an ordinary user";
+    MessageCatcher messages;
+    const TempFolder tmp;
+    const fs::path locked = fs::path(tmp.Path()) / "locked";
+    fs::create_directory(locked);
+    const fs::path file = locked / "user.vxC";
+    WriteBytes(file, "2\n20\n0\nComment=old\n\nSettings\nSwitch\n");
+    chmod(locked.c_str(), 0555);
+    CDropKwdSetting s = FullSetting();
+    CDropKwdFileManager manager(&kKeys);
+    EXPECT_EQ(manager.Save(&s, file.c_str(), 1), 0);
+    chmod(locked.c_str(), 0755);
+    EXPECT_EQ(ReadBytes(file), "2\n20\n0\nComment=old\n\nSettings\nSwitch\n");
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts().back(), Sjis("制限ユーザは印刷設定を保存できません。"));
 }
 
 TEST(SettingsFile, AnEmptyOptionLineStillLetsTheSectionsFollow) {
     // Symptom mended: with no option item to write, the file ended after the comment line and every
     // destination and switch of the save was lost while the save reported success.
     MessageCatcher messages;
-    const fs::path file = MakeTestFolder() / "empty-line.vxC";
+    const TempFolder tmp;
+    const fs::path file = tmp / "empty-line.vxC";
     CDropKwdSetting s;
     s.m_printSetting.m_nOrder = 1;
     s.m_destinations.Add(Destination("Only", "host", "", "", 0, "", "", 4));

@@ -1,49 +1,27 @@
 #pragma once
-// Shared helpers of the settings tests: a fresh folder per test, whole-file bytes, the settings texts
-// registered, and the message boxes caught.
+// Shared helpers of the settings tests: the settings texts registered and the message boxes caught;
+// folders, files and texts come from tests/support.
 
 #include "platform/base/report.h"
 #include "platform/ui/scripted.h"
 #include "platform/base/resources.h"
 #include "resources/VarnexStrings.h"
 #include "resources/VarnexStrings_Settings.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/Text.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace settings_test {
 
-inline std::filesystem::path MakeTestFolder() {
-    const char* base = std::getenv("HV_TEST_TMP");
-    std::filesystem::path root = base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name)
-        if (c == '/')
-            c = '_';
-    std::filesystem::path folder = root / "settings" / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-inline std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-}
+using hv::testing::ReadBytes;
+using hv::testing::Sjis;
+using hv::testing::TempFolder;
+using hv::testing::WriteBytes;
 
 // Registers the settings texts and answers every message box through the scripted driver.
 class MessageCatcher {
@@ -71,10 +49,5 @@ private:
     hv::ui::ScriptedDriver m_ui;
     std::size_t m_seen = 0;
 };
-
-// UTF-8 source text as the CP932 bytes the program holds.
-inline std::string Sjis(const char* utf8) {
-    return cp932::FromUtf8(utf8);
-}
 
 } // namespace settings_test

@@ -1,6 +1,6 @@
 #include "sheet/PageInfoTable.h"
 #include "optionmodel/OptionKeyTable.h"
-#include "platform/base/testing/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "resources/VarnexStrings.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +74,7 @@ protected:
         return ids;
     }
 
-    hv::testing::TempFolder tmp{false};
+    hv::testing::TempFolder tmp;
     std::vector<std::string> messages;
     std::vector<UINT> types;
 

@@ -616,6 +616,13 @@ struct PrintServer::Impl {
 PrintServer::PrintServer(Options options) : options_(std::move(options)), impl_(std::make_unique<Impl>(options_)) {
     impl_->faults = options_.faults;
     Impl* d = impl_.get();
+    // The library's default sets SO_REUSEPORT, with which a second server binds the same address and
+    // port without error and the kernel splits the connections between the two. Without it a taken
+    // address is refused; SO_REUSEADDR still lets a restarted server bind past connections in TIME_WAIT.
+    d->server.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     d->server.rawHandler = [d](int sock) { d->HandleRawRequest(sock); };
     d->server.Get("/?HV_WebPath\\.txt",
                   [d](const httplib::Request& req, httplib::Response& res) { d->HandleWebPath(req, res); });

@@ -89,7 +89,7 @@ TEST(SpotColorConvert, ColourManagedConverterMatchesReferenceForProfileAndIntent
     for (const auto& c : labToCmyk) {
         SCOPED_TRACE(std::string(c.target) + " intent " + std::to_string(c.intent));
         CHVSpotColorConvertFCM1 converter;
-        ASSERT_EQ(converter.Init(profiles.folder.Path().string()), 0);
+        ASSERT_EQ(converter.Init(profiles.folder.Path()), 0);
         ASSERT_EQ(converter.SetProfile((kGhostscriptIcc + c.target).c_str(), c.intent, 0), 0);
         float cmyk[4] = {-1, -1, -1, -1};
         ASSERT_EQ(converter.LabtoCMYK(c.lab, cmyk), 0);
@@ -161,7 +161,7 @@ TEST(SpotColorConvert, ColourManagedConverterFailures) {
 
 TEST(SpotColorConvert, ConverterPathsWithAndWithoutTrailingSeparator) {
     ProfileFolder profiles(true, true, true);
-    const std::string bare = profiles.folder.Path().string();
+    const std::string bare = profiles.folder.Path();
     for (const std::string& given : {bare, bare + "\\"}) {
         CHVSpotColorConvert outside;
         EXPECT_EQ(outside.Init(given), 0);

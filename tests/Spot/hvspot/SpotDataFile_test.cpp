@@ -171,21 +171,21 @@ TEST(SpotDataFile, EnumerationListsMainAndUserFilesSorted) {
     WriteRecords(folder / "b.dat", {});
     WriteRecords(folder / "a.DAT", {});
     WriteRecords(folder / "notes.txt", {});
-    fs::create_directories(folder.Path() / "sub.dat");
+    fs::create_directories(folder / "sub.dat");
     WriteRecords(UserFile(folder, "UserSpot2.dat"), {});
     WriteRecords(UserFile(folder, "UserSpot1.dat"), {});
 
     SpotFileList files;
-    ASSERT_EQ(hvspot::EnumerateSpotDataFiles(folder.Path().string(), files), 0);
-    EXPECT_EQ(files.dataFolder, folder.Path().string() + "\\");
+    ASSERT_EQ(hvspot::EnumerateSpotDataFiles(folder.Path(), files), 0);
+    EXPECT_EQ(files.dataFolder, folder.Path() + "\\");
     ASSERT_EQ(files.mainFiles.size(), 2u);
     EXPECT_EQ(files.mainFiles[0].name, "a.DAT");
     EXPECT_EQ(files.mainFiles[1].name, "b.dat");
-    EXPECT_EQ(files.mainFiles[1].path, folder.Path().string() + "\\b.dat");
+    EXPECT_EQ(files.mainFiles[1].path, folder.Path() + "\\b.dat");
     EXPECT_EQ(files.mainFiles[1].size, 256u);
     ASSERT_EQ(files.userFiles.size(), 2u);
     EXPECT_EQ(files.userFiles[0].name, "UserSpot1.dat");
-    EXPECT_EQ(files.userFiles[0].path, folder.Path().string() + "\\User\\UserSpot1.dat");
+    EXPECT_EQ(files.userFiles[0].path, folder.Path() + "\\User\\UserSpot1.dat");
 
     // Only user files, or no folder at all: nothing to load.
     TempFolder onlyUser;
@@ -244,7 +244,8 @@ TEST(SpotDataFile, SaveWritesBothUserFilesAndAFailureKeepsTheOldFile) {
     ASSERT_EQ(hvspot::SaveUserSpotDataFiles(files, {}, {Record("A", 15, 0, 2)}), 0);
     EXPECT_EQ(ReadBytes(UserFile(folder, "UserSpot1.dat")).size(), 256u);
     SpotRecordList added;
-    ASSERT_TRUE(hvspot::DecodeSpotData(ReadBytes(UserFile(folder, "UserSpot2.dat")), added));
+    const std::string addedBytes = ReadBytes(UserFile(folder, "UserSpot2.dat"));
+    ASSERT_TRUE(hvspot::DecodeSpotData({addedBytes.begin(), addedBytes.end()}, added));
     EXPECT_EQ(Names(added), std::vector<std::string>{"A"});
 
     // Saving once failed by deleting the old file before a rename that could fail; now a failed
@@ -260,7 +261,8 @@ TEST(SpotDataFile, SaveWritesBothUserFilesAndAFailureKeepsTheOldFile) {
         EXPECT_EQ(hvspot::WriteSpotDataFile({Record("M", 0, 1, 1)}, UserFile(folder, "UserSpot1.dat")), 1);
         EXPECT_EQ(ReadBytes(UserFile(folder, "UserSpot1.dat")), before1);
     }
-    EXPECT_EQ(EntriesOf(folder.Path() / "User"), (std::vector<std::string>{"UserSpot1.dat", "UserSpot2.dat"}));
+    EXPECT_EQ(EntriesOf(std::filesystem::path(folder / "User")),
+              (std::vector<std::string>{"UserSpot1.dat", "UserSpot2.dat"}));
 }
 
 TEST(SpotDataFile, UserFileInOtherLetterCaseIsNeitherLoadedNorOverwritten) {
@@ -281,10 +283,10 @@ TEST(SpotDataFile, FolderNamesInCodePage932) {
     // "表" ends in the byte '\\' in code page 932: it is no separator, and the name reaches the
     // file system as UTF-8.
     TempFolder root;
-    const fs::path onDisk = root.Path() / fs::u8path("\xE8\xA1\xA8");
+    const fs::path onDisk = fs::path(root.Path()) / fs::u8path("\xE8\xA1\xA8");
     WriteRecords((onDisk / "a.dat").string(), {Record("A", 0, 1)});
     WriteRecords((onDisk / "User" / "UserSpot2.dat").string(), {Record("U", 15, 1, 2)});
-    const std::string cp932Folder = root.Path().string() + "/\x95\x5C";
+    const std::string cp932Folder = root.Path() + "/\x95\x5C";
 
     SpotFileList files;
     ASSERT_EQ(hvspot::EnumerateSpotDataFiles(cp932Folder, files), 0);

@@ -253,7 +253,8 @@ TEST_F(SpotLibraryTest, SaveFailureReportsAndKeepsTheSavedFiles) {
         EXPECT_EQ(library.SaveData(), 4);
     }
     EXPECT_EQ(ReadBytes(UserFile(data, "UserSpot2.dat")), before);
-    EXPECT_EQ(EntriesOf(data.Path() / "User"), (std::vector<std::string>{"UserSpot1.dat", "UserSpot2.dat"}));
+    EXPECT_EQ(EntriesOf(std::filesystem::path(data / "User")),
+              (std::vector<std::string>{"UserSpot1.dat", "UserSpot2.dat"}));
 }
 
 TEST_F(SpotLibraryTest, FailedFirstLoadHoldsNothingAndALaterLoadReadsAgain) {

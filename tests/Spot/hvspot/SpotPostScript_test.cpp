@@ -27,15 +27,10 @@ const std::string kHeader = "%!PS\r\n"
 const std::string kBegin = "HV_dict /Spot_dict get /UserSpotColor2 get begin\r\n";
 const std::string kEnd = "end\r\nsetglobal\r\n";
 
-std::string ReadText(const std::string& path) {
-    const auto bytes = ReadBytes(path);
-    return std::string(bytes.begin(), bytes.end());
-}
-
 } // namespace
 
 TEST(SpotPostScript, ChangedAndAddedColoursGoldenText) {
-    TempFolder folder;
+    TempFolder folder(false);
     WriteRecords(folder / "lib.dat", {Record("ABC", 1, 1)});
     // A Shift-JIS name travels byte for byte: each double-byte character gives four digits.
     WriteRecords(UserFile(folder, "UserSpot1.dat"),
@@ -55,16 +50,16 @@ TEST(SpotPostScript, ChangedAndAddedColoursGoldenText) {
         "<90d4> [12.500000 -0.250000 127.000000] def\r\n"
         "<4d79> [100.000000 -128.000000 0.000000] def\r\n" +
         kEnd;
-    EXPECT_EQ(ReadText(output), expected);
+    EXPECT_EQ(ReadBytes(output), expected);
     EXPECT_EQ(EntriesOf(folder.Path()), (std::vector<std::string>{"User", "lib.dat", "spot.ps"}));
 }
 
 TEST(SpotPostScript, LibraryColoursAloneGiveTheFrameOnly) {
-    TempFolder folder;
+    TempFolder folder(false);
     WriteRecords(folder / "lib.dat", {Record("ABC", 1, 1)});
     const std::string output = folder / "spot.ps";
     ASSERT_EQ(hvspot::WriteSpotPostScript(folder.Folder(), output), 0);
-    EXPECT_EQ(ReadText(output), kHeader + kBegin + kEnd);
+    EXPECT_EQ(ReadBytes(output), kHeader + kBegin + kEnd);
 }
 
 TEST(SpotPostScript, FailuresLeaveTheOutputUntouched) {
@@ -80,7 +75,7 @@ TEST(SpotPostScript, FailuresLeaveTheOutputUntouched) {
         {"disk full", true, 0, true},
     };
     for (const auto& c : cases) {
-        TempFolder folder;
+        TempFolder folder(false);
         if (c.library)
             WriteRecords(folder / "lib.dat", {Record("ABC", 1, 1)});
         WriteRecords(UserFile(folder, "UserSpot1.dat"), {Record("C", c.changedGroup, 1, 1)});
@@ -93,7 +88,7 @@ TEST(SpotPostScript, FailuresLeaveTheOutputUntouched) {
                 full.emplace(16);
             EXPECT_EQ(hvspot::WriteSpotPostScript(folder.Folder(), output), 4) << c.what;
         }
-        EXPECT_EQ(ReadText(output), "old") << c.what;
+        EXPECT_EQ(ReadBytes(output), "old") << c.what;
         std::vector<std::string> entries = {"User", "spot.ps"};
         if (c.library)
             entries.insert(entries.begin() + 1, "lib.dat");
@@ -115,13 +110,13 @@ TEST(SpotPostScript, ColoursThatAreNoNumbersAreRefused) {
         {"added colour with infinite b", Record("C", 0, 1, 1), Record("A", 15, 1, 2, 50, 0, -kInf)},
     };
     for (const auto& c : cases) {
-        TempFolder folder;
+        TempFolder folder(false);
         WriteRecords(folder / "lib.dat", {Record("ABC", 1, 1)});
         WriteRecords(UserFile(folder, "UserSpot1.dat"), {c.changed});
         WriteRecords(UserFile(folder, "UserSpot2.dat"), {c.added});
         const std::string output = folder / "spot.ps";
-        WriteBytes(output, {'o', 'l', 'd'});
+        WriteBytes(output, "old");
         EXPECT_EQ(hvspot::WriteSpotPostScript(folder.Folder(), output), 4) << c.what;
-        EXPECT_EQ(ReadText(output), "old") << c.what;
+        EXPECT_EQ(ReadBytes(output), "old") << c.what;
     }
 }

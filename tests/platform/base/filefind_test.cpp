@@ -1,5 +1,5 @@
 #include "platform/base/files.h"
-#include "platform/base/testing/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

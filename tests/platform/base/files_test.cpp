@@ -1,10 +1,12 @@
 #include "platform/base/files.h"
-#include "platform/base/testing/TempFolder.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+using hv::testing::ReadBytes;
 using hv::testing::TempFolder;
 
 namespace {
@@ -31,7 +33,7 @@ std::vector<std::string> FolderEntries(const std::string& folder) {
 } // namespace
 
 TEST(AtomicReplace, FailedWriteLeavesTheOldFileIntact) {
-    TempFolder tmp;
+    TempFolder tmp(false);
     const std::string path = tmp.Write("settings.vxC", "old contents\n");
     // The writer fails half-way (an exception before Close): the old file must survive whole.
     try {
@@ -40,19 +42,19 @@ TEST(AtomicReplace, FailedWriteLeavesTheOldFileIntact) {
         throw std::runtime_error("writer failed");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_EQ(TempFolder::Read(path), "old contents\n");
-    EXPECT_EQ(FolderEntries(tmp.Path()), (std::vector<std::string>{"home", "settings.vxC"})); // no temporary left
+    EXPECT_EQ(ReadBytes(path), "old contents\n");
+    EXPECT_EQ(FolderEntries(tmp.Path()), (std::vector<std::string>{"settings.vxC"})); // no temporary left
 
     {
         CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::modeAtomicReplace);
         file.Write("half", 4);
         file.Abort();
     }
-    EXPECT_EQ(TempFolder::Read(path), "old contents\n");
+    EXPECT_EQ(ReadBytes(path), "old contents\n");
 
     ASSERT_TRUE(hv::ReplaceFileContents(path.c_str(), "new contents\n"));
-    EXPECT_EQ(TempFolder::Read(path), "new contents\n");
-    EXPECT_EQ(FolderEntries(tmp.Path()), (std::vector<std::string>{"home", "settings.vxC"}));
+    EXPECT_EQ(ReadBytes(path), "new contents\n");
+    EXPECT_EQ(FolderEntries(tmp.Path()), (std::vector<std::string>{"settings.vxC"}));
 }
 
 TEST(AtomicReplace, WritersOfOneTargetEachWriteATemporaryOfTheirOwn) {
@@ -75,11 +77,11 @@ TEST(AtomicReplace, WritersOfOneTargetEachWriteATemporaryOfTheirOwn) {
         second.Write("second", 6);
         first.Write("!", 1);
         EXPECT_EQ(temporaries(), 2u);
-        EXPECT_EQ(TempFolder::Read(path), "old");
+        EXPECT_EQ(hv::testing::ReadBytes(path), "old");
         second.Close();
-        EXPECT_EQ(TempFolder::Read(path), "second");
+        EXPECT_EQ(hv::testing::ReadBytes(path), "second");
         first.Close(); // the last to close wins, whole
-        EXPECT_EQ(TempFolder::Read(path), "first writer!");
+        EXPECT_EQ(hv::testing::ReadBytes(path), "first writer!");
         EXPECT_EQ(temporaries(), 0u);
     }
     {
@@ -91,29 +93,29 @@ TEST(AtomicReplace, WritersOfOneTargetEachWriteATemporaryOfTheirOwn) {
         dropped.Abort();
         EXPECT_EQ(temporaries(), 1u);
         kept.Close();
-        EXPECT_EQ(TempFolder::Read(path), "kept");
+        EXPECT_EQ(hv::testing::ReadBytes(path), "kept");
         EXPECT_EQ(temporaries(), 0u);
     }
 }
 
 TEST(AtomicReplace, ReportsTargetsThatCannotBeReplaced) {
-    TempFolder tmp;
+    TempFolder tmp(false);
     std::filesystem::create_directory(tmp / "folder");
     EXPECT_FALSE(hv::ReplaceFileContents((tmp / "folder").c_str(), "x"));
     EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
     EXPECT_FALSE(hv::ReplaceFileContents((tmp / "missing/file.ini").c_str(), "x"));
     EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
-    EXPECT_EQ(FolderEntries(tmp.Path()), (std::vector<std::string>{"folder", "home"}));
+    EXPECT_EQ(FolderEntries(tmp.Path()), (std::vector<std::string>{"folder"}));
 }
 
 TEST(FileFind, WildcardMatchesAreCaseInsensitiveAndSortedByName) {
-    TempFolder tmp;
+    TempFolder tmp(false);
     for (const char* name : {"b.PDF", "c.txt", "a2.pdf", "A.pdf", "noext"})
         tmp.Write(name, "x");
     std::filesystem::create_directory(tmp / "d.pdf");
     EXPECT_EQ(FindAll(tmp / "*.pdf"), (std::vector<std::string>{"A.pdf", "a2.pdf", "b.PDF", "d.pdf"}));
     EXPECT_EQ(FindAll(tmp / "?.pdf"), (std::vector<std::string>{"A.pdf", "b.PDF", "d.pdf"}));
-    EXPECT_EQ(FindAll(tmp / "*.*").size(), 7u); // every entry, "noext" and "home" included, no dots
+    EXPECT_EQ(FindAll(tmp / "*.*").size(), 6u); // every entry, "noext" included, no dots
     EXPECT_EQ(FindAll(tmp / "A.PDF"), std::vector<std::string>{"A.pdf"});
     EXPECT_TRUE(FindAll(tmp / "*.doc").empty());
 
@@ -138,7 +140,7 @@ TEST(FileFind, WildcardMatchesAreCaseInsensitiveAndSortedByName) {
 }
 
 TEST(FileFind, JapaneseNamesCrossTheEdgeAsCp932) {
-    TempFolder tmp;
+    TempFolder tmp(false);
     tmp.Write("\xE8\xA1\xA8.txt", "utf8 name on disk"); // "表.txt" in UTF-8 on disk
     const std::vector<std::string> found = FindAll(tmp / "*.txt");
     ASSERT_EQ(found, std::vector<std::string>{"\x95\x5C.txt"}); // CP932 in the system
@@ -169,7 +171,7 @@ TEST(FileFind, WildcardsCountADoubleByteCharacterOnce) {
 }
 
 TEST(StdioFile, TextModeTurnsCrLfIntoLf) {
-    TempFolder tmp;
+    TempFolder tmp(false);
     const std::string path = tmp.Write("lines.txt", "a\r\nb\nc\r\r\n\r\nlast");
     std::vector<std::string> lines;
     {
@@ -194,11 +196,11 @@ TEST(StdioFile, TextModeTurnsCrLfIntoLf) {
         CStdioFile out((tmp / "out.txt").c_str(), CFile::modeCreate | CFile::modeWrite);
         out.WriteString("x\ny\n");
     }
-    EXPECT_EQ(TempFolder::Read(tmp / "out.txt"), "x\r\ny\r\n");
+    EXPECT_EQ(ReadBytes(tmp / "out.txt"), "x\r\ny\r\n");
 }
 
 TEST(File, OpenFailuresCarryCauseAndPlatformError) {
-    TempFolder tmp;
+    TempFolder tmp(false);
     struct Case {
         std::string path;
         int cause;
@@ -240,7 +242,7 @@ TEST(File, ReportErrorGoesToTheInstalledReporter) {
 }
 
 TEST(File, SharingModesAreHonouredWithinTheProcess) {
-    TempFolder tmp;
+    TempFolder tmp(false);
     const std::string path = tmp.Write("doc.pdf", "0123456789");
     CFile reader(path.c_str(), CFile::modeRead | CFile::shareDenyWrite);
     CFile secondReader;
@@ -250,7 +252,7 @@ TEST(File, SharingModesAreHonouredWithinTheProcess) {
     // A writer that would truncate fails and leaves the file alone.
     EXPECT_FALSE(writer.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareDenyNone, &error));
     EXPECT_EQ(error.m_cause, CFileException::sharingViolation);
-    EXPECT_EQ(TempFolder::Read(path), "0123456789");
+    EXPECT_EQ(ReadBytes(path), "0123456789");
     reader.Close();
     secondReader.Close();
     EXPECT_TRUE(writer.Open(path.c_str(), CFile::modeWrite | CFile::shareExclusive));
@@ -261,7 +263,7 @@ TEST(File, SharingModesAreHonouredWithinTheProcess) {
 }
 
 TEST(File, ReadWriteSeekAndSixtyFourBitSizes) {
-    TempFolder tmp;
+    TempFolder tmp(false);
     const std::string path = tmp / "data.bin";
     CFile file(path.c_str(), CFile::modeCreate | CFile::modeReadWrite);
     file.Write("hello world", 11);
@@ -320,7 +322,7 @@ TEST(Paths, SplitMakeAndCombine) {
 }
 
 TEST(Paths, FoldersMoveCopyDeleteAndTemporaryNames) {
-    TempFolder tmp;
+    TempFolder tmp(false);
     const CString deep = CString(tmp.Path().c_str()) + "\\a\\b/c";
     EXPECT_TRUE(hv::CreateFolderTree(deep));
     EXPECT_TRUE(hv::IsFolder(deep));
@@ -330,7 +332,7 @@ TEST(Paths, FoldersMoveCopyDeleteAndTemporaryNames) {
     EXPECT_FALSE(MoveFileEx(a.c_str(), b.c_str(), 0));
     EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
     EXPECT_TRUE(MoveFileEx(a.c_str(), b.c_str(), MOVEFILE_REPLACE_EXISTING));
-    EXPECT_EQ(TempFolder::Read(b), "A");
+    EXPECT_EQ(ReadBytes(b), "A");
     EXPECT_FALSE(hv::PathExists(a.c_str()));
     EXPECT_FALSE(MoveFileEx(b.c_str(), deep, MOVEFILE_REPLACE_EXISTING)); // never over a folder
 
@@ -353,7 +355,7 @@ TEST(Paths, FoldersMoveCopyDeleteAndTemporaryNames) {
 }
 
 TEST(Paths, WorkingFolderIsSetAndRead) {
-    TempFolder tmp;
+    TempFolder tmp(false);
     char saved[4096];
     ASSERT_GT(GetCurrentDirectory(sizeof saved, saved), 0u);
     // "\x95\x5C" ends in the byte "\" in code page 932; the OS gets the folder in UTF-8 all the same.
@@ -367,7 +369,7 @@ TEST(Paths, WorkingFolderIsSetAndRead) {
     EXPECT_EQ(GetCurrentDirectory(sizeof tiny, tiny), folder.size() + 1);
     // Relative paths go there.
     ASSERT_TRUE(hv::ReplaceFileContents("here.txt", "x"));
-    EXPECT_EQ(TempFolder::Read(tmp.Path() + "/\xE8\xA1\xA8/here.txt"), "x");
+    EXPECT_EQ(hv::testing::ReadBytes(tmp.Path() + "/\xE8\xA1\xA8/here.txt"), "x");
 
     const struct {
         std::string path;

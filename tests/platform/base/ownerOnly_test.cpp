@@ -1,6 +1,7 @@
 #include "platform/base/files.h"
 #include "platform/base/profile.h"
-#include "platform/base/testing/TempFolder.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ TEST(OwnerOnlyFiles, ReplacementIsTheOwnersAloneWhateverTheOldFileAllowed) {
     std::filesystem::permissions(old, std::filesystem::perms(0644));
     ASSERT_TRUE(hv::ReplaceFileContents(old.c_str(), "login", true));
     EXPECT_EQ(Mode(old), 0600u);
-    EXPECT_EQ(TempFolder::Read(old), "login");
+    EXPECT_EQ(hv::testing::ReadBytes(old), "login");
 
     // Without the flag a file keeps the mode it had.
     const std::string shared = tmp.Write("shared.txt", "before");

@@ -1,11 +1,13 @@
 #include "platform/base/profile.h"
-#include "platform/base/testing/TempFolder.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 
+using hv::testing::ReadBytes;
 using hv::testing::TempFolder;
 
 namespace {
@@ -67,12 +69,11 @@ TEST(Profile, WritesKeepOtherLinesAndReplaceTheFileAtomically) {
     EXPECT_TRUE(WritePrivateProfileString("SETTINGS", "FILEPATH", "new", ini.c_str()));
     EXPECT_TRUE(WritePrivateProfileString("Settings", "Added", "\x95\x5C", ini.c_str())); // CP932 bytes as they are
     EXPECT_TRUE(WritePrivateProfileString("New", "k", "1", ini.c_str()));
-    EXPECT_EQ(TempFolder::Read(ini), "; keep me\r\n[Settings]\r\nFilePath=new\r\nUnknown=1\r\nAdded=\x95\x5C\r\n\r\n"
-                                     "[Z]\r\nk=v\r\n\r\n[New]\r\nk=1\r\n");
+    EXPECT_EQ(ReadBytes(ini), "; keep me\r\n[Settings]\r\nFilePath=new\r\nUnknown=1\r\nAdded=\x95\x5C\r\n\r\n"
+                              "[Z]\r\nk=v\r\n\r\n[New]\r\nk=1\r\n");
     EXPECT_TRUE(WritePrivateProfileString("Settings", "Unknown", nullptr, ini.c_str()));
     EXPECT_TRUE(WritePrivateProfileString("z", nullptr, nullptr, ini.c_str()));
-    EXPECT_EQ(TempFolder::Read(ini),
-              "; keep me\r\n[Settings]\r\nFilePath=new\r\nAdded=\x95\x5C\r\n\r\n[New]\r\nk=1\r\n");
+    EXPECT_EQ(ReadBytes(ini), "; keep me\r\n[Settings]\r\nFilePath=new\r\nAdded=\x95\x5C\r\n\r\n[New]\r\nk=1\r\n");
 
     // A file that can't be replaced: FALSE, and the old one stays.
     std::filesystem::create_directory(tmp / "dir.ini");
@@ -80,15 +81,15 @@ TEST(Profile, WritesKeepOtherLinesAndReplaceTheFileAtomically) {
     EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", (tmp / "missing/a.ini").c_str()));
 
     // A value with a line break would forge lines of its own (a folder name may hold one): refused.
-    const std::string before = TempFolder::Read(ini);
+    const std::string before = ReadBytes(ini);
     EXPECT_FALSE(WritePrivateProfileString("Settings", "FILEPATH", "/x\n[Evil]\nk=1", ini.c_str()));
     EXPECT_FALSE(WritePrivateProfileString("Settings", "A\rB", "v", ini.c_str()));
     EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
-    EXPECT_EQ(TempFolder::Read(ini), before);
+    EXPECT_EQ(ReadBytes(ini), before);
 
     // A new file is created.
     EXPECT_TRUE(WritePrivateProfileString("S", "k", "v", (tmp / "fresh.ini").c_str()));
-    EXPECT_EQ(TempFolder::Read(tmp / "fresh.ini"), "[S]\r\nk=v\r\n");
+    EXPECT_EQ(ReadBytes(tmp / "fresh.ini"), "[S]\r\nk=v\r\n");
 }
 
 TEST(Profile, ListsAndShortBuffers) {
@@ -119,4 +120,10 @@ TEST(Profile, ApplicationProfileIsBoundToOneFile) {
     EXPECT_EQ(int(hv::GetAppProfileInt("Settings", "Count", 0)), -5);
     EXPECT_EQ(hv::GetAppProfileInt("Settings", "Missing", 7), 7u);
     hv::SetAppProfileFile("");
+}
+
+TEST(Profile, TheLogSettingsFileLiesInTheCommonApplicationDataFolder) {
+    TempFolder tmp;
+    std::filesystem::create_directories(tmp / "home/.local/share");
+    EXPECT_EQ(GetLogSettingsFile(), CString((tmp.Path() + "/home/.local/share/HVSVR.ini").c_str()));
 }

@@ -65,6 +65,21 @@ TEST_F(Resources, EnglishSetIsChosenByTheLanguageWhenPresent) {
     EXPECT_EQ(hv::GetModuleResourceLanguage("HV_Lib"), "JPN");
 }
 
+TEST_F(Resources, OneLanguageSetIsReadWithoutFallBack) {
+    hv::RegisterStringTable("HV_App", "ENU", kEnglish);
+    CString s;
+    EXPECT_TRUE(hv::LoadModuleLanguageString("HV_App", "ENU", 96, s));
+    EXPECT_STREQ(s, "Print");
+    EXPECT_TRUE(hv::LoadModuleLanguageString("hv_app", "enu", 96, s)); // names ignore case
+    // An id the English set lacks is missing there, although the module's own set has it.
+    s = "stale";
+    EXPECT_FALSE(hv::LoadModuleLanguageString("HV_App", "ENU", 101, s));
+    EXPECT_TRUE(s.IsEmpty());
+    EXPECT_TRUE(hv::LoadModuleLanguageString("HV_App", "JPN", 101, s));
+    EXPECT_FALSE(hv::LoadModuleLanguageString("HV_App", "FRA", 96, s));
+    EXPECT_FALSE(hv::LoadModuleLanguageString("HV_None", "JPN", 96, s));
+}
+
 TEST_F(Resources, NumberedInsertsAndPrintfFormats) {
     hv::SetResourceModule("HV_App");
     CString s;

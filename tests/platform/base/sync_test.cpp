@@ -1,16 +1,20 @@
 #include "platform/base/sync.h"
 #include "platform/base/report.h"
+#include "tests/support/Waits.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <thread>
+#include <list>
 
 namespace {
 
+using hv::testing::kWorkerBoundMs;
+using hv::testing::TestThread;
+
 DWORD WaitThenSignal(LPVOID p) {
     auto* events = static_cast<HANDLE*>(p);
-    if (WaitForSingleObject(events[0], INFINITE) != WAIT_OBJECT_0)
+    if (WaitForSingleObject(events[0], kWorkerBoundMs) != WAIT_OBJECT_0)
         return 1;
     SetEvent(events[1]);
     return 7;
@@ -48,8 +52,8 @@ TEST(Event, SignalsCrossThreadsAndThreadHandlesSignalAtTheEnd) {
     EXPECT_EQ(code, STILL_ACTIVE); // blocked on events[0]
     EXPECT_EQ(WaitForSingleObject(thread, 0), WAIT_TIMEOUT);
     SetEvent(events[0]);
-    EXPECT_EQ(WaitForSingleObject(events[1], INFINITE), WAIT_OBJECT_0);
-    EXPECT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(events[1], kWorkerBoundMs), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(thread, kWorkerBoundMs), WAIT_OBJECT_0);
     ASSERT_TRUE(GetExitCodeThread(thread, &code));
     EXPECT_EQ(code, 7u);
     EXPECT_EQ(WaitForSingleObject(thread, 0), WAIT_OBJECT_0); // stays signalled
@@ -60,16 +64,25 @@ TEST(Event, SignalsCrossThreadsAndThreadHandlesSignalAtTheEnd) {
 TEST(Event, OneAutoResetSignalReleasesExactlyOneOfTwoWaiters) {
     HANDLE gate = CreateEvent(nullptr, FALSE, FALSE, nullptr);
     HANDLE done[2] = {CreateEvent(nullptr, TRUE, FALSE, nullptr), CreateEvent(nullptr, TRUE, FALSE, nullptr)};
-    std::thread a([&] { WaitForSingleObject(gate, INFINITE), SetEvent(done[0]); });
-    std::thread b([&] { WaitForSingleObject(gate, INFINITE), SetEvent(done[1]); });
+    // Each waiter gives up at the bound, so a signal that never comes cannot hold the threads.
+    TestThread a([&] {
+        if (WaitForSingleObject(gate, kWorkerBoundMs) == WAIT_OBJECT_0)
+            SetEvent(done[0]);
+    });
+    TestThread b([&] {
+        if (WaitForSingleObject(gate, kWorkerBoundMs) == WAIT_OBJECT_0)
+            SetEvent(done[1]);
+    });
     SetEvent(gate);
-    const DWORD first = WaitForMultipleObjects(2, done, FALSE, INFINITE);
-    ASSERT_TRUE(first == WAIT_OBJECT_0 || first == WAIT_OBJECT_0 + 1);
-    EXPECT_EQ(WaitForSingleObject(done[1 - (first - WAIT_OBJECT_0)], 0), WAIT_TIMEOUT);
+    const DWORD first = WaitForMultipleObjects(2, done, FALSE, kWorkerBoundMs);
+    EXPECT_TRUE(first == WAIT_OBJECT_0 || first == WAIT_OBJECT_0 + 1);
+    if (first == WAIT_OBJECT_0 || first == WAIT_OBJECT_0 + 1) {
+        EXPECT_EQ(WaitForSingleObject(done[1 - (first - WAIT_OBJECT_0)], 0), WAIT_TIMEOUT);
+    }
     SetEvent(gate);
-    EXPECT_EQ(WaitForMultipleObjects(2, done, TRUE, INFINITE), WAIT_OBJECT_0);
-    a.join();
-    b.join();
+    EXPECT_EQ(WaitForMultipleObjects(2, done, TRUE, kWorkerBoundMs), WAIT_OBJECT_0);
+    EXPECT_TRUE(a.Join());
+    EXPECT_TRUE(b.Join());
     for (HANDLE h : {gate, done[0], done[1]})
         CloseHandle(h);
 }
@@ -87,13 +100,14 @@ TEST(Event, ForeignOrClosedHandlesFail) {
 
 TEST(Threads, ClassLibraryThreadsCanBeKeptForWaiting) {
     CEvent go;
-    CWinThread* thread = AfxBeginThread([](LPVOID p) -> UINT { return static_cast<CEvent*>(p)->Lock() ? 3 : 4; }, &go,
-                                        0, 0, CREATE_SUSPENDED);
+    CWinThread* thread =
+        AfxBeginThread([](LPVOID p) -> UINT { return static_cast<CEvent*>(p)->Lock(kWorkerBoundMs) ? 3 : 4; }, &go, 0,
+                       0, CREATE_SUSPENDED);
     ASSERT_NE(thread, nullptr);
     thread->m_bAutoDelete = FALSE;
     thread->ResumeThread();
     go.SetEvent();
-    EXPECT_EQ(WaitForSingleObject(thread->m_hThread, INFINITE), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(thread->m_hThread, kWorkerBoundMs), WAIT_OBJECT_0);
     DWORD code = 0;
     EXPECT_TRUE(GetExitCodeThread(thread->m_hThread, &code));
     EXPECT_EQ(code, 3u);
@@ -103,7 +117,7 @@ TEST(Threads, ClassLibraryThreadsCanBeKeptForWaiting) {
 TEST(Locks, CriticalSectionSerialisesAndIsReentrant) {
     CCriticalSection cs;
     long counter = 0;
-    std::vector<std::thread> threads;
+    std::list<TestThread> threads;
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&] {
             for (int i = 0; i < 10000; ++i) {
@@ -113,7 +127,7 @@ TEST(Locks, CriticalSectionSerialisesAndIsReentrant) {
             }
         });
     for (auto& t : threads)
-        t.join();
+        ASSERT_TRUE(t.Join());
     EXPECT_EQ(counter, 40000);
 
     CRITICAL_SECTION raw;

@@ -1,19 +1,21 @@
 #include "platform/base/files.h"
+#include "platform/base/localeinfo.h"
 #include "platform/base/module.h"
 #include "platform/base/resources.h"
 #include "platform/base/system.h"
-#include "platform/base/testing/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "platform/base/timeutil.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <unistd.h>
 
 using hv::testing::TempFolder;
 
 TEST(KnownFolders, FollowHomeAndXdgAndAreCreatedOnRequest) {
-    TempFolder tmp;
+    TempFolder tmp(true);
     CString folder;
     EXPECT_FALSE(hv::GetKnownFolder(hv::KnownFolder::CommonAppData, false, folder)); // not made yet
     ASSERT_TRUE(hv::GetKnownFolder(hv::KnownFolder::CommonAppData, true, folder));
@@ -101,6 +103,33 @@ TEST(Modules, ProgramPathAndLibrariesFromItsFolderOnly) {
     EXPECT_EQ(GetLastError(), ERROR_INVALID_NAME);
 }
 
+TEST(Modules, ALibraryLoadsItsNeighboursFromItsOwnFolderOnly) {
+    TempFolder tmp;
+    const std::string probe = std::string(hv::GetProgramFolder()) + "libhvbase_probe.so";
+    std::filesystem::create_directories(tmp / "lib");
+    std::filesystem::copy_file(probe, tmp / "lib/libhvcopy.so");
+    HMODULE copy = LoadLibrary((tmp / "lib/libhvcopy.so").c_str());
+    ASSERT_NE(copy, nullptr);
+    const void* inCopy = reinterpret_cast<const void*>(GetProcAddress(copy, "HvProbeAnswer"));
+    ASSERT_NE(inCopy, nullptr);
+
+    // The probe lies beside the program, not beside the copy; nor is the search path asked.
+    EXPECT_EQ(hv::LoadLibraryFromFolderOf(inCopy, "hvbase_probe.dll"), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_MOD_NOT_FOUND);
+    EXPECT_EQ(hv::LoadLibraryFromFolderOf(inCopy, "c.dll"), nullptr);
+    EXPECT_EQ(hv::LoadLibraryFromFolderOf(inCopy, "../bin/hvbase_probe.dll"), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_NAME);
+
+    std::filesystem::copy_file(probe, tmp / "lib/libhvbase_probe.so");
+    HMODULE neighbour = hv::LoadLibraryFromFolderOf(inCopy, "hvbase_probe.dll");
+    ASSERT_NE(neighbour, nullptr);
+    char buffer[MAX_PATH];
+    ASSERT_GT(GetModuleFileName(neighbour, buffer, sizeof buffer), 0u);
+    EXPECT_EQ(std::string(buffer), std::filesystem::canonical(tmp / "lib/libhvbase_probe.so").string());
+    EXPECT_TRUE(FreeLibrary(neighbour));
+    EXPECT_TRUE(FreeLibrary(copy));
+}
+
 TEST(Modules, VersionResources) {
     hv::VersionResource version;
     version.fileVersionMS = 0x00070000;
@@ -137,4 +166,21 @@ TEST(Time, SystemTimesFileTimesAndFormatting) {
     EXPECT_GE(now.wYear, 2024);
     const DWORD a = GetTickCount(), b = GetTickCount();
     EXPECT_LE(a, b);
+}
+
+TEST(LocaleInfo, LanguageAbbreviationsAsWindowsGivesThem) {
+    const struct {
+        LCID locale;
+        const char* abbreviation;
+    } cases[] = {{1041, "JPN"}, {1033, "ENU"}, {2057, "ENG"}, {1036, "FRA"}, {2052, "CHS"}, {0x10411, "JPN"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(hv::LanguageAbbreviation(LANGID(c.locale & 0xFFFF)), CString(c.abbreviation)) << c.locale;
+    char buffer[8];
+    EXPECT_EQ(GetLocaleInfo(1041, LOCALE_SABBREVLANGNAME, buffer, sizeof buffer), 4);
+    EXPECT_STREQ(buffer, "JPN");
+    EXPECT_EQ(GetLocaleInfo(1041, LOCALE_SABBREVLANGNAME, nullptr, 0), 4);
+    EXPECT_EQ(GetLocaleInfo(1041, LOCALE_SABBREVLANGNAME, buffer, 3), 0);
+    EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+    EXPECT_EQ(GetLocaleInfo(0x7777, LOCALE_SABBREVLANGNAME, buffer, sizeof buffer), 0);
+    EXPECT_TRUE(hv::LanguageAbbreviation(0x7777).IsEmpty());
 }

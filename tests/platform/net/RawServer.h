@@ -1,6 +1,9 @@
 #pragma once
 // A one-connection-at-a-time TCP peer on 127.0.0.1 that records the exact request bytes and answers
-// with a canned reply, so tests can check what goes on the wire.
+// with a canned reply, so tests can check what goes on the wire. A client that stops sending holds it
+// at most hv::testing::kWorkerBound per read.
+
+#include "tests/support/Waits.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -10,8 +13,8 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace hv::test {
@@ -35,12 +38,12 @@ public:
         socklen_t length = sizeof address;
         ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
         port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] { Run(); });
+        thread_.emplace([this] { Run(); });
     }
     ~RawServer() {
         ::shutdown(listener_, SHUT_RDWR);
+        thread_.reset();
         ::close(listener_);
-        thread_.join();
     }
     int Port() const { return port_; }
     std::vector<std::string> Requests() {
@@ -54,6 +57,9 @@ private:
             int peer = ::accept(listener_, nullptr, nullptr);
             if (peer < 0)
                 return;
+            const auto bound = std::chrono::duration_cast<std::chrono::microseconds>(hv::testing::kWorkerBound);
+            timeval timeout{time_t(bound.count() / 1000000), suseconds_t(bound.count() % 1000000)};
+            ::setsockopt(peer, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
             std::string received;
             char buffer[65536];
             size_t headerEnd = std::string::npos;
@@ -94,7 +100,7 @@ private:
     std::vector<Script> scripts_;
     int listener_ = -1;
     int port_ = 0;
-    std::thread thread_;
+    std::optional<hv::testing::TestThread> thread_;
     std::mutex mutex_;
     std::vector<std::string> requests_;
 };

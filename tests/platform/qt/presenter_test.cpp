@@ -5,6 +5,7 @@
 #include "platform/ui/scripted.h"
 #include "platform/ui/user.h"
 #include "tests/platform/ui/sampledlg.h"
+#include "tests/support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 void RegisterSampleTemplates(); // sampledlg.cpp
@@ -167,6 +168,15 @@ protected:
         });
     }
 
+    // For a modal loop that waits for another thread or a timer: when nothing has ended it at the
+    // bound, the test fails and the loop ends with IDABORT instead of waiting in Qt for ever.
+    void EndAtTheBound(CDialog& dlg) {
+        QTimer::singleShot(int(hv::testing::kWorkerBound.count()), &watchdogs, [&dlg] {
+            ADD_FAILURE() << "the modal loop was still waiting after " << hv::testing::kWorkerBound.count() << " ms";
+            dlg.EndDialog(IDABORT);
+        });
+    }
+
     // Synthetic input as the window system would deliver it.
     static void Press(QWidget* w, QPoint at, bool dbl = false) {
         ASSERT_NE(w, nullptr);
@@ -197,6 +207,7 @@ protected:
     }
 
     hv::qt::Presenter presenter;
+    QObject watchdogs; // a watchdog of a test that ended goes with it
 };
 
 TEST_F(PresenterTest, SampleDialogIsShownAndDrivenThroughQt) {
@@ -303,13 +314,15 @@ TEST(ScriptedSheet, SampleSheetTakesTheSameActionsFromTheScriptedDriver) {
 
 TEST_F(PresenterTest, MessagesPostedFromAnotherThreadWakeTheModalLoop) {
     CSampleDlg dlg;
-    std::thread worker;
+    std::optional<hv::testing::TestThread> worker;
     WhenShown([&] {
         HWND hwnd = dlg.m_hWnd;
-        worker = std::thread([hwnd] { ::PostMessage(hwnd, WM_COMMAND, IDCANCEL, 0); });
+        worker.emplace([hwnd] { ::PostMessage(hwnd, WM_COMMAND, IDCANCEL, 0); });
     });
+    EndAtTheBound(dlg);
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    worker.join();
+    ASSERT_TRUE(worker);
+    EXPECT_TRUE(worker->Join());
 }
 
 TEST_F(PresenterTest, TimersFireWhileTheModalLoopWaitsInQt) {
@@ -320,6 +333,7 @@ TEST_F(PresenterTest, TimersFireWhileTheModalLoopWaitsInQt) {
             ::PostMessage(hwnd, WM_COMMAND, IDCANCEL, 0);
         });
     });
+    EndAtTheBound(dlg);
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 

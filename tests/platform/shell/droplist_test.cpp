@@ -1,5 +1,6 @@
 #include "platform/base/files.h"
-#include "platform/base/testing/TempFolder.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 #include "platform/shell/droplist.h"
 
 #include <gtest/gtest.h>
@@ -193,7 +194,7 @@ TEST(DropListFile, WrittenInTheTemporaryFolderAndReadBack) {
     EXPECT_EQ(std::string(hv::GetPathFolder(path).view()), tmp / "temp/");
     EXPECT_EQ(std::string(hv::GetPathFileName(path).view()).substr(0, 3), "vxC");
     EXPECT_TRUE(hv::shell::IsDropListFilePlace(path));
-    EXPECT_EQ(hv::testing::TempFolder::Read(path.str()), bytes);
+    EXPECT_EQ(hv::testing::ReadBytes(path.str()), bytes);
 
     DroppedItems items;
     ASSERT_EQ(hv::shell::ReadDropListFile(path, items), DropListRead::Read);

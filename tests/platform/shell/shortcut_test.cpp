@@ -1,4 +1,4 @@
-#include "platform/base/testing/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "platform/shell/shortcut.h"
 
 #include <gtest/gtest.h>

@@ -1,32 +1,22 @@
+#include "tests/support/TempFolder.h"
 #include "uitest.h"
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 namespace {
 
 class CommonDialogTest : public UiTest {
 protected:
     void SetUp() override {
-        const char* base = std::getenv("HV_TEST_TMP");
-        dir = std::filesystem::path(base ? base : "/tmp") / ("commdlg_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
         for (const char* name : {"a.pdf", "b.ps", "長い名前.tif"})
-            std::ofstream(dir / name) << "x";
+            dir.Write(name, "x");
     }
-    void TearDown() override {
-        std::filesystem::remove_all(dir);
-        UiTest::TearDown();
-    }
-    std::string Path(const char* name) const { return (dir / name).string(); }
-    std::filesystem::path dir;
+    std::string Path(const char* name) const { return dir / name; }
+    hv::testing::TempFolder dir;
 };
 
 TEST_F(CommonDialogTest, OpenWithMultipleSelectionHandsBackEveryPathInOrder) {
     CFileDialog dlg(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
                     Sjis("すべてのファイル (*.*)|*.*|PDF (*.pdf)|*.pdf||").c_str());
-    std::string folder = Sjis(dir.string().c_str());
+    std::string folder = Sjis(dir.Path());
     dlg.m_ofn.lpstrInitialDir = folder.c_str();
     ui.AnswerFileDialog({Path("b.ps"), Path("長い名前.tif"), Path("a.pdf")}, 2);
     ASSERT_EQ(dlg.DoModal(), IDOK);

@@ -3,8 +3,11 @@
 
 #include "platform/base/report.h"
 #include "platform/base/sync.h"
+#include "tests/support/Waits.h"
 
-#include <thread>
+#include <memory>
+
+#include <optional>
 
 namespace {
 
@@ -229,20 +232,22 @@ END_MESSAGE_MAP()
 
 TEST_F(DialogTest, PostsFromAWorkerReachTheOuterWindowInOrderWhileANestedLoopRuns) {
     COuterDlg outer;
-    std::thread worker;
+    std::optional<hv::testing::TestThread> worker;
     ui.OnDialog(IDD_SAMPLE, [](hv::ui::ScriptedWindow& w) { w.Click(IDC_OPEN_NESTED); });
     ui.OnDialog(IDD_SAMPLE, [&](hv::ui::ScriptedWindow& w) {
         EXPECT_FALSE(::IsWindowEnabled(outer.m_hWnd)); // the owner is disabled while the nested dialog runs
         (void)w;
         HWND target = outer.m_hWnd;
         // The worker counts as running from here on, so the loop waits for its posts.
-        worker = std::thread([target, running = hv::WorkerActivity()] {
+        worker.emplace([target, running = std::make_shared<hv::WorkerActivity>()] {
             for (int i = 0; i < 50; ++i)
                 PostMessage(target, WM_APP + 1, WPARAM(i), 0);
         });
     });
+    // The scripted driver ends a loop that waits longer than its stall timeout for the worker's posts.
     EXPECT_EQ(outer.DoModal(), IDRETRY);
-    worker.join();
+    ASSERT_TRUE(worker);
+    EXPECT_TRUE(worker->Join());
     EXPECT_EQ(outer.nestedResult, IDOK);
     ASSERT_EQ(outer.received.size(), 50u);
     for (int i = 0; i < 50; ++i)

@@ -65,10 +65,6 @@ const hv::DialogTemplate kDetail = {IDD_DETAIL,
                                     9,
                                     {{IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 25, 20, 50, 14}}};
 
-std::string Utf8(const CString& s) {
-    return cp932::ToUtf8(s.view());
-}
-
 // Logs what reaches it from its list, tree, toolbar and combo box; the send button starts a worker
 // that sends four chunks, each after the dialog has seen the one before, and stops between
 // chunks when asked; a press on a list row may start a drag that follows the mouse.

@@ -2,21 +2,22 @@
 // Common fixture of the window layer tests: every test starts with an empty window table and a
 // scripted driver, and leaves nothing behind.
 
-#include "platform/base/cp932.h"
 #include "platform/ui/afxwin.h"
 #include "platform/ui/scripted.h"
 #include "platform/ui/user.h"
+#include "tests/support/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
+using hv::testing::Sjis;
+using hv::testing::Utf8;
+
 class UiTest : public ::testing::Test {
 protected:
     void TearDown() override { hv::ui::ResetWindowTableForTesting(); }
-    static std::string Sjis(const char* utf8) { return cp932::FromUtf8(utf8); }
-    static std::string Utf8(const CString& s) { return cp932::ToUtf8(s.view()); }
 
     hv::ui::ScriptedDriver ui;
 };

@@ -1,7 +1,8 @@
 #include "platform/base/module.h"
 #include "platform/base/profile.h"
 #include "platform/base/resources.h"
-#include "platform/base/testing/TempFolder.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 #include "platform/ui/winapp.h"
 
 #include "uitest.h"
@@ -157,7 +158,7 @@ TEST_F(WinAppTest, ProfileNameIsTheFileOfTheProfileFunctions) {
     EXPECT_STREQ(app.m_pszProfileName, ini.c_str());
     EXPECT_TRUE(app.WriteProfileInt("Settings", "DIRECT", 1));
     EXPECT_EQ(app.GetProfileInt("Settings", "DIRECT", 0), 1u);
-    EXPECT_EQ(hv::testing::TempFolder::Read(ini), "[Settings]\r\nDIRECT=1\r\n");
+    EXPECT_EQ(hv::testing::ReadBytes(ini), "[Settings]\r\nDIRECT=1\r\n");
     app.SetProfileName(nullptr, false);
     EXPECT_EQ(app.m_pszProfileName, nullptr);
 }

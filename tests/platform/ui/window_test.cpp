@@ -1,6 +1,5 @@
+#include "tests/support/Waits.h"
 #include "uitest.h"
-
-#include <thread>
 
 namespace {
 
@@ -128,13 +127,13 @@ TEST_F(WindowTest, PostedMessagesArriveInOrderAndThoseForDestroyedWindowsAreDrop
     g_log.clear();
     HWND a = MakeLogWindow("a");
     HWND b = MakeLogWindow("b");
-    std::thread worker([&] {
+    hv::testing::TestThread worker([&] {
         for (int i = 0; i < 3; ++i) {
             PostMessage(a, WM_USER + 1, WPARAM(i), 0);
             PostMessage(b, WM_USER + 1, WPARAM(i), 0);
         }
     });
-    worker.join();
+    ASSERT_TRUE(worker.Join());
     DestroyWindow(b); // its queued messages must never reach a proc
     EXPECT_FALSE(PostMessage(b, WM_USER + 1, 9, 0));
     g_log.clear();
@@ -187,3 +186,13 @@ TEST_F(WindowTest, TabOrderSkipsHiddenDisabledAndNonTabStopControlsAndWraps) {
 }
 
 } // namespace
+
+TEST_F(WindowTest, HelpCallsReachTheDriversHelpHookAndOpenNothing) {
+    EXPECT_TRUE(WinHelp(nullptr, "/opt/app/HELP.HLP", HELP_CONTEXTPOPUP, 5203));
+    EXPECT_TRUE(WinHelp(nullptr, nullptr, HELP_CONTEXT, 7));
+    ASSERT_EQ(ui.HelpRequests().size(), 2u);
+    EXPECT_EQ(ui.HelpRequests()[0].fileUtf8, "/opt/app/HELP.HLP");
+    EXPECT_EQ(ui.HelpRequests()[0].command, HELP_CONTEXTPOPUP);
+    EXPECT_EQ(ui.HelpRequests()[0].topic, 5203u);
+    EXPECT_EQ(ui.HelpRequests()[1].fileUtf8, "");
+}

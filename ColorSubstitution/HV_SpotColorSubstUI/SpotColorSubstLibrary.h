@@ -1,0 +1,26 @@
+#pragma once
+// The spot-colour substitution library as the shared code sees it: its module name, its help file
+// name, its texts in Japanese and English, and the help topics of its dialog's controls.
+
+#include "ColorSubstitution/common/ContextHelp.h"
+#include "ColorSubstitution/common/SubstLibrary.h"
+#include "platform/base/resources.h"
+
+#include <cstddef>
+
+namespace spotsubst {
+
+inline constexpr colorsubst::SubstLibrary kLibrary = {"HV_SpotColorSubstUI", "HV_SpotCOLORSUBSTUI"};
+
+extern const hv::StringResource kJapaneseStrings[];
+extern const std::size_t kJapaneseStringCount;
+extern const hv::StringResource kEnglishStrings[];
+extern const std::size_t kEnglishStringCount;
+
+// The dialog's controls and their help topics, ended by a zero id.
+extern const colorsubst::HelpContextPair kHelpContexts[];
+
+// Registers the texts and makes this library the one the shared code serves.
+void InitializeLibrary();
+
+} // namespace spotsubst
