@@ -866,7 +866,11 @@ void ModelWidget::FollowModifiers(Qt::KeyboardModifiers modifiers, int except) {
 
 void ModelWidget::keyPressEvent(QKeyEvent* event) {
     int vk = VirtualKeyOf(*event);
-    FollowModifiers(event->modifiers(), vk);
+    // Backtab is Shift+Tab whether or not the event carries the Shift modifier.
+    Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (event->key() == Qt::Key_Backtab)
+        modifiers |= Qt::ShiftModifier;
+    FollowModifiers(modifiers, vk);
     if (!vk || !::IsWindow(hwnd_)) {
         After();
         return;

@@ -232,6 +232,7 @@ constexpr int VK_DECIMAL = 0x6E;
 constexpr int VK_DIVIDE = 0x6F;
 constexpr int VK_F1 = 0x70; // up to VK_F1 + 11
 constexpr int VK_F4 = 0x73;
+constexpr int VK_F5 = 0x74;
 constexpr int VK_LSHIFT = 0xA0;
 constexpr int VK_RSHIFT = 0xA1;
 // The punctuation keys of a US keyboard: ";:" "=+" ",<" "-_" ".>" "/?" "`~" "[{" "\\|" "]}" "'\"".

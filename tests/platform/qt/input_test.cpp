@@ -251,6 +251,17 @@ TEST_F(InputTest, TabSpaceReturnAndEscapeThroughQt) {
              Press(w, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
          },
          IDCANCEL, ""},
+        // Symptom: a Backtab event without the Shift modifier moved the focus forward.
+        {"Backtab moves back even when the event carries no Shift modifier",
+         [](QWidget* w, HWND dlg) {
+             Press(w, Qt::Key_Tab);
+             Press(w, Qt::Key_Tab);
+             EXPECT_EQ(GetFocus(), GetDlgItem(dlg, IDOK));
+             Press(w, Qt::Key_Backtab);
+             EXPECT_EQ(GetFocus(), GetDlgItem(dlg, IDC_NOTE));
+             Press(w, Qt::Key_Escape);
+         },
+         IDCANCEL, ""},
         {"Escape cancels from inside the multi-line edit",
          [](QWidget* w, HWND) {
              Press(w, Qt::Key_Tab);
