@@ -3,30 +3,42 @@
 #include "platform/base/cp932.h"
 #include "platform/base/images.h"
 #include "platform/base/numtext.h"
+#include "platform/qt/fields.h"
 #include "platform/ui/afxwin.h"
+#include "platform/ui/editfield.h"
 #include "platform/ui/user.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QColorDialog>
 #include <QDropEvent>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMenu>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionProgressBar>
 #include <QStyleOptionSlider>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
@@ -34,6 +46,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <map>
 #include <utility>
 #include <cstdlib>
@@ -216,52 +229,15 @@ void PaintOps(QPainter& p, const std::vector<hv::ui::DrawOp>& ops) {
     }
 }
 
-int VirtualKey(int key, bool keypad) {
-    if (keypad && key == Qt::Key_Plus)
-        return VK_ADD;
-    if (keypad && key == Qt::Key_Minus)
-        return VK_SUBTRACT;
-    if (keypad && key == Qt::Key_Asterisk)
-        return VK_MULTIPLY;
-    switch (key) {
-    case Qt::Key_Escape:
-        return VK_ESCAPE;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return VK_RETURN;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return VK_TAB;
-    case Qt::Key_Backspace:
-        return VK_BACK;
-    case Qt::Key_Delete:
-        return VK_DELETE;
-    case Qt::Key_Up:
-        return VK_UP;
-    case Qt::Key_Down:
-        return VK_DOWN;
-    case Qt::Key_Left:
-        return VK_LEFT;
-    case Qt::Key_Right:
-        return VK_RIGHT;
-    case Qt::Key_Home:
-        return VK_HOME;
-    case Qt::Key_End:
-        return VK_END;
-    case Qt::Key_PageUp:
-        return VK_PRIOR;
-    case Qt::Key_PageDown:
-        return VK_NEXT;
-    case Qt::Key_Space:
-        return VK_SPACE;
-    default:
-        return 0;
-    }
-}
-
 UINT Keys(Qt::KeyboardModifiers modifiers) {
     return UINT((modifiers & Qt::ControlModifier) ? MK_CONTROL : 0) |
            UINT((modifiers & Qt::ShiftModifier) ? MK_SHIFT : 0);
+}
+
+bool IsField(HWND hwnd) {
+    const hv::ui::EditField* field = nullptr;
+    hv::ui::FieldSpec spec;
+    return hwnd && hv::ui::ShownField(hwnd, field, spec);
 }
 
 // Tabs of a tab control laid out left to right, as painted and as clicked.
@@ -301,6 +277,8 @@ public:
         : QWidget(parent, parent ? Qt::Widget : Qt::Window), hwnd_(hwnd), presenter_(presenter) {
         setAttribute(Qt::WA_DeleteOnClose, false);
         setFocusPolicy(parent ? Qt::NoFocus : Qt::StrongFocus);
+        // The top-level window takes the keyboard and the input method for the model's focus.
+        setAttribute(Qt::WA_InputMethodEnabled, parent == nullptr);
         std::string cls = ClassOf(hwnd);
         DWORD type = StyleOf(hwnd) & BS_TYPEMASK;
         bool passive = (cls == WC_BUTTON && type == BS_GROUPBOX) || (cls == WC_STATIC && !(StyleOf(hwnd) & SS_NOTIFY) &&
@@ -309,7 +287,18 @@ public:
         setAcceptDrops(true);
     }
     HWND Hwnd() const { return hwnd_; }
-    unsigned revision = ~0u;
+    // Takes the model's revision of the window; true when it moved on since the last one taken.
+    bool TakeRevision(unsigned revision) {
+        if (revision == revision_)
+            return false;
+        revision_ = revision;
+        return true;
+    }
+    // The children's order the widget last stacked (bottom first), so that a sync restacks only
+    // when it changed.
+    std::vector<HWND> stack;
+    // The geometry Sync last gave the window, so that only a user's move or resize reaches the model.
+    QRect placed;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -319,6 +308,13 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    bool focusNextPrevChild(bool) override { return false; } // Tab belongs to the model's dialog manager
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void FollowUserGeometry();
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -328,10 +324,104 @@ private:
     void After() { presenter_.Sync(); }
     // Mouse messages go to the window that holds the capture, in its client coordinates.
     bool ToCapture(QMouseEvent* event, UINT message);
+    // The model's Shift and Control keys follow the desktop's before a key goes on.
+    void FollowModifiers(Qt::KeyboardModifiers modifiers, int except);
+    // A press on a list view's column header: a click on a column or a drag of its right edge.
+    bool HeaderPress(QPoint at);
+    bool HeaderRelease(QPoint at);
     HWND hwnd_;
     QPoint pressAt_;
-    int pressRow_ = -1; // the list row a press began on, until it moves into a drag
+    int pressRow_ = -1;       // the list row a press began on, until it moves into a drag
+    int headerColumn_ = -1;   // the column a press on the header began on
+    bool headerEdge_ = false; // ... on its right edge: the release sets its width
+    int headerWidth_ = 0;
     Presenter& presenter_;
+    unsigned revision_ = ~0u;
+};
+
+// The image of item index of an extended combo box (a null image for other boxes and items).
+QImage ComboItemImage(HWND combo, int index) {
+    if (ClassOf(combo) != WC_COMBOBOXEX)
+        return QImage();
+    auto images = reinterpret_cast<HIMAGELIST>(::SendMessage(combo, CBEM_GETIMAGELIST, 0, 0));
+    COMBOBOXEXITEM item;
+    item.mask = CBEIF_IMAGE;
+    item.iItem = index;
+    if (!images || !::SendMessage(combo, CBEM_GETITEM, 0, LPARAM(&item)) || item.iImage < 0)
+        return QImage();
+    return ResourceImage(hv::ui::IconResourceId(ImageList_GetIcon(images, item.iImage, 0)), 0, 0, 0, false, 0);
+}
+
+// The drop-down list of a combo box: a popup beside the model's loop, which dispatches posted
+// messages, timers and workers' news while it is open. A pick or a dismissal closes the list in
+// the model as a user's does.
+class DropList : public QListWidget {
+public:
+    explicit DropList(Presenter& presenter) : presenter_(presenter) {
+        setWindowFlags(Qt::Popup);
+        connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Pick(row(item)); });
+    }
+    HWND Combo() const { return combo_; }
+    void Open(HWND combo, QWidget* under) {
+        combo_ = combo;
+        clear();
+        int count = int(::SendMessage(combo, CB_GETCOUNT, 0, 0));
+        QFont font = WindowFont(combo);
+        setFont(font);
+        for (int i = 0; i < count; ++i) {
+            int n = int(::SendMessage(combo, CB_GETLBTEXTLEN, WPARAM(i), 0));
+            std::string text(std::size_t(std::max(n, 0)) + 1, '\0');
+            ::SendMessage(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(text.data()));
+            text.resize(std::size_t(std::max(n, 0)));
+            auto* item = new QListWidgetItem(Text(text), this);
+            QImage image = ComboItemImage(combo, i);
+            if (!image.isNull())
+                item->setIcon(QIcon(QPixmap::fromImage(image)));
+        }
+        setCurrentRow(int(::SendMessage(combo, CB_GETCURSEL, 0, 0)));
+        int rowHeight = std::max(sizeHintForRow(0), QFontMetrics(font).height() + 4);
+        int width = std::max(int(::SendMessage(combo, CB_GETDROPPEDWIDTH, 0, 0)), under->width());
+        QPoint at = under->mapToGlobal(QPoint(0, std::min(under->height(), hv::ui::kComboFieldHeight)));
+        setGeometry(at.x(), at.y(), width, std::clamp(count, 1, 12) * rowHeight + 4);
+        show();
+        setFocus();
+    }
+    // Closed by the model (the box went or closed its list): no notifications.
+    void Forget() {
+        combo_ = nullptr;
+        hide();
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            Pick(currentRow());
+        else if (event->key() == Qt::Key_Escape)
+            hide();
+        else
+            QListWidget::keyPressEvent(event);
+    }
+    void hideEvent(QHideEvent* event) override {
+        QListWidget::hideEvent(event);
+        CloseUp(-1); // dismissed: Escape or a click elsewhere
+    }
+
+private:
+    void Pick(int index) {
+        HWND combo = std::exchange(combo_, nullptr);
+        hide();
+        if (combo)
+            hv::ui::user::CloseDropDown(combo, index);
+        presenter_.Sync();
+    }
+    void CloseUp(int index) {
+        if (HWND combo = std::exchange(combo_, nullptr)) {
+            hv::ui::user::CloseDropDown(combo, index);
+            presenter_.Sync();
+        }
+    }
+    Presenter& presenter_;
+    HWND combo_ = nullptr;
 };
 
 void ModelWidget::paintEvent(QPaintEvent*) {
@@ -339,11 +429,15 @@ void ModelWidget::paintEvent(QPaintEvent*) {
         return;
     QPainter p(this);
     p.setFont(WindowFont(hwnd_));
+    // What the window's painting touches in the model is no change to show: no repaint follows.
+    presenter_.painting_ = true;
     std::vector<hv::ui::DrawOp> ops = hv::ui::PaintWindow(hwnd_);
-    if (ops.empty()) {
+    if (ops.empty())
         PaintStandard(p);
+    presenter_.painting_ = false;
+    TakeRevision(hv::ui::GetWindowRevision(hwnd_));
+    if (ops.empty())
         return;
-    }
     PaintOps(p, ops);
     if ((StyleOf(hwnd_) & WS_BORDER) || (::GetWindowLong(hwnd_, GWL_EXSTYLE) & WS_EX_CLIENTEDGE)) {
         p.setClipping(false);
@@ -364,6 +458,7 @@ void ModelWidget::PaintStandard(QPainter& p) {
     QColor ink = colors.set ? Color(colors.text) : (enabled ? QColor(Qt::black) : Color(::GetSysColor(COLOR_GRAYTEXT)));
     // The null brush fills nothing: what lies behind the control shows through.
     const bool fill = colors.set && !colors.hollow;
+    bool focused = ::GetFocus() == hwnd_;
     QRect r = rect();
     if (!parentWidget() || cls == WC_DIALOG) {
         p.fillRect(r, fill ? Color(colors.brush) : face);
@@ -376,6 +471,10 @@ void ModelWidget::PaintStandard(QPainter& p) {
         o.rect = r;
         o.text = QString(text).remove(QLatin1Char('&'));
         o.state = enabled ? (o.state | QStyle::State_Enabled) : (o.state & ~QStyle::State_Enabled);
+        if (focused)
+            o.state |= QStyle::State_HasFocus;
+        if (::SendMessage(hwnd_, BM_GETSTATE, 0, 0) & BST_PUSHED)
+            o.state |= QStyle::State_Sunken;
         int check = int(::SendMessage(hwnd_, BM_GETCHECK, 0, 0));
         if (type == BS_GROUPBOX) {
             p.setPen(QColor(160, 160, 160));
@@ -397,6 +496,11 @@ void ModelWidget::PaintStandard(QPainter& p) {
             if (type == BS_DEFPUSHBUTTON)
                 o.features |= QStyleOptionButton::DefaultButton;
             st->drawControl(QStyle::CE_PushButton, &o, &p, this);
+        }
+        if (focused && type != BS_GROUPBOX) {
+            p.setPen(QPen(ink, 1, Qt::DotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r.adjusted(2, 2, -3, -3));
         }
         return;
     }
@@ -429,15 +533,10 @@ void ModelWidget::PaintStandard(QPainter& p) {
     if (cls == WC_EDIT || cls == RICHEDIT_CLASS) {
         bool readOnly = style & ES_READONLY;
         p.fillRect(r, fill ? Color(colors.brush) : (readOnly || !enabled ? face : QColor(Qt::white)));
-        p.setPen(QColor(122, 122, 122));
+        p.setPen(focused ? Color(::GetSysColor(COLOR_HIGHLIGHT)) : QColor(122, 122, 122));
         if ((style & WS_BORDER) || (GetWindowLong(hwnd_, GWL_EXSTYLE) & WS_EX_CLIENTEDGE))
             p.drawRect(r.adjusted(0, 0, -1, -1));
-        p.setPen(ink);
-        if (style & ES_PASSWORD)
-            text = QString(text.size(), QLatin1Char('*'));
-        bool multi = style & ES_MULTILINE;
-        p.drawText(r.adjusted(3, 2, -3, -2),
-                   (multi ? Qt::AlignTop | Qt::TextWordWrap : Qt::AlignVCenter) | Qt::AlignLeft, text);
+        PaintField(p, hwnd_, ink, focused, presenter_.preeditWindow_ == hwnd_ ? presenter_.preedit_ : QString());
         return;
     }
     if (cls == WC_COMBOBOX || cls == WC_COMBOBOXEX) {
@@ -450,11 +549,21 @@ void ModelWidget::PaintStandard(QPainter& p) {
             current = WindowText(hwnd_).c_str();
         QStyleOptionComboBox o;
         o.initFrom(this);
-        o.rect = QRect(0, 0, width(), std::min(height(), 22));
-        o.currentText = Text(current.view());
+        o.rect = QRect(0, 0, width(), std::min(height(), hv::ui::kComboFieldHeight));
         o.editable = (style & 0x3) != CBS_DROPDOWNLIST;
+        o.currentText = o.editable ? QString() : Text(current.view());
+        QImage image = ComboItemImage(hwnd_, sel);
+        if (!image.isNull()) {
+            o.currentIcon = QIcon(QPixmap::fromImage(image));
+            o.iconSize = image.size();
+        }
+        if (focused)
+            o.state |= QStyle::State_HasFocus;
         st->drawComplexControl(QStyle::CC_ComboBox, &o, &p, this);
-        st->drawControl(QStyle::CE_ComboBoxLabel, &o, &p, this);
+        if (o.editable)
+            PaintField(p, hwnd_, ink, focused, presenter_.preeditWindow_ == hwnd_ ? presenter_.preedit_ : QString());
+        else
+            st->drawControl(QStyle::CE_ComboBoxLabel, &o, &p, this);
         return;
     }
     if (cls == WC_LISTBOX) {
@@ -558,6 +667,10 @@ void ModelWidget::mousePressEvent(QMouseEvent* event) {
     POINT pt{at.x(), at.y()};
     std::string cls = ClassOf(hwnd_);
     namespace user = hv::ui::user;
+    if (HeaderPress(at)) {
+        After();
+        return;
+    }
     if (cls == WC_LISTVIEW) {
         // The release decides a press on a row of a multiple selection (it may start a drag).
         pressAt_ = at;
@@ -571,20 +684,16 @@ void ModelWidget::mousePressEvent(QMouseEvent* event) {
         if (index >= 0 && index < list->GetCount())
             user::SelectItem(hwnd_, index);
     } else if (cls == WC_COMBOBOX || cls == WC_COMBOBOXEX) {
-        auto* combo = static_cast<CComboBox*>(CWnd::FromHandle(hwnd_));
-        user::Focus(hwnd_);
-        QMenu menu(this);
-        for (int i = 0; i < combo->GetCount(); ++i) {
-            CString item;
-            combo->GetLBText(i, item);
-            menu.addAction(Text(item.view()))->setData(i);
-        }
-        QPointer<ModelWidget> self(this);
-        HWND hwnd = hwnd_;
-        if (QAction* chosen = menu.exec(mapToGlobal(QPoint(0, height()))))
-            user::SelectItem(hwnd, chosen->data().toInt());
-        if (!self)
-            return;
+        // The text field of an editable box takes the press; the button (or a drop-down list box
+        // anywhere) opens the list.
+        const hv::ui::EditField* field = nullptr;
+        hv::ui::FieldSpec spec;
+        if (hv::ui::ShownField(hwnd_, field, spec) && pt.x < spec.area.right)
+            user::MouseDown(hwnd_, pt, Keys(event->modifiers()));
+        else if (presenter_.DropDownList() && presenter_.dropList_->Combo() == hwnd_)
+            presenter_.dropList_->hide();
+        else
+            presenter_.OpenDropList(hwnd_);
     } else if (cls == WC_TABCONTROL) {
         std::vector<QRect> tabs = TabRects(hwnd_, fontMetrics());
         for (int i = 0; i < int(tabs.size()); ++i)
@@ -605,11 +714,47 @@ void ModelWidget::mousePressEvent(QMouseEvent* event) {
             if (rects[i].contains(at))
                 user::ClickToolButton(hwnd_, buttons[i].command);
     } else if (cls == WC_EDIT || cls == RICHEDIT_CLASS) {
-        user::Focus(hwnd_);
+        user::MouseDown(hwnd_, pt, Keys(event->modifiers()));
     } else if (parentWidget()) {
         user::Click(hwnd_);
     }
     After();
+}
+
+bool ModelWidget::HeaderPress(QPoint at) {
+    HWND list = ClassOf(hwnd_) == WC_HEADER ? ::GetParent(hwnd_) : hwnd_;
+    if (ClassOf(list) != WC_LISTVIEW || at.y() >= hv::ui::ListViewHeaderHeight(list))
+        return false;
+    auto* view = static_cast<CListCtrl*>(CWnd::FromHandle(list));
+    headerColumn_ = -1;
+    int left = 0;
+    for (int c = 0; c < view->GetHeaderCtrl()->GetItemCount(); ++c) {
+        int width = view->GetColumnWidth(c);
+        // A press within a few pixels of a column's right edge takes the edge.
+        if (std::abs(at.x() - (left + width)) <= 3) {
+            headerColumn_ = c;
+            headerEdge_ = true;
+            headerWidth_ = width;
+        } else if (headerColumn_ < 0 && at.x() >= left && at.x() < left + width) {
+            headerColumn_ = c;
+            headerEdge_ = false;
+        }
+        left += width;
+    }
+    pressAt_ = at;
+    return true;
+}
+
+bool ModelWidget::HeaderRelease(QPoint at) {
+    int column = std::exchange(headerColumn_, -1);
+    if (column < 0)
+        return false;
+    HWND list = ClassOf(hwnd_) == WC_HEADER ? ::GetParent(hwnd_) : hwnd_;
+    if (headerEdge_)
+        hv::ui::user::DragColumnWidth(list, column, std::max(0, headerWidth_ + at.x() - pressAt_.x()));
+    else if ((at - pressAt_).manhattanLength() < QApplication::startDragDistance())
+        hv::ui::user::ClickColumn(list, column);
+    return true;
 }
 
 void ModelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -617,7 +762,11 @@ void ModelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     std::string cls = ClassOf(hwnd_);
     QPoint at = event->position().toPoint();
-    if (cls == WC_LISTVIEW) {
+    const hv::ui::EditField* field = nullptr;
+    hv::ui::FieldSpec spec;
+    if (hv::ui::ShownField(hwnd_, field, spec) && at.x() < spec.area.right) {
+        hv::ui::user::MouseDoubleClick(hwnd_, POINT{at.x(), at.y()}, Keys(event->modifiers()));
+    } else if (cls == WC_LISTVIEW && at.y() >= hv::ui::ListViewHeaderHeight(hwnd_)) {
         hv::ui::user::DoubleClickAt(hwnd_, POINT{at.x(), at.y()});
     } else if (cls == WC_TREEVIEW) {
         hv::ui::user::DoubleClickTreeAt(hwnd_, POINT{at.x(), at.y()});
@@ -658,6 +807,12 @@ void ModelWidget::mouseMoveEvent(QMouseEvent* event) {
 void ModelWidget::wheelEvent(QWheelEvent* event) {
     if (!::IsWindow(hwnd_) || !::IsWindowEnabled(hwnd_))
         return;
+    if (ClassOf(hwnd_) == WC_LISTBOX) {
+        ::SendMessage(hwnd_, WM_MOUSEWHEEL,
+                      MAKEWPARAM(WORD(Keys(event->modifiers())), WORD(short(event->angleDelta().y()))), 0);
+        After();
+        return;
+    }
     // Three rows a notch, as the list and the tree scroll.
     int rows = -event->angleDelta().y() / 120 * 3;
     if (ClassOf(hwnd_) == WC_TREEVIEW) {
@@ -679,6 +834,10 @@ void ModelWidget::mouseReleaseEvent(QMouseEvent* event) {
     pressRow_ = -1;
     if (event->button() != Qt::LeftButton || !::IsWindow(hwnd_))
         return;
+    if (HeaderRelease(event->position().toPoint())) {
+        After();
+        return;
+    }
     if (!ToCapture(event, WM_LBUTTONUP)) {
         if (ClassOf(hwnd_) != WC_LISTVIEW)
             return;
@@ -688,20 +847,132 @@ void ModelWidget::mouseReleaseEvent(QMouseEvent* event) {
     After();
 }
 
+void ModelWidget::FollowModifiers(Qt::KeyboardModifiers modifiers, int except) {
+    struct Modifier {
+        Qt::KeyboardModifier qt;
+        int vk;
+    };
+    for (Modifier m : {Modifier{Qt::ShiftModifier, VK_SHIFT}, Modifier{Qt::ControlModifier, VK_CONTROL}}) {
+        if (m.vk == except)
+            continue;
+        bool down = modifiers & m.qt;
+        bool held = ::GetKeyState(m.vk) & 0x8000;
+        if (down && !held)
+            hv::ui::user::KeyDown(hwnd_, m.vk);
+        else if (!down && held)
+            hv::ui::user::KeyUp(hwnd_, m.vk);
+    }
+}
+
 void ModelWidget::keyPressEvent(QKeyEvent* event) {
+    int vk = VirtualKeyOf(*event);
+    // Backtab is Shift+Tab whether or not the event carries the Shift modifier.
+    Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (event->key() == Qt::Key_Backtab)
+        modifiers |= Qt::ShiftModifier;
+    FollowModifiers(modifiers, vk);
+    if (!vk || !::IsWindow(hwnd_)) {
+        After();
+        return;
+    }
+    // The character the desktop's layout gives the key; one CP932 cannot hold is refused.
+    std::string character;
+    QString text = event->text();
+    if (!text.isEmpty() && text[0].isPrint() && !(event->modifiers() & Qt::ControlModifier)) {
+        bool ok = false;
+        character = cp932::FromUtf8(text.toStdString(), &ok);
+        if (!ok) {
+            ::MessageBeep(0);
+            character.clear();
+            if (vk == VK_PACKET) {
+                After();
+                return;
+            }
+        }
+    }
     HWND focus = ::GetFocus();
-    HWND target = focus ? focus : hwnd_;
-    std::string cls = ClassOf(target);
-    bool textual = cls == WC_EDIT || cls == RICHEDIT_CLASS || cls == WC_COMBOBOX;
-    bool control = event->modifiers() & Qt::ControlModifier;
-    bool shift = (event->modifiers() & Qt::ShiftModifier) || event->key() == Qt::Key_Backtab;
-    int vk = VirtualKey(event->key(), event->modifiers() & Qt::KeypadModifier);
-    if (textual && !control && !event->text().isEmpty() && event->text()[0].isPrint())
-        hv::ui::user::Type(target, Cp932(event->text()));
-    else if (vk)
-        hv::ui::user::Key(hwnd_, vk, control, shift);
-    else if (control && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
-        hv::ui::user::Key(hwnd_, 'A' + (event->key() - Qt::Key_A), true, shift);
+    std::string cls = focus ? ClassOf(focus) : std::string();
+    bool alt = event->modifiers() & Qt::AltModifier;
+    if ((cls == WC_COMBOBOX || cls == WC_COMBOBOXEX) && (vk == VK_F4 || (alt && (vk == VK_DOWN || vk == VK_UP)))) {
+        presenter_.OpenDropList(focus); // F4 and Alt+Down open a combo box's list
+    } else {
+        hv::ui::user::KeyDown(hwnd_, vk, character, event->isAutoRepeat());
+    }
+    After();
+}
+
+void ModelWidget::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat())
+        return;
+    int vk = VirtualKeyOf(*event);
+    if (vk && ::IsWindow(hwnd_))
+        hv::ui::user::KeyUp(hwnd_, vk);
+    FollowModifiers(event->modifiers(), vk);
+    After();
+}
+
+void ModelWidget::inputMethodEvent(QInputMethodEvent* event) {
+    if (!event->commitString().isEmpty()) {
+        presenter_.preedit_.clear();
+        hv::ui::user::InputMethodText(hwnd_, event->commitString().toStdString());
+    }
+    HWND focus = ::GetFocus();
+    presenter_.preeditWindow_ = focus;
+    presenter_.preedit_ = event->preeditString();
+    if (QWidget* field = presenter_.WidgetFor(focus))
+        field->update();
+    event->accept();
+    After();
+}
+
+QVariant ModelWidget::inputMethodQuery(Qt::InputMethodQuery query) const {
+    HWND focus = ::GetFocus();
+    bool field = IsField(focus) && ::IsChild(hwnd_, focus);
+    switch (query) {
+    case Qt::ImEnabled:
+        return field;
+    case Qt::ImCursorRectangle: {
+        QWidget* widget = field ? presenter_.WidgetFor(focus) : nullptr;
+        if (!widget)
+            return QRect();
+        return FieldCaretRect(focus).translated(widget->mapTo(this, QPoint(0, 0)));
+    }
+    case Qt::ImHints:
+        return field && (StyleOf(focus) & ES_PASSWORD) && ClassOf(focus) == WC_EDIT
+                   ? int(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText)
+                   : int(Qt::ImhNone);
+    default:
+        return QWidget::inputMethodQuery(query);
+    }
+}
+
+void ModelWidget::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    FollowUserGeometry();
+}
+
+void ModelWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FollowUserGeometry();
+}
+
+// A top-level window the user moved or resized: the model's rectangle follows (the outer one; the
+// widget is the client area), so that the next sync keeps the window where the user put it.
+void ModelWidget::FollowUserGeometry() {
+    if (parentWidget() || !::IsWindow(hwnd_) || geometry() == placed)
+        return;
+    placed = geometry();
+    RECT frame{0, 0, 0, 0};
+    ::AdjustWindowRectEx(&frame, StyleOf(hwnd_), FALSE, DWORD(::GetWindowLong(hwnd_, GWL_EXSTYLE)));
+    RECT now;
+    ::GetWindowRect(hwnd_, &now);
+    POINT topLeft{placed.x() + frame.left, placed.y() + frame.top};
+    SIZE size{placed.width() + frame.right - frame.left, placed.height() + frame.bottom - frame.top};
+    if (topLeft.x != now.left || topLeft.y != now.top)
+        hv::ui::user::MoveWindowTo(hwnd_, topLeft);
+    if (size.cx != now.right - now.left || size.cy != now.bottom - now.top)
+        hv::ui::user::ResizeWindow(hwnd_, size);
+    presenter_.dirty_ = true; // a size the model keeps to its limits goes back to the widget
     After();
 }
 
@@ -727,9 +998,21 @@ void ModelWidget::dropEvent(QDropEvent* event) {
     After();
 }
 
-Presenter::Presenter() : waker_(std::make_unique<QObject>()) {}
+Presenter::Presenter() : waker_(std::make_unique<QObject>()) {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect all = screen->geometry(), work = screen->availableGeometry();
+        hv::ui::SetScreen(RECT{all.left(), all.top(), all.left() + all.width(), all.top() + all.height()},
+                          RECT{work.left(), work.top(), work.left() + work.width(), work.top() + work.height()});
+    }
+    UseDesktopClipboard(true);
+}
 
 Presenter::~Presenter() {
+    UseDesktopClipboard(false);
+    if (waitCursor_)
+        QApplication::restoreOverrideCursor();
+    if (dropList_)
+        dropList_->Forget();
     for (auto& [hwnd, widget] : widgets_)
         if (!widget->parentWidget())
             delete widget;
@@ -743,10 +1026,17 @@ void Presenter::WindowShown(HWND, bool) {
     ScheduleSync();
 }
 void Presenter::WindowChanged(HWND) {
-    ScheduleSync();
+    if (!painting_)
+        ScheduleSync();
 }
 
 void Presenter::WindowDestroyed(HWND hwnd) {
+    if (dropList_ && dropList_->Combo() == hwnd)
+        dropList_->Forget();
+    if (preeditWindow_ == hwnd) {
+        preeditWindow_ = nullptr;
+        preedit_.clear();
+    }
     auto it = widgets_.find(hwnd);
     if (it == widgets_.end())
         return;
@@ -758,6 +1048,7 @@ void Presenter::WindowDestroyed(HWND hwnd) {
 }
 
 void Presenter::ScheduleSync() {
+    dirty_ = true;
     if (syncScheduled_)
         return;
     syncScheduled_ = true;
@@ -767,6 +1058,10 @@ void Presenter::ScheduleSync() {
 QWidget* Presenter::WidgetFor(HWND hwnd) const {
     auto it = widgets_.find(hwnd);
     return it == widgets_.end() ? nullptr : it->second;
+}
+
+QWidget* Presenter::DropDownList() const {
+    return dropList_ && dropList_->isVisible() ? dropList_.get() : nullptr;
 }
 
 ModelWidget* Presenter::Ensure(HWND hwnd, ModelWidget* parent) {
@@ -785,56 +1080,84 @@ ModelWidget* Presenter::Ensure(HWND hwnd, ModelWidget* parent) {
 
 void Presenter::Sync() {
     syncScheduled_ = false;
-    std::vector<HWND> seen;
+    if (!dirty_)
+        return;
+    dirty_ = false;
     // Children bottom of the z-order first, so that each later one lies above; group boxes stay
-    // below the controls they frame.
+    // below the controls they frame. A widget is moved, enabled, titled or restacked only when that
+    // changed: each of those is an event of its own in Qt.
     std::function<void(HWND, ModelWidget*)> place = [&](HWND hwnd, ModelWidget* parent) {
         ModelWidget* w = Ensure(hwnd, parent);
-        seen.push_back(hwnd);
         RECT rect;
+        ::GetWindowRect(hwnd, &rect);
+        QRect target;
         if (parent) {
-            ::GetWindowRect(hwnd, &rect);
             POINT origin{rect.left, rect.top};
             ::ScreenToClient(::GetParent(hwnd), &origin);
-            w->setGeometry(origin.x, origin.y, rect.right - rect.left, rect.bottom - rect.top);
+            target = QRect(origin.x, origin.y, rect.right - rect.left, rect.bottom - rect.top);
         } else {
             RECT client;
             ::GetClientRect(hwnd, &client);
-            ::GetWindowRect(hwnd, &rect);
-            w->setWindowTitle(Text(WindowText(hwnd)));
-            w->setGeometry(rect.left, rect.top, client.right, client.bottom);
+            POINT origin{0, 0};
+            ::ClientToScreen(hwnd, &origin);
+            target = QRect(origin.x, origin.y, client.right, client.bottom);
+            QString title = Text(WindowText(hwnd));
+            if (w->windowTitle() != title)
+                w->setWindowTitle(title);
+            if (StyleOf(hwnd) & WS_THICKFRAME) {
+                MINMAXINFO limits = hv::ui::GetMinMaxInfo(hwnd);
+                RECT frame{0, 0, 0, 0};
+                ::AdjustWindowRectEx(&frame, StyleOf(hwnd), FALSE, DWORD(::GetWindowLong(hwnd, GWL_EXSTYLE)));
+                QSize least(std::max(0, int(limits.ptMinTrackSize.x - (frame.right - frame.left))),
+                            std::max(0, int(limits.ptMinTrackSize.y - (frame.bottom - frame.top))));
+                if (w->minimumSize() != least || w->maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) {
+                    w->setMinimumSize(least);
+                    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                }
+            } else if (w->minimumSize() != target.size() || w->maximumSize() != target.size()) {
+                w->setFixedSize(target.size());
+            }
         }
-        w->setEnabled(::IsWindowEnabled(hwnd));
-        unsigned revision = hv::ui::GetWindowRevision(hwnd);
-        if (revision != w->revision) {
-            w->revision = revision;
-            w->update();
-        }
+        w->placed = target;
+        if (w->geometry() != target)
+            w->setGeometry(target);
+        bool enabled = ::IsWindowEnabled(hwnd);
+        if (w->isEnabled() != enabled)
+            w->setEnabled(enabled);
         std::vector<HWND> children;
         for (HWND c = ::GetWindow(hwnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT))
             children.push_back(c);
+        std::vector<HWND> shown;
         for (auto c = children.rbegin(); c != children.rend(); ++c) {
             if (!(::GetWindowLong(*c, GWL_STYLE) & WS_VISIBLE)) {
-                if (QWidget* hidden = WidgetFor(*c))
+                if (QWidget* hidden = WidgetFor(*c); hidden && !hidden->isHidden())
                     hidden->hide();
                 continue;
             }
+            bool isNew = !WidgetFor(*c);
             place(*c, w);
             QWidget* cw = WidgetFor(*c);
-            cw->raise();
-            cw->show();
+            if (isNew || cw->isHidden()) {
+                cw->show();
+                w->stack.clear(); // a newly shown widget takes its place in the stack
+            }
+            shown.push_back(*c);
         }
-        for (HWND c : children)
-            if (ClassOf(c) == WC_BUTTON && (StyleOf(c) & BS_TYPEMASK) == BS_GROUPBOX)
-                if (QWidget* gw = WidgetFor(c))
-                    gw->lower();
+        if (shown != w->stack) {
+            for (HWND c : shown)
+                WidgetFor(c)->raise();
+            for (HWND c : shown)
+                if (ClassOf(c) == WC_BUTTON && (StyleOf(c) & BS_TYPEMASK) == BS_GROUPBOX)
+                    WidgetFor(c)->lower();
+            w->stack = std::move(shown);
+        }
         if (!parent && !w->isVisible())
             w->show();
     };
     for (HWND top : hv::ui::TopLevelWindows()) {
         if (::IsWindowVisible(top))
             place(top, nullptr);
-        else if (QWidget* w = WidgetFor(top))
+        else if (QWidget* w = WidgetFor(top); w && !w->isHidden())
             w->hide();
     }
     // Widgets of windows that are gone without a call (a reset table).
@@ -849,14 +1172,91 @@ void Presenter::Sync() {
     }
     // Any widget repaint follows the model's revision counters: children of a changed window too.
     for (auto& [hwnd, widget] : widgets_)
-        if (widget->revision != hv::ui::GetWindowRevision(hwnd)) {
-            widget->revision = hv::ui::GetWindowRevision(hwnd);
+        if (widget->TakeRevision(hv::ui::GetWindowRevision(hwnd)))
             widget->update();
+    // A list the model closed (or whose box went) closes here too.
+    if (dropList_ && dropList_->isVisible() &&
+        (!::IsWindow(dropList_->Combo()) || !::SendMessage(dropList_->Combo(), CB_GETDROPPEDSTATE, 0, 0)))
+        dropList_->Forget();
+    // The input method hears of a new focus and of the caret's place.
+    HWND focus = ::GetFocus();
+    if (focus != focus_) {
+        focus_ = focus;
+        if (preeditWindow_ != focus) {
+            preeditWindow_ = nullptr;
+            preedit_.clear();
         }
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImHints | Qt::ImCursorRectangle);
+    } else if (IsField(focus)) {
+        QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
+    }
+    UpdateCursor();
+}
+
+void Presenter::UpdateCursor() {
+    bool wait = hv::ui::WaitCursorDepth() > 0;
+    if (wait == waitCursor_)
+        return;
+    waitCursor_ = wait;
+    if (wait)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void Presenter::CursorChanged() {
+    // From another thread the cursor changes on the presenter's, when it next looks at its events.
+    if (QThread::currentThread() == waker_->thread())
+        UpdateCursor();
+    else
+        QMetaObject::invokeMethod(
+            waker_.get(), [this] { UpdateCursor(); }, Qt::QueuedConnection);
+}
+
+void Presenter::OpenDropList(HWND combo) {
+    if (!hv::ui::user::OpenDropDown(combo)) // CBN_DROPDOWN: the parent may fill the list now
+        return;
+    Sync();
+    QWidget* under = WidgetFor(combo);
+    if (!::IsWindow(combo) || !under || !::SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0))
+        return;
+    if (!dropList_)
+        dropList_ = std::make_unique<DropList>(*this);
+    dropList_->Open(combo, under);
 }
 
 void Presenter::Idle(HWND) {
     Sync();
+    WaitForWork();
+}
+
+int Presenter::RunDialog(QDialog& dialog) {
+    // As a Win32 message box's own loop does, the model's posted messages and timers go on while
+    // the dialog waits for its user.
+    std::optional<int> result;
+    QObject::connect(&dialog, &QDialog::finished, &dialog, [&](int r) { result = r; });
+    dialog.setWindowModality(Qt::ApplicationModal);
+    Sync();
+    dialog.show();
+    while (!result) {
+        MSG msg;
+        if (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                ::PostQuitMessage(int(msg.wParam)); // for the loop outside, as a modal loop leaves it
+                dialog.reject();
+                break;
+            }
+            hv::ui::TranslateAndDispatch(msg);
+            continue;
+        }
+        Sync();
+        WaitForWork();
+    }
+    dialog.hide();
+    return result.value_or(QDialog::Rejected);
+}
+
+void Presenter::WaitForWork() {
     if (hv::ui::HasPostedMessages())
         return;
     ULONGLONG due = hv::ui::NextTimerDue();
@@ -868,7 +1268,7 @@ void Presenter::Idle(HWND) {
         timer.setSingleShot(true);
         timer.start(int(std::min<ULONGLONG>(due - now, 1u << 30)));
     }
-    // Waits for input, a posted message (Wake) or the timer; then the model's loop looks again.
+    // Sleeps until input, a posted message (Wake) or the timer; then the model's loop looks again.
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -933,8 +1333,8 @@ int Presenter::MessageBox(const hv::ui::MessageBoxRequest& request) {
     box.setStandardButtons(buttons);
     std::size_t def = std::min<std::size_t>((request.type & 0xF00) >> 8, choices.size() - 1);
     box.setDefaultButton(choices[def].button);
-    Sync();
-    auto answer = QMessageBox::StandardButton(box.exec());
+    RunDialog(box);
+    QMessageBox::StandardButton answer = box.standardButton(box.clickedButton());
     for (const Choice& c : choices)
         if (c.button == answer)
             return c.id;
@@ -957,15 +1357,18 @@ bool Presenter::FileDialog(hv::ui::FileDialogRequest& request) {
     if (!request.fileName.IsEmpty())
         start =
             start.isEmpty() ? Text(request.fileName.view()) : start + QLatin1Char('/') + Text(request.fileName.view());
-    QString title = Text(request.title.view());
-    QString filter = filters.join(QStringLiteral(";;"));
-    QStringList chosen;
-    if (request.open && (request.flags & OFN_ALLOWMULTISELECT))
-        chosen = QFileDialog::getOpenFileNames(nullptr, title, start, filter, &selected);
-    else if (request.open)
-        chosen << QFileDialog::getOpenFileName(nullptr, title, start, filter, &selected);
-    else
-        chosen << QFileDialog::getSaveFileName(nullptr, title, start, filter, &selected);
+    QFileDialog dialog(nullptr, Text(request.title.view()), start);
+    dialog.setNameFilters(filters);
+    if (!selected.isEmpty())
+        dialog.selectNameFilter(selected);
+    dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(!request.open                            ? QFileDialog::AnyFile
+                       : (request.flags & OFN_ALLOWMULTISELECT) ? QFileDialog::ExistingFiles
+                                                                : QFileDialog::ExistingFile);
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return false;
+    QStringList chosen = dialog.selectedFiles();
+    selected = dialog.selectedNameFilter();
     chosen.removeAll(QString());
     if (chosen.isEmpty())
         return false;
@@ -977,8 +1380,12 @@ bool Presenter::FileDialog(hv::ui::FileDialogRequest& request) {
 }
 
 bool Presenter::FolderDialog(hv::ui::FolderDialogRequest& request) {
-    QString folder =
-        QFileDialog::getExistingDirectory(nullptr, Text(request.title.view()), Text(request.initialFolder.view()));
+    QFileDialog dialog(nullptr, Text(request.title.view()), Text(request.initialFolder.view()));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    QString folder = dialog.selectedFiles().front();
     if (folder.isEmpty())
         return false;
     request.folder = Cp932(folder).c_str();
@@ -986,7 +1393,10 @@ bool Presenter::FolderDialog(hv::ui::FolderDialogRequest& request) {
 }
 
 bool Presenter::ColorDialog(hv::ui::ColorDialogRequest& request) {
-    QColor color = QColorDialog::getColor(Color(request.color));
+    QColorDialog dialog(Color(request.color));
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return false;
+    QColor color = dialog.selectedColor();
     if (!color.isValid())
         return false;
     request.color = RGB(BYTE(color.red()), BYTE(color.green()), BYTE(color.blue()));

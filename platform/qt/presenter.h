@@ -5,18 +5,33 @@
 // child a widget at its rectangle inside its parent's widget, painted from the model: the window's
 // own drawing (hv::ui::PaintWindow: list and tree views, owner and custom draw, WM_PAINT) or the
 // standard look of its class, in the colours WM_CTLCOLORxxx gives; CP932 text is shown as UTF-8.
+// Edits and editable combo boxes show their text where the model places each character, with the
+// selection, the caret and the input method's pre-edit text.
+//
 // Qt input becomes the calls of platform/ui/user.h, so a real user takes the scripted driver's
-// code path: clicks, row and item selection, typing and keys (Escape, Enter, Tab ...), the close
-// box, files dropped from the desktop. The model's modal loops wait inside Qt's event loop; posted
-// messages (also from worker threads) and timers wake it. Widgets whose window's revision changed
-// are repainted after each event. Message boxes and common dialogs are Qt's own; a help request
-// shows a note that no help is installed.
+// code path: every key goes down and up as WM_KEYDOWN and WM_KEYUP through the loop's
+// TranslateMessage (the character the desktop's layout gives the key rides along), committed
+// input-method text arrives as CP932 characters (a character CP932 cannot hold is refused with a
+// beep), and the mouse reaches edits, buttons, lists, tabs, sliders, spin buttons and toolbars as
+// the messages or actions of a Win32 user; the close box, moving and resizing a window and files
+// dropped from the desktop too. A combo box's drop-down list is a popup that leaves the model's
+// loop running. CF_TEXT is the desktop's clipboard while the presenter lives, the model knows the
+// real screen's work area, and the wait cursor shows while the model asks for it.
+//
+// The model's modal loops sleep inside Qt's event loop until input, a posted message (also from a
+// worker thread) or a timer comes; after each, only what changed is brought in line: the widgets
+// whose window's revision moved on are repainted, newly shown ones raised. Message boxes and common
+// dialogs are Qt's own, and the model's loop goes on while they are open; a help request shows a
+// note that no help is installed.
 
 #include "platform/ui/driver.h"
 
 #include <map>
 #include <memory>
 
+#include <QString>
+
+class QDialog;
 class QWidget;
 class QObject;
 class QFont;
@@ -28,6 +43,7 @@ namespace hv::qt {
 QFont ModelFont(const LOGFONT* lf);
 
 class ModelWidget;
+class DropList;
 
 class Presenter : public hv::ui::Driver {
 public:
@@ -49,21 +65,41 @@ public:
     void Help(const hv::ui::HelpRequest& request) override;
     void Beep(UINT type) override;
     void Wake() override;
+    void CursorChanged() override;
 
     // Brings the widgets in line with the model now: creates, moves, shows, hides, deletes and
     // repaints what changed.
     void Sync();
     // The widget that shows a window (nullptr while it has none).
     QWidget* WidgetFor(HWND hwnd) const;
+    // The open drop-down list of a combo box (nullptr while none is open).
+    QWidget* DropDownList() const;
 
 private:
+    friend class ModelWidget;
+    friend class DropList;
     void ScheduleSync();
     ModelWidget* Ensure(HWND hwnd, ModelWidget* parent);
+    void UpdateCursor();
+    // Opens the drop-down list of a combo box under it; the model's loop goes on meanwhile.
+    void OpenDropList(HWND combo);
+    // Shows a Qt dialog (a message box, a file dialog ...) until its user ends it, dispatching the
+    // model's posted messages and timers meanwhile; answers the dialog's result.
+    int RunDialog(QDialog& dialog);
+    // Sleeps in Qt's event loop until input, a posted message or the model's next timer.
+    void WaitForWork();
 
     std::map<HWND, ModelWidget*> widgets_;
     std::unique_ptr<QWidget> notes_; // the parent of the help notes, which go with the presenter
     std::unique_ptr<QObject> waker_;
+    std::unique_ptr<DropList> dropList_;
     bool syncScheduled_ = false;
+    bool dirty_ = true;     // the model changed since the last Sync
+    bool painting_ = false; // a window paints itself: what it touches meanwhile changes nothing shown
+    bool waitCursor_ = false;
+    HWND focus_ = nullptr; // the model's focus as the input method last heard of it
+    HWND preeditWindow_ = nullptr;
+    QString preedit_; // the input method's text being composed in preeditWindow_
 };
 
 } // namespace hv::qt

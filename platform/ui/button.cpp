@@ -121,6 +121,17 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         NotifyParent(hwnd, BN_CLICKED);
         return 0;
     }
+    case WM_KEYDOWN:
+        // Space presses the button; its release clicks it (WM_CHAR of the space does nothing).
+        if (wParam == VK_SPACE && type != BS_GROUPBOX && !(lParam & 0x40000000)) {
+            d->pushed = true;
+            TouchWindow(hwnd);
+        }
+        return 0;
+    case WM_KEYUP:
+        if (wParam == VK_SPACE && d->pushed)
+            return ::SendMessage(hwnd, WM_LBUTTONUP, 0, 0);
+        return 0;
     case WM_LBUTTONDBLCLK:
         if (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON || type == BS_OWNERDRAW || (StyleOf(hwnd) & BS_NOTIFY))
             NotifyParent(hwnd, BN_DOUBLECLICKED);

@@ -1,6 +1,7 @@
 #include "platform/ui/controls.h"
 
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -12,6 +13,8 @@ struct ClipboardState {
     std::mutex clipboardMutex;
     std::string clipboard;
     bool clipboardHasText = false;
+    std::function<void(const std::string&)> putDesktop;
+    std::function<bool(std::string&)> takeDesktop;
 };
 ClipboardState& St() {
     static ClipboardState* s = new ClipboardState; // never destroyed: used until the process ends
@@ -21,17 +24,36 @@ ClipboardState& St() {
 } // namespace
 
 void SetClipboardText(const std::string& text) {
-    std::lock_guard lock(St().clipboardMutex);
-    St().clipboard = text;
-    St().clipboardHasText = true;
+    std::function<void(const std::string&)> put;
+    {
+        std::lock_guard lock(St().clipboardMutex);
+        St().clipboard = text;
+        St().clipboardHasText = true;
+        put = St().putDesktop;
+    }
+    if (put)
+        put(text);
 }
 
 bool GetClipboardText(std::string& text) {
+    std::function<bool(std::string&)> take;
+    {
+        std::lock_guard lock(St().clipboardMutex);
+        take = St().takeDesktop;
+        if (!take) {
+            if (!St().clipboardHasText)
+                return false;
+            text = St().clipboard;
+            return true;
+        }
+    }
+    return take(text);
+}
+
+void SetDesktopClipboard(std::function<void(const std::string&)> put, std::function<bool(std::string&)> take) {
     std::lock_guard lock(St().clipboardMutex);
-    if (!St().clipboardHasText)
-        return false;
-    text = St().clipboard;
-    return true;
+    St().putDesktop = std::move(put);
+    St().takeDesktop = std::move(take);
 }
 
 } // namespace hv::ui

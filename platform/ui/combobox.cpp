@@ -1,8 +1,10 @@
 #include "platform/ui/controls_internal.h"
+#include "platform/ui/editfield.h"
 
 #include "platform/base/cp932.h"
 #include "platform/ui/user.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace hv::ui {
@@ -14,21 +16,50 @@ struct ComboData : ControlData {
     int current = -1;
     bool dropped = false;
     int droppedWidth = -1;
-    UINT editLimit = 0x7FFFFFFE;
-    DWORD editSel = 0;
+    EditField field; // the text field of an editable combo box
     int itemHeight = 16;
     int topIndex = 0;
     HIMAGELIST imageList = nullptr; // extended combo box
-    int pendingLead = -1;
 };
 
 bool IsDropList(HWND hwnd) {
     return (StyleOf(hwnd) & 3) == CBS_DROPDOWNLIST;
 }
 
+// The text field sits left of the drop-down button, in the box's top 22 pixels.
+FieldSpec SpecOf(HWND hwnd) {
+    FieldSpec spec;
+    spec.style = ES_AUTOHSCROLL;
+    RECT client;
+    ::GetClientRect(hwnd, &client);
+    LONG bottom = std::min<LONG>(client.bottom, kComboFieldHeight);
+    spec.area =
+        RECT{3, 1, std::max<LONG>(3, client.right - GetSystemMetrics(SM_CXVSCROLL) - 2), std::max<LONG>(1, bottom - 1)};
+    spec.updateCode = CBN_EDITUPDATE;
+    spec.changeCode = CBN_EDITCHANGE;
+    return spec;
+}
+
+// The box shows the current item; an editable one has its text selected, as after CB_SETCURSEL.
 void ComboShowCurrent(HWND hwnd, ComboData& d) {
-    Row(hwnd)->text = d.current >= 0 ? d.items[std::size_t(d.current)].text : std::string();
+    std::string& text = Row(hwnd)->text;
+    text = d.current >= 0 ? d.items[std::size_t(d.current)].text : std::string();
+    FieldReset(d.field);
+    d.field.caret = text.size();
     TouchWindow(hwnd);
+}
+
+// A user's move of the selection with a key (the list closed): CBN_SELCHANGE when it changed.
+void KeySelect(HWND hwnd, ComboData& d, int index) {
+    int n = int(d.items.size());
+    if (n == 0)
+        return;
+    index = std::clamp(index, 0, n - 1);
+    if (index == d.current)
+        return;
+    d.current = index;
+    ComboShowCurrent(hwnd, d);
+    NotifyParent(hwnd, CBN_SELCHANGE);
 }
 
 LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -141,18 +172,19 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return r.right - r.left;
     }
     case CB_LIMITTEXT:
-        d->editLimit = wParam == 0 ? 0x7FFFFFFE : UINT(wParam);
+        d->field.limit = wParam == 0 ? 0x7FFFFFFE : UINT(wParam);
         return TRUE;
-    case CB_GETEDITSEL:
-        if (wParam)
-            *reinterpret_cast<DWORD*>(wParam) = LOWORD(d->editSel);
-        if (lParam)
-            *reinterpret_cast<DWORD*>(lParam) = HIWORD(d->editSel);
-        return LRESULT(d->editSel);
+    case CB_GETEDITSEL: {
+        if (IsDropList(hwnd))
+            return CB_ERR;
+        LRESULT result = 0;
+        FieldMessage(hwnd, d->field, SpecOf(hwnd), EM_GETSEL, wParam, lParam, result);
+        return result;
+    }
     case CB_SETEDITSEL:
         if (IsDropList(hwnd))
             return CB_ERR;
-        d->editSel = DWORD(lParam);
+        FieldSetSel(hwnd, d->field, SpecOf(hwnd), short(LOWORD(lParam)), short(HIWORD(lParam)));
         return TRUE;
     case CB_SETITEMHEIGHT:
         d->itemHeight = int(lParam);
@@ -176,66 +208,61 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
         Row(hwnd)->text = text();
+        FieldReset(d->field);
         TouchWindow(hwnd);
         return TRUE;
-    case WM_CHAR: {
-        if (IsDropList(hwnd))
-            return 0;
-        std::string& t = Row(hwnd)->text;
-        unsigned char c = static_cast<unsigned char>(wParam);
-        // A selected part of the text (CB_SETEDITSEL) is what the key replaces; else it appends.
-        std::size_t selFrom = std::min<std::size_t>(LOWORD(d->editSel), t.size());
-        std::size_t selTo =
-            HIWORD(d->editSel) == 0xFFFF ? t.size() : std::min<std::size_t>(HIWORD(d->editSel), t.size());
-        if (selFrom > selTo)
-            std::swap(selFrom, selTo);
-        selFrom = Boundary(t, selFrom);
-        selTo = Boundary(t, selTo);
-        std::string ch;
-        if (d->pendingLead >= 0) {
-            ch = {char(d->pendingLead), char(c)};
-            d->pendingLead = -1;
-        } else if (cp932::IsLeadByte(c)) {
-            d->pendingLead = c;
-            return 0;
-        } else if (c == 8) {
-            if (selFrom < selTo) {
-                t.erase(selFrom, selTo - selFrom);
-                d->editSel = MAKELONG(WORD(t.size()), WORD(t.size()));
-            } else {
-                if (t.empty())
-                    return 0;
-                std::size_t last = t.size() - 1;
-                while (last > 0 && !cp932::IsCharBoundary(t, last))
-                    --last;
-                t.erase(last);
-            }
-        } else if (c >= 0x20) {
-            ch = std::string(1, char(c));
-        } else {
+    case WM_KEYDOWN: {
+        // Up and Down (in a drop-down list also Home, End and the page keys) pick the item; an
+        // editable box's field takes the other keys.
+        int pick = -2;
+        bool list = IsDropList(hwnd);
+        switch (int(wParam)) {
+        case VK_UP:
+            pick = d->current < 0 ? 0 : d->current - 1;
+            break;
+        case VK_DOWN:
+            pick = d->current + 1;
+            break;
+        case VK_HOME:
+            pick = list ? 0 : -2;
+            break;
+        case VK_END:
+            pick = list ? n - 1 : -2;
+            break;
+        case VK_PRIOR:
+            pick = list ? d->current - 8 : -2;
+            break;
+        case VK_NEXT:
+            pick = list ? d->current + 8 : -2;
+            break;
+        default:
+            break;
+        }
+        if (pick != -2) {
+            KeySelect(hwnd, *d, pick);
             return 0;
         }
-        if (!ch.empty()) {
-            if (t.size() - (selTo - selFrom) + ch.size() > d->editLimit) {
-                ::MessageBeep(0);
-                return 0;
-            }
-            if (selFrom < selTo) {
-                t.replace(selFrom, selTo - selFrom, ch);
-                d->editSel = MAKELONG(WORD(t.size()), WORD(t.size()));
-            } else {
-                t += ch;
-            }
-        }
-        TouchWindow(hwnd);
-        NotifyParent(hwnd, CBN_EDITUPDATE);
-        NotifyParent(hwnd, CBN_EDITCHANGE);
-        return 0;
+        break;
     }
+    case WM_CHAR:
+        if (IsDropList(hwnd)) {
+            // A typed character picks the next item that starts with it.
+            auto c = char(wParam);
+            if (static_cast<unsigned char>(c) < 0x20 || cp932::IsLeadByte(static_cast<unsigned char>(c)))
+                return 0;
+            int pos = FindItem(d->items, d->current, std::string(1, c).c_str(), false);
+            if (pos >= 0)
+                KeySelect(hwnd, *d, pos);
+            return 0;
+        }
+        break;
     case WM_SETFOCUS:
+        TouchWindow(hwnd);
         NotifyParent(hwnd, CBN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
+        d->field.pendingLead = -1;
+        TouchWindow(hwnd);
         if (d->dropped) {
             d->dropped = false;
             NotifyParent(hwnd, CBN_CLOSEUP);
@@ -245,11 +272,30 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETDLGCODE:
         return DLGC_WANTCHARS | DLGC_WANTARROWS | (IsDropList(hwnd) ? 0 : DLGC_HASSETSEL);
     default:
-        return ::DefWindowProc(hwnd, message, wParam, lParam);
+        break;
     }
+    // The text field of an editable box: characters, keys, the mouse on the field, the clipboard.
+    if (!IsDropList(hwnd)) {
+        if ((message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) &&
+            short(LOWORD(lParam)) >= SpecOf(hwnd).area.right)
+            return 0; // the drop-down button
+        LRESULT result = 0;
+        if (FieldMessage(hwnd, d->field, SpecOf(hwnd), message, wParam, lParam, result))
+            return result;
+    }
+    return ::DefWindowProc(hwnd, message, wParam, lParam);
 }
 
 } // namespace
+
+bool ComboFieldOf(HWND hwnd, const EditField*& field, FieldSpec& spec) {
+    auto* d = Data<ComboData>(hwnd);
+    if (!d || IsDropList(hwnd))
+        return false;
+    field = &d->field;
+    spec = SpecOf(hwnd);
+    return true;
+}
 
 // Items of an extended combo box (commctrl.cpp) live in its combo data.
 std::unique_ptr<ControlData> MakeComboData() {
@@ -281,26 +327,52 @@ bool HasComboData(HWND hwnd) {
     return Data<ComboData>(hwnd) != nullptr;
 }
 
+bool ComboDropDown(HWND control) {
+    auto* combo = Data<ComboData>(control);
+    if (!combo)
+        return false;
+    if (::GetFocus() != control)
+        ::SetFocus(control);
+    if ((combo = Data<ComboData>(control)) == nullptr)
+        return false;
+    if (!combo->dropped) {
+        combo->dropped = true;
+        TouchWindow(control);
+        NotifyParent(control, CBN_DROPDOWN);
+    }
+    return IsWindow(control);
+}
+
+bool ComboCloseUp(HWND control, int index) {
+    auto* combo = Data<ComboData>(control);
+    if (!combo)
+        return false;
+    bool pick = index >= 0 && index < int(combo->items.size());
+    bool changed = pick && combo->current != index;
+    if (pick) {
+        combo->current = index;
+        ComboShowCurrent(control, *combo);
+    }
+    NotifyParent(control, pick ? CBN_SELENDOK : CBN_SELENDCANCEL);
+    if ((combo = Data<ComboData>(control)) == nullptr)
+        return pick;
+    if (combo->dropped) {
+        combo->dropped = false;
+        TouchWindow(control);
+        NotifyParent(control, CBN_CLOSEUP);
+    }
+    if (changed && IsWindow(control))
+        NotifyParent(control, CBN_SELCHANGE);
+    return pick;
+}
+
 bool ComboUserSelect(HWND control, int index) {
     auto* combo = Data<ComboData>(control);
     if (!combo || index < 0 || index >= int(combo->items.size()))
         return false;
-    if (::GetFocus() != control)
-        ::SetFocus(control);
-    combo->dropped = true;
-    NotifyParent(control, CBN_DROPDOWN);
-    if ((combo = Data<ComboData>(control)) == nullptr || index >= int(combo->items.size()))
+    if (!ComboDropDown(control) || (combo = Data<ComboData>(control)) == nullptr || index >= int(combo->items.size()))
         return false;
-    bool changed = combo->current != index;
-    combo->current = index;
-    ComboShowCurrent(control, *combo);
-    NotifyParent(control, CBN_SELENDOK);
-    if ((combo = Data<ComboData>(control)) != nullptr)
-        combo->dropped = false;
-    NotifyParent(control, CBN_CLOSEUP);
-    if (changed)
-        NotifyParent(control, CBN_SELCHANGE);
-    return true;
+    return ComboCloseUp(control, index);
 }
 
 } // namespace hv::ui

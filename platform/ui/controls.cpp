@@ -69,6 +69,14 @@ bool SelectItem(HWND control, int index) {
     return ListViewUserSelect(control, index, true);
 }
 
+bool OpenDropDown(HWND combo) {
+    return CanReach(combo) && HasComboData(combo) && ComboDropDown(combo);
+}
+
+bool CloseDropDown(HWND combo, int index) {
+    return HasComboData(combo) && ComboCloseUp(combo, index);
+}
+
 bool DoubleClickItem(HWND control, int index) {
     if (!SelectItem(control, index))
         return false;

@@ -13,6 +13,9 @@
 #include "platform/base/CString.h"
 #include "platform/ui/wnd.h"
 
+#include <functional>
+#include <string>
+
 // WM_GETDLGCODE answers.
 constexpr UINT DLGC_WANTARROWS = 0x0001;
 constexpr UINT DLGC_WANTTAB = 0x0002;
@@ -176,4 +179,8 @@ namespace hv::ui {
 void SetClipboardText(const std::string& text);
 // False when the clipboard holds no text.
 bool GetClipboardText(std::string& text);
+// The desktop's clipboard, which a presenter lends the layer: CF_TEXT put on the clipboard goes to
+// put, and what take gives is the clipboard's text (CP932 both ways; take answers false when the
+// desktop's clipboard holds no text). Empty functions go back to the process's own clipboard.
+void SetDesktopClipboard(std::function<void(const std::string&)> put, std::function<bool(std::string&)> take);
 } // namespace hv::ui

@@ -62,6 +62,11 @@ void RegisterListBoxClass();
 // index names no item.
 bool HasComboData(HWND hwnd);
 bool ComboUserSelect(HWND control, int index);
+// A user opens the drop-down list (the focus comes first, then CBN_DROPDOWN), and closes it
+// picking index (-1: none; CBN_SELENDOK or CBN_SELENDCANCEL, CBN_CLOSEUP, then CBN_SELCHANGE when
+// the selection changed). ComboCloseUp answers whether an item was picked.
+bool ComboDropDown(HWND control);
+bool ComboCloseUp(HWND control, int index);
 bool HasListData(HWND hwnd);
 bool ListUserSelect(HWND control, int index);
 

@@ -225,12 +225,15 @@ HWND CreateDialogFromTemplate(const DialogTemplate& t, HWND parent, CWnd* dialog
     if (style & DS_CENTER && !(style & WS_CHILD)) {
         RECT w;
         ::GetWindowRect(hwnd, &w);
-        RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        RECT work{};
+        ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+        RECT area = work;
         if (parent && IsWindowVisible(parent))
             ::GetWindowRect(parent, &area);
         int x = area.left + ((area.right - area.left) - (w.right - w.left)) / 2;
         int y = area.top + ((area.bottom - area.top) - (w.bottom - w.top)) / 2;
-        ::SetWindowPos(hwnd, nullptr, std::max(0, x), std::max(0, y), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        ::SetWindowPos(hwnd, nullptr, std::max<int>(work.left, x), std::max<int>(work.top, y), 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER);
     }
 
     for (const DialogItemTemplate& item : t.items) {
@@ -297,8 +300,12 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
     if (!msg || !dialog || (msg->hwnd != dialog && !::IsChild(dialog, msg->hwnd)))
         return FALSE;
+    // The window the key is for says which keys it handles itself.
+    auto dialogCode = [&] {
+        return msg->hwnd != dialog ? UINT(::SendMessage(msg->hwnd, WM_GETDLGCODE, msg->wParam, LPARAM(msg))) : 0u;
+    };
     if (msg->message == WM_KEYDOWN) {
-        UINT code = msg->hwnd != dialog ? UINT(::SendMessage(msg->hwnd, WM_GETDLGCODE, msg->wParam, LPARAM(msg))) : 0;
+        UINT code = dialogCode();
         if (!(code & DLGC_WANTALLKEYS)) {
             switch (msg->wParam) {
             case VK_TAB:
@@ -348,6 +355,8 @@ BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
             }
         }
     }
+    // Everything else (characters included) goes to its window as the loop would send it.
+    ::TranslateMessage(msg);
     ::DispatchMessage(msg);
     return TRUE;
 }

@@ -84,8 +84,10 @@ BOOL EndDialog(HWND dialog, INT_PTR result); // ends the dialog's modal loop and
 BOOL MapDialogRect(HWND dialog, LPRECT rect);
 LONG GetDialogBaseUnits();
 // Keyboard handling of a dialog: Tab/Shift+Tab move the focus, Escape sends IDCANCEL, Enter the
-// default button (or the focused push button); other messages for the dialog's windows are
-// dispatched. FALSE when msg is not for dialog or its children.
+// default button (or the focused push button), arrows move within a group - unless the window the
+// key is for claims the key with its WM_GETDLGCODE answer (DLGC_WANTALLKEYS for that message,
+// DLGC_WANTTAB, DLGC_WANTARROWS). Other messages for the dialog's windows are translated
+// (TranslateMessage) and dispatched. FALSE when msg is not for dialog or its children.
 BOOL IsDialogMessage(HWND dialog, LPMSG msg);
 LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -100,6 +100,8 @@ public:
     virtual void Beep(UINT /*type*/) {}
     // Called from any thread after a message was posted (to wake a waiting event loop).
     virtual void Wake() {}
+    // The wait cursor (hv::ui::WaitCursorDepth above 0) came or went.
+    virtual void CursorChanged() {}
 };
 
 // The installed driver (the console driver when none is installed).

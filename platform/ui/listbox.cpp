@@ -158,6 +158,7 @@ LRESULT ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (int(wParam) < 0 || int(wParam) >= n)
             return LB_ERR;
         d->topIndex = int(wParam);
+        TouchWindow(hwnd);
         return 0;
     case WM_SETFOCUS:
         if (StyleOf(hwnd) & LBS_NOTIFY)
@@ -169,6 +170,16 @@ LRESULT ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_MOUSEWHEEL: {
+        // Three items a notch.
+        int notches = short(HIWORD(wParam)) / WHEEL_DELTA;
+        int top = std::clamp(d->topIndex - 3 * notches, 0, std::max(0, n - 1));
+        if (top != d->topIndex) {
+            d->topIndex = top;
+            TouchWindow(hwnd);
+        }
+        return 0;
+    }
     default:
         return ::DefWindowProc(hwnd, message, wParam, lParam);
     }

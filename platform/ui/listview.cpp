@@ -675,7 +675,24 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         default:
             return 0;
         }
-        if (next != focus || focus < 0) {
+        bool extend = (::GetKeyState(VK_SHIFT) & 0x8000) && focus >= 0 &&
+                      !(::GetWindowLong(hwnd, GWL_STYLE) & LVS_SINGLESEL) &&
+                      (d->rows[std::size_t(focus)].state & LVIS_SELECTED);
+        if (extend && next != focus) {
+            // Shift extends the selection from its far end (the run of selected rows round the
+            // focused row) to the row reached.
+            int first = focus, last = focus;
+            while (first > 0 && (d->rows[std::size_t(first - 1)].state & LVIS_SELECTED))
+                --first;
+            while (last < int(d->rows.size()) - 1 && (d->rows[std::size_t(last + 1)].state & LVIS_SELECTED))
+                ++last;
+            int anchor = focus == last ? first : last;
+            int lo = std::min(anchor, next), hi = std::max(anchor, next);
+            for (int i = 0; (d = Data(hwnd)) != nullptr && i < int(d->rows.size()); ++i)
+                ChangeState(hwnd, i, (i >= lo && i <= hi) ? LVIS_SELECTED : 0, LVIS_SELECTED);
+            SetRowState(hwnd, next, LVIS_FOCUSED, LVIS_FOCUSED);
+            ::SendMessage(hwnd, LVM_ENSUREVISIBLE, WPARAM(next), 0);
+        } else if (next != focus || focus < 0) {
             ListViewUserSelect(hwnd, std::max(next, 0), false);
             ::SendMessage(hwnd, LVM_ENSUREVISIBLE, WPARAM(std::max(next, 0)), 0);
         }
@@ -752,6 +769,13 @@ LRESULT HeaderProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return d ? LRESULT(d->columns.size()) : 0;
     }
     return ::DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+int ListViewHeaderHeight(HWND list) {
+    DWORD style = DWORD(::GetWindowLong(list, GWL_STYLE));
+    if (!Data(list) || (style & LVS_NOCOLUMNHEADER) || (style & LVS_TYPEMASK) != LVS_REPORT)
+        return 0;
+    return HeaderHeight(list);
 }
 
 void RegisterListViewClass() {

@@ -201,6 +201,12 @@ public:
     int GetItemCount() const;
 };
 
+namespace hv::ui {
+// The height of the column header a report-view list shows at the top of its client area (0 when
+// it shows none), where a presenter takes column clicks and edge drags.
+int ListViewHeaderHeight(HWND list);
+} // namespace hv::ui
+
 namespace hv::ui::user {
 // A click on a column's header: LVN_COLUMNCLICK.
 bool ClickColumn(HWND list, int column);

@@ -250,6 +250,8 @@ protected:                                                                      
 #define ON_WM_SIZE()                                                                                                   \
     HV_ON_WM(WM_SIZE, HV_SELF->OnSize(UINT(a_.wParam), short(LOWORD(a_.lParam)), short(HIWORD(a_.lParam))); return 0;)
 #define ON_WM_MOVE() HV_ON_WM(WM_MOVE, HV_SELF->OnMove(short(LOWORD(a_.lParam)), short(HIWORD(a_.lParam))); return 0;)
+#define ON_WM_GETMINMAXINFO()                                                                                          \
+    HV_ON_WM(WM_GETMINMAXINFO, HV_SELF->OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(a_.lParam)); return 0;)
 #define ON_WM_SHOWWINDOW() HV_ON_WM(WM_SHOWWINDOW, HV_SELF->OnShowWindow(BOOL(a_.wParam), UINT(a_.lParam)); return 0;)
 #define ON_WM_ENABLE() HV_ON_WM(WM_ENABLE, HV_SELF->OnEnable(BOOL(a_.wParam)); return 0;)
 #define ON_WM_GETDLGCODE() HV_ON_WM(WM_GETDLGCODE, return LRESULT(HV_SELF->OnGetDlgCode());)

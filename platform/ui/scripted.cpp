@@ -82,7 +82,7 @@ void ScriptedWindow::SetText(int id, std::string_view utf8) {
 }
 
 void ScriptedWindow::Type(int id, std::string_view utf8) {
-    if (!user::Type(Item(id), cp932::FromUtf8(utf8)))
+    if (!user::TypeUtf8(Item(id), utf8))
         Fail("control " + std::to_string(id) + " cannot be typed into (hidden or disabled)");
 }
 

@@ -63,6 +63,8 @@ public:
     void Click(int id);
     // Sets the text of an edit or an editable combo box: selects it all and types over it.
     void SetText(int id, std::string_view utf8);
+    // Types at the keyboard into control id, which takes the focus first: ASCII as key presses,
+    // other characters as input-method text; a character CP932 cannot hold is refused with a beep.
     void Type(int id, std::string_view utf8);
     void Paste(int id, std::string_view utf8);
     void Focus(int id);

@@ -7,6 +7,7 @@
 #include "platform/base/system.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/window.h"
+#include "platform/ui/wnd.h"
 
 #include <deque>
 #include <mutex>
@@ -92,7 +93,25 @@ int CWinApp::ExitInstance() {
     return g_quitCode;
 }
 
+namespace {
+HWND LiveWindow(const CWnd* wnd) {
+    HWND main = wnd ? wnd->m_hWnd : nullptr;
+    return main && ::IsWindow(main) ? main : nullptr;
+}
+} // namespace
+
 int CWinApp::Run() {
+    // The main window is served by the driver as a modal window is: its script or its user.
+    HWND served = nullptr;
+    auto follow = [&served](HWND main) {
+        if (main == served)
+            return;
+        if (served)
+            hv::ui::CurrentDriver().ModalLoopEnded(served);
+        served = main;
+        if (served)
+            hv::ui::CurrentDriver().ModalLoopStarted(served);
+    };
     for (;;) {
         MSG msg;
         if (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -100,12 +119,20 @@ int CWinApp::Run() {
                 g_quitCode = int(msg.wParam);
                 break;
             }
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
+            hv::ui::TranslateAndDispatch(msg);
+            follow(LiveWindow(m_pMainWnd));
+            if (served)
+                hv::ui::CurrentDriver().AfterDispatch(served, msg);
             continue;
         }
-        hv::ui::WaitForPostedMessage(1000);
+        // Without a main window only a posted message can move the program on.
+        follow(LiveWindow(m_pMainWnd));
+        if (served)
+            hv::ui::CurrentDriver().Idle(served);
+        else
+            hv::ui::WaitForPostedMessage(1000);
     }
+    follow(nullptr);
     return ExitInstance();
 }
 

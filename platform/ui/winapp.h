@@ -47,6 +47,8 @@ public:
     std::vector<CString> m_slashSwitches;
 };
 
+class CWnd;
+
 class CWinApp {
 public:
     // appName: the application name; null takes the program's base name at start.
@@ -84,6 +86,8 @@ public:
     LPCTSTR m_pszExeName = nullptr;
     LPCTSTR m_pszProfileName = nullptr;
     HINSTANCE m_hLangResourceDLL = nullptr;
+    // The program's main window: while it exists, Run waits through the driver as a modal loop does.
+    CWnd* m_pMainWnd = nullptr;
     // The program's arguments after its name, CP932 (AfxWinMain fills them).
     std::vector<CString> m_arguments;
 

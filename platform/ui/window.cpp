@@ -44,6 +44,7 @@ struct Timer {
 struct ThreadQueue {
     std::mutex mutex;
     std::condition_variable cv;
+    std::deque<MSG> input; // characters TranslateMessage made: taken before anything posted
     std::deque<MSG> posted;
     bool quit = false;
     int quitCode = 0;
@@ -86,6 +87,25 @@ std::atomic<ULONGLONG> g_clockOffset{0};
 HWND g_focus = nullptr;
 HWND g_active = nullptr;
 std::array<std::atomic<bool>, 256> g_keyDown{};
+
+// The screen a presenter reports (until then a 1920 x 1080 one with a 40-pixel task bar below).
+struct Screen {
+    std::mutex mutex;
+    RECT screen{0, 0, 1920, 1080};
+    RECT workArea{0, 0, 1920, 1040};
+};
+Screen& TheScreen() {
+    static Screen* s = new Screen; // used until the process ends
+    return *s;
+}
+
+// The character the keyboard gives the key going down, when a driver knows it.
+struct KeyCharacter {
+    int virtualKey = 0;
+    std::string bytes;
+    bool set = false;
+};
+thread_local KeyCharacter t_keyCharacter;
 
 std::string Lower(std::string_view s) {
     std::string r(s);
@@ -361,6 +381,7 @@ void ResetWindowTableForTesting() {
         q.quit = false;
     }
     q.timers.clear();
+    q.input.clear();
     g_focus = nullptr;
     g_active = nullptr;
     for (auto& k : g_keyDown)
@@ -873,12 +894,15 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
             }
         }
     }
-    if (old.left != r.left || old.top != r.top)
-        SendMessage(hwnd, WM_MOVE, 0, 0);
+    if (old.left != r.left || old.top != r.top) {
+        // The client area's origin, in the parent's client coordinates (screen ones for a top-level window).
+        Insets in = NonClient(row->style, row->exStyle);
+        SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(WORD(short(r.left + in.left)), WORD(short(r.top + in.top))));
+    }
     if (old.right - old.left != r.right - r.left || old.bottom - old.top != r.bottom - r.top) {
         RECT client;
         GetClientRect(hwnd, &client);
-        SendMessage(hwnd, WM_SIZE, 0, MAKELPARAM(WORD(client.right), WORD(client.bottom)));
+        SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(WORD(client.right), WORD(client.bottom)));
     }
     if (flags & SWP_SHOWWINDOW)
         ShowWindow(hwnd, SW_SHOWNA);
@@ -905,10 +929,14 @@ BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL, DWORD exStyle) {
 
 int GetSystemMetrics(int index) {
     switch (index) {
-    case SM_CXSCREEN:
-        return 1920;
-    case SM_CYSCREEN:
-        return 1080;
+    case SM_CXSCREEN: {
+        std::lock_guard lock(TheScreen().mutex);
+        return TheScreen().screen.right - TheScreen().screen.left;
+    }
+    case SM_CYSCREEN: {
+        std::lock_guard lock(TheScreen().mutex);
+        return TheScreen().screen.bottom - TheScreen().screen.top;
+    }
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
         return 17;
@@ -929,10 +957,45 @@ int GetSystemMetrics(int index) {
     case SM_CXEDGE:
     case SM_CYEDGE:
         return 2;
+    case SM_CXMINTRACK:
+        return 136;
+    case SM_CYMINTRACK:
+        return 39;
     default:
         return 0;
     }
 }
+
+BOOL SystemParametersInfo(UINT action, UINT, PVOID param, UINT) {
+    if (action != SPI_GETWORKAREA || !param)
+        return FALSE;
+    std::lock_guard lock(TheScreen().mutex);
+    *static_cast<RECT*>(param) = TheScreen().workArea;
+    return TRUE;
+}
+
+namespace hv::ui {
+
+void SetScreen(const RECT& screen, const RECT& workArea) {
+    std::lock_guard lock(TheScreen().mutex);
+    TheScreen().screen = screen;
+    TheScreen().workArea = workArea;
+}
+
+MINMAXINFO GetMinMaxInfo(HWND hwnd) {
+    MINMAXINFO info;
+    RECT work{};
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    info.ptMaxSize = POINT{work.right - work.left, work.bottom - work.top};
+    info.ptMaxPosition = POINT{work.left, work.top};
+    info.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+    info.ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXSCREEN) + 12, GetSystemMetrics(SM_CYSCREEN) + 12};
+    if (IsWindow(hwnd))
+        SendMessage(hwnd, WM_GETMINMAXINFO, 0, LPARAM(&info));
+    return info;
+}
+
+} // namespace hv::ui
 
 // An invalidated window is marked changed so that a presenter paints it again; not while it is
 // being painted, where that would ask for the same paint without end.
@@ -1045,6 +1108,24 @@ void SetKeyDown(int virtualKey, bool down) {
     if (virtualKey >= 0 && virtualKey <= 255)
         g_keyDown[std::size_t(virtualKey)] = down;
 }
+
+void SetKeyCharacter(int virtualKey, std::string bytes) {
+    t_keyCharacter = KeyCharacter{virtualKey, std::move(bytes), true};
+}
+
+void ForgetKeyCharacter() {
+    t_keyCharacter = KeyCharacter{};
+}
+
+bool TakeTranslatedMessage(MSG& msg) {
+    ThreadQueue& q = MyQueue();
+    std::lock_guard lock(q.mutex);
+    if (q.input.empty())
+        return false;
+    msg = q.input.front();
+    q.input.pop_front();
+    return true;
+}
 } // namespace hv::ui
 
 // ---- messages ----
@@ -1142,6 +1223,15 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (HWND up = GetParent(hwnd))
             return SendMessage(up, WM_HELP, wParam, lParam);
         return 0;
+    case WM_IME_CHAR:
+        if (wParam > 0xFF) {
+            SendMessage(hwnd, WM_CHAR, (wParam >> 8) & 0xFF, lParam);
+            if (IsWindow(hwnd))
+                SendMessage(hwnd, WM_CHAR, wParam & 0xFF, lParam);
+        } else {
+            SendMessage(hwnd, WM_CHAR, wParam, lParam);
+        }
+        return 0;
     default:
         return 0;
     }
@@ -1164,6 +1254,14 @@ BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remo
     };
     {
         std::lock_guard lock(q.mutex);
+        for (auto it = q.input.begin(); it != q.input.end(); ++it) {
+            if (!matches(*it))
+                continue;
+            *msg = *it;
+            if (remove & PM_REMOVE)
+                q.input.erase(it);
+            return TRUE;
+        }
         for (auto it = q.posted.begin(); it != q.posted.end();) {
             if (it->hwnd && !IsWindow(it->hwnd)) { // its window is gone: dropped, never delivered
                 it = q.posted.erase(it);
@@ -1219,8 +1317,82 @@ BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remo
     return FALSE;
 }
 
-BOOL TranslateMessage(const MSG*) {
-    return FALSE;
+namespace {
+
+bool Held(int virtualKey) {
+    return (GetKeyState(virtualKey) & 0x8000) != 0;
+}
+
+// What a US keyboard layout gives a key with the Shift and Control keys as they are held.
+std::string LayoutCharacter(int vk) {
+    bool shift = Held(VK_SHIFT), control = Held(VK_CONTROL);
+    switch (vk) {
+    case VK_BACK:
+        return std::string(1, control ? '\x7F' : '\b');
+    case VK_TAB:
+        return "\t";
+    case VK_RETURN:
+        return control ? "\n" : "\r";
+    case VK_ESCAPE:
+        return "\x1B";
+    case VK_SPACE:
+        return " ";
+    default:
+        break;
+    }
+    if (vk >= 'A' && vk <= 'Z') {
+        if (control)
+            return std::string(1, char(vk - 'A' + 1));
+        return std::string(1, char(shift ? vk : vk - 'A' + 'a'));
+    }
+    if (control)
+        return {};
+    if (vk >= '0' && vk <= '9')
+        return std::string(1, shift ? ")!@#$%^&*("[vk - '0'] : char(vk));
+    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD0 + 9)
+        return std::string(1, char('0' + vk - VK_NUMPAD0));
+    struct Key {
+        int vk;
+        char plain, shifted;
+    };
+    static const Key keys[] = {
+        {VK_MULTIPLY, '*', '*'},  {VK_ADD, '+', '+'},        {VK_SUBTRACT, '-', '-'}, {VK_DECIMAL, '.', '.'},
+        {VK_DIVIDE, '/', '/'},    {VK_OEM_1, ';', ':'},      {VK_OEM_PLUS, '=', '+'}, {VK_OEM_COMMA, ',', '<'},
+        {VK_OEM_MINUS, '-', '_'}, {VK_OEM_PERIOD, '.', '>'}, {VK_OEM_2, '/', '?'},    {VK_OEM_3, '`', '~'},
+        {VK_OEM_4, '[', '{'},     {VK_OEM_5, '\\', '|'},     {VK_OEM_6, ']', '}'},    {VK_OEM_7, '\'', '"'}};
+    for (const Key& k : keys)
+        if (k.vk == vk)
+            return std::string(1, shift ? k.shifted : k.plain);
+    return {};
+}
+
+} // namespace
+
+// The characters go to the front of the queue, so that the loop takes them next, one WM_CHAR per
+// byte as an ANSI window receives a double-byte character.
+BOOL TranslateMessage(const MSG* msg) {
+    if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN))
+        return FALSE;
+    int vk = int(msg->wParam);
+    std::string bytes;
+    if (t_keyCharacter.set && t_keyCharacter.virtualKey == vk) {
+        bytes = std::move(t_keyCharacter.bytes);
+        t_keyCharacter = KeyCharacter{};
+    } else if (vk != VK_PACKET) {
+        bytes = LayoutCharacter(vk);
+    }
+    if (bytes.empty())
+        return FALSE;
+    ThreadQueue& q = MyQueue();
+    std::lock_guard lock(q.mutex);
+    auto at = q.input.begin();
+    for (char b : bytes) {
+        MSG m = *msg;
+        m.message = msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
+        m.wParam = WPARAM(static_cast<unsigned char>(b));
+        at = q.input.insert(at, m) + 1;
+    }
+    return TRUE;
 }
 
 LRESULT DispatchMessage(const MSG* msg) {

@@ -9,7 +9,8 @@
 // Windows belong to the thread that created them. SendMessage calls the window procedure at once
 // (call it on the owning thread); PostMessage may be called from any thread and queues the message
 // for the owning thread's loop. Coordinates: a child's rectangle is kept in its parent's client
-// coordinates, a top-level window's in screen coordinates; the screen is 1920 x 1080.
+// coordinates, a top-level window's in screen coordinates. The screen and its work area are what a
+// presenter reports (hv::ui::SetScreen); without one, 1920 x 1080 with a 40-pixel task bar below.
 
 #include "platform/base/wintypes.h"
 #include "platform/ui/winuser.h"
@@ -97,7 +98,12 @@ constexpr int SM_CXSMICON = 49;
 constexpr int SM_CYSMICON = 50;
 constexpr int SM_CXEDGE = 45;
 constexpr int SM_CYEDGE = 46;
+constexpr int SM_CXMINTRACK = 34;
+constexpr int SM_CYMINTRACK = 35;
 int GetSystemMetrics(int index);
+// SPI_GETWORKAREA: the screen less the desktop's panels, in screen coordinates (param: RECT*).
+constexpr UINT SPI_GETWORKAREA = 0x0030;
+BOOL SystemParametersInfo(UINT action, UINT uiParam, PVOID param, UINT winIni);
 
 // Redraw requests: accepted and ignored (the model has no pixels).
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
@@ -170,6 +176,11 @@ std::vector<HWND> TopLevelWindows();
 // The dialog template id a window was made from (0 for others).
 UINT GetWindowTemplateId(HWND hwnd);
 void SetWindowTemplateId(HWND hwnd, UINT templateId);
+// The screen and its work area as the desktop has them (a presenter reports them).
+void SetScreen(const RECT& screen, const RECT& workArea);
+// The limits of a top-level window when the user resizes it: the defaults of the screen, changed
+// by the window's own WM_GETMINMAXINFO.
+MINMAXINFO GetMinMaxInfo(HWND hwnd);
 // Revision counter of a window: grows with every change that a presenter would show.
 unsigned GetWindowRevision(HWND hwnd);
 // Marks a window changed (revision + 1) and tells the driver.

@@ -60,6 +60,14 @@ void NotifyParent(HWND control, UINT code);
 // Sends a WM_NOTIFY with hdr filled from control to its parent; answers the parent's result.
 LRESULT NotifyParent(HWND control, NMHDR& hdr, UINT code);
 
+// The keyboard as the window functions see it (window.cpp): the state GetKeyState answers, the
+// character the keyboard gives the key going down (TranslateMessage takes it for that key's
+// WM_KEYDOWN instead of the layer's US layout), and the characters TranslateMessage queued.
+void SetKeyDown(int virtualKey, bool down);
+void SetKeyCharacter(int virtualKey, std::string bytes);
+void ForgetKeyCharacter();
+bool TakeTranslatedMessage(MSG& msg);
+
 // Registers the built-in control classes once.
 void EnsureBuiltinClasses();
 

@@ -92,8 +92,10 @@ bool PreTranslate(MSG& msg) {
 }
 
 void TranslateAndDispatch(MSG& msg) {
-    if (!PreTranslate(msg))
-        ::DispatchMessage(&msg);
+    if (PreTranslate(msg))
+        return;
+    ::TranslateMessage(&msg);
+    ::DispatchMessage(&msg);
 }
 
 namespace {
@@ -109,10 +111,12 @@ int WaitCursorDepth() {
 using namespace hv::ui;
 
 CWaitCursor::CWaitCursor() {
-    ++g_waitCursor;
+    if (++g_waitCursor == 1)
+        CurrentDriver().CursorChanged();
 }
 CWaitCursor::~CWaitCursor() {
-    --g_waitCursor;
+    if (--g_waitCursor == 0)
+        CurrentDriver().CursorChanged();
 }
 
 // ---- CCmdTarget ----
@@ -520,7 +524,9 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     return ::SetWindowPos(m_hWnd, after, x, y, cx, cy, flags);
 }
 void CWnd::CenterWindow(CWnd* alternate) {
-    CRect area(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    CRect work;
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    CRect area = work;
     bool child = (GetStyle() & WS_CHILD) != 0;
     HWND center = alternate ? alternate->m_hWnd : ::GetParent(m_hWnd);
     if (child) {
@@ -540,8 +546,8 @@ void CWnd::CenterWindow(CWnd* alternate) {
     int x = area.left + (area.Width() - me.Width()) / 2;
     int y = area.top + (area.Height() - me.Height()) / 2;
     if (!child) {
-        x = std::max(0, std::min(x, GetSystemMetrics(SM_CXSCREEN) - me.Width()));
-        y = std::max(0, std::min(y, GetSystemMetrics(SM_CYSCREEN) - me.Height()));
+        x = std::max<int>(work.left, std::min<int>(x, work.right - me.Width()));
+        y = std::max<int>(work.top, std::min<int>(y, work.bottom - me.Height()));
     }
     ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -912,6 +918,9 @@ void CWnd::OnSize(UINT, int, int) {
     Default();
 }
 void CWnd::OnMove(int, int) {
+    Default();
+}
+void CWnd::OnGetMinMaxInfo(MINMAXINFO*) {
     Default();
 }
 void CWnd::OnShowWindow(BOOL, UINT) {

@@ -223,6 +223,8 @@ public:
     void OnVScroll(UINT code, UINT pos, CScrollBar* bar);
     void OnSize(UINT type, int cx, int cy);
     void OnMove(int x, int y);
+    // WM_GETMINMAXINFO: a window that sets a minimum size when the user resizes it changes info.
+    void OnGetMinMaxInfo(MINMAXINFO* info);
     void OnShowWindow(BOOL show, UINT status);
     void OnEnable(BOOL enable);
     UINT OnGetDlgCode();
@@ -266,7 +268,8 @@ LRESULT AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 int WaitCursorDepth();
 // Runs the PreTranslateMessage chain for msg; true when a window consumed it.
 bool PreTranslate(MSG& msg);
-// Takes msg through the PreTranslateMessage chain and dispatches it unless consumed.
+// Takes msg through the PreTranslateMessage chain and, unless consumed, TranslateMessage and
+// DispatchMessage (as the modal loop does with every message it takes).
 void TranslateAndDispatch(MSG& msg);
 // The temporary wrapper type of a window class (used by class registration).
 template <class T> CWnd* MakeWrapper() {

@@ -84,6 +84,32 @@ TEST_F(WinAppTest, RunPumpsUntilQuitAndAnswersExitInstance) {
     EXPECT_EQ(hv::ui::GetAppName(), CString("Given")) << "message boxes take the application name";
 }
 
+// A main window that keeps F5 to itself, as a program's accelerator table does.
+class KeyKeepingWindow : public CWnd {
+public:
+    BOOL PreTranslateMessage(MSG* msg) override {
+        if (msg->message == WM_KEYDOWN && msg->wParam == VK_F5) {
+            ++kept;
+            return TRUE;
+        }
+        return CWnd::PreTranslateMessage(msg);
+    }
+    int kept = 0;
+};
+
+// Symptom: the loop of the main window skipped PreTranslateMessage and polled once a second.
+TEST_F(WinAppTest, RunServesTheMainWindowThroughPreTranslateMessageAndTheDriver) {
+    RecordingApp app;
+    KeyKeepingWindow main;
+    ASSERT_TRUE(main.CreateEx(0, nullptr, "main", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr));
+    app.m_pMainWnd = &main;
+    ui.OnClass("AfxWnd", [](auto& w) { w.Key(VK_F5); }).Then([](auto&) { PostQuitMessage(4); });
+    EXPECT_EQ(app.Run(), 7);
+    EXPECT_EQ(main.kept, 1);
+    EXPECT_TRUE(ui.AllStepsUsed());
+    main.DestroyWindow();
+}
+
 TEST_F(WinAppTest, SlashStartsASwitchOnlyForTheNamedSwitches) {
     RecordingApp app;
     app.m_arguments = {"/Direct", "-x", "/home/u/a.pdf", "/files=\"/tmp/vxC1.tmp\"", "/FILES=x", "/filesx", "b.ps"};

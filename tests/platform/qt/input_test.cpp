@@ -1,0 +1,602 @@
+// A user at the Qt presenter: real key, input-method and mouse events reach the model's edits,
+// dialogs and controls as the scripted driver's user does, the clipboard is the desktop's, and a
+// window the user moves stays where it was put.
+
+#include "platform/qt/presenter.h"
+
+#include "platform/base/cp932.h"
+#include "platform/base/images.h"
+#include "platform/ui/afxwin.h"
+#include "platform/ui/user.h"
+#include "tests/platform/ui/keycases.h"
+#include "tests/platform/ui/sampledlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QImage>
+#include <QIcon>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <set>
+#include <string>
+
+void RegisterSampleTemplates(); // sampledlg.cpp
+
+namespace {
+
+QApplication& TheApp() {
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return *app;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "qt_tests";
+    static char* argv[] = {name, nullptr};
+    return *new QApplication(argc, argv);
+}
+
+// The presenter, counting the beeps it would sound.
+class CountingPresenter : public hv::qt::Presenter {
+public:
+    void Beep(UINT) override { ++beeps; }
+    int beeps = 0;
+};
+
+std::string TextOf(HWND hwnd) {
+    char buffer[256] = {};
+    GetWindowText(hwnd, buffer, sizeof buffer);
+    return buffer;
+}
+
+std::pair<int, int> SelOf(HWND edit) {
+    DWORD s = 0, e = 0;
+    SendMessage(edit, EM_GETSEL, WPARAM(&s), LPARAM(&e));
+    return {int(s), int(e)};
+}
+
+QPoint PosOf(HWND edit, int pos) {
+    LRESULT p = SendMessage(edit, EM_POSFROMCHAR, WPARAM(pos), 0);
+    return QPoint(short(LOWORD(p)), short(HIWORD(p)));
+}
+
+int QtKeyOf(int vk) {
+    if (vk >= 'A' && vk <= 'Z')
+        return Qt::Key_A + (vk - 'A');
+    switch (vk) {
+    case VK_LEFT:
+        return Qt::Key_Left;
+    case VK_RIGHT:
+        return Qt::Key_Right;
+    case VK_UP:
+        return Qt::Key_Up;
+    case VK_DOWN:
+        return Qt::Key_Down;
+    case VK_HOME:
+        return Qt::Key_Home;
+    case VK_END:
+        return Qt::Key_End;
+    case VK_BACK:
+        return Qt::Key_Backspace;
+    case VK_DELETE:
+        return Qt::Key_Delete;
+    case VK_INSERT:
+        return Qt::Key_Insert;
+    case VK_RETURN:
+        return Qt::Key_Return;
+    case VK_TAB:
+        return Qt::Key_Tab;
+    case VK_ESCAPE:
+        return Qt::Key_Escape;
+    case VK_SPACE:
+        return Qt::Key_Space;
+    default:
+        ADD_FAILURE() << "no Qt key for " << vk;
+        return 0;
+    }
+}
+
+// A key pressed and released on the window that has the keyboard, as the desktop delivers it: the
+// text is what its layout gives the key.
+void Press(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(window, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(window, &release);
+}
+
+void PressVk(QWidget* window, int vk, bool control = false, bool shift = false) {
+    Qt::KeyboardModifiers modifiers =
+        (control ? Qt::ControlModifier : Qt::NoModifier) | (shift ? Qt::ShiftModifier : Qt::NoModifier);
+    QString text;
+    if (vk >= 'A' && vk <= 'Z' && !control)
+        text = QChar(shift ? vk : vk - 'A' + 'a');
+    else if (vk == VK_SPACE)
+        text = QStringLiteral(" ");
+    int key = vk == VK_TAB && shift ? int(Qt::Key_Backtab) : QtKeyOf(vk);
+    Press(window, key, modifiers, text);
+}
+
+void Commit(QWidget* window, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(window, &event);
+}
+
+// Typed text: ASCII letters, digits and spaces at the keyboard, every other character committed by
+// the input method.
+void TypeText(QWidget* window, const char* utf8) {
+    QString text = QString::fromUtf8(utf8);
+    QString composed;
+    for (QChar c : text) {
+        bool ascii = c.unicode() < 0x80;
+        if (!ascii) {
+            composed += c;
+            continue;
+        }
+        if (!composed.isEmpty())
+            Commit(window, std::exchange(composed, QString()));
+        char a = char(c.unicode());
+        int key = a >= 'a' && a <= 'z'   ? Qt::Key_A + (a - 'a')
+                  : a >= 'A' && a <= 'Z' ? Qt::Key_A + (a - 'A')
+                  : a >= '0' && a <= '9' ? Qt::Key_0 + (a - '0')
+                  : a == ' '             ? Qt::Key_Space
+                                         : int(Qt::Key_Exclam);
+        Press(window, key, a >= 'A' && a <= 'Z' ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+    }
+    if (!composed.isEmpty())
+        Commit(window, composed);
+}
+
+void Click(QWidget* w, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    ASSERT_NE(w, nullptr);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, modifiers);
+    QApplication::sendEvent(w, &release);
+}
+
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TheApp();
+        RegisterSampleTemplates();
+        hv::ui::SetDriver(&presenter);
+    }
+    void TearDown() override {
+        hv::ui::SetDriver(nullptr);
+        hv::ui::ResetWindowTableForTesting();
+    }
+    // Runs step inside the modal loop of the next window, as a user acting on the shown window.
+    void WhenShown(std::function<void()> step) {
+        QTimer::singleShot(0, [this, step] {
+            presenter.Sync();
+            step();
+        });
+    }
+    QWidget* Window(HWND hwnd) const { return presenter.WidgetFor(hwnd); }
+
+    CountingPresenter presenter;
+};
+
+// The table of keycases.h through Qt's events; the window layer's tests play it through the
+// scripted driver with the same results.
+TEST_F(InputTest, KeySequencesThroughQtEndAsThroughTheScriptedDriver) {
+    CDialog dialog;
+    dialog.InitModalIndirect(&keycases::kDialog);
+    WhenShown([&] {
+        QWidget* window = Window(dialog.m_hWnd);
+        ASSERT_NE(window, nullptr);
+        for (const keycases::Case& c : keycases::Cases()) {
+            SCOPED_TRACE(c.name);
+            HWND edit = ::GetDlgItem(dialog.m_hWnd, c.edit);
+            SendMessage(edit, EM_LIMITTEXT, keycases::kLimit, 0);
+            SetWindowText(edit, cp932::FromUtf8(c.start).c_str());
+            hv::ui::user::Focus(edit);
+            SendMessage(edit, EM_SETSEL, WPARAM(c.selStart), LPARAM(c.selEnd));
+            int beeps = presenter.beeps;
+            for (const keycases::Step& step : c.steps) {
+                if (step.text)
+                    TypeText(window, step.text);
+                else
+                    PressVk(window, step.vk, step.control, step.shift);
+            }
+            EXPECT_EQ(cp932::ToUtf8(TextOf(edit)), c.text);
+            EXPECT_EQ(SelOf(edit), std::make_pair(c.resultStart, c.resultEnd));
+            EXPECT_EQ(presenter.beeps - beeps, c.beeps);
+        }
+        Press(window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(InputTest, TabSpaceReturnAndEscapeThroughQt) {
+    using keycases::IDC_LINE;
+    using keycases::IDC_NOTE;
+    struct Case {
+        const char* name;
+        std::function<void(QWidget*, HWND)> act;
+        INT_PTR result;
+        const char* note;
+    } cases[] = {
+        {"Tab goes to the multi-line edit, Return breaks its line, Shift+Tab comes back and Return is OK",
+         [](QWidget* w, HWND dlg) {
+             Press(w, Qt::Key_Tab);
+             EXPECT_EQ(GetFocus(), GetDlgItem(dlg, IDC_NOTE));
+             TypeText(w, "a");
+             Press(w, Qt::Key_Return);
+             TypeText(w, "b");
+             Press(w, Qt::Key_Backtab, Qt::ShiftModifier);
+             EXPECT_EQ(GetFocus(), GetDlgItem(dlg, IDC_LINE));
+             Press(w, Qt::Key_Return);
+         },
+         IDOK, "a\r\nb"},
+        {"Tab leaves the multi-line edit for OK and Cancel, and Space presses Cancel",
+         [](QWidget* w, HWND dlg) {
+             Press(w, Qt::Key_Tab);
+             Press(w, Qt::Key_Tab);
+             EXPECT_EQ(GetFocus(), GetDlgItem(dlg, IDOK));
+             Press(w, Qt::Key_Tab);
+             EXPECT_EQ(GetFocus(), GetDlgItem(dlg, IDCANCEL));
+             Press(w, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+         },
+         IDCANCEL, ""},
+        // Symptom: a Backtab event without the Shift modifier moved the focus forward.
+        {"Backtab moves back even when the event carries no Shift modifier",
+         [](QWidget* w, HWND dlg) {
+             Press(w, Qt::Key_Tab);
+             Press(w, Qt::Key_Tab);
+             EXPECT_EQ(GetFocus(), GetDlgItem(dlg, IDOK));
+             Press(w, Qt::Key_Backtab);
+             EXPECT_EQ(GetFocus(), GetDlgItem(dlg, IDC_NOTE));
+             Press(w, Qt::Key_Escape);
+         },
+         IDCANCEL, ""},
+        {"Escape cancels from inside the multi-line edit",
+         [](QWidget* w, HWND) {
+             Press(w, Qt::Key_Tab);
+             Press(w, Qt::Key_Escape);
+         },
+         IDCANCEL, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDialog dialog;
+        dialog.InitModalIndirect(&keycases::kDialog);
+        std::string note;
+        WhenShown([&] {
+            HWND noteEdit = ::GetDlgItem(dialog.m_hWnd, IDC_NOTE);
+            c.act(Window(dialog.m_hWnd), dialog.m_hWnd);
+            // An ended dialog is hidden, not gone, until DoModal returns.
+            note = TextOf(noteEdit);
+        });
+        EXPECT_EQ(dialog.DoModal(), c.result);
+        EXPECT_EQ(note, c.note);
+    }
+}
+
+TEST_F(InputTest, TextTravelsThroughTheDesktopsClipboard) {
+    CDialog dialog;
+    dialog.InitModalIndirect(&keycases::kDialog);
+    WhenShown([&] {
+        QWidget* window = Window(dialog.m_hWnd);
+        HWND line = ::GetDlgItem(dialog.m_hWnd, keycases::IDC_LINE);
+        HWND note = ::GetDlgItem(dialog.m_hWnd, keycases::IDC_NOTE);
+        hv::ui::user::Focus(line);
+        TypeText(window, "伝票 1");
+        Press(window, Qt::Key_A, Qt::ControlModifier);
+        Press(window, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("伝票 1"));
+        // Another program's text, with a line break as the desktop writes it.
+        QApplication::clipboard()->setText(QString::fromUtf8("外部\n次"));
+        Press(window, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(cp932::ToUtf8(TextOf(line)), "外部"); // a single-line edit takes the first line
+        hv::ui::user::Focus(note);
+        Press(window, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(cp932::ToUtf8(TextOf(note)), "外部\r\n次");
+        Press(window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(InputTest, AClickPlacesTheCaretAndTheInputMethodComposesAtIt) {
+    CDialog dialog;
+    dialog.InitModalIndirect(&keycases::kDialog);
+    WhenShown([&] {
+        QWidget* window = Window(dialog.m_hWnd);
+        HWND line = ::GetDlgItem(dialog.m_hWnd, keycases::IDC_LINE);
+        SetWindowText(line, cp932::FromUtf8("入力欄").c_str());
+        presenter.Sync();
+        QWidget* field = Window(line);
+        Click(field, PosOf(line, 2) + QPoint(1, 3));
+        EXPECT_EQ(GetFocus(), line);
+        EXPECT_EQ(SelOf(line), std::make_pair(2, 2));
+        EXPECT_TRUE(window->inputMethodQuery(Qt::ImEnabled).toBool());
+        QRect caret = window->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        EXPECT_EQ(caret.topLeft(), field->mapTo(window, PosOf(line, 2)));
+        // While composing, the text shows at the caret but is not the field's yet.
+        QInputMethodEvent composing(QString::fromUtf8("へんかん"), {});
+        QApplication::sendEvent(window, &composing);
+        EXPECT_EQ(cp932::ToUtf8(TextOf(line)), "入力欄");
+        Commit(window, QString::fromUtf8("変換"));
+        EXPECT_EQ(cp932::ToUtf8(TextOf(line)), "入変換力欄");
+        EXPECT_EQ(SelOf(line), std::make_pair(6, 6));
+        Press(window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(InputTest, EditShowsItsCaretSelectionAndPreeditText) {
+    CDialog dialog;
+    dialog.InitModalIndirect(&keycases::kDialog);
+    WhenShown([&] {
+        QWidget* window = Window(dialog.m_hWnd);
+        HWND line = ::GetDlgItem(dialog.m_hWnd, keycases::IDC_LINE);
+        HWND note = ::GetDlgItem(dialog.m_hWnd, keycases::IDC_NOTE);
+        SetWindowText(note, cp932::FromUtf8("複数行の\r\nメモ欄").c_str());
+        SetWindowText(line, cp932::FromUtf8("選択した文字 and caret").c_str());
+        hv::ui::user::Focus(line);
+        SendMessage(line, EM_SETSEL, 18, 6); // "た文字 and c" selected, the caret at its start
+        presenter.Sync();
+        QApplication::processEvents();
+        QImage shot = window->grab().toImage();
+        std::string path = std::string(HV_BINARY_DIR) + "/qt_edit_caret_selection.png";
+        EXPECT_TRUE(shot.save(QString::fromStdString(path), "PNG")) << path;
+        // The selection's colour fills the selected characters; the caret is a dark line at its start.
+        QWidget* field = Window(line);
+        QPoint selected = field->mapTo(window, PosOf(line, 12) + QPoint(2, 2));
+        COLORREF highlight = ::GetSysColor(COLOR_HIGHLIGHT);
+        EXPECT_EQ(QColor(shot.pixel(selected)),
+                  QColor(GetRValue(highlight), GetGValue(highlight), GetBValue(highlight)));
+        QPoint caret = field->mapTo(window, PosOf(line, 6) + QPoint(0, 5));
+        EXPECT_LT(QColor(shot.pixel(caret)).lightness(), 60);
+        // Pre-edit text of the input method in the multi-line edit.
+        hv::ui::user::Focus(note);
+        SendMessage(note, EM_SETSEL, 8, 8);
+        QInputMethodEvent composing(QString::fromUtf8("にゅうりょく"), {});
+        QApplication::sendEvent(window, &composing);
+        presenter.Sync();
+        QImage composed = window->grab().toImage();
+        EXPECT_TRUE(composed.save(QString::fromStdString(std::string(HV_BINARY_DIR) + "/qt_edit_preedit.png"), "PNG"));
+        Press(window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(InputTest, AComboBoxListIsOpenWhileTheModalLoopGoesOn) {
+    CSampleDlg dlg;
+    bool timerFired = false;
+    WhenShown([&] {
+        HWND combo = ::GetDlgItem(dlg.m_hWnd, IDC_TRAY);
+        Click(Window(combo), QPoint(5, 5));
+        ASSERT_NE(presenter.DropDownList(), nullptr);
+        EXPECT_TRUE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0));
+        static bool* fired = nullptr;
+        fired = &timerFired;
+        ::SetTimer(dlg.m_hWnd, 7, 10, [](HWND hwnd, UINT, UINT_PTR id, DWORD) {
+            ::KillTimer(hwnd, id);
+            *fired = true;
+        });
+        // Symptom: the list was a nested menu loop, and timers and posted messages waited for it.
+        QTimer::singleShot(60, [&, combo] {
+            EXPECT_TRUE(timerFired);
+            auto* list = qobject_cast<QListWidget*>(presenter.DropDownList());
+            ASSERT_NE(list, nullptr);
+            ASSERT_EQ(list->count(), 4);
+            EXPECT_EQ(list->item(3)->text().toStdString(), "Bypass");
+            Click(list->viewport(), list->visualItemRect(list->item(3)).center());
+            EXPECT_EQ(presenter.DropDownList(), nullptr);
+            EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), 3);
+            ::PostMessage(dlg.m_hWnd, WM_COMMAND, IDOK, 0);
+        });
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_tray, 3);
+    EXPECT_EQ(dlg.m_selChanges, 1);
+}
+
+const hv::DialogTemplate kListDialog = {612,
+                                        "一覧",
+                                        DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+                                        0,
+                                        0,
+                                        160,
+                                        90,
+                                        "MS UI Gothic",
+                                        9,
+                                        {{201, WC_LISTVIEW, "", LVS_REPORT | WS_BORDER | WS_TABSTOP, 7, 7, 146, 76}}};
+
+class CListDlg : public CDialog {
+public:
+    CListDlg() { InitModalIndirect(&kListDialog); }
+    void OnColumnClick(NMHDR* hdr, LRESULT*) { clicked.push_back(reinterpret_cast<NMLISTVIEW*>(hdr)->iSubItem); }
+    std::vector<int> clicked;
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CListDlg, CDialog)
+ON_NOTIFY(LVN_COLUMNCLICK, 201, &CListDlg::OnColumnClick)
+END_MESSAGE_MAP()
+
+TEST_F(InputTest, AListViewsHeaderTakesColumnClicksAndEdgeDrags) {
+    CListDlg dlg;
+    WhenShown([&] {
+        auto* list = static_cast<CListCtrl*>(dlg.GetDlgItem(201));
+        list->InsertColumn(0, "name", LVCFMT_LEFT, 60);
+        list->InsertColumn(1, "size", LVCFMT_LEFT, 50);
+        list->InsertItem(0, "a");
+        presenter.Sync();
+        QWidget* widget = Window(list->m_hWnd);
+        Click(widget, QPoint(70, 8)); // on the second column's caption
+        EXPECT_EQ(dlg.clicked, std::vector<int>{1});
+        // A drag of the first column's right edge.
+        QPoint edge(60, 8), to(95, 8);
+        QMouseEvent press(QEvent::MouseButtonPress, edge, widget->mapToGlobal(edge), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(widget, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, widget->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(widget, &release);
+        EXPECT_EQ(list->GetColumnWidth(0), 95);
+        EXPECT_EQ(dlg.clicked, std::vector<int>{1}); // a drag is no click
+        Press(Window(dlg.m_hWnd), Qt::Key_Escape);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+const hv::DialogTemplate kImageComboDialog = {613,
+                                              "用紙",
+                                              DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+                                              0,
+                                              0,
+                                              160,
+                                              90,
+                                              "MS UI Gothic",
+                                              9,
+                                              {{301, WC_COMBOBOXEX, "", CBS_DROPDOWNLIST | WS_TABSTOP, 7, 7, 100, 60}}};
+
+TEST_F(InputTest, AnExtendedComboBoxListShowsItsItemsImages) {
+    static std::vector<unsigned char> png = [] {
+        hv::Image green;
+        green.width = green.height = 16;
+        green.pixels.assign(16 * 16, 0xFF00C000u);
+        std::vector<unsigned char> out;
+        hv::EncodePng(green, out);
+        return out;
+    }();
+    hv::RegisterImageResource("inputtest", 19200, png.data(), png.size());
+    hv::ui::AddImageModule("inputtest");
+    CDialog dialog;
+    dialog.InitModalIndirect(&kImageComboDialog);
+    CImageList images;
+    ASSERT_TRUE(images.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 1));
+    images.Add(LoadIcon(nullptr, MAKEINTRESOURCE(19200)));
+    WhenShown([&] {
+        auto* combo = static_cast<CComboBoxEx*>(dialog.GetDlgItem(301));
+        combo->SetImageList(&images);
+        COMBOBOXEXITEM item;
+        item.mask = CBEIF_TEXT | CBEIF_IMAGE;
+        item.pszText = const_cast<char*>("A4");
+        item.iImage = 0;
+        combo->InsertItem(&item);
+        presenter.Sync();
+        Click(Window(combo->m_hWnd), QPoint(5, 5));
+        auto* list = qobject_cast<QListWidget*>(presenter.DropDownList());
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->count(), 1);
+        QImage shown = list->item(0)->icon().pixmap(16, 16).toImage();
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_EQ(QColor(shown.pixel(8, 8)), QColor(0, 0xC0, 0));
+        Press(list, Qt::Key_Escape); // closed without a pick
+        EXPECT_EQ(presenter.DropDownList(), nullptr);
+        EXPECT_FALSE(combo->GetDroppedState());
+        Press(Window(dialog.m_hWnd), Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(InputTest, AMessageBoxLeavesTheModelsLoopRunning) {
+    CDialog dialog;
+    dialog.InitModalIndirect(&keycases::kDialog);
+    bool timerFired = false;
+    int answer = 0;
+    WhenShown([&] {
+        static bool* fired = nullptr;
+        fired = &timerFired;
+        ::SetTimer(dialog.m_hWnd, 8, 10, [](HWND hwnd, UINT, UINT_PTR id, DWORD) {
+            ::KillTimer(hwnd, id);
+            *fired = true;
+        });
+        QTimer::singleShot(60, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(timerFired); // the model's timer fired while the box waited for its user
+            box->button(QMessageBox::No)->click();
+        });
+        answer = ::MessageBox(dialog.m_hWnd, cp932::FromUtf8("保存しますか。").c_str(), "Varnex", MB_YESNO);
+        Press(Window(dialog.m_hWnd), Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(answer, IDNO);
+    EXPECT_TRUE(timerFired);
+}
+
+TEST_F(InputTest, AWindowTheUserMovesStaysWhereItWasPut) {
+    CDialog dialog;
+    dialog.InitModalIndirect(&keycases::kDialog);
+    WhenShown([&] {
+        QWidget* window = Window(dialog.m_hWnd);
+        QRect before = window->geometry();
+        window->move(window->pos() + QPoint(40, 25));
+        CRect r;
+        ::GetWindowRect(dialog.m_hWnd, &r);
+        POINT client{0, 0};
+        ::ClientToScreen(dialog.m_hWnd, &client);
+        EXPECT_EQ(QPoint(client.x, client.y), window->geometry().topLeft());
+        // Symptom: the next repaint put the window back where the model had it.
+        ::SetWindowText(::GetDlgItem(dialog.m_hWnd, keycases::IDC_LINE), "changed");
+        presenter.Sync();
+        EXPECT_EQ(window->geometry().topLeft(), before.topLeft() + QPoint(40, 25));
+        Press(window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// A resizable window that keeps a minimum size.
+class CSizedWnd : public CWnd {
+public:
+    void OnGetMinMaxInfo(MINMAXINFO* info) { info->ptMinTrackSize = POINT{300, 200}; }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CSizedWnd, CWnd)
+ON_WM_GETMINMAXINFO()
+END_MESSAGE_MAP()
+
+TEST_F(InputTest, AResizeReachesTheModelWithinItsLimitsAndAFixedDialogCannotBeResized) {
+    CSizedWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "AfxWnd", "sized", WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_VISIBLE, 10, 10, 400, 300,
+                             nullptr, nullptr));
+    presenter.Sync();
+    QWidget* window = Window(wnd.m_hWnd);
+    ASSERT_NE(window, nullptr);
+    RECT frame{0, 0, 0, 0};
+    ::AdjustWindowRectEx(&frame, wnd.GetStyle(), FALSE, wnd.GetExStyle());
+    EXPECT_EQ(window->minimumWidth(), 300 - (frame.right - frame.left));
+    window->resize(500, 350);
+    CRect r;
+    wnd.GetClientRect(&r);
+    EXPECT_EQ(r.Size(), CSize(500, 350));
+    presenter.Sync();
+    EXPECT_EQ(window->size(), QSize(500, 350));
+
+    CDialog dialog;
+    dialog.InitModalIndirect(&keycases::kDialog);
+    WhenShown([&] {
+        QWidget* fixed = Window(dialog.m_hWnd);
+        EXPECT_EQ(fixed->minimumSize(), fixed->maximumSize()); // no sizing frame
+        Press(fixed, Qt::Key_Escape);
+    });
+    dialog.DoModal();
+}
+
+TEST_F(InputTest, TheWaitCursorShowsWhileTheModelAsksForIt) {
+    {
+        CWaitCursor wait;
+        QApplication::processEvents();
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+} // namespace
