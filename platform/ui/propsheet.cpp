@@ -304,6 +304,7 @@ BOOL CPropertySheet::CreateSheetWindow(HWND owner, bool modal) {
     }
     // A page sits inside the tab control's display area: this far from the control's top-left corner.
     m_pageOffset = CPoint(kTabBorder * su.x / 4, (kTabHeader + kTabBorder) * su.y / 8);
+    m_pageSize = CSize(pageW, pageH);
     m_current = -1;
     return hv::ui::CreateDialogFromTemplate(t, owner, this, false) != nullptr;
 }
@@ -318,8 +319,9 @@ bool CPropertySheet::CreatePageWindow(CPropertyPage* page) {
     HWND hwnd = hv::ui::CreateDialogFromTemplate(copy, m_hWnd, page, true);
     if (!hwnd)
         return false;
+    // Every page fills the display area, which has room for the largest page.
     const CPoint at = PageOrigin();
-    ::SetWindowPos(hwnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ::SetWindowPos(hwnd, nullptr, at.x, at.y, m_pageSize.cx, m_pageSize.cy, SWP_NOZORDER);
     // Page controls follow the tab control in the tab order.
     if (HWND tab = ::GetDlgItem(m_hWnd, AFX_IDC_TAB_CONTROL))
         ::SetWindowPos(hwnd, tab, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);

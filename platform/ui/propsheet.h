@@ -17,7 +17,8 @@
 //     keeps the sheet open), then PSN_RESET (OnReset, which calls OnCancel) to every created page,
 //     and the sheet ends with IDCANCEL.
 // A page window is placed inside the tab control where the control is when the page is made, so
-// a sheet that moves its tab control gets its later pages there too.
+// a sheet that moves its tab control gets its later pages there too; every page takes the size of
+// the largest one.
 // Before the sheet window exists, SetActivePage and PSM_SETCURSEL choose the page shown first.
 // EndDialog ends the sheet with a result at any time, also from OnInitDialog.
 
@@ -143,4 +144,5 @@ private:
     int m_current = -1;
     bool m_modal = false;
     CPoint m_pageOffset;
+    CSize m_pageSize;
 };

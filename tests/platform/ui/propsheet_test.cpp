@@ -194,3 +194,23 @@ TEST_F(PropertySheetTest, HelpButtonF1AndContextHelpReachTheHelpHook) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PropertySheetTest, EveryPageTakesTheSizeOfTheLargest) {
+    CSampleSheet sheet(record, log);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        EXPECT_TRUE(sheet.SetActivePage(1));
+        EXPECT_TRUE(sheet.SetActivePage(2));
+        CRect a, b, c;
+        ::GetWindowRect(sheet.m_general.m_hWnd, &a);
+        ::GetWindowRect(sheet.m_paper.m_hWnd, &b);
+        ::GetWindowRect(sheet.m_note.m_hWnd, &c);
+        EXPECT_EQ(a.Size(), b.Size());
+        EXPECT_EQ(a.Size(), c.Size());
+        w.Escape();
+    });
+    sheet.DoModal();
+}
+
+} // namespace
