@@ -128,6 +128,12 @@ public:
     void BuildTrayCodeList();
     void ResetUnavailableTrays(ddb::CPrintOption* record);
 
+    // The option dialogs' help: the help file beside the program's, and the topic of a control.
+    static CString GetHelpFilePath();
+    // pairs: (control id, topic) ended by (0, 0). Only a request about a control answers; TRUE with
+    // the topic of the first pair of its id.
+    static BOOL FindHelpContextId(const HELPINFO* info, const DWORD* pairs, DWORD* out, CWnd* window);
+
     virtual void SetTitle(LPCTSTR text);
     virtual void SetTemplateName(LPCTSTR name, LPCTSTR title);
     virtual BOOL ValidateTemplateName(LPCTSTR) { return TRUE; }

@@ -347,6 +347,31 @@ void CPrintOptionPropSheet::OnHelpRequest() {
     ::WinHelp(m_hWnd, path, HELP_FINDER, 0);
 }
 
+CString CPrintOptionPropSheet::GetHelpFilePath() {
+    const CString appHelp = hv::ui::GetAppHelpFile();
+    CString name;
+    name.LoadString(18570);
+    CString path;
+    path.Format("%s%s%s", static_cast<LPCTSTR>(hv::GetPathFolder(appHelp)), static_cast<LPCTSTR>(name),
+                ::PathFindExtension(appHelp));
+    return path;
+}
+
+BOOL CPrintOptionPropSheet::FindHelpContextId(const HELPINFO* info, const DWORD* pairs, DWORD* out, CWnd*) {
+    if (!info || !pairs || info->iContextType != HELPINFO_WINDOW)
+        return FALSE;
+    // A request about a toolbar names the toolbar itself: the platform's toolbar has no button
+    // rectangles to tell which button was meant, so the toolbar's id is looked up.
+    const DWORD id = DWORD(info->iCtrlId);
+    for (const DWORD* pair = pairs; pair[0] != 0 || pair[1] != 0; pair += 2)
+        if (pair[0] == id) {
+            if (out)
+                *out = pair[1];
+            return TRUE;
+        }
+    return FALSE;
+}
+
 LRESULT CPrintOptionPropSheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_SYSCOMMAND:

@@ -383,3 +383,52 @@ TEST_F(SheetTest, SwitchModelTypeResetsEveryPage) {
 
 } // namespace
 } // namespace sheettest
+
+namespace sheettest {
+namespace {
+
+// The Windows 8 corrections, where a caller turns them on: for Japanese the tab rectangle is 150
+// shorter and every child but the tab control moves up by a further 150.
+TEST_F(SheetTest, Windows8JapaneseLayoutMovesTheChildrenUp) {
+    struct Shape {
+        CRect tab;
+        CRect ok;
+    };
+    auto shape = [&](BOOL windows8) {
+        Shape s;
+        auto sheet = MakeSheet(SheetModeDrop);
+        sheet->SetLayoutFacts(windows8, 3);
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            s.tab = sheet->GetTabRect();
+            s.ok = InSheet(w.Handle(), w.Item(IDOK));
+            w.Click(IDCANCEL);
+        });
+        sheet->DoModal();
+        return s;
+    };
+    const Shape seven = shape(FALSE);
+    const Shape eight = shape(TRUE);
+    EXPECT_EQ(seven.tab.Height() - eight.tab.Height(), 150);
+    EXPECT_EQ(seven.ok.top - eight.ok.top, 150);
+}
+
+TEST_F(SheetTest, HelpFileOfTheOptionDialogsAndTopicsOfTheirControls) {
+    hv::ui::SetAppHelpFile("/opt/varnex/HV_Varnex.chm");
+    EXPECT_EQ(CPrintOptionPropSheet::GetHelpFilePath(), "/opt/varnex/PrintOptionPropUI.chm");
+    hv::ui::SetAppHelpFile("");
+    const DWORD pairs[] = {1001, 501, 1002, 502, 0, 0};
+    HELPINFO info;
+    info.iContextType = HELPINFO_WINDOW;
+    info.iCtrlId = 1002;
+    DWORD topic = 0;
+    EXPECT_TRUE(CPrintOptionPropSheet::FindHelpContextId(&info, pairs, &topic, nullptr));
+    EXPECT_EQ(topic, 502u);
+    info.iCtrlId = 0xE800; // a toolbar whose id has no pair
+    EXPECT_FALSE(CPrintOptionPropSheet::FindHelpContextId(&info, pairs, &topic, nullptr));
+    info.iContextType = HELPINFO_MENUITEM;
+    info.iCtrlId = 1001;
+    EXPECT_FALSE(CPrintOptionPropSheet::FindHelpContextId(&info, pairs, &topic, nullptr));
+}
+
+} // namespace
+} // namespace sheettest
