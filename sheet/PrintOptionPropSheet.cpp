@@ -433,6 +433,29 @@ void CPrintOptionPropSheet::SetTemplateName(LPCTSTR name, LPCTSTR title) {
         SetTitle(title);
 }
 
+void CPrintOptionPropSheet::SetPrinterRecords(const ddb::CPrintOption* printer, const ddb::CPrintOption* second) {
+    m_printerRecord = printer;
+    m_secondPrinterRecord = second;
+    if ((m_sheetMode != SheetModeBuildEdit && m_sheetMode != SheetModeBuildBulkEdit) || !printer)
+        return;
+    m_savedColorMode = m_colorMode;
+    m_colorMode = ValueOf(printer, "CL_CMODE");
+    if (second)
+        return;
+    m_savedColorMode = m_colorMode;
+    if (m_callerRecord) {
+        SetValue(&m_working, "CL_CMODE", m_savedColorMode);
+    } else if (m_callerTemplate) {
+        SetValue(&m_workingTemplate, "CL_CMODE", m_savedColorMode);
+        m_working.m_block = m_workingTemplate.m_block;
+    }
+}
+
+void CPrintOptionPropSheet::CopyColorModeList(std::vector<int>* out) const {
+    if (out && m_colorModes)
+        out->insert(out->end(), m_colorModes->begin(), m_colorModes->end());
+}
+
 void CPrintOptionPropSheet::SetPageVisited(int pageId, BOOL visited) {
     const CPageInfoTable* table = GetTable();
     if (!table || table->FindPageIndex(pageId, 0) < 0)

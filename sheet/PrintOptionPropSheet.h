@@ -140,6 +140,25 @@ public:
     virtual BOOL ApplyActivePage();
     virtual void StoreAllPages();
     virtual BOOL IsCheckBoxMode() const { return IsCheckBoxSheetMode(m_sheetMode); }
+    // Printer records of the build modes; nothing in this program sets them.
+    virtual void SetPrinterRecords(const ddb::CPrintOption* printer, const ddb::CPrintOption* second);
+    virtual const ddb::CPrintOption* GetPrinterRecord() const { return m_printerRecord; }
+    virtual const ddb::CPrintOption* GetSecondPrinterRecord() const { return m_secondPrinterRecord; }
+    virtual void SetColorModeList(const std::vector<int>* list) { m_colorModes = list; }
+    // Appends every colour mode of the list; nothing when either is missing.
+    virtual void CopyColorModeList(std::vector<int>* out) const;
+    virtual const void* GetNameSource1() const { return m_nameSource1; }
+    virtual const void* GetNameSource2() const { return m_nameSource2; }
+    virtual void SetLayoutKindCheck(int state) { m_layoutKindCheck = state; }
+    virtual int GetLayoutKindCheck() const { return m_layoutKindCheck; }
+    // Hooks of the pages that a sheet of the job window may answer otherwise.
+    virtual void SetStatusIcon(int, CWnd*) {}
+    virtual BOOL ShowJobInfoDetail(CWnd*) { return TRUE; }
+    virtual BOOL RepeatPrintHookA() { return FALSE; }
+    virtual BOOL RepeatPrintHookB() { return FALSE; }
+    virtual void ColorSettingsChanged(int) {}
+    virtual BOOL JobInfoCommand() { return TRUE; }
+    virtual BOOL GetJobInfoDetail(CString*) { return TRUE; }
     virtual void SetPageVisited(int pageId, BOOL visited);
     void SetPageCheckReload(int pageId, int mode);
     CString GetPageInfoPath() const { return m_pageInfoPath; }
@@ -236,6 +255,7 @@ protected:
     ddb::CPrintOptionTemplate m_workingTemplate;
     const ddb::CPrintOption* m_printerRecord = nullptr;
     const ddb::CPrintOption* m_secondPrinterRecord = nullptr;
+    const std::vector<int>* m_colorModes = nullptr;
     int m_modelTypeIndex = 0;
     ddb::CJobInfo* m_job = nullptr;
     ddb::CJobInfo m_workingJob;

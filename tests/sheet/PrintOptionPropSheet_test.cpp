@@ -432,3 +432,27 @@ TEST_F(SheetTest, HelpFileOfTheOptionDialogsAndTopicsOfTheirControls) {
 
 } // namespace
 } // namespace sheettest
+
+namespace sheettest {
+namespace {
+
+TEST_F(SheetTest, TemplateModeOkCopiesTheWorkingTemplateBack) {
+    ddb::CPrintOptionTemplate callerTemplate;
+    SetOptionValueText(&callerTemplate, "2", "PG_NUMBR", 1);
+    auto sheet =
+        std::make_unique<CPrintOptionPropSheet>("t", SheetModeTemplateEdit, 1, pageInfoPath.c_str(), nullptr, 0, 0);
+    sheet->SetupForTemplate(0, &callerTemplate, &defaults, &job, 1, kTypes, 1, nullptr, nullptr, 1, 1);
+    EXPECT_EQ(GetOptionValueText(sheet->GetWorkingRecord(), "PG_NUMBR"), "2");
+    EXPECT_EQ(sheet->GetJobRecord(), nullptr); // mode 3 takes no job record
+    sheet->SetTemplateName("Weekly", "");
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        SetOptionValueText(sheet->GetWorkingRecord(), "9", "PG_NUMBR", 1);
+        w.Click(IDOK); // page 2 is listed: it stores first, the name is accepted, the sheet closes
+    });
+    EXPECT_EQ(sheet->DoModal(), IDOK);
+    EXPECT_EQ(GetOptionValueText(&callerTemplate, "PG_NUMBR"), "9");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(callerTemplate.m_template.reserved)), "Weekly");
+}
+
+} // namespace
+} // namespace sheettest
