@@ -228,7 +228,8 @@ TEST(SheetTables, TrayCodesFlagsNamesAndFiles) {
 TEST_F(SheetCatalogTest, EmptyPathTakesTheModesFileWithTheNewestBranch) {
     auto sheet = std::make_unique<CPrintOptionPropSheet>("t", SheetModeDrop, 1, "", nullptr, 0, 0);
     EXPECT_EQ(hv::GetPathFileName(sheet->GetPageInfoPath()), "POptUI_PageInfo_Drop_W8");
-    EXPECT_EQ(sheet->GetPageCount(), 0); // no such file: the sheet has no pages
+    // The build puts the file beside the program, as the program's installation does.
+    EXPECT_GT(sheet->GetPageCount(), 30);
 }
 
 TEST_F(SheetCatalogTest, TrayCodeListAndFlagsAtInitialisation) {
