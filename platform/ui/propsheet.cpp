@@ -1,6 +1,7 @@
 #include "platform/ui/propsheet.h"
 
 #include "platform/base/cp932.h"
+#include "platform/ui/driver.h"
 #include "platform/ui/windowrow.h"
 
 #include <algorithm>
@@ -26,6 +27,9 @@ constexpr int kTabBorder = 3;
 constexpr int kButtonWidth = 50;
 constexpr int kButtonHeight = 14;
 constexpr int kButtonGap = 4;
+
+// Help topics of dialogs and pages are their template ids above this base.
+constexpr ULONG_PTR kHelpIdBaseResource = 0x20000;
 
 LRESULT SendNotify(HWND sheet, CPropertyPage* page, UINT code, LPARAM lParam = 0) {
     if (!page || !page->m_hWnd)
@@ -86,6 +90,9 @@ void CPropertyPage::OnReset() {
 BOOL CPropertyPage::OnQueryCancel() {
     return TRUE;
 }
+void CPropertyPage::OnHelp() {
+    ::WinHelp(m_hWnd, hv::ui::GetAppHelpFile(), HELP_CONTEXT, kHelpIdBaseResource + m_psp.templateId);
+}
 
 void CPropertyPage::SetModified(BOOL changed) {
     m_bModified = changed;
@@ -120,6 +127,10 @@ BOOL CPropertyPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
         return TRUE;
     case PSN_QUERYCANCEL:
         *result = OnQueryCancel() ? FALSE : TRUE;
+        return TRUE;
+    case PSN_HELP:
+        OnHelp();
+        *result = 0;
         return TRUE;
     default:
         return CDialog::OnNotify(wParam, lParam, result);
@@ -291,9 +302,9 @@ BOOL CPropertySheet::CreateSheetWindow(HWND owner, bool modal) {
         t.items.push_back({id, WC_BUTTON, label, style, x, buttonY, kButtonWidth, kButtonHeight});
         x += kButtonWidth + kButtonGap;
     }
-    m_pageArea = CRect((kMargin + kTabBorder) * su.x / 4, (kMargin + kTabHeader + kTabBorder) * su.y / 8, 0, 0);
-    m_pageArea.right = m_pageArea.left + pageW;
-    m_pageArea.bottom = m_pageArea.top + pageH;
+    // A page sits inside the tab control's display area: this far from the control's top-left corner.
+    m_pageOffset = CPoint(kTabBorder * su.x / 4, (kTabHeader + kTabBorder) * su.y / 8);
+    m_pageSize = CSize(pageW, pageH);
     m_current = -1;
     return hv::ui::CreateDialogFromTemplate(t, owner, this, false) != nullptr;
 }
@@ -308,13 +319,25 @@ bool CPropertySheet::CreatePageWindow(CPropertyPage* page) {
     HWND hwnd = hv::ui::CreateDialogFromTemplate(copy, m_hWnd, page, true);
     if (!hwnd)
         return false;
-    ::SetWindowPos(hwnd, nullptr, m_pageArea.left, m_pageArea.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    // Every page fills the display area, which has room for the largest page.
+    const CPoint at = PageOrigin();
+    ::SetWindowPos(hwnd, nullptr, at.x, at.y, m_pageSize.cx, m_pageSize.cy, SWP_NOZORDER);
     // Page controls follow the tab control in the tab order.
     if (HWND tab = ::GetDlgItem(m_hWnd, AFX_IDC_TAB_CONTROL))
         ::SetWindowPos(hwnd, tab, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     if (HFONT font = reinterpret_cast<HFONT>(::SendMessage(m_hWnd, WM_GETFONT, 0, 0)); font && !t->fontFace)
         ::SendMessage(hwnd, WM_SETFONT, WPARAM(font), FALSE);
     return true;
+}
+
+CPoint CPropertySheet::PageOrigin() const {
+    // Where the tab control is now: a sheet may move it after its window was made.
+    CRect tab;
+    if (HWND h = ::GetDlgItem(m_hWnd, AFX_IDC_TAB_CONTROL)) {
+        ::GetWindowRect(h, &tab);
+        ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<LPPOINT>(&tab), 2);
+    }
+    return CPoint(tab.left + m_pageOffset.x, tab.top + m_pageOffset.y);
 }
 
 bool CPropertySheet::KillActive() {
@@ -454,6 +477,10 @@ BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
     case ID_APPLY_NOW:
         if (KillActive())
             ApplyAll(false);
+        return TRUE;
+    case IDHELP:
+        if (m_current >= 0)
+            SendNotify(m_hWnd, m_pages[std::size_t(m_current)], PSN_HELP);
         return TRUE;
     default:
         return FALSE;

@@ -12,9 +12,13 @@
 //     page created so far, in order; a page answering PSNRET_INVALID_NOCHANGEPAGE becomes current
 //     and the sheet stays open; otherwise the sheet ends with IDOK;
 //   - Apply: as OK without ending; the Apply button is enabled by SetModified(TRUE) of a page;
+//   - Help (with PSH_HASHELP): PSN_HELP to the current page (OnHelp);
 //   - Cancel, Escape and the close box: PSN_QUERYCANCEL to the current page (OnQueryCancel FALSE
 //     keeps the sheet open), then PSN_RESET (OnReset, which calls OnCancel) to every created page,
 //     and the sheet ends with IDCANCEL.
+// A page window is placed inside the tab control where the control is when the page is made, so
+// a sheet that moves its tab control gets its later pages there too; every page takes the size of
+// the largest one.
 // Before the sheet window exists, SetActivePage and PSM_SETCURSEL choose the page shown first.
 // EndDialog ends the sheet with a result at any time, also from OnInitDialog.
 
@@ -60,6 +64,9 @@ public:
     virtual BOOL OnApply();       // default: OnOK(), TRUE
     virtual void OnReset();       // default: OnCancel()
     virtual BOOL OnQueryCancel(); // default: TRUE
+    // The sheet's help button: the help hook with the page's topic (its template id above the
+    // resource help base).
+    virtual void OnHelp();
 
     // Marks the page changed (enables Apply) or unchanged.
     void SetModified(BOOL changed = TRUE);
@@ -130,10 +137,12 @@ private:
     void DoOK();
     void DoCancel();
     void UpdateApplyButton();
-    CRect PageRect() const;
+    // The top-left corner of a page made now, in sheet client coordinates.
+    CPoint PageOrigin() const;
 
     std::vector<CPropertyPage*> m_pages;
     int m_current = -1;
     bool m_modal = false;
-    CRect m_pageArea;
+    CPoint m_pageOffset;
+    CSize m_pageSize;
 };

@@ -1179,6 +1179,18 @@ UINT RegisterWindowMessage(LPCSTR name) {
     return id;
 }
 
+namespace {
+// WM_HELP about hwnd, as F1 and the context-help command ask for it.
+void SendHelpRequest(HWND hwnd) {
+    HELPINFO info;
+    info.iContextType = HELPINFO_WINDOW;
+    info.iCtrlId = GetDlgCtrlID(hwnd);
+    info.hItemHandle = hwnd;
+    info.MousePos = POINT{};
+    SendMessage(hwnd, WM_HELP, 0, LPARAM(&info));
+}
+} // namespace
+
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowRow* row = Row(hwnd);
     if (!row)
@@ -1218,11 +1230,16 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_CLOSE)
             SendMessage(hwnd, WM_CLOSE, 0, 0);
+        else if ((wParam & 0xFFF0) == SC_CONTEXTHELP)
+            SendHelpRequest(hwnd);
         return 0;
     case WM_HELP:
         if (HWND up = GetParent(hwnd))
             return SendMessage(up, WM_HELP, wParam, lParam);
-        return 0;
+        // Nobody on the way answered: the help hook gets the request, with the window's topic.
+        if (auto* info = reinterpret_cast<const HELPINFO*>(lParam))
+            WinHelp(hwnd, hv::ui::GetAppHelpFile(), HELP_CONTEXTPOPUP, info->dwContextId);
+        return TRUE;
     case WM_IME_CHAR:
         if (wParam > 0xFF) {
             SendMessage(hwnd, WM_CHAR, (wParam >> 8) & 0xFF, lParam);
@@ -1374,6 +1391,13 @@ BOOL TranslateMessage(const MSG* msg) {
     if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN))
         return FALSE;
     int vk = int(msg->wParam);
+    // F1 asks for help on the window with the focus, whatever window the key went to.
+    if (vk == VK_F1 && msg->message == WM_KEYDOWN && !(GetKeyState(VK_CONTROL) & 0x8000) &&
+        !(GetKeyState(VK_SHIFT) & 0x8000)) {
+        HWND focus = GetFocus();
+        SendHelpRequest(focus ? focus : msg->hwnd);
+        return TRUE;
+    }
     std::string bytes;
     if (t_keyCharacter.set && t_keyCharacter.virtualKey == vk) {
         bytes = std::move(t_keyCharacter.bytes);

@@ -143,3 +143,74 @@ TEST_F(PropertySheetTest, CommandRoutingCanSwallowOk) {
 }
 
 } // namespace
+
+namespace {
+
+CRect InParent(HWND hwnd) {
+    CRect r;
+    ::GetWindowRect(hwnd, &r);
+    ::MapWindowPoints(nullptr, ::GetParent(hwnd), reinterpret_cast<LPPOINT>(&r), 2);
+    return r;
+}
+
+TEST_F(PropertySheetTest, PageMadeAfterTheTabControlMovedLiesInsideItsNewPlace) {
+    // Symptom: pages were placed by the tab rectangle of the sheet's creation, so a page made after
+    // a sheet moved its tab control landed where the control had been.
+    CSampleSheet sheet(record, log);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        HWND tab = w.Item(AFX_IDC_TAB_CONTROL);
+        const CRect before = InParent(tab);
+        const CRect first = InParent(sheet.m_general.m_hWnd);
+        ::MoveWindow(tab, before.left + 230, before.top + 20, before.Width(), before.Height(), FALSE);
+        EXPECT_TRUE(sheet.SetActivePage(1));
+        const CRect second = InParent(sheet.m_paper.m_hWnd);
+        EXPECT_EQ(second.left - first.left, 230);
+        EXPECT_EQ(second.top - first.top, 20);
+        w.Escape();
+    });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+}
+
+TEST_F(PropertySheetTest, HelpButtonF1AndContextHelpReachTheHelpHook) {
+    hv::ui::SetAppHelpFile("/opt/varnex/HV_Varnex.hlp");
+    CSampleSheet sheet(record, log);
+    sheet.m_psh.dwFlags |= PSH_HASHELP;
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        w.Click(IDHELP);
+        w.KeyTo(IDC_PG_COPIES, VK_F1);
+        ::SendMessage(w.Handle(), WM_SYSCOMMAND, SC_CONTEXTHELP, 0);
+        w.Escape();
+    });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    const auto& help = ui.HelpRequests();
+    ASSERT_EQ(help.size(), 3u);
+    EXPECT_EQ(help[0].command, UINT(HELP_CONTEXT));
+    EXPECT_EQ(help[0].topic, ULONG_PTR(0x20000 + IDD_PAGE_GENERAL));
+    EXPECT_EQ(help[0].fileUtf8, "/opt/varnex/HV_Varnex.hlp");
+    // F1 on a control and the context-help command climb to the sheet, which leaves them to the hook.
+    EXPECT_EQ(help[1].command, UINT(HELP_CONTEXTPOPUP));
+    EXPECT_EQ(help[2].command, UINT(HELP_CONTEXTPOPUP));
+    hv::ui::SetAppHelpFile("");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PropertySheetTest, EveryPageTakesTheSizeOfTheLargest) {
+    CSampleSheet sheet(record, log);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        EXPECT_TRUE(sheet.SetActivePage(1));
+        EXPECT_TRUE(sheet.SetActivePage(2));
+        CRect a, b, c;
+        ::GetWindowRect(sheet.m_general.m_hWnd, &a);
+        ::GetWindowRect(sheet.m_paper.m_hWnd, &b);
+        ::GetWindowRect(sheet.m_note.m_hWnd, &c);
+        EXPECT_EQ(a.Size(), b.Size());
+        EXPECT_EQ(a.Size(), c.Size());
+        w.Escape();
+    });
+    sheet.DoModal();
+}
+
+} // namespace

@@ -1,0 +1,4 @@
+HasOption_HVStaple=false
+HasOption_HVPunch=false
+HasOption_HVFold=false
+HasOption_InterTray=false

@@ -1,0 +1,2 @@
+Watermark2=Upper
+HasOption_HVStaple=true

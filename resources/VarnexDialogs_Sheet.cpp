@@ -1,0 +1,65 @@
+// Templates of the option sheet's pages. Sizes in dialog units of the pages' font.
+// clang-format off
+
+#include "resources/VarnexDialogs_Sheet.h"
+
+#include "platform/ui/afxwin.h"
+#include "resources/VarnexStrings.h"
+
+namespace varnex {
+
+namespace {
+
+constexpr DWORD kPageStyle = WS_CHILD | DS_CONTROL;
+constexpr const char* kPageFont = "ＭＳ Ｐゴシック";
+
+// 16026 is the frame of a page that shows one of several child dialogs; the frame has no caption
+// of its own, the page-information entry gives the page its title.
+const hv::DialogTemplate kPageTemplates[] = {
+    {16000, "default", kPageStyle, 0, 0, 187, 97, kPageFont, 9, {}},
+    {16001, "その他(セキュリティ)", kPageStyle, 0, 0, 295, 233, kPageFont, 9, {}},
+    {16002, "カラー", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
+    {16003, "グラフィックス", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
+    {16004, "PreRIP", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
+    {16005, "排出/フィニッシング/両面", kPageStyle, 0, 0, 375, 334, kPageFont, 9, {}},
+    {16006, "ジョブ情報", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
+    {16007, "用紙/ページ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
+    {16008, "用紙挿入", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
+    {16009, "出力方法", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
+    {16010, "小冊子作成", kPageStyle, 0, 0, 363, 349, kPageFont, 9, {}},
+    {16011, "メモ書き", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
+    {16012, "プリント位置/倍率の調整", kPageStyle, 0, 0, 295, 278, kPageFont, 9, {}},
+    {16013, "画質", kPageStyle, 0, 0, 295, 370, kPageFont, 9, {}},
+    {16016, "表紙付け", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
+    {16017, "ビルドジョブ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
+    {16018, "プリフライト", kPageStyle, 0, 0, 295, 327, kPageFont, 9, {}},
+    {16019, "ノーマライザ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
+    {16020, "ウォーターマーク挿入", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
+    {16026, "", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
+    {16027, "差込印刷", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
+    {16036, "RIP", kPageStyle, 0, 0, 295, 343, kPageFont, 9, {}},
+    {16037, "リピートプリント", kPageStyle, 0, 0, 295, 345, kPageFont, 9, {}},
+    {16038, "情報", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
+    {16040, "ページ番号", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
+    {16041, "面付け(ページ番号)", kPageStyle, 0, 0, 295, 209, kPageFont, 9, {}},
+    {16046, "面付け", kPageStyle, 0, 0, 363, 351, kPageFont, 9, {}},
+    {16056, "基本", kPageStyle, 0, 0, 295, 317, kPageFont, 9, {}},
+    {16057, "カラー詳細 (特色設定)", kPageStyle, 0, 0, 295, 329, kPageFont, 9, {}},
+    {16058, "用紙設定", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
+    {16059, "特殊ページ", kPageStyle, 0, 0, 295, 249, kPageFont, 9, {}},
+    {16060, "その他の設定", kPageStyle, 0, 0, 295, 311, kPageFont, 9, {}},
+    {16061, "インデックスプリント", kPageStyle, 0, 0, 295, 232, kPageFont, 9, {}},
+    {16062, "ユーザー情報", kPageStyle, 0, 0, 295, 232, kPageFont, 9, {}},
+    {16063, "レイアウト", kPageStyle, 0, 0, 287, 242, kPageFont, 9, {}},
+    {16071, "クリア加工", kPageStyle, 0, 0, 319, 383, kPageFont, 9, {}},
+    {16072, "１bitTIFFジョブの一般設定", kPageStyle, 0, 0, 387, 309, kPageFont, 9, {}},
+    {16245, "サイズ混在原稿", kPageStyle, 0, 0, 337, 297, kPageFont, 9, {}},
+};
+
+} // namespace
+
+void RegisterSheetPageTemplates() {
+    hv::RegisterDialogTemplates(kModuleName, hv::kLanguageJapanese, kPageTemplates);
+}
+
+} // namespace varnex

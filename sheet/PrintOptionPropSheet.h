@@ -1,0 +1,302 @@
+#pragma once
+// The property sheet in which every print option of a job is edited. It owns the option pages,
+// shows the pages that the page-information file of its mode lists, in the file's order, and
+// replaces the tab row with a page list on its left. All pages edit one working copy of the option
+// record; OK copies it back into the caller's record.
+//
+// Three ways of counting pages meet here, and each keeps its own name:
+//   - table position: an entry's position in the page-information table;
+//   - tab index: a page's index in the property sheet and its hidden tab control. BuildPages adds
+//     one page per table entry in table order, so a tab index is the table position of its page;
+//   - list position: a page's position among the page list's page rows, where the four pages of
+//     the layout family share one row. It differs from the tab index for every page after the
+//     family when the family is not at the end of the table, so it never selects a page.
+
+#include "optionmodel/PersistentJob.h"
+#include "optionmodel/PersistentOption.h"
+#include "platform/ui/afxwin.h"
+#include "platform/ui/gdi.h"
+#include "sheet/PageInfoTable.h"
+#include "sheet/SheetLayout.h"
+#include "sheet/SheetMessages.h"
+#include "sheet/SheetPageList.h"
+#include "sheet/SheetPages.h"
+
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class CIOTList;
+class CServerCatalog;
+class CatalogCombo;
+
+constexpr UINT IDC_SHEET_PAGE_LIST = 16529;
+constexpr UINT IDC_SHEET_EXPAND = 17275;
+constexpr UINT IDC_SHEET_COLLAPSE = 17276;
+
+// Converts between the three positions of the comment above, for one table.
+class SheetPositions {
+public:
+    explicit SheetPositions(const CPageInfoTable* table) : table_(table) {}
+    int TabIndexOfTablePosition(int tablePosition) const;
+    int TablePositionOfTabIndex(int tabIndex) const;
+    // -1 when the table does not list the page.
+    int TabIndexOfPage(int pageId) const;
+    int ListPositionOfPage(int pageId) const;
+    int PageIdAtTabIndex(int tabIndex) const;
+    // The tab index of the layout-family page that shows a layout kind (0 none, 1 imposition,
+    // 2 booklet, 3 repeat print); -1 when the table does not list it.
+    int TabIndexOfLayoutKind(int layoutKind) const;
+
+private:
+    const CPageInfoTable* table_;
+};
+
+// The layout kind of a record: 1 when OUT_IMPO is 1, else 2 when OUT_BKLP is 1, else 3 when RPT_RPTP
+// is 1, else 0.
+int GetRecordLayoutKind(const ddb::CPrintOptionBase* record);
+void SetRecordLayoutKind(ddb::CPrintOptionBase* record, int layoutKind);
+// 40 gives 0, 29 gives 1, 11 gives 2, 17 gives 3; any other id -1.
+int GetLayoutKindOfPage(int pageId);
+
+// An entry of the watermark and user-registered name sources, in ascending number order. (The
+// watermark records carry a leading value the name lists do not read.)
+struct SheetNameEntry {
+    int value = 0;
+    int number = 0;
+    CString name;
+};
+
+class CPrintOptionPropSheet : public CPropertySheet {
+public:
+    CPrintOptionPropSheet(LPCTSTR caption, int sheetMode, int unused, LPCTSTR pageInfoPath, CWnd* parent,
+                          UINT firstPage, int applyButton);
+    ~CPrintOptionPropSheet() override;
+
+    // Set-up before the modal run.
+    virtual void SetupForTemplate(int readOnly, ddb::CPrintOptionTemplate* record,
+                                  const ddb::CPrintOptionTemplate* defaultTemplate, ddb::CJobInfo* job, int jobKind,
+                                  const int* types, int typeCount, void* extra, CIOTList* devices, int unit,
+                                  int keepCopies);
+    virtual void SetupForPrintOption(int readOnly, ddb::CPrintOption* record,
+                                     const ddb::CPrintOptionTemplate* defaultTemplate, ddb::CJobInfo* job, int jobKind,
+                                     const int* types, int typeCount, void* extra, CIOTList* devices, int unit,
+                                     int keepCopies);
+    virtual void Setup(int readOnly, const ddb::CPrintOptionTemplate* defaultTemplate, ddb::CJobInfo* job, int jobKind,
+                       const int* types, int typeCount, void* extra, CIOTList* devices, int unit, int keepCopies);
+    virtual void SetNameSources(const void* source1, const void* source2, const CStringArray* formNames,
+                                const CStringArray* formNames2, const std::vector<SheetNameEntry>* watermarkEntries,
+                                const std::vector<SheetNameEntry>* userEntries);
+    virtual void BuildDefaultNameLists();
+    virtual BOOL ConfirmAuthenticationChange(int mode, int kind, LPCTSTR user, LPCTSTR password);
+    virtual CPrintOptionPropPage* GetPage(int pageId) const;
+    virtual void BuildPages();
+    virtual void Init();
+    virtual void UpdateModelTypeFlags();
+    virtual BOOL HideTabControl();
+    virtual void ArrangeForPageList();
+    virtual BOOL CreatePageList();
+    virtual BOOL FillPageList();
+    virtual void CreateSummaryPanel() {}
+    virtual void CreateSheetFont();
+    virtual void SetPageListArea(int offset, int width);
+    virtual BOOL SelectPage(int tabIndex);
+    virtual BOOL HideCurrentPage();
+    virtual void ShiftChildren(int dy);
+    virtual BOOL SwitchModelType(int index);
+    virtual CString GetUnitName() const;
+    virtual void SetPageCheckFlag(int value);
+    virtual BOOL SetStartPage(int pageId);
+
+    // Catalogue and trays.
+    virtual BOOL FillChoicesFromCatalog(CatalogCombo* combo, LPCTSTR key, CStringList* list, int numbered);
+    virtual BOOL GetInstalledTrays(std::vector<int>* trays);
+    virtual int TrayNameToCode(const CString& name) const { return CatalogTrayNameToCode(name); }
+    virtual int GetPaperTypeChoices(CStringList* list, int modelType);
+    virtual BOOL IsInstalledOption(LPCTSTR key, int* found);
+    virtual BOOL QueryTrayOptions(LPCTSTR key, int* hcs, int* hcs2, int* finisher, int* found);
+    virtual BOOL QueryTrayOptionsEx(LPCTSTR key, int* hcs, int* hcs2, int* finisher, int* interTray, int* sideTray,
+                                    int* found);
+    virtual BOOL QueryFinisherOptions(LPCTSTR key, int* aFinisher, int* sbFinisher, int* chFinisher, int* interTray,
+                                      int* sideTray, int* found);
+    virtual BOOL GetCatalogValue(CString& out, LPCTSTR key, int* found);
+    virtual BOOL ApplyCatalogNamesNumbered(CServerCatalog* catalog, CatalogCombo* combo, LPCTSTR key, CStringList* list,
+                                           int numbered);
+    virtual BOOL GetProfileCatalogPath(CString* out);
+    virtual BOOL ApplyCatalogNames(CServerCatalog* catalog, CatalogCombo* combo, LPCTSTR key, CStringList* list);
+    void BuildTrayCodeList();
+    void ResetUnavailableTrays(ddb::CPrintOption* record);
+
+    // The option dialogs' help: the help file beside the program's, and the topic of a control.
+    static CString GetHelpFilePath();
+    // pairs: (control id, topic) ended by (0, 0). Only a request about a control answers; TRUE with
+    // the topic of the first pair of its id.
+    static BOOL FindHelpContextId(const HELPINFO* info, const DWORD* pairs, DWORD* out, CWnd* window);
+
+    virtual void SetTitle(LPCTSTR text);
+    virtual void SetTemplateName(LPCTSTR name, LPCTSTR title);
+    virtual BOOL ValidateTemplateName(LPCTSTR) { return TRUE; }
+    virtual BOOL ApplyActivePage();
+    virtual void StoreAllPages();
+    virtual BOOL IsCheckBoxMode() const { return IsCheckBoxSheetMode(m_sheetMode); }
+    // Printer records of the build modes; nothing in this program sets them.
+    virtual void SetPrinterRecords(const ddb::CPrintOption* printer, const ddb::CPrintOption* second);
+    virtual const ddb::CPrintOption* GetPrinterRecord() const { return m_printerRecord; }
+    virtual const ddb::CPrintOption* GetSecondPrinterRecord() const { return m_secondPrinterRecord; }
+    virtual void SetColorModeList(const std::vector<int>* list) { m_colorModes = list; }
+    // Appends every colour mode of the list; nothing when either is missing.
+    virtual void CopyColorModeList(std::vector<int>* out) const;
+    virtual const void* GetNameSource1() const { return m_nameSource1; }
+    virtual const void* GetNameSource2() const { return m_nameSource2; }
+    virtual void SetLayoutKindCheck(int state) { m_layoutKindCheck = state; }
+    virtual int GetLayoutKindCheck() const { return m_layoutKindCheck; }
+    // Hooks of the pages that a sheet of the job window may answer otherwise.
+    virtual void SetStatusIcon(int, CWnd*) {}
+    virtual BOOL ShowJobInfoDetail(CWnd*) { return TRUE; }
+    virtual BOOL RepeatPrintHookA() { return FALSE; }
+    virtual BOOL RepeatPrintHookB() { return FALSE; }
+    virtual void ColorSettingsChanged(int) {}
+    virtual BOOL JobInfoCommand() { return TRUE; }
+    virtual BOOL GetJobInfoDetail(CString*) { return TRUE; }
+    virtual void SetPageVisited(int pageId, BOOL visited);
+    void SetPageCheckReload(int pageId, int mode);
+    CString GetPageInfoPath() const { return m_pageInfoPath; }
+
+    INT_PTR DoModal() override;
+    BOOL OnInitDialog() override;
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // Accessors the pages and the job window use.
+    int GetSheetMode() const { return m_sheetMode; }
+    int GetUnit() const { return m_unit; }
+    int GetReadOnly() const { return m_readOnly; }
+    int GetCurrentModelType() const;
+    int GetCurrentModelTypeIndex() const { return m_modelTypeIndex; }
+    ddb::CPrintOption* GetWorkingRecord() { return &m_working; }
+    ddb::CPrintOptionTemplate* GetWorkingTemplate() { return &m_workingTemplate; }
+    const ddb::CPrintOptionTemplate& GetDefaultTemplate() const { return m_defaultTemplate; }
+    ddb::CJobInfo* GetJobRecord() const { return m_job; }
+    int GetColorMode() const { return m_colorMode; }
+    int GetPageListWidth() const { return m_pageListWidth; }
+    int GetCatalogFlag() const { return m_catalogFlag; }
+    void SetCatalogFlag(int flag) { m_catalogFlag = flag; }
+    void SetProfile(const CString& name, const CString& folder) {
+        m_profileName = name;
+        m_profileFolder = folder;
+    }
+    void SetCopiesSpecified(int flag) { m_copiesSpecified = flag; }
+    int GetCopiesSpecified() const { return m_copiesSpecified; }
+    int GetStartPageId() const { return m_startPageId; }
+    int GetSelectedTabIndex() const { return m_selectedTabIndex; }
+    int GetCurrentTabIndex() const { return m_currentTabIndex; }
+    int GetTrayFlag1() const { return m_trayFlag1; }
+    int GetTrayFlag2() const { return m_trayFlag2; }
+    void SetTrayFlagsForTesting(int flag1, int flag2) {
+        m_trayFlag1 = flag1;
+        m_trayFlag2 = flag2;
+    }
+    const std::vector<int>& GetTrayCodeList() const { return m_trayCodes; }
+    const std::vector<std::pair<int, CString>>& GetWatermarkNames() const { return m_watermarkNames; }
+    const std::vector<std::pair<int, CString>>& GetFormNames() const { return m_formNames; }
+    const std::vector<std::pair<int, CString>>& GetUserNames() const { return m_userNames; }
+    CSheetPageList* GetPageList() const { return m_pageList.get(); }
+    CFont* GetSheetFont() { return m_font.GetSafeHandle() ? &m_font : nullptr; }
+    CRect GetTabRect() const { return m_tabRect; }
+    const CPageInfoTable* GetTable() const;
+    SheetPositions Positions() const { return SheetPositions(GetTable()); }
+    // The page object of a slot (the member, whether the table lists it or not).
+    CPrintOptionPropPage* GetSlotPage(SheetPageSlot slot) const { return m_pages[std::size_t(slot)].get(); }
+
+    // Whether the layout corrects for the Windows 8 sheet frame, and the language to correct for.
+    // The corrections undo the room that a Windows 8 sheet frame leaves around its pages; the
+    // platform's sheet frame leaves none, so they are off unless a caller turns them on.
+    void SetLayoutFacts(BOOL windows8Frame, int languageCode) {
+        m_layoutWindows8 = windows8Frame;
+        m_layoutLanguage = languageCode;
+    }
+
+protected:
+    void OnHelpRequest();
+    void ShowHiddenActivePage();
+    BOOL OnPageListChanging(NMLISTVIEW* change);
+    void SetFontToChildren(CWnd* page, CFont* font);
+    BOOL ConsultsCatalog() const;
+    BOOL OpenCatalog(CServerCatalog& catalog);
+    // The installed-option values of a feature: -1 when none, else 1 for "true" and 0 otherwise.
+    int CollectFeatureFlag(CServerCatalog& catalog, LPCTSTR key, LPCTSTR feature);
+    BOOL QueryFeatures(LPCTSTR key, const std::vector<std::pair<LPCTSTR, int*>>& outputs, int* finisher, int* found);
+
+    int m_sheetMode = 0;
+    int m_jobKind = 0;
+    int m_typeCount = 0;
+    const int* m_types = nullptr;
+    CString m_pageInfoPath;
+    int m_readOnly = 0;
+    int m_unit = 0;
+    int m_colorMode = -1;
+    int m_savedColorMode = -1;
+    int m_initialColorMode = -1;
+    int m_keepCopies = 0;
+    int m_copiesSpecified = 0;
+    int m_enableAll = 0;
+    int m_useSettings = 0;
+    int m_applyButton = 0;
+    int m_trayFlag1 = 0;
+    int m_trayFlag2 = 0;
+    int m_ripPageFlag = 0;
+    ddb::CPrintOption* m_callerRecord = nullptr;
+    ddb::CPrintOptionTemplate* m_callerTemplate = nullptr;
+    ddb::CPrintOption m_working;
+    ddb::CPrintOptionTemplate m_workingTemplate;
+    const ddb::CPrintOption* m_printerRecord = nullptr;
+    const ddb::CPrintOption* m_secondPrinterRecord = nullptr;
+    const std::vector<int>* m_colorModes = nullptr;
+    int m_modelTypeIndex = 0;
+    ddb::CJobInfo* m_job = nullptr;
+    ddb::CJobInfo m_workingJob;
+    CIOTList* m_devices = nullptr;
+    void* m_extra = nullptr;
+    ddb::CPrintOptionTemplate m_defaultTemplate;
+    int m_checkFlag = 0;
+    int m_catalogFlag = 0;
+    int m_verticalShift = 0;
+    int m_pageListFlag = 0;
+    std::vector<std::pair<int, CString>> m_watermarkNames;
+    std::vector<std::pair<int, CString>> m_formNames;
+    std::vector<std::pair<int, CString>> m_userNames;
+    const void* m_nameSource1 = nullptr;
+    const void* m_nameSource2 = nullptr;
+    const CStringArray* m_formSource = nullptr;
+    const CStringArray* m_formSource2 = nullptr;
+    const std::vector<SheetNameEntry>* m_watermarkSource = nullptr;
+    const std::vector<SheetNameEntry>* m_userSource = nullptr;
+    std::vector<int> m_availableTrays;
+    std::vector<int> m_trayCodes;
+    CString m_profileName;
+    CString m_profileFolder;
+    int m_pageListOffset = 0;
+    int m_pageListWidth = 230;
+    CRect m_tabRect;
+    std::unique_ptr<CSheetPageList> m_pageList;
+    int m_selectedTabIndex = 0;
+    bool m_busy = false;
+    int m_currentTabIndex = -1;
+    bool m_refused = false;
+    int m_startPageId = -1;
+    CButton m_expandButton;
+    CButton m_collapseButton;
+    CFont m_font;
+    int m_layoutKindCheck = 0;
+    int m_layoutKindAtSetup = 0;
+    BOOL m_layoutWindows8 = FALSE;
+    int m_layoutLanguage = -1;
+    std::array<std::unique_ptr<CPrintOptionPropPage>, kSheetPageSlotCount> m_pages;
+};
+
+// The live sheet; none while no sheet exists.
+extern CPrintOptionPropSheet* g_pPrintOptionSheet;
