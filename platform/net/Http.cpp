@@ -131,7 +131,7 @@ std::unique_ptr<HttpRequest> InternetSession::OpenUrl(const std::string& url) {
     }
     if (authority.empty())
         throw InternetException(kErrorInvalidUrl, "no host in " + url);
-    RequestTarget target{agent_, proxy_, {}, {}, authority, port, "GET", object, idleTimeoutSeconds_};
+    RequestTarget target{agent_, proxy_, {}, {}, authority, port, "GET", object, idleTimeoutSeconds_, nullptr};
     auto request = std::make_unique<HttpRequest>(std::move(target));
     request->SendRequest();
     return request;
