@@ -84,7 +84,8 @@ std::string SinkAnswer(const std::string& head, const std::string& bodyStart) {
     return "Y_RESULT=0\r\nY_STATUS=0\r\n";
 }
 
-// One request per connection: reads the head and the body of its Content-Length, then answers.
+// One request per connection: reads the head and the body of its Content-Length, then answers. Only
+// the head and the start of the body are kept: a chunk never lands in a string.
 void ServeOne(int fd, std::vector<char>& buffer) {
     std::string head;
     std::size_t bodyBytes = 0;
@@ -93,11 +94,12 @@ void ServeOne(int fd, std::vector<char>& buffer) {
         ssize_t n = ::recv(fd, buffer.data(), buffer.size(), 0);
         if (n <= 0)
             return;
-        head.append(buffer.data(), std::size_t(n));
+        const std::size_t kept = head.size();
+        head.append(buffer.data(), std::min<std::size_t>(std::size_t(n), 65536));
         std::size_t end = head.find("\r\n\r\n");
         if (end != std::string::npos) {
-            bodyStart = head.substr(end + 4);
-            bodyBytes = bodyStart.size();
+            bodyBytes = kept + std::size_t(n) - (end + 4);
+            bodyStart = head.substr(end + 4, 256);
             head.resize(end + 4);
             break;
         }
@@ -156,7 +158,8 @@ pid_t StartSink() {
 int Connect(const std::string& address) {
     int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     int yes = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    if (std::getenv("HV_BENCH_NODELAY"))
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(80);
@@ -491,6 +494,13 @@ int main() {
         {"library@ps", [] { return LibraryJob(kPrintServerAddress); }, printServer, {}, {}, {}, {}},
         {"curl-job@ps", [] { return CurlJob(kPrintServerAddress); }, printServer, {}, {}, {}, {}},
     };
+    // HV_BENCH_CASES="library curl-job" keeps the anchor and the cases named.
+    if (const char* only = std::getenv("HV_BENCH_CASES")) {
+        const std::string names = std::string(" ") + only + " ";
+        std::erase_if(cases, [&](const Case& k) {
+            return k.name != "plain" && names.find(" " + k.name + " ") == std::string::npos;
+        });
+    }
     bool failed = false;
     // One unmeasured round warms the page cache and the servers.
     for (int round = -1; round < rounds; ++round) {
@@ -532,8 +542,9 @@ int main() {
                     m.min, m.median, m.max, r.min, r.median, r.max, u.min, u.median, u.max, s.median * 100,
                     double(k.rssGrowthKb) / 1024.0);
     }
-    Stats plainCpu = Of(cases[0].cpu), libraryCpu = Of(cases[1].cpu);
-    std::printf("library CPU / plain CPU (medians): %.2f\n", libraryCpu.median / plainCpu.median);
+    for (const Case& k : cases)
+        if (k.name == "library")
+            std::printf("library CPU / plain CPU (medians): %.2f\n", Of(k.cpu).median / Of(cases[0].cpu).median);
     std::printf("peak resident memory of this process: %.1f MB\n", double(MaxRssKb()) / 1024.0);
 
     QuorilFinalize();

@@ -170,16 +170,16 @@ struct Session {
 // socket in large pieces and waits only when nothing has arrived.
 class SocketStream : public httplib::Stream {
 public:
-    explicit SocketStream(int sock) : sock_(sock), buffer_(kIoSize) {}
+    explicit SocketStream(int sock) : sock_(sock), buffer_(new char[kIoSize]) {}
     bool is_readable() const override { return begin_ < end_ || Wait(POLLIN); }
     bool is_writable() const override { return Wait(POLLOUT); }
     ssize_t read(char* ptr, size_t size) override {
         if (begin_ == end_) {
-            ssize_t n = ::recv(sock_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
+            ssize_t n = ::recv(sock_, buffer_.get(), kIoSize, MSG_DONTWAIT);
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
                 if (!Wait(POLLIN))
                     return -1;
-                n = ::recv(sock_, buffer_.data(), buffer_.size(), 0);
+                n = ::recv(sock_, buffer_.get(), kIoSize, 0);
             }
             if (n <= 0)
                 return n;
@@ -187,7 +187,7 @@ public:
             end_ = size_t(n);
         }
         const size_t n = std::min(size, end_ - begin_);
-        std::memcpy(ptr, buffer_.data() + begin_, n);
+        std::memcpy(ptr, buffer_.get() + begin_, n);
         begin_ += n;
         return ssize_t(n);
     }
@@ -218,7 +218,7 @@ private:
         port = ntohs(a.sin_port);
     }
     int sock_;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_; // not cleared: only bytes received are ever read from it
     size_t begin_ = 0;
     size_t end_ = 0;
 };
