@@ -659,6 +659,10 @@ struct PrintServer::Impl {
         std::string reply = "HTTP/1.0 " + std::to_string(status) + (status == 200 ? " OK" : " Error") +
                             "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
                             "\r\nConnection: close\r\n\r\n" + body;
+        // Logged before the answer goes out, as the other requests are: a client that has its answer
+        // finds its request in the log.
+        entry.status = status;
+        Record(std::move(entry));
         size_t sent = 0;
         while (sent < reply.size()) {
             ssize_t n = ::send(sock, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
@@ -666,8 +670,6 @@ struct PrintServer::Impl {
                 break;
             sent += size_t(n);
         }
-        entry.status = status;
-        Record(std::move(entry));
     }
 };
 
