@@ -5,7 +5,8 @@
 // Against a trivial sink server (its own process; it only reads each request and answers it):
 //   plain      the anchor: the fastest client the protocol allows, on plain sockets - the same
 //              requests, 1,024,000-byte chunks, one HTTP/1.0 connection per request, the answer awaited
-//              before the next chunk, the document read and sent in 4 KB blocks;
+//              before the next chunk, the document read and sent in 4 KB blocks (with HV_BENCH_NODELAY
+//              set, Nagle's algorithm off as libcurl has it);
 //   library    QuorilUpload, the whole job with its progress messages;
 //   curl-job   libcurl sending the same request sequence (one handle, reset between requests);
 //   curl-post  libcurl sending the whole document in a single POST: the line of the physical limit.
@@ -14,7 +15,8 @@
 //
 // Each case reports min/median/max of MB/s, the ratio of its MB/s to the anchor's in the same round, the
 // client CPU (user+system of this process) per 256 MB, the server's CPU share of the wall time, and at
-// the end the peak resident memory of this process.
+// the end the peak resident memory of this process. HV_BENCH_CASES="library curl-job" runs the anchor
+// and the cases named only.
 
 #include "comm/HVTSS_Diveriz.h"
 #include "comm/QuorilPlatform.h"
