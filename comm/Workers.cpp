@@ -6,12 +6,17 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace hv::comm {
 namespace {
 
 constexpr std::int64_t kChunkLimit = 1024000;
+// Progress goes out once per block of this size, whatever size the bytes are read and sent in.
 constexpr std::size_t kBlockSize = 4096;
+// A chunk is read in one go and handed on in pieces of this many blocks, each followed by the progress
+// of its blocks: few system calls, and progress still close to the bytes sent.
+constexpr std::size_t kBlocksPerPiece = 16;
 constexpr int kHttpPort = 80;
 constexpr const char* kAgent = "KOPA-QUORIL(Ver4.0)";
 // Positions and sizes travel as signed 32-bit decimal numbers, so larger documents cannot be carried.
@@ -126,23 +131,33 @@ int RunUpload(QuorilJob* job, const WorkerContext& ctx) {
         return cancelWith(QUORIL_FAILED);
 
     const bool plainProgress = ctx.function != nullptr;
-    char block[kBlockSize];
+    std::vector<char> buffer(std::size_t(std::min(length, kChunkLimit)));
     std::int64_t position = 0;
     while (position < length) {
         const std::int64_t chunk = std::min(length - position, kChunkLimit);
         if (!session->SendImage(sessionNumber, position, chunk))
             return cancelWith(QUORIL_FAILED);
+        const long got = document.Read(buffer.data(), std::size_t(chunk));
+        if (got < 0)
+            return cancelWith(QUORIL_FAILED);
         std::int64_t written = 0;
         try {
             while (written < chunk) {
-                std::size_t want = std::size_t(std::min<std::int64_t>(chunk - written, kBlockSize));
-                long got = document.Read(block, want);
-                // A document that shrank while being sent cannot fill the length announced for it.
-                if (got != long(want))
+                const std::int64_t pieceEnd = std::min<std::int64_t>(chunk, written + kBlocksPerPiece * kBlockSize);
+                std::int64_t end = std::min<std::int64_t>(pieceEnd, got);
+                // A document that shrank while being sent cannot fill the length announced for it: its
+                // whole blocks go out, then the session ends.
+                if (end < pieceEnd)
+                    end = written + (end - written) / std::int64_t(kBlockSize) * std::int64_t(kBlockSize);
+                if (end > written)
+                    session->WriteImageData(buffer.data() + written, std::size_t(end - written));
+                for (std::int64_t block = written; block < end; block += std::int64_t(kBlockSize))
+                    ctx.Progress(
+                        UploadProgressValue(position + std::min<std::int64_t>(block + std::int64_t(kBlockSize), end),
+                                            length, plainProgress));
+                written = end;
+                if (end < pieceEnd)
                     return cancelWith(QUORIL_FAILED);
-                session->WriteImageData(block, std::size_t(got));
-                written += got;
-                ctx.Progress(UploadProgressValue(position + written, length, plainProgress));
             }
             session->EndImageRequest();
         } catch (...) {

@@ -60,6 +60,10 @@ template <class Record> void SetValueText(Record* record, LPCTSTR valueText, LPC
 
 } // namespace
 
+const ddb::OptionKeyInfo* FindAnsweredOptionKey(LPCTSTR key) {
+    return AnsweredKey(key);
+}
+
 CString GetOptionValueText(const ddb::CPrintOptionBase* record, LPCTSTR key) {
     if (record == nullptr) {
         return CString();

@@ -6,6 +6,7 @@
 #include "platform/base/afx.h"
 
 namespace ddb {
+struct OptionKeyInfo;
 class CPrintOptionBase;
 class CPrintOption;
 } // namespace ddb
@@ -14,6 +15,9 @@ class CPrintOption;
 // other field as its raw integer in decimal ("-2147483648" for an unset length, "-1" for an unset
 // code or packed sub-field). "-1" for a key it does not answer; the empty text without a record.
 CString GetOptionValueText(const ddb::CPrintOptionBase* record, LPCTSTR key);
+// The key table's entry whose field GetOptionValueText reads for key; null for a key that it answers
+// with "-1" whatever the record holds.
+const ddb::OptionKeyInfo* FindAnsweredOptionKey(LPCTSTR key);
 // As GetOptionValueText, and USR_NAME / USR_ACNT from the job extension.
 CString GetJobOptionValueText(const ddb::CPrintOption* record, LPCTSTR key);
 

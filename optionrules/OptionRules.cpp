@@ -1,6 +1,7 @@
 #include "optionrules/OptionRules.h"
 
 #include "optionmodel/OptionValueText.h"
+#include "optionrules/CompiledAvailability.h"
 #include "optionrules/OptionAvailability.h"
 #include "optionrules/OptionConflictRules.h"
 #include "optionrules/OptionDisplayName.h"
@@ -23,7 +24,7 @@ private:
 bool IsOptionAvailable(const ddb::CPrintOptionBase* record, CString key, int /*printerModelType*/, int /*sheetMode*/) {
     if (record == nullptr)
         return true;
-    return optionrules::EvaluateAvailability(RecordValues(record), key);
+    return optionrules::EvaluateCompiledAvailability(*record, key);
 }
 
 int FindOptionConflict(const ddb::CPrintOptionBase* record, CString firstKey, CString secondKey, CString firstValue,

@@ -1,28 +1,49 @@
-// Upload throughput and memory: a document (256 MB unless HV_BENCH_MB says otherwise) sent by the
-// communication library to the stand-in server on loopback, and the same bytes sent by the curl
-// program to the same server. Run by hand: build/bin/comm_bench
-// Reports MB/s and the peak resident memory of the sending process. A third case speaks the library's
-// chunked session with libcurl directly, to tell the protocol's cost from the library's.
+// Upload throughput, client CPU and memory of one whole job (256 MB unless HV_BENCH_MB says otherwise),
+// several rounds (HV_BENCH_ROUNDS, default 5), every case once per round in the same order so that a
+// loaded machine weighs on all of them alike. Run by hand: build/bin/comm_bench
+//
+// Against a trivial sink server (its own process; it only reads each request and answers it):
+//   plain      the anchor: the fastest client the protocol allows, on plain sockets - the same
+//              requests, 1,024,000-byte chunks, one HTTP/1.0 connection per request, the answer awaited
+//              before the next chunk, the document read and sent in 4 KB blocks (with HV_BENCH_NODELAY
+//              set, Nagle's algorithm off as libcurl has it);
+//   library    QuorilUpload, the whole job with its progress messages;
+//   curl-job   libcurl sending the same request sequence (one handle, reset between requests);
+//   curl-post  libcurl sending the whole document in a single POST: the line of the physical limit.
+// Against the stand-in print server (tools/printserver, its own process):
+//   library@ps, curl-job@ps  the same jobs, to show whether the stand-in keeps up.
+//
+// Each case reports min/median/max of MB/s, the ratio of its MB/s to the anchor's in the same round, the
+// client CPU (user+system of this process) per 256 MB, the server's CPU share of the wall time, and at
+// the end the peak resident memory of this process. HV_BENCH_CASES="library curl-job" runs the anchor
+// and the cases named only.
 
 #include "comm/HVTSS_Diveriz.h"
 #include "comm/QuorilPlatform.h"
 
-#include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,141 +53,244 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kAddress = "127.0.0.250";
+const std::string kPrintServerAddress = "127.0.0.250";
+const std::string kSinkAddress = "127.0.0.251";
+const std::string kCgi = "/cgi-bin/quoril.dll";
+constexpr std::size_t kChunk = 1024000;
+constexpr std::size_t kBlock = 4096;
+
 fs::path g_folder;
 fs::path g_document;
 std::size_t g_size = 0;
-pid_t g_server = 0;
+
+// ---- the sink server --------------------------------------------------------------------------------
+
+bool SendAll(int fd, const char* data, std::size_t length) {
+    while (length > 0) {
+        ssize_t n = ::send(fd, data, length, MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        data += n;
+        length -= std::size_t(n);
+    }
+    return true;
+}
+
+std::string SinkAnswer(const std::string& head, const std::string& bodyStart) {
+    if (head.rfind("GET ", 0) == 0)
+        return "CGI_PATH=/cgi-bin/\r\n";
+    if (bodyStart.find("X_COMMAND=QR_ISSTART") != std::string::npos)
+        return "Y_RESULT=0\r\nY_STATUS=0\r\nY_ISSTART=1\r\n";
+    if (bodyStart.find("X_COMMAND=QR_START") != std::string::npos)
+        return "Y_RESULT=0\r\nY_STATUS=0\r\nY_SESSION=1\r\n";
+    return "Y_RESULT=0\r\nY_STATUS=0\r\n";
+}
+
+// One request per connection: reads the head and the body of its Content-Length, then answers. Only
+// the head and the start of the body are kept: a chunk never lands in a string.
+void ServeOne(int fd, std::vector<char>& buffer) {
+    std::string head;
+    std::size_t bodyBytes = 0;
+    std::string bodyStart;
+    for (;;) {
+        ssize_t n = ::recv(fd, buffer.data(), buffer.size(), 0);
+        if (n <= 0)
+            return;
+        const std::size_t kept = head.size();
+        head.append(buffer.data(), std::min<std::size_t>(std::size_t(n), 65536));
+        std::size_t end = head.find("\r\n\r\n");
+        if (end != std::string::npos) {
+            bodyBytes = kept + std::size_t(n) - (end + 4);
+            bodyStart = head.substr(end + 4, 256);
+            head.resize(end + 4);
+            break;
+        }
+    }
+    std::size_t length = 0;
+    std::size_t at = head.find("Content-Length:");
+    if (at != std::string::npos)
+        length = std::size_t(std::atoll(head.c_str() + at + 15));
+    while (bodyBytes < length) {
+        ssize_t n = ::recv(fd, buffer.data(), buffer.size(), 0);
+        if (n <= 0)
+            return;
+        if (bodyStart.size() < 256)
+            bodyStart.append(buffer.data(), std::min<std::size_t>(std::size_t(n), 256));
+        bodyBytes += std::size_t(n);
+    }
+    std::string body = SinkAnswer(head, bodyStart);
+    std::string reply =
+        "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+        body;
+    SendAll(fd, reply.data(), reply.size());
+}
+
+[[noreturn]] void RunSink(int listener) {
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        int fd = ::accept(listener, nullptr, nullptr);
+        if (fd < 0)
+            continue;
+        ServeOne(fd, buffer);
+        ::close(fd);
+    }
+}
+
+pid_t StartSink() {
+    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    int yes = 1;
+    ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(80);
+    ::inet_pton(AF_INET, kSinkAddress.c_str(), &a.sin_addr);
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(listener, 16) != 0) {
+        std::perror("sink");
+        return 0;
+    }
+    pid_t pid = ::fork();
+    if (pid == 0)
+        RunSink(listener);
+    ::close(listener);
+    return pid;
+}
+
+// ---- the anchor: a plain-socket client --------------------------------------------------------------
+
+int Connect(const std::string& address) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    int yes = 1;
+    if (std::getenv("HV_BENCH_NODELAY"))
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(80);
+    ::inet_pton(AF_INET, address.c_str(), &a.sin_addr);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// One exchange: the head and form text in one send, then `data` bytes of the document in 4 KB blocks;
+// answers the reply's body.
+std::string PlainExchange(const std::string& address, const std::string& verb, const std::string& target,
+                          const std::string& form, int document, std::size_t data) {
+    int fd = Connect(address);
+    if (fd < 0)
+        return {};
+    std::string head =
+        verb + " " + target + " HTTP/1.0\r\nUser-Agent: KOPA-QUORIL(Ver4.0)\r\nHost: " + address + "\r\n";
+    if (verb == "POST")
+        head +=
+            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " + std::to_string(form.size() + data) +
+            "\r\n";
+    head += "\r\n" + form;
+    SendAll(fd, head.data(), head.size());
+    char block[kBlock];
+    while (data > 0) {
+        ssize_t n = ::read(document, block, std::min(data, kBlock));
+        if (n <= 0 || !SendAll(fd, block, std::size_t(n)))
+            break;
+        data -= std::size_t(n);
+    }
+    std::string reply;
+    for (;;) {
+        ssize_t n = ::recv(fd, block, sizeof block, 0);
+        if (n <= 0)
+            break;
+        reply.append(block, std::size_t(n));
+    }
+    ::close(fd);
+    std::size_t body = reply.find("\r\n\r\n");
+    return body == std::string::npos ? std::string() : reply.substr(body + 4);
+}
+
+std::string Field(const std::string& reply, const std::string& key) {
+    std::size_t at = reply.find(key + "=");
+    if (at == std::string::npos)
+        return {};
+    std::string value = reply.substr(at + key.size() + 1);
+    return value.substr(0, value.find('\r'));
+}
+
+const std::string kStartForm = "X_PROTOCOL=100&X_COMMAND=QR_START&X_CLIENT=bench&X_FILE_SERVER_SETTING=1"
+                               "&OUT_DEVC=ZT-PW4410-1&NOUI_USR=bench&DOC_NAME=bench.bin&JOB_NAME=bench";
+
+std::string ImageHead(const std::string& session, std::size_t position, std::size_t size) {
+    return "X_PROTOCOL=100&X_COMMAND=QR_IMAGE&X_SESSION=" + session + "&X_FILEPOS=" + std::to_string(position) +
+           "&X_FILESIZE=" + std::to_string(size) + "&X_FILEDATA=";
+}
+
+bool PlainJob(const std::string& address) {
+    int document = ::open(g_document.c_str(), O_RDONLY);
+    bool ok = Field(PlainExchange(address, "GET", "HV_WebPath.txt", "", -1, 0), "CGI_PATH") == "/cgi-bin/";
+    ok = ok &&
+         Field(PlainExchange(address, "POST", kCgi, "X_PROTOCOL=100&X_COMMAND=QR_ISSTART&X_PRINTER=ZT-PW4410-1", -1, 0),
+               "Y_ISSTART") == "1";
+    std::string session = ok ? Field(PlainExchange(address, "POST", kCgi, kStartForm, -1, 0), "Y_SESSION") : "";
+    ok = ok && !session.empty();
+    for (std::size_t position = 0; ok && position < g_size; position += kChunk) {
+        std::size_t size = std::min(kChunk, g_size - position);
+        ok = Field(PlainExchange(address, "POST", kCgi, ImageHead(session, position, size), document, size),
+                   "Y_RESULT") == "0";
+    }
+    ok =
+        ok && Field(PlainExchange(address, "POST", kCgi, "X_PROTOCOL=100&X_COMMAND=QR_END&X_SESSION=" + session, -1, 0),
+                    "Y_RESULT") == "0";
+    ::close(document);
+    return ok;
+}
+
+// ---- the library ------------------------------------------------------------------------------------
 
 std::mutex g_mutex;
 std::condition_variable g_done;
 long g_result = -1;
+long g_progressMessages = 0;
 
 BOOL Post(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != hv::comm::UploadMessage() || (wParam & 0xFFFF) != 0)
+    if (message != hv::comm::UploadMessage())
         return TRUE;
     std::lock_guard<std::mutex> lock(g_mutex);
+    if ((wParam & 0xFFFF) != 0) {
+        ++g_progressMessages;
+        return TRUE;
+    }
     g_result = long(lParam);
     g_done.notify_all();
     return TRUE;
 }
 
-pid_t Spawn(const std::vector<std::string>& args, int out = -1) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (out >= 0)
-        posix_spawn_file_actions_adddup2(&actions, out, 1);
-    std::vector<char*> argv;
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-        pid = 0;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
-long MaxRssKb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-void ClearSpool() {
-    for (const auto& e : fs::directory_iterator(g_folder / "spool"))
-        fs::remove_all(e.path());
-}
-
-void BM_LibraryUpload(benchmark::State& state) {
-    hv::comm::SetPostFunction(&Post);
+bool LibraryJob(const std::string& address) {
     QuorilServer server{};
-    std::strcpy(server.serverAddress, kAddress.c_str());
+    std::strcpy(server.serverAddress, address.c_str());
     std::strcpy(server.printerName, "ZT-PW4410-1");
     std::vector<std::string> options = {"JOB_NAME=bench"};
     int count = 1;
-    long before = MaxRssKb();
-    for (auto _ : state) {
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
         g_result = -1;
-        WORD id = QuorilUpload(&server, options.data(), &count, g_document.c_str(), reinterpret_cast<HWND>(1));
-        std::unique_lock<std::mutex> lock(g_mutex);
-        g_done.wait(lock, [] { return g_result >= 0; });
-        if (g_result != 0)
-            state.SkipWithError("upload failed");
-        (void)id;
+        g_progressMessages = 0;
     }
-    QuorilFinalize();
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(g_size));
-    state.counters["peak_rss_MB"] = double(MaxRssKb()) / 1024.0;
-    state.counters["rss_growth_MB"] = double(MaxRssKb() - before) / 1024.0;
-    ClearSpool();
+    QuorilUpload(&server, options.data(), &count, g_document.c_str(), reinterpret_cast<HWND>(1));
+    std::unique_lock<std::mutex> lock(g_mutex);
+    g_done.wait(lock, [] { return g_result >= 0; });
+    return g_result == 0 && std::size_t(g_progressMessages) == (g_size + kBlock - 1) / kBlock;
 }
 
-// The same session by the curl program: the document goes as one QR_IMAGE body streamed from a file
-// holding the form text and the document bytes.
-void BM_CurlUpload(benchmark::State& state) {
-    const std::string cgi = "http://" + kAddress + "/cgi-bin/quoril.dll";
-    long peakKb = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        fs::path reply = g_folder / "start.txt";
-        {
-            int fd = ::open(reply.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            pid_t p =
-                Spawn({"curl", "-s", "--http1.0", "-d",
-                       "X_PROTOCOL=100&X_COMMAND=QR_START&X_CLIENT=curl&X_FILE_SERVER_SETTING=1&OUT_DEVC=ZT-PW4410-1"
-                       "&NOUI_USR=bench&DOC_NAME=curl.bin",
-                       cgi},
-                      fd);
-            ::waitpid(p, nullptr, 0);
-            ::close(fd);
-        }
-        std::ifstream in(reply);
-        std::string line, session;
-        while (std::getline(in, line))
-            if (line.rfind("Y_SESSION=", 0) == 0)
-                session = line.substr(10, line.find('\r') - 10);
-        fs::path body = g_folder / "curl-body.bin";
-        {
-            std::ofstream out(body, std::ios::binary);
-            out << "X_PROTOCOL=100&X_COMMAND=QR_IMAGE&X_SESSION=" << session << "&X_FILEPOS=0&X_FILESIZE=" << g_size
-                << "&X_FILEDATA=";
-            std::ifstream doc(g_document, std::ios::binary);
-            out << doc.rdbuf();
-        }
-        state.ResumeTiming();
-        // GNU time reports the peak memory of curl itself (a child spawned from here would inherit ours).
-        fs::path peakFile = g_folder / "curl-peak.txt";
-        pid_t p =
-            Spawn({"/usr/bin/time", "-f", "%M", "-o", peakFile.string(), "curl", "-s", "-o", "/dev/null", "--http1.0",
-                   "-X", "POST", "-H", "Content-Type: application/x-www-form-urlencoded", "-T", body.string(), cgi});
-        ::waitpid(p, nullptr, 0);
-        long kb = 0;
-        std::ifstream(peakFile) >> kb;
-        peakKb = std::max(peakKb, kb);
-        state.PauseTiming();
-        pid_t e = Spawn({"curl", "-s", "-o", "/dev/null", "--http1.0", "-d",
-                         "X_PROTOCOL=100&X_COMMAND=QR_END&X_SESSION=" + session, cgi});
-        ::waitpid(e, nullptr, 0);
-        fs::remove(body);
-        ClearSpool();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(g_size));
-    state.counters["peak_rss_MB"] = double(peakKb) / 1024.0;
-}
+// ---- libcurl ----------------------------------------------------------------------------------------
 
-// The same chunked session as the library's, spoken with libcurl directly: one POST per chunk of at
-// most 1,024,000 bytes, each body streamed from the file behind its form text.
-struct ChunkBody {
+struct Body {
     std::string head;
     std::size_t headSent = 0;
     std::FILE* file = nullptr;
     std::size_t left = 0;
 };
 
-size_t ReadChunk(char* buffer, size_t size, size_t count, void* user) {
-    auto* body = static_cast<ChunkBody*>(user);
+size_t ReadBody(char* buffer, size_t size, size_t count, void* user) {
+    auto* body = static_cast<Body*>(user);
     size_t room = size * count;
     if (body->headSent < body->head.size()) {
         size_t n = std::min(room, body->head.size() - body->headSent);
@@ -184,67 +308,154 @@ size_t CollectReply(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
-std::string PostForm(CURL* easy, const std::string& url, ChunkBody& body, std::size_t length) {
+std::string CurlExchange(CURL* easy, const std::string& address, const std::string& object, Body* body) {
     std::string reply;
     curl_easy_reset(easy);
+    const std::string url = "http://" + address + "/";
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_REQUEST_TARGET, object.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_0));
-    curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(length));
-    curl_easy_setopt(easy, CURLOPT_READFUNCTION, &ReadChunk);
-    curl_easy_setopt(easy, CURLOPT_READDATA, &body);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "KOPA-QUORIL(Ver4.0)");
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    if (body) {
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body->head.size() + body->left));
+        curl_easy_setopt(easy, CURLOPT_READFUNCTION, &ReadBody);
+        curl_easy_setopt(easy, CURLOPT_READDATA, body);
+    }
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CollectReply);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply);
-    curl_easy_setopt(easy, CURLOPT_PROXY, "");
-    curl_easy_perform(easy);
-    return reply;
+    return curl_easy_perform(easy) == CURLE_OK ? reply : std::string();
 }
 
-void BM_LibcurlChunked(benchmark::State& state) {
-    const std::string cgi = "http://" + kAddress + "/cgi-bin/quoril.dll";
+std::string CurlForm(CURL* easy, const std::string& address, const std::string& form) {
+    Body body;
+    body.head = form;
+    return CurlExchange(easy, address, kCgi, &body);
+}
+
+bool CurlJob(const std::string& address) {
     CURL* easy = curl_easy_init();
-    for (auto _ : state) {
-        ChunkBody start;
-        start.head = "X_PROTOCOL=100&X_COMMAND=QR_START&X_CLIENT=curl&X_FILE_SERVER_SETTING=1&OUT_DEVC=ZT-PW4410-1"
-                     "&NOUI_USR=bench&DOC_NAME=chunked.bin";
-        std::string reply = PostForm(easy, cgi, start, start.head.size());
-        std::string session = reply.substr(reply.find("Y_SESSION=") + 10);
-        session = session.substr(0, session.find('\r'));
-        std::FILE* file = std::fopen(g_document.c_str(), "rb");
-        for (std::size_t position = 0; position < g_size; position += 1024000) {
-            ChunkBody chunk;
-            chunk.left = std::min<std::size_t>(1024000, g_size - position);
-            chunk.file = file;
-            chunk.head = "X_PROTOCOL=100&X_COMMAND=QR_IMAGE&X_SESSION=" + session +
-                         "&X_FILEPOS=" + std::to_string(position) + "&X_FILESIZE=" + std::to_string(chunk.left) +
-                         "&X_FILEDATA=";
-            std::size_t length = chunk.head.size() + chunk.left;
-            if (PostForm(easy, cgi, chunk, length).find("Y_RESULT=0") == std::string::npos)
-                state.SkipWithError("chunk refused");
-        }
-        std::fclose(file);
-        ChunkBody end;
-        end.head = "X_PROTOCOL=100&X_COMMAND=QR_END&X_SESSION=" + session;
-        PostForm(easy, cgi, end, end.head.size());
-        state.PauseTiming();
-        ClearSpool();
-        state.ResumeTiming();
+    bool ok = Field(CurlExchange(easy, address, "HV_WebPath.txt", nullptr), "CGI_PATH") == "/cgi-bin/";
+    ok = ok && Field(CurlForm(easy, address, "X_PROTOCOL=100&X_COMMAND=QR_ISSTART&X_PRINTER=ZT-PW4410-1"),
+                     "Y_ISSTART") == "1";
+    std::string session = ok ? Field(CurlForm(easy, address, kStartForm), "Y_SESSION") : "";
+    ok = ok && !session.empty();
+    std::FILE* file = std::fopen(g_document.c_str(), "rb");
+    for (std::size_t position = 0; ok && position < g_size; position += kChunk) {
+        Body chunk;
+        chunk.left = std::min(kChunk, g_size - position);
+        chunk.file = file;
+        chunk.head = ImageHead(session, position, chunk.left);
+        ok = Field(CurlExchange(easy, address, kCgi, &chunk), "Y_RESULT") == "0";
     }
+    std::fclose(file);
+    ok =
+        ok && Field(CurlForm(easy, address, "X_PROTOCOL=100&X_COMMAND=QR_END&X_SESSION=" + session), "Y_RESULT") == "0";
     curl_easy_cleanup(easy);
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(g_size));
+    return ok;
 }
 
-BENCHMARK(BM_LibraryUpload)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_CurlUpload)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_LibcurlChunked)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+bool CurlSinglePost(const std::string& address) {
+    CURL* easy = curl_easy_init();
+    Body body;
+    body.file = std::fopen(g_document.c_str(), "rb");
+    body.left = g_size;
+    body.head = ImageHead("1", 0, g_size);
+    bool ok = Field(CurlExchange(easy, address, kCgi, &body), "Y_RESULT") == "0";
+    std::fclose(body.file);
+    curl_easy_cleanup(easy);
+    return ok;
+}
+
+// ---- measuring --------------------------------------------------------------------------------------
+
+pid_t Spawn(const std::vector<std::string>& args, int out = -1) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (out >= 0)
+        posix_spawn_file_actions_adddup2(&actions, out, 1);
+    std::vector<char*> argv;
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        pid = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// User+system seconds of another process, from /proc.
+double ChildCpuSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 3; fields >> field; ++i) {
+        if (i == 14 || i == 15)
+            ticks += std::atof(field.c_str());
+        if (i == 15)
+            break;
+    }
+    return ticks / double(::sysconf(_SC_CLK_TCK));
+}
+
+long MaxRssKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+struct Case {
+    std::string name;
+    std::function<bool()> run;
+    pid_t server;
+    std::vector<double> mbps, ratio, cpu, serverShare;
+    long rssGrowthKb = 0;
+};
+
+void ClearSpool() {
+    for (const auto& e : fs::directory_iterator(g_folder / "spool"))
+        fs::remove_all(e.path());
+}
+
+struct Stats {
+    double min, median, max;
+};
+
+Stats Of(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    std::size_t n = v.size();
+    double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    return {v.front(), median, v.back()};
+}
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main() {
     std::size_t megabytes = 256;
     if (const char* mb = std::getenv("HV_BENCH_MB"))
         megabytes = std::size_t(std::atol(mb));
+    int rounds = 5;
+    if (const char* r = std::getenv("HV_BENCH_ROUNDS"))
+        rounds = std::max(1, std::atoi(r));
     g_size = megabytes * 1024 * 1024;
+
+    // Forked before any thread exists.
+    pid_t sink = StartSink();
+    if (sink <= 0)
+        return 1;
+
     g_folder = fs::path(HV_BINARY_DIR) / "benchtmp" / "comm";
     fs::remove_all(g_folder);
     fs::create_directories(g_folder / "spool");
@@ -260,8 +471,9 @@ int main(int argc, char** argv) {
     int fds[2];
     if (::pipe(fds) != 0)
         return 1;
-    g_server = Spawn(
-        {HV_BINARY_DIR "/bin/printserver", "--address", kAddress, "--spool", (g_folder / "spool").string()}, fds[1]);
+    pid_t printServer = Spawn(
+        {HV_BINARY_DIR "/bin/printserver", "--address", kPrintServerAddress, "--spool", (g_folder / "spool").string()},
+        fds[1]);
     ::close(fds[1]);
     // The server prints one line once it listens; on a taken address it exits instead.
     std::string line;
@@ -269,15 +481,80 @@ int main(int argc, char** argv) {
     while (::read(fds[0], &c, 1) == 1 && c != '\n')
         line.push_back(c);
     if (line.rfind("printserver: listening", 0) != 0) {
-        std::fprintf(stderr, "the stand-in server could not listen on %s\n", kAddress.c_str());
-        ::waitpid(g_server, nullptr, 0);
+        std::fprintf(stderr, "the stand-in server could not listen on %s\n", kPrintServerAddress.c_str());
+        ::kill(sink, SIGKILL);
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ::kill(g_server, SIGTERM);
-    ::waitpid(g_server, nullptr, 0);
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    hv::comm::SetPostFunction(&Post);
+
+    std::vector<Case> cases = {
+        {"plain", [] { return PlainJob(kSinkAddress); }, sink, {}, {}, {}, {}},
+        {"library", [] { return LibraryJob(kSinkAddress); }, sink, {}, {}, {}, {}},
+        {"curl-job", [] { return CurlJob(kSinkAddress); }, sink, {}, {}, {}, {}},
+        {"curl-post", [] { return CurlSinglePost(kSinkAddress); }, sink, {}, {}, {}, {}},
+        {"library@ps", [] { return LibraryJob(kPrintServerAddress); }, printServer, {}, {}, {}, {}},
+        {"curl-job@ps", [] { return CurlJob(kPrintServerAddress); }, printServer, {}, {}, {}, {}},
+    };
+    // HV_BENCH_CASES="library curl-job" keeps the anchor and the cases named.
+    if (const char* only = std::getenv("HV_BENCH_CASES")) {
+        const std::string names = std::string(" ") + only + " ";
+        std::erase_if(cases, [&](const Case& k) {
+            return k.name != "plain" && names.find(" " + k.name + " ") == std::string::npos;
+        });
+    }
+    bool failed = false;
+    // One unmeasured round warms the page cache and the servers.
+    for (int round = -1; round < rounds; ++round) {
+        double anchor = 0;
+        for (Case& k : cases) {
+            const long rssBefore = MaxRssKb();
+            const double cpuBefore = ProcessCpuSeconds();
+            const double serverBefore = ChildCpuSeconds(k.server);
+            const auto start = std::chrono::steady_clock::now();
+            const bool ok = k.run();
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double cpu = ProcessCpuSeconds() - cpuBefore;
+            const double server = ChildCpuSeconds(k.server) - serverBefore;
+            k.rssGrowthKb = std::max(k.rssGrowthKb, MaxRssKb() - rssBefore);
+            if (k.server == printServer)
+                ClearSpool();
+            if (!ok) {
+                std::fprintf(stderr, "%s: the job failed\n", k.name.c_str());
+                failed = true;
+            }
+            if (round < 0)
+                continue;
+            const double mbps = double(g_size) / 1048576.0 / seconds;
+            if (k.name == "plain")
+                anchor = mbps;
+            k.mbps.push_back(mbps);
+            k.ratio.push_back(mbps / anchor);
+            k.cpu.push_back(cpu * 256.0 * 1048576.0 / double(g_size));
+            k.serverShare.push_back(server / seconds);
+        }
+    }
+    std::printf("%d MB, %d rounds; ratio = MB/s over the plain-socket anchor's in the same round\n", int(megabytes),
+                rounds);
+    std::printf("%-12s %27s %24s %27s %19s %10s\n", "case", "MB/s min/median/max", "ratio min/median/max",
+                "CPU s/256MB min/median/max", "server busy median", "peak+ MB");
+    for (const Case& k : cases) {
+        Stats m = Of(k.mbps), r = Of(k.ratio), u = Of(k.cpu), s = Of(k.serverShare);
+        std::printf("%-12s %8.0f %8.0f %9.0f %7.2f %7.2f %8.2f %8.3f %8.3f %9.3f %18.0f%% %10.1f\n", k.name.c_str(),
+                    m.min, m.median, m.max, r.min, r.median, r.max, u.min, u.median, u.max, s.median * 100,
+                    double(k.rssGrowthKb) / 1024.0);
+    }
+    for (const Case& k : cases)
+        if (k.name == "library")
+            std::printf("library CPU / plain CPU (medians): %.2f\n", Of(k.cpu).median / Of(cases[0].cpu).median);
+    std::printf("peak resident memory of this process: %.1f MB\n", double(MaxRssKb()) / 1024.0);
+
+    QuorilFinalize();
+    ::kill(printServer, SIGTERM);
+    ::waitpid(printServer, nullptr, 0);
+    ::kill(sink, SIGKILL);
+    ::waitpid(sink, nullptr, 0);
     fs::remove_all(g_folder);
-    return 0;
+    curl_global_cleanup();
+    return failed ? 1 : 0;
 }

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "optionmodel/OptionDefaults.h"
+#include "optionmodel/OptionValueText.h"
 #include "optionmodel/PersistentOption.h"
 #include "optionrules/AvailabilityRuleTable.h"
+#include "optionrules/CompiledAvailability.h"
 #include "optionrules/OptionAvailability.h"
 #include "optionrules/OptionRules.h"
 
@@ -56,7 +58,34 @@ void BM_EveryTestedKeyOfAFullRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_EveryTestedKeyOfAFullRecord)->Unit(benchmark::kMicrosecond);
 
-// The same through a real record and the option model's value texts, as the pages ask.
+// The table read through a record's value texts: the anchor of the compiled form.
+class RecordTexts : public optionrules::IOptionValueReader {
+public:
+    explicit RecordTexts(const ddb::CPrintOptionBase& record) : record_(record) {}
+    CString GetValueText(LPCTSTR key) const override { return GetOptionValueText(&record_, key); }
+
+private:
+    const ddb::CPrintOptionBase& record_;
+};
+
+void BM_TableOverRecordTexts(benchmark::State& state) {
+    std::vector<CString> keys;
+    for (const char* key : TestedKeys())
+        keys.emplace_back(key);
+    ddb::CPrintOption record;
+    SetOptionRecordDefaults(record, static_cast<int>(state.range(0)));
+    const RecordTexts texts(record);
+    for (auto _ : state) {
+        int available = 0;
+        for (const CString& key : keys)
+            available += optionrules::EvaluateAvailability(texts, key) ? 1 : 0;
+        benchmark::DoNotOptimize(available);
+    }
+    state.counters["keys"] = static_cast<double>(keys.size());
+}
+BENCHMARK(BM_TableOverRecordTexts)->Arg(1)->Arg(13)->Unit(benchmark::kMicrosecond);
+
+// The same through a real record as the pages ask (the compiled form).
 void BM_EveryTestedKeyOfARecordWithDefaults(benchmark::State& state) {
     std::vector<CString> keys;
     for (const char* key : TestedKeys())

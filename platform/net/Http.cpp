@@ -11,9 +11,27 @@
 namespace hv::net {
 namespace {
 
-// The body is staged in blocks of this size between the caller's writes and the socket, and at most
-// this much of a reply waits unread: memory stays bounded whatever the document size.
+// At most this much of a reply waits unread: memory stays bounded whatever the document size.
 constexpr std::size_t kStageSize = 64 * 1024;
+// libcurl's own buffer for the body, filled straight from the caller's bytes: larger sends cost fewer
+// system calls per byte.
+constexpr long kUploadBufferSize = 256 * 1024;
+
+struct Handles {
+    CURL* easy = nullptr;
+    CURLM* multi = nullptr;
+};
+
+Handles NewHandles() {
+    return {curl_easy_init(), curl_multi_init()};
+}
+
+void FreeHandles(Handles h) {
+    if (h.easy)
+        curl_easy_cleanup(h.easy);
+    if (h.multi)
+        curl_multi_cleanup(h.multi);
+}
 
 void GlobalInit() {
     static std::once_flag once;
@@ -56,6 +74,29 @@ std::string HeaderName(const std::string& line) {
 
 } // namespace
 
+// The requests of one connection run one after another, so a finished request's handles serve the next
+// one: a reset costs far less than new handles. One spare is all such a sequence needs.
+struct HandleCache {
+    std::mutex mutex;
+    Handles spare;
+
+    ~HandleCache() { FreeHandles(spare); }
+    Handles Take() {
+        std::lock_guard<std::mutex> lock(mutex);
+        Handles h = spare;
+        spare = {};
+        return h.easy ? h : NewHandles();
+    }
+    void Give(Handles h) {
+        curl_easy_reset(h.easy);
+        std::lock_guard<std::mutex> lock(mutex);
+        if (spare.easy)
+            FreeHandles(h);
+        else
+            spare = h;
+    }
+};
+
 InternetSession::InternetSession(std::string agent, std::string proxy)
     : agent_(std::move(agent)), proxy_(std::move(proxy)) {
     GlobalInit();
@@ -90,7 +131,7 @@ std::unique_ptr<HttpRequest> InternetSession::OpenUrl(const std::string& url) {
     }
     if (authority.empty())
         throw InternetException(kErrorInvalidUrl, "no host in " + url);
-    RequestTarget target{agent_, proxy_, {}, {}, authority, port, "GET", object, idleTimeoutSeconds_};
+    RequestTarget target{agent_, proxy_, {}, {}, authority, port, "GET", object, idleTimeoutSeconds_, nullptr};
     auto request = std::make_unique<HttpRequest>(std::move(target));
     request->SendRequest();
     return request;
@@ -99,7 +140,7 @@ std::unique_ptr<HttpRequest> InternetSession::OpenUrl(const std::string& url) {
 HttpConnection::HttpConnection(const InternetSession& session, std::string server, int port, std::string user,
                                std::string password)
     : session_(session), server_(std::move(server)), port_(port), user_(std::move(user)),
-      password_(std::move(password)) {}
+      password_(std::move(password)), handles_(std::make_shared<HandleCache>()) {}
 
 std::unique_ptr<HttpRequest> HttpConnection::OpenRequest(const std::string& verb, const std::string& object) {
     RequestTarget target;
@@ -114,6 +155,7 @@ std::unique_ptr<HttpRequest> HttpConnection::OpenRequest(const std::string& verb
     target.verb = verb;
     target.object = object;
     target.idleTimeoutSeconds = session_.IdleTimeout();
+    target.handles = handles_;
     return std::make_unique<HttpRequest>(std::move(target));
 }
 
@@ -134,8 +176,8 @@ struct HttpRequest::Impl {
     std::uint64_t bodyLength = 0;
     std::uint64_t bodyAccepted = 0; // bytes the caller wrote
     std::uint64_t bodySent = 0;     // bytes handed to curl
-    std::vector<char> stage;
-    std::size_t stageBegin = 0;
+    const char* pending = nullptr;  // the caller's bytes of the Write under way, not yet taken by curl
+    std::size_t pendingLength = 0;
     bool sendPaused = false;
 
     // reply
@@ -158,10 +200,12 @@ struct HttpRequest::Impl {
     void Cleanup() {
         if (multi && easy)
             curl_multi_remove_handle(multi, easy);
-        if (easy)
-            curl_easy_cleanup(easy);
-        if (multi)
-            curl_multi_cleanup(multi);
+        if (easy && multi && target.handles)
+            target.handles->Give({easy, multi});
+        else
+            FreeHandles({easy, multi});
+        pending = nullptr;
+        pendingLength = 0;
         if (headerList)
             curl_slist_free_all(headerList);
         easy = nullptr;
@@ -169,26 +213,22 @@ struct HttpRequest::Impl {
         headerList = nullptr;
     }
 
-    std::size_t StagedBytes() const { return stage.size() - stageBegin; }
+    std::size_t StagedBytes() const { return pendingLength; }
 
     static size_t OnRead(char* buffer, size_t size, size_t count, void* user) {
         auto* self = static_cast<Impl*>(user);
         size_t room = size * count;
-        size_t staged = self->StagedBytes();
-        if (staged == 0) {
+        if (self->pendingLength == 0) {
             if (self->bodySent >= self->bodyLength)
                 return 0;
             self->sendPaused = true;
             return CURL_READFUNC_PAUSE;
         }
-        size_t n = std::min(room, staged);
-        std::memcpy(buffer, self->stage.data() + self->stageBegin, n);
-        self->stageBegin += n;
+        size_t n = std::min(room, self->pendingLength);
+        std::memcpy(buffer, self->pending, n);
+        self->pending += n;
+        self->pendingLength -= n;
         self->bodySent += n;
-        if (self->stageBegin == self->stage.size()) {
-            self->stage.clear();
-            self->stageBegin = 0;
-        }
         self->Moved();
         return n;
     }
@@ -236,8 +276,9 @@ struct HttpRequest::Impl {
         if (started)
             throw InternetException(kErrorInternal, "request already sent");
         started = true;
-        easy = curl_easy_init();
-        multi = curl_multi_init();
+        const Handles h = target.handles ? target.handles->Take() : NewHandles();
+        easy = h.easy;
+        multi = h.multi;
         if (!easy || !multi)
             throw InternetException(kErrorInternal, "cannot create a request");
         const bool proxied = !target.proxy.empty();
@@ -260,7 +301,7 @@ struct HttpRequest::Impl {
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, target.idleTimeoutSeconds);
         curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
-        curl_easy_setopt(easy, CURLOPT_UPLOAD_BUFFERSIZE, long(kStageSize));
+        curl_easy_setopt(easy, CURLOPT_UPLOAD_BUFFERSIZE, kUploadBufferSize);
         if (!target.agent.empty())
             curl_easy_setopt(easy, CURLOPT_USERAGENT, target.agent.c_str());
         curl_easy_setopt(easy, CURLOPT_PROXY, target.proxy.c_str()); // "" = direct, ignoring the environment
@@ -336,7 +377,7 @@ struct HttpRequest::Impl {
         }
     }
 
-    // Runs the transfer until the staged body has gone out (or the exchange ended).
+    // Runs the transfer until curl has taken the pending bytes (or the exchange ended).
     void Flush() {
         while (StagedBytes() > 0 && !done) {
             Resume();
@@ -411,7 +452,6 @@ void HttpRequest::SendRequest() {
 
 void HttpRequest::SendRequestEx(std::uint64_t totalLength) {
     impl_->bodyLength = totalLength;
-    impl_->stage.reserve(kStageSize);
     impl_->Start(true);
 }
 
@@ -421,19 +461,18 @@ void HttpRequest::Write(const void* data, std::size_t length) {
         throw InternetException(kErrorInternal, "no body was announced");
     if (length > d.bodyLength - d.bodyAccepted)
         throw InternetException(kErrorInternal, "more body bytes than announced");
-    const char* bytes = static_cast<const char*>(data);
-    while (length > 0) {
-        if (d.StagedBytes() >= kStageSize)
-            d.Flush();
-        if (d.stageBegin > 0 && d.StagedBytes() == 0) {
-            d.stage.clear();
-            d.stageBegin = 0;
-        }
-        size_t n = std::min(length, kStageSize - d.StagedBytes());
-        d.stage.insert(d.stage.end(), bytes, bytes + n);
-        d.bodyAccepted += n;
-        bytes += n;
-        length -= n;
+    if (length == 0)
+        return;
+    d.bodyAccepted += length;
+    d.pending = static_cast<const char*>(data);
+    d.pendingLength = length;
+    try {
+        d.Flush();
+    } catch (...) {
+        // curl must never read the caller's buffer once Write has returned.
+        d.pending = nullptr;
+        d.pendingLength = 0;
+        throw;
     }
 }
 

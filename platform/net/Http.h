@@ -38,6 +38,7 @@ private:
 
 class HttpRequest;
 class HttpConnection;
+struct HandleCache;
 
 class InternetSession {
 public:
@@ -84,6 +85,8 @@ private:
     int port_;
     std::string user_;
     std::string password_;
+    // The transfer handles of finished requests, taken up again by the next one.
+    std::shared_ptr<HandleCache> handles_;
 };
 
 struct RequestTarget {
@@ -96,6 +99,8 @@ struct RequestTarget {
     std::string verb;
     std::string object;
     long idleTimeoutSeconds = 60;
+    // Where the request takes its transfer handles from and gives them back; none: handles of its own.
+    std::shared_ptr<HandleCache> handles;
 };
 
 // One HTTP exchange. Headers, then either SendRequest (no body) or SendRequestEx + Write... + EndRequest,
@@ -112,6 +117,7 @@ public:
     void SendRequest();
     // Announces a body of totalLength bytes; the caller writes exactly that many with Write.
     void SendRequestEx(std::uint64_t totalLength);
+    // Returns once the bytes have gone to the transfer; they are sent from the caller's buffer, not a copy.
     void Write(const void* data, std::size_t length);
     // Flushes the body and waits for the reply's status line and headers.
     void EndRequest();

@@ -144,6 +144,13 @@ TEST_F(UploadJob, ProgressCountsBlocksOfTheDocument) {
     EXPECT_EQ(g_progress, (std::vector<std::uint32_t>{4096, 8192, 10000}));
     ASSERT_EQ(UploadWithCallback(MakeServer(address_), Document(2097152, "big.ps")), 0);
     EXPECT_EQ(g_progress.back(), 2097152u) << "the notify function always gets plain bytes";
+    // However the bytes are read and sent, every block of every chunk reports once, in order.
+    ASSERT_EQ(UploadWithCallback(MakeServer(address_), Document(2048001, "chunks.ps")), 0);
+    std::vector<std::uint32_t> blocks;
+    for (std::uint32_t done = 4096; done <= 2048000; done += 4096)
+        blocks.push_back(done);
+    blocks.push_back(2048001);
+    EXPECT_EQ(g_progress, blocks);
     ASSERT_EQ(UploadWithCallback(MakeServer(address_), Document(0, "empty.ps")), 0);
     EXPECT_TRUE(g_progress.empty());
 

@@ -4,11 +4,14 @@
 #include <sys/socket.h>
 #include <netinet/in.h>
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +25,22 @@ namespace hv::printserver {
 namespace {
 
 constexpr size_t kMaxFormHead = 1 << 20; // a form without document data is never larger than this
+// The socket is read, and document data written to the spool, in pieces of this size: the stand-in must
+// take a chunk in far less time than the client needs to send it.
+constexpr size_t kIoSize = 256 * 1024;
+
+bool WriteAll(int fd, const char* data, size_t length) {
+    while (length > 0) {
+        ssize_t n = ::write(fd, data, length);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        length -= size_t(n);
+    }
+    return true;
+}
 const std::string kDataKey = "X_FILEDATA=";
 
 int HexValue(char c) {
@@ -142,19 +161,35 @@ struct Session {
     std::vector<std::pair<std::string, std::string>> form;
     std::string docName;
     fs::path partPath;
+    int part = -1; // the part file, open for appending from QR_START to QR_END or QR_CANCEL
     long long received = 0;
 };
 
-// A stream over an accepted socket, so that requests the HTTP library can parse go to it unchanged.
+// A stream over an accepted socket, so that requests the HTTP library can parse go to it unchanged. The
+// library reads a byte at a time for the head and 4 KB at a time for the body: the stream reads the
+// socket in large pieces and waits only when nothing has arrived.
 class SocketStream : public httplib::Stream {
 public:
-    explicit SocketStream(int sock) : sock_(sock) {}
-    bool is_readable() const override { return Wait(POLLIN); }
+    explicit SocketStream(int sock) : sock_(sock), buffer_(new char[kIoSize]) {}
+    bool is_readable() const override { return begin_ < end_ || Wait(POLLIN); }
     bool is_writable() const override { return Wait(POLLOUT); }
     ssize_t read(char* ptr, size_t size) override {
-        if (!Wait(POLLIN))
-            return -1;
-        return ::recv(sock_, ptr, size, 0);
+        if (begin_ == end_) {
+            ssize_t n = ::recv(sock_, buffer_.get(), kIoSize, MSG_DONTWAIT);
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                if (!Wait(POLLIN))
+                    return -1;
+                n = ::recv(sock_, buffer_.get(), kIoSize, 0);
+            }
+            if (n <= 0)
+                return n;
+            begin_ = 0;
+            end_ = size_t(n);
+        }
+        const size_t n = std::min(size, end_ - begin_);
+        std::memcpy(ptr, buffer_.get() + begin_, n);
+        begin_ += n;
+        return ssize_t(n);
     }
     ssize_t write(const char* ptr, size_t size) override {
         if (!Wait(POLLOUT))
@@ -183,6 +218,9 @@ private:
         port = ntohs(a.sin_port);
     }
     int sock_;
+    std::unique_ptr<char[]> buffer_; // not cleared: only bytes received are ever read from it
+    size_t begin_ = 0;
+    size_t end_ = 0;
 };
 
 class StandInHttpServer : public httplib::Server {
@@ -218,6 +256,11 @@ private:
 
 struct PrintServer::Impl {
     explicit Impl(const Options& o) : options(o) {}
+    ~Impl() {
+        for (auto& [id, s] : sessions)
+            if (s.part >= 0)
+                ::close(s.part);
+    }
 
     const Options& options;
     StandInHttpServer server;
@@ -323,7 +366,9 @@ struct PrintServer::Impl {
         std::optional<Fault> fault;
         std::string command;
         long session = 0;
-        std::FILE* sink = nullptr;
+        int sink = -1; // this request's own descriptor of the session's part file
+        std::string pending;
+        bool writeFailed = false;
         long long dataStart = 0;
         int earlyResult = 0; // a QR_IMAGE that does not fit its session
 
@@ -341,10 +386,21 @@ struct PrintServer::Impl {
             } else if (std::atoll(entry.Field("X_FILEPOS").c_str()) != it->second.received) {
                 earlyResult = 6;
             } else {
-                sink = std::fopen(it->second.partPath.c_str(), "ab");
+                sink = it->second.part >= 0 ? ::dup(it->second.part) : -1;
                 dataStart = it->second.received;
-                if (!sink)
+                if (sink < 0)
                     earlyResult = 8;
+                else
+                    pending.reserve(kIoSize);
+            }
+        };
+        auto store = [&](const char* data, size_t length, bool last) {
+            if (sink < 0)
+                return;
+            pending.append(data, length);
+            if (pending.size() >= kIoSize || (last && !pending.empty())) {
+                writeFailed = writeFailed || !WriteAll(sink, pending.data(), pending.size());
+                pending.clear();
             }
         };
         long long bodyBytes = 0;
@@ -362,15 +418,11 @@ struct PrintServer::Impl {
                 head.resize(at);
                 inData = true;
                 beginData();
-                data = rest.data();
-                length = rest.size();
-                entry.dataBytes += static_cast<long long>(length);
-                if (sink && length)
-                    std::fwrite(data, 1, length, sink);
+                entry.dataBytes += static_cast<long long>(rest.size());
+                store(rest.data(), rest.size(), false);
             } else {
                 entry.dataBytes += static_cast<long long>(length);
-                if (sink)
-                    std::fwrite(data, 1, length, sink);
+                store(data, length, false);
             }
             if (fault && fault->cutAfter >= 0 && bodyBytes >= fault->cutAfter) {
                 cut = true;
@@ -385,16 +437,17 @@ struct PrintServer::Impl {
             if (fault && fault->cutAfter >= 0)
                 cut = true;
         }
-        if (sink)
-            std::fclose(sink);
+        store(nullptr, 0, true);
         auto undoData = [&]() {
             if (command != "QR_IMAGE" || earlyResult)
                 return;
             std::lock_guard<std::mutex> lock(mutex);
             auto it = sessions.find(session);
-            if (it != sessions.end())
-                fs::resize_file(it->second.partPath, std::uintmax_t(dataStart));
+            if (it != sessions.end() && it->second.part >= 0 && ::ftruncate(it->second.part, off_t(dataStart)) != 0)
+                std::fprintf(stderr, "printserver: cannot cut %s back\n", it->second.partPath.c_str());
         };
+        if (sink >= 0)
+            ::close(sink);
         if (cut || !readOk) {
             undoData();
             entry.status = 0;
@@ -417,6 +470,8 @@ struct PrintServer::Impl {
             body = StartSession(entry, fault);
         } else if (command == "QR_IMAGE") {
             int result = earlyResult;
+            if (!result && writeFailed)
+                result = 8;
             if (!result && std::atoll(entry.Field("X_FILESIZE").c_str()) != entry.dataBytes)
                 result = 7;
             if (result && !earlyResult)
@@ -433,6 +488,8 @@ struct PrintServer::Impl {
             auto it = sessions.find(std::atol(entry.Field("X_SESSION").c_str()));
             if (it != sessions.end()) {
                 std::error_code ignored;
+                if (it->second.part >= 0)
+                    ::close(it->second.part);
                 fs::remove(it->second.partPath, ignored);
                 sessions.erase(it);
             }
@@ -460,8 +517,8 @@ struct PrintServer::Impl {
         std::error_code ec;
         fs::create_directories(incoming, ec);
         s.partPath = incoming / ("session-" + std::to_string(id) + ".part");
-        std::ofstream(s.partPath, std::ios::binary | std::ios::trunc);
-        if (!fs::exists(s.partPath))
+        s.part = ::open(s.partPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+        if (s.part < 0)
             return ResultText(fault, 8);
         sessions[id] = s;
         return ResultText(fault, 0) + "Y_STATUS=0\r\nY_SESSION=" + std::to_string(id) + "\r\n";
@@ -485,6 +542,7 @@ struct PrintServer::Impl {
             for (const auto& [k, v] : it->second.form)
                 out << k << '=' << v << '\n';
         }
+        ::close(it->second.part);
         fs::rename(it->second.partPath, folder / it->second.docName, ec);
         sessions.erase(it);
         return ec ? 8 : 0;
@@ -601,6 +659,10 @@ struct PrintServer::Impl {
         std::string reply = "HTTP/1.0 " + std::to_string(status) + (status == 200 ? " OK" : " Error") +
                             "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
                             "\r\nConnection: close\r\n\r\n" + body;
+        // Logged before the answer goes out, as the other requests are: a client that has its answer
+        // finds its request in the log.
+        entry.status = status;
+        Record(std::move(entry));
         size_t sent = 0;
         while (sent < reply.size()) {
             ssize_t n = ::send(sock, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
@@ -608,8 +670,6 @@ struct PrintServer::Impl {
                 break;
             sent += size_t(n);
         }
-        entry.status = status;
-        Record(std::move(entry));
     }
 };
 

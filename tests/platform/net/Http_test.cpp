@@ -53,6 +53,55 @@ TEST(Http, PostAnnouncesTheLengthAndStreamsTheBodyInBlocks) {
     EXPECT_EQ(server.Requests().at(0), expectedHead + body);
 }
 
+// The body is sent from the caller's buffer, so the buffer must be free again once Write returns; and the
+// requests of one connection share their transfer handles, so nothing of one may reach the next: a cut
+// request, then a POST with a body larger than the transfer's own buffer, then a GET.
+TEST(Http, RequestsOfAConnectionSendExactlyTheirOwnBytes) {
+    RawServer server({{"", 10}, {kOkReply}, {kOkReply}});
+    InternetSession session("agent");
+    auto connection = session.GetHttpConnection("127.0.0.1", server.Port());
+    const std::string origin = "Host: 127.0.0.1:" + std::to_string(server.Port()) + "\r\nUser-Agent: agent\r\n";
+
+    auto cut = connection->OpenRequest("POST", "/cut");
+    cut->SendRequestEx(100000);
+    EXPECT_THROW(
+        {
+            std::string block(1000, 'c');
+            for (int i = 0; i < 100; ++i)
+                cut->Write(block.data(), block.size());
+            cut->EndRequest();
+        },
+        InternetException);
+    cut->Close();
+
+    const std::size_t piece = 300 * 1024;
+    std::string buffer(piece, '\0');
+    std::string expected;
+    auto post = connection->OpenRequest("POST", "/post");
+    post->SendRequestEx(3 * piece);
+    for (char fill : {'x', 'y', 'z'}) {
+        std::fill(buffer.begin(), buffer.end(), fill);
+        post->Write(buffer.data(), buffer.size());
+        std::fill(buffer.begin(), buffer.end(), '!');
+        expected.append(piece, fill);
+    }
+    post->EndRequest();
+    EXPECT_EQ(post->QueryStatusCode(), 200);
+    post->Close();
+
+    auto get = connection->OpenRequest("GET", "/get");
+    get->SendRequest();
+    EXPECT_EQ(get->QueryStatusCode(), 200);
+    get->Close();
+
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_TRUE(requests[1] == "POST /post HTTP/1.0\r\n" + origin + "Content-Length: " + std::to_string(3 * piece) +
+                                   "\r\n\r\n" + expected)
+        << requests[1].substr(0, 200);
+    EXPECT_EQ(requests[2], "GET /get HTTP/1.0\r\n" + origin + "\r\n");
+}
+
 TEST(Http, PostWithoutHeadersGetsNoContentTypeFromTheLibrary) {
     RawServer server({{kOkReply}});
     InternetSession session("");
