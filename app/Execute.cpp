@@ -185,7 +185,7 @@ void CExecute::GetReportText(CString& report, int status, const CString& profile
 }
 
 int CExecute::QueryPrinters(const CString& server, CString& iotNumber) {
-    iotNumber = "1";
+    iotNumber = CString("1");
     std::vector<std::string> names;
     int result = -1;
     try {

@@ -93,6 +93,11 @@ BOOL CServerInfoDlg::OnInitDialog() {
     }
     CDialog::OnInitDialog();
     UpdateControlStates();
+    // The name cannot change in edit mode: the user starts at the address.
+    if (m_nMode == kEdit) {
+        GotoDlgCtrl(&m_addressEdit);
+        return FALSE;
+    }
     return TRUE;
 }
 

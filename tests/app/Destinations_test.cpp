@@ -110,6 +110,7 @@ TEST_F(DestinationDialogs, EditingKeepsTheNameAndReplacesTheRecord) {
         CWnd::FromHandle(w.Handle())->GetWindowText(title);
         EXPECT_EQ(Utf8(title), "送信先編集");
         EXPECT_FALSE(::IsWindowEnabled(w.Item(IDC_SERVERINFO_NAME)));
+        EXPECT_EQ(::GetFocus(), w.Item(IDC_SERVERINFO_ADDRESS));
         EXPECT_EQ(w.TextUtf8(IDC_SERVERINFO_ADDRESS), "old.example");
         w.SetText(IDC_SERVERINFO_ADDRESS, address_);
         w.Click(IDOK);
@@ -387,6 +388,31 @@ TEST(DestinationChoice, AnExactNameWinsOverAPrefix) {
         EXPECT_EQ(FindDestinationEntry(names, c.stored), c.entry);
     }
     EXPECT_EQ(FindDestinationEntry(CStringArray(), "AB"), -1);
+}
+
+} // namespace
+} // namespace app_test
+
+#include "app/SelectPrinterDlg.h"
+
+namespace app_test {
+namespace {
+
+TEST_F(DestinationDialogs, ThePrinterChoiceWantsASelection) {
+    CSelectPrinterDlg choice;
+    choice.AddPrinterName("ZT-PW4410-B");
+    choice.AddPrinterName("ZT-PW4410-A");
+    ui.OnDialog(IDD_SELECT_PRINTER, [](ScriptedWindow& w) {
+          EXPECT_EQ(::SendMessage(w.Item(IDC_SELPRINTER_LIST), LB_GETCURSEL, 0, 0), 0);
+          ::SendMessage(w.Item(IDC_SELPRINTER_LIST), LB_SETCURSEL, WPARAM(-1), 0);
+          w.Click(IDOK);
+      }).Then([](ScriptedWindow& w) {
+        w.Select(IDC_SELPRINTER_LIST, 0);
+        w.Click(IDOK);
+    });
+    EXPECT_EQ(choice.DoModal(), IDOK);
+    EXPECT_EQ(choice.m_strSelected, "ZT-PW4410-A") << "the list sorts the names";
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"プリンタを選択してください"});
 }
 
 } // namespace
