@@ -1,4 +1,7 @@
 #include "app/KwdSaveDlg.h"
+#include "app/ProfileDownloadDialog.h"
+#include "app/ProfileDownloadSelPrint.h"
+#include "app/SelectPrinterDlg.h"
 #include "app/ServerConfigDlg.h"
 #include "app/ServerInfoDlg.h"
 #include "platform/base/cp932.h"
@@ -124,6 +127,35 @@ TEST_F(DestinationScreenshot, DestinationListWithTheChosenDestination) {
     dialog.DoModal();
     ASSERT_FALSE(shot.isNull());
     Save(shot, "qt_destination_list_dialog.png");
+}
+
+// The smaller windows of the printer choice and the profile download, as a user first sees them.
+TEST_F(DestinationScreenshot, PrinterChoicesAndTheProfileDownload) {
+    auto shoot = [this](CDialog& dialog, const char* file) {
+        QImage shot;
+        WhenShown([&] {
+            if (QWidget* window = presenter.WidgetFor(dialog.m_hWnd))
+                shot = window->grab().toImage();
+            dialog.EndDialog(IDCANCEL);
+        });
+        dialog.DoModal();
+        ASSERT_FALSE(shot.isNull()) << file;
+        Save(shot, file);
+    };
+    CSelectPrinterDlg choice;
+    for (const char* name : {"ZT-PW4410-Engine/2 Server", "ZT-PW4410-Engine/1 Server", "ZT-PW4410-Engine/3 Server"})
+        choice.AddPrinterName(name);
+    shoot(choice, "qt_select_printer_dialog.png");
+
+    CStringArray names;
+    for (const char* name : {"ZT-PW4410-Engine/3", "ZT-PW4410-Engine/4"})
+        names.Add(name);
+    CProfileDownloadSelPrint engines(names);
+    shoot(engines, "qt_profile_select_printer_dialog.png");
+
+    CProfileDownloadDialog download;
+    download.m_strProfileName = Sjis("なし").c_str();
+    shoot(download, "qt_profile_download_dialog.png");
 }
 
 // The check boxes lie inside the file dialog and take the user's clicks while it is modal.
