@@ -301,9 +301,12 @@ CString CExecute::GetPathPrefix(const CString& path, int level) {
 
 int CExecute::CreateFolder(const CString& folder) {
     auto create = [this](const CString& level) {
-        if (::CreateDirectory(level) || GetLastError() == ERROR_ALREADY_EXISTS || hv::IsFolder(level))
+        if (::CreateDirectory(level))
             return true;
         const DWORD error = GetLastError();
+        // A level that exists is no error, unless it is a file where a folder must be.
+        if (hv::IsFolder(level))
+            return true;
         SetStatus(error == ERROR_ACCESS_DENIED       ? kExecuteFolderAccessDenied
                   : error == ERROR_NOT_ENOUGH_MEMORY ? kExecuteFolderNoMemory
                                                      : kExecuteFolderFailed);

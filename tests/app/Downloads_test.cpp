@@ -183,8 +183,9 @@ TEST_F(Downloads, AFailedDownloadLeavesTheOldFileAndNoPartialOne) {
         }
         int status = -1;
         EXPECT_EQ(executor->Execute(status, "1"), 0);
-        if (c.status >= 0)
+        if (c.status >= 0) {
             EXPECT_EQ(status, c.status);
+        }
         EXPECT_EQ(Read(Out("s/A.dat")), "old spot");
         EXPECT_EQ(Read(Out("p/abc.cps")), "old profile");
         EXPECT_EQ(FilesIn(Out("s")), std::vector<std::string>{"A.dat"});
@@ -246,6 +247,21 @@ TEST_F(Downloads, AServerThatDoesNotAnswerNamesTheError) {
     profile.GetReport(report, "abc");
     EXPECT_EQ(Utf8(report), "プロファイルダウンロード: ダウンロードに失敗しました。（12029）");
     EXPECT_FALSE(fs::exists(Out("p")));
+}
+
+TEST_F(Downloads, AFileWhereAFolderMustBeIsAWriteFailure) {
+    StartServer();
+    Data("profile/1.cps", "x");
+    tmp_.Write("out/blocker", "a file");
+    CExecute profile;
+    profile.SetParams("abc", address_.c_str(), Out("blocker/profile").c_str());
+    int status = -1;
+    EXPECT_EQ(profile.Execute(status, "1"), 0);
+    EXPECT_EQ(status, kExecuteFolderFailed);
+    CString report;
+    profile.GetReport(report, "abc");
+    EXPECT_EQ(Utf8(report), "プロファイルダウンロード: ファイルの書き込みに失敗しました。");
+    EXPECT_EQ(Read(Out("blocker")), "a file");
 }
 
 TEST_F(Downloads, PathPrefixesCountSeparatorsOfWholeCharacters) {
