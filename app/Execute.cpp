@@ -72,7 +72,7 @@ bool IsSafeServerName(const CString& name, int maxBytes) {
         return false;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c < 0x20 || c == 0x7F || IsSeparator(char(c)) || c == ':')
+        if (c < 0x20 || c == 0x7F || IsSeparator(char(c)))
             return false;
         if (cp932::IsLeadByte(c)) {
             if (i + 1 >= s.size() || s[i + 1] == '\0')
