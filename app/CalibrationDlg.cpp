@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/ModelKind.h"
+#include "app/ServerConfigDlg.h"
 #include "platform/base/files.h"
 #include "resources/VarnexDialogs_About.h"
 
@@ -157,8 +158,12 @@ void CCalibrationDlg::OnBrowseSheet() {
     UpdateSendButton();
 }
 
-INT_PTR CCalibrationDlg::RunDestinationListDialog(const CString&, CString&) {
-    return IDCANCEL;
+INT_PTR CCalibrationDlg::RunDestinationListDialog(const CString& currentName, CString& chosenName) {
+    CServerConfigDlg dialog(currentName, this);
+    dialog.m_pDestinations = m_pDestinations;
+    const INT_PTR result = dialog.DoModal();
+    chosenName = dialog.GetSelectedName();
+    return result;
 }
 
 void CCalibrationDlg::OnDestinationSettings() {

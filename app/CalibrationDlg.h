@@ -36,7 +36,7 @@ protected:
     virtual BOOL ResolveShortcutTarget(const CString& path, CString& target, BOOL& isFolder, BOOL& isDriveRoot,
                                        BOOL& other);
     // The destination-list dialog over the destinations, starting at the given name; IDOK with the
-    // name the user chose. The base offers none and answers IDCANCEL.
+    // name the user chose.
     virtual INT_PTR RunDestinationListDialog(const CString& currentName, CString& chosenName);
 
     void OnSelChangeDestination();

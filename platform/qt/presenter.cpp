@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -1065,15 +1066,16 @@ QWidget* Presenter::DropDownList() const {
 }
 
 ModelWidget* Presenter::Ensure(HWND hwnd, ModelWidget* parent) {
+    QWidget* within = parent ? static_cast<QWidget*>(parent) : hwnd == hostedWindow_ ? host_ : nullptr;
     auto it = widgets_.find(hwnd);
-    if (it != widgets_.end() && it->second->parentWidget() == parent)
+    if (it != widgets_.end() && it->second->parentWidget() == within)
         return it->second;
     if (it != widgets_.end()) { // moved to another parent
         it->second->hide();
         it->second->deleteLater();
         widgets_.erase(it);
     }
-    auto* widget = new ModelWidget(hwnd, parent, *this);
+    auto* widget = new ModelWidget(hwnd, within, *this);
     widgets_[hwnd] = widget;
     return widget;
 }
@@ -1118,6 +1120,8 @@ void Presenter::Sync() {
                 w->setFixedSize(target.size());
             }
         }
+        if (!parent && w->parentWidget())
+            target.moveTo(0, 0); // a hosted window lies at the top left of its host
         w->placed = target;
         if (w->geometry() != target)
             w->setGeometry(target);
@@ -1365,6 +1369,37 @@ bool Presenter::FileDialog(hv::ui::FileDialogRequest& request) {
     dialog.setFileMode(!request.open                            ? QFileDialog::AnyFile
                        : (request.flags & OFN_ALLOWMULTISELECT) ? QFileDialog::ExistingFiles
                                                                 : QFileDialog::ExistingFile);
+    // The extension's controls go below the dialog's own, in a dialog of Qt's own making: a native
+    // dialog could not hold them, and beside a modal dialog they would take no input.
+    if (request.extension && ::IsWindow(request.extension)) {
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        RECT client;
+        ::GetClientRect(request.extension, &client);
+        auto* host = new QWidget(&dialog);
+        host->setFixedSize(client.right, client.bottom);
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+            grid->addWidget(host, grid->rowCount(), 0, 1, grid->columnCount());
+        else if (dialog.layout())
+            dialog.layout()->addWidget(host);
+        hostedWindow_ = request.extension;
+        host_ = host;
+        dirty_ = true;
+    }
+    struct Unhost {
+        Presenter& p;
+        ~Unhost() {
+            if (!p.host_)
+                return;
+            // The window outlives the dialog by a moment: its widget leaves the host before the host goes.
+            if (auto it = p.widgets_.find(p.hostedWindow_); it != p.widgets_.end()) {
+                it->second->hide();
+                it->second->setParent(nullptr);
+            }
+            p.hostedWindow_ = nullptr;
+            p.host_ = nullptr;
+            p.dirty_ = true;
+        }
+    } unhost{*this};
     if (RunDialog(dialog) != QDialog::Accepted)
         return false;
     QStringList chosen = dialog.selectedFiles();

@@ -90,6 +90,10 @@ private:
     void WaitForWork();
 
     std::map<HWND, ModelWidget*> widgets_;
+    // A file dialog's extension window, shown inside the dialog (in host_) rather than beside it, so
+    // that its controls take the user's clicks while the dialog is modal.
+    HWND hostedWindow_ = nullptr;
+    QWidget* host_ = nullptr;
     std::unique_ptr<QWidget> notes_; // the parent of the help notes, which go with the presenter
     std::unique_ptr<QObject> waker_;
     std::unique_ptr<DropList> dropList_;

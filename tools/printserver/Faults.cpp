@@ -86,6 +86,8 @@ bool ParseFault(const std::string& text, Fault& fault, std::string& error) {
             fault.delayMs = int(number);
         else if (key == "cut" && number >= 0)
             fault.cutAfter = number;
+        else if (key == "partial" && number >= 0)
+            fault.partialReply = number;
         else {
             error = "unknown or out-of-range fault key: " + item;
             return false;

@@ -4,8 +4,10 @@
 // COMMAND is QR_ISSTART, QR_START, QR_IMAGE, QR_END, QR_CANCEL, QR_GETPRINTERLIST, WEBPATH (the web path
 // file), DOWNLOAD (the download program) or * (any); #N limits the fault to the N-th request of that
 // command (from 1). Keys: status=<http status>, result=<Y_RESULT>, delay=<milliseconds before the
-// reply>, cut=<body bytes read before the connection is cut, no reply>, malformed (a reply that is not
-// HTTP), body=<reply text; \r \n \t and \\ are escapes; must be the last key, it takes the rest>.
+// reply>, cut=<body bytes read before the connection is cut, no reply>, partial=<reply body bytes sent
+// before the connection is cut; the reply announces its whole length> (the download program only),
+// malformed (a reply that is not HTTP), body=<reply text; \r \n \t and \\ are escapes; must be the
+// last key, it takes the rest>.
 
 #include <optional>
 #include <string>
@@ -22,6 +24,7 @@ struct Fault {
     long cutAfter = -1;
     bool malformed = false;
     std::optional<std::string> body;
+    long partialReply = -1;
 };
 
 // Parses one fault; false with an explanation in error for a text it cannot read.

@@ -566,7 +566,9 @@ struct PrintServer::Impl {
         };
         int status = 404;
         if (!options.data.empty() && kind == "Profile") {
-            std::string iot = arg.substr(0, arg.find('&'));
+            // The engine number ends at the first "&" as sent; an escaped "%26" belongs to it.
+            std::string raw = q == std::string::npos ? "" : query.substr(q + 1);
+            std::string iot = DecodePercent(raw.substr(0, raw.find('&')));
             std::string content;
             if (IsPlainName(iot) && readFile(fs::path(options.data) / "profile" / (iot + ".cps"), content)) {
                 body = "Y_RESULT=0\r\nY_STATUS=0\r\nY_DATA=Profile\r\nServer=" + host + "\r\nIotNumber=" + iot +
@@ -659,10 +661,13 @@ struct PrintServer::Impl {
         std::string reply = "HTTP/1.0 " + std::to_string(status) + (status == 200 ? " OK" : " Error") +
                             "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
                             "\r\nConnection: close\r\n\r\n" + body;
-        // Logged before the answer goes out, as the other requests are: a client that has its answer
+        // Recorded before the reply goes out, as the other handlers do: a client that has its answer
         // finds its request in the log.
-        entry.status = status;
+        entry.status = fault && fault->partialReply >= 0 ? 0 : status;
         Record(std::move(entry));
+        // A reply cut half-way: its head announces the whole body, the connection ends early.
+        if (fault && fault->partialReply >= 0)
+            reply.resize(reply.size() - body.size() + std::min(body.size(), size_t(fault->partialReply)));
         size_t sent = 0;
         while (sent < reply.size()) {
             ssize_t n = ::send(sock, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);

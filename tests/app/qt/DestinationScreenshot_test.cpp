@@ -1,0 +1,197 @@
+#include "app/KwdSaveDlg.h"
+#include "app/ProfileDownloadDialog.h"
+#include "app/ProfileDownloadSelPrint.h"
+#include "app/SelectPrinterDlg.h"
+#include "app/ServerConfigDlg.h"
+#include "app/ServerInfoDlg.h"
+#include "platform/base/cp932.h"
+#include "platform/base/module.h"
+#include "platform/qt/presenter.h"
+#include "platform/ui/user.h"
+#include "resources/VarnexDialogs_Destinations.h"
+#include "resources/VarnexStrings.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libglib-2.0\n";
+}
+
+namespace {
+
+QApplication& App() {
+    static QApplication* app = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "app_qt_destination_tests";
+        static char* argv[] = {name, nullptr};
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+std::string Sjis(const char* utf8) {
+    return cp932::FromUtf8(utf8);
+}
+
+class DestinationScreenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App();
+        varnex::RegisterVarnexStrings();
+        varnex::RegisterDestinationResources();
+        hv::SetResourceModule(varnex::kModuleName);
+        hv::ui::SetDriver(&presenter);
+    }
+    void TearDown() override {
+        hv::ui::SetDriver(nullptr);
+        hv::ui::ResetWindowTableForTesting();
+    }
+    void WhenShown(std::function<void()> step) {
+        QTimer::singleShot(0, [this, step] {
+            presenter.Sync();
+            step();
+        });
+    }
+    static void Save(const QImage& shot, const char* name) {
+        const std::string path = std::string(HV_BINARY_DIR) + "/" + name;
+        EXPECT_TRUE(shot.save(QString::fromStdString(path), "PNG")) << path;
+    }
+    static void ClickWidget(QWidget* widget) {
+        const QPoint at(4, 4);
+        QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(widget, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(widget, &release);
+    }
+
+    hv::qt::Presenter presenter;
+};
+
+CServerInfo Office() {
+    CServerInfo d;
+    d.SetDestinationName(Sjis("本社3F").c_str());
+    d.SetServerAddress("printserver.example.com");
+    d.SetProxyHost("proxy.example.com");
+    d.SetProxyPort(8080);
+    d.SetUserName("alice");
+    d.SetPassword("secret");
+    d.SetPrinterName("ZT-PW4410/Engine/2 Server");
+    d.SetPrinterCount(1);
+    return d;
+}
+
+TEST_F(DestinationScreenshot, DestinationDialogInEditModeWithProxyAndLogin) {
+    CServerInfoDlg dialog(Office(), CServerInfoDlg::kEdit);
+    QImage shot;
+    WhenShown([&] {
+        if (QWidget* window = presenter.WidgetFor(dialog.m_hWnd))
+            shot = window->grab().toImage();
+        dialog.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.size(), QSize(::MulDiv(232, 6, 4), ::MulDiv(166, 12, 8)));
+    Save(shot, "qt_destination_dialog.png");
+}
+
+TEST_F(DestinationScreenshot, DestinationListWithTheChosenDestination) {
+    CServerInfoArray destinations;
+    destinations.Add(Office());
+    CServerInfo branch;
+    branch.SetDestinationName(Sjis("支店").c_str());
+    branch.SetServerAddress("192.168.10.20");
+    branch.SetPrinterName("ZT-PW4410-1");
+    destinations.Add(branch);
+    CServerConfigDlg dialog(Sjis("本社3F").c_str());
+    dialog.m_pDestinations = &destinations;
+    QImage shot;
+    WhenShown([&] {
+        if (QWidget* window = presenter.WidgetFor(dialog.m_hWnd))
+            shot = window->grab().toImage();
+        dialog.EndDialog(IDOK);
+    });
+    dialog.DoModal();
+    ASSERT_FALSE(shot.isNull());
+    Save(shot, "qt_destination_list_dialog.png");
+}
+
+// The smaller windows of the printer choice and the profile download, as a user first sees them.
+TEST_F(DestinationScreenshot, PrinterChoicesAndTheProfileDownload) {
+    auto shoot = [this](CDialog& dialog, const char* file) {
+        QImage shot;
+        WhenShown([&] {
+            if (QWidget* window = presenter.WidgetFor(dialog.m_hWnd))
+                shot = window->grab().toImage();
+            dialog.EndDialog(IDCANCEL);
+        });
+        dialog.DoModal();
+        ASSERT_FALSE(shot.isNull()) << file;
+        Save(shot, file);
+    };
+    CSelectPrinterDlg choice;
+    for (const char* name : {"ZT-PW4410-Engine/2 Server", "ZT-PW4410-Engine/1 Server", "ZT-PW4410-Engine/3 Server"})
+        choice.AddPrinterName(name);
+    shoot(choice, "qt_select_printer_dialog.png");
+
+    CStringArray names;
+    for (const char* name : {"ZT-PW4410-Engine/3", "ZT-PW4410-Engine/4"})
+        names.Add(name);
+    CProfileDownloadSelPrint engines(names);
+    shoot(engines, "qt_profile_select_printer_dialog.png");
+
+    CProfileDownloadDialog download;
+    download.m_strProfileName = Sjis("なし").c_str();
+    shoot(download, "qt_profile_download_dialog.png");
+}
+
+// The check boxes lie inside the file dialog and take the user's clicks while it is modal.
+TEST_F(DestinationScreenshot, SaveSettingsDialogHostsItsCheckBoxes) {
+    CKwdSaveDlg dialog(FALSE, "vxC", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       Sjis("Varnex設定ファイル (*.vxC)|*.vxC|すべてのファイル (*.*)|*.*||").c_str());
+    QImage shot;
+    bool orderEnabledBefore = false, orderEnabledAfter = true;
+    WhenShown([&] {
+        QWidget* fileDialog = QApplication::activeModalWidget();
+        ASSERT_NE(qobject_cast<QFileDialog*>(fileDialog), nullptr);
+        HWND extension = dialog.m_hWnd;
+        ASSERT_NE(extension, nullptr);
+        QWidget* direct = presenter.WidgetFor(::GetDlgItem(extension, varnex::IDC_KWDSAVE_DIRECT));
+        ASSERT_NE(direct, nullptr);
+        EXPECT_TRUE(fileDialog->isAncestorOf(direct));
+        EXPECT_TRUE(direct->isVisible());
+        orderEnabledBefore = ::IsWindowEnabled(::GetDlgItem(extension, varnex::IDC_KWDSAVE_ORDER));
+        ClickWidget(direct);
+        // The click reaches the model as input of its loop; look once the loop has dispatched it.
+        WhenShown([&, fileDialog, extension] {
+            orderEnabledAfter = ::IsWindowEnabled(::GetDlgItem(extension, varnex::IDC_KWDSAVE_ORDER));
+            fileDialog->resize(720, 480);
+            QApplication::processEvents();
+            presenter.Sync();
+            shot = fileDialog->grab().toImage();
+            qobject_cast<QFileDialog*>(fileDialog)->reject();
+        });
+    });
+    // Without a program (and its INI file) both boxes start unticked.
+    EXPECT_EQ(dialog.DoModal(), 0);
+    EXPECT_FALSE(orderEnabledBefore);
+    EXPECT_TRUE(orderEnabledAfter) << "the click on the first box reached the model";
+    EXPECT_EQ(dialog.m_nDirect, 1);
+    ASSERT_FALSE(shot.isNull());
+    Save(shot, "qt_save_settings_dialog.png");
+}
+
+} // namespace
