@@ -59,6 +59,16 @@ std::string CutSafe(std::string_view text, std::size_t limit) {
     return std::string(text.substr(0, cp932::SafeCutLength(text, limit)));
 }
 
+// A written value never holds a line end or a TAB, which would end its line or item and let the
+// rest read back as items of their own: they become spaces, as in the option stream. Neither byte
+// is ever part of a CP932 character.
+std::string Flat(std::string text) {
+    for (char& c : text)
+        if (c == '\t' || c == '\r' || c == '\n')
+            c = ' ';
+    return text;
+}
+
 // A cursor over the file's bytes that knows its line number and can step back to a mark.
 class Reader {
 public:
@@ -372,23 +382,12 @@ private:
 
 // Reads a whole settings file; false with the report refused when it can't be read or is too large.
 bool ReadSettingsBytes(const char* path, std::string& data, SettingsFileReport& report) {
-    ULONGLONG size = 0;
-    if (!path || !hv::IsFile(path) || !hv::GetFileSize64(path, size)) {
-        report.refused = true;
-        report.issues.push_back({SettingsFileIssueKind::Unreadable, 0, ""});
-        return false;
-    }
-    if (size > CDropKwdFileManager::kMaxFileSize) {
-        report.refused = true;
-        report.issues.push_back({SettingsFileIssueKind::TooLarge, 0, ""});
-        return false;
-    }
-    if (!hv::ReadFileContents(path, data)) {
-        report.refused = true;
-        report.issues.push_back({SettingsFileIssueKind::Unreadable, 0, ""});
-        return false;
-    }
-    return true;
+    if (path && hv::ReadRegularFile(path, CDropKwdFileManager::kMaxFileSize, data))
+        return true;
+    report.refused = true;
+    const bool tooLarge = path && GetLastError() == ERROR_FILE_TOO_LARGE;
+    report.issues.push_back({tooLarge ? SettingsFileIssueKind::TooLarge : SettingsFileIssueKind::Unreadable, 0, ""});
+    return false;
 }
 
 // Offsets of the item of key in an option line: from its first key byte to the TAB that ends its value
@@ -453,7 +452,7 @@ void AppendKeyValue(std::string& out, std::string_view key, std::string_view val
         return;
     out.append(key.substr(0, std::size_t(CDropKwdFileManager::kSectionKeyCapacity - 1)));
     out.push_back('=');
-    out.append(CutSafe(value, std::size_t(CDropKwdFileManager::kSectionValueCapacity - 1)));
+    out.append(Flat(CutSafe(value, std::size_t(CDropKwdFileManager::kSectionValueCapacity - 1))));
     out.push_back(kLf);
 }
 
@@ -537,8 +536,11 @@ CString FormatSettingsFileReport(const CString& path, const SettingsFileReport& 
     return text;
 }
 
-void SetDestinationScrambleStart(std::uint8_t start) {
+bool SetDestinationScrambleStart(std::uint8_t start) {
+    if (start < kLowestDestinationScrambleStart)
+        return false;
     g_scrambleStart = start;
+    return true;
 }
 std::uint8_t GetDestinationScrambleStart() {
     return g_scrambleStart;
@@ -631,7 +633,7 @@ void CDropKwdFileManager::SetOptionItem(std::string_view key, std::string_view v
     item.reserve(key.size() + 1 + value.size());
     item.append(key);
     item.push_back('=');
-    item.append(value);
+    item.append(Flat(std::string(value)));
     if (const std::optional<ItemSpan> span = FindOptionItem(m_optionLine, key)) {
         m_optionLine.replace(span->start, span->end - span->start, item);
         return;
@@ -649,7 +651,7 @@ std::string CDropKwdFileManager::FormatFile(const CDropKwdSetting& setting) {
     out += std::to_string(favorite.m_nHeader2) + "\n";
     out += std::to_string(favorite.m_nHeader3) + "\n";
     out += "Comment=";
-    out += CutSafe(favorite.m_szComment, CFavoriteSetting::kCommentSize - 1);
+    out += Flat(CutSafe(favorite.m_szComment, CFavoriteSetting::kCommentSize - 1));
     out += "\n";
 
     if (m_keys) {
