@@ -11,6 +11,7 @@
 #include <atomic>
 #include <climits>
 #include <cstring>
+#include <new>
 #include <optional>
 
 namespace {
@@ -278,7 +279,12 @@ public:
             } else if (name.compare(0, 6, "Server") == 0) {
                 CServerInfo destination;
                 ReadSection(line, [&](const std::string& key, const std::string& value) {
-                    return ApplyDestinationItem(destination, key, value);
+                    bool stored = true;
+                    const bool known = ApplyDestinationItem(destination, key, value, stored);
+                    // A value with a control character (a TAB) stays out of the destination.
+                    if (known && !stored)
+                        Note(SettingsFileIssueKind::ValueRefused, itemLine_, key);
+                    return known;
                 });
                 setting.m_destinations.Add(destination);
             } else if (!name.empty() || cut) {
@@ -315,6 +321,7 @@ private:
                     Note(SettingsFileIssueKind::Truncated, line, item.key);
                 return;
             }
+            itemLine_ = line;
             if (!apply(item.key, item.value)) {
                 Note(SettingsFileIssueKind::UnknownKey, line, item.key);
                 continue;
@@ -354,19 +361,20 @@ private:
         return true;
     }
 
-    static bool ApplyDestinationItem(CServerInfo& d, const std::string& key, const std::string& value) {
+    // false for a key the section does not know; stored false when the destination refused the value.
+    static bool ApplyDestinationItem(CServerInfo& d, const std::string& key, const std::string& value, bool& stored) {
         if (key == "NAME")
-            d.SetDestinationName(value.c_str());
+            stored = d.SetDestinationName(value.c_str());
         else if (key == "ADDRESS")
-            d.SetServerAddress(value.c_str());
+            stored = d.SetServerAddress(value.c_str());
         else if (key == "PRINTER")
-            d.SetPrinterName(value.c_str());
+            stored = d.SetPrinterName(value.c_str());
         else if (key == "PROXY")
-            d.SetProxyHost(value.c_str());
+            stored = d.SetProxyHost(value.c_str());
         else if (key == "PORT")
             d.SetProxyPort(TextToInt(value));
         else if (key == "USERNAME")
-            d.SetUserName(value.c_str());
+            stored = d.SetUserName(value.c_str());
         else if (key == "PASSWORD")
             d.SetPassword(UnscrambleDestinationPassword(value).c_str());
         else if (key == "IOTNUM")
@@ -378,6 +386,7 @@ private:
 
     Reader reader_;
     SettingsFileReport& report_;
+    int itemLine_ = 0; // line of the section item being applied
 };
 
 // Reads a whole settings file; false with the report refused when it can't be read or is too large.
@@ -587,7 +596,15 @@ int CDropKwdFileManager::Load(CDropKwdSetting* setting, const char* path) {
     std::string data;
     if (!ReadSettingsBytes(path, data, m_report))
         return 0;
-    return LoadFromBytes(setting, data);
+    try {
+        return LoadFromBytes(setting, data);
+    } catch (const std::bad_alloc&) {
+        // LoadFromBytes works on copies, so the caller's setting is as it was.
+        m_report = SettingsFileReport{};
+        m_report.refused = true;
+        m_report.issues.push_back({SettingsFileIssueKind::Unreadable, 0, ""});
+        return 0;
+    }
 }
 
 int CDropKwdFileManager::LoadFromBytes(CDropKwdSetting* setting, std::string_view data) {

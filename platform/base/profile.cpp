@@ -6,6 +6,7 @@
 #include "platform/base/system.h"
 
 #include <cstring>
+#include <new>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -48,7 +49,7 @@ struct Ini {
     DWORD refusal = ERROR_SUCCESS;
 };
 
-Ini Load(const CString& fileName) {
+Ini Parse(const CString& fileName) {
     Ini ini;
     std::string data;
     if (!hv::ReadRegularFile(fileName, hv::kMaxProfileFileSize, data)) {
@@ -83,6 +84,17 @@ Ini Load(const CString& fileName) {
         ini.lines.push_back(std::move(line));
     }
     return ini;
+}
+
+// The file's lines; running out of memory refuses the file like any other reason.
+Ini Load(const CString& fileName) {
+    try {
+        return Parse(fileName);
+    } catch (const std::bad_alloc&) {
+        Ini refused;
+        refused.refusal = ERROR_NOT_ENOUGH_MEMORY;
+        return refused;
+    }
 }
 
 // Load, and a refused file reported once to the user (with the lock let go meanwhile: the message may

@@ -83,6 +83,23 @@ TEST(SettingsSafety, SavedFileReadsBackWithTheSameDestinationsWhateverTheValuesH
     EXPECT_NE(ddb::GetPrintOptionValue(read.m_printSetting.m_option, "PG_NUMBR", true).value_or("?"), "9");
 }
 
+TEST(SettingsSafety, AFileValueWithAControlCharacterIsReportedNotStored) {
+    MessageCatcher messages;
+    const TempFolder tmp;
+    const std::string path = tmp.Write("tab.vxC", "2\n20\n0\nComment=\n\nSettings\nSwitch\n"
+                                                  "Server0\nNAME=Office\nPRINTER=ZT-PW4410\x01X\nIOTNUM=1\n");
+    CDropKwdFileManager reader(nullptr);
+    CDropKwdSetting read;
+    ASSERT_EQ(reader.Load(&read, path.c_str()), 1);
+    ASSERT_EQ(read.m_destinations.GetSize(), 1);
+    EXPECT_EQ(read.m_destinations[0].GetDestinationName().str(), "Office");
+    EXPECT_TRUE(read.m_destinations[0].GetPrinterName().IsEmpty());
+    ASSERT_EQ(reader.GetReport().issues.size(), 1u);
+    EXPECT_EQ(reader.GetReport().issues[0].kind, SettingsFileIssueKind::ValueRefused);
+    EXPECT_EQ(reader.GetReport().issues[0].line, 10);
+    EXPECT_EQ(reader.GetReport().issues[0].detail, "PRINTER");
+}
+
 TEST(SettingsSafety, ScrambleStartBelow0x40IsRefusedAndEveryAcceptedStartKeepsEveryByte) {
     // Symptom: a start byte below 0x40 scrambled some passwords into TAB, LF or NUL, and the next read
     // of the settings file lost them.
