@@ -2,7 +2,7 @@
 # One GoogleTest executable; its cases are discovered when CTest runs, and each runs as a process of
 # its own. The main of tests/support gives every such process a fresh temporary HOME (and XDG
 # folders) so that settings and known folders never touch the user's; temporary folders go under
-# HV_TEST_TMP.
+# HV_TEST_TMP. Each case carries the executable's name as its label (ctest -L).
 function(hv_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -10,7 +10,7 @@ function(hv_add_test name)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
     target_compile_definitions(${name} PRIVATE HV_SOURCE_DIR="${CMAKE_SOURCE_DIR}" HV_BINARY_DIR="${CMAKE_BINARY_DIR}")
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT 300 ENVIRONMENT "HV_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp")
+        PROPERTIES TIMEOUT 300 LABELS ${name} ENVIRONMENT "HV_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp")
 endfunction()
 
 # hv_folder_library(NAME [SHARED] LIBS lib...)

@@ -82,7 +82,9 @@ void JobSaveWorker(QuorilJob* job) {
     const char* path = job->jobFilePath.c_str();
     int code = QUORIL_FAILED;
     CFile out;
-    if (out.Open(path, CFile::modeCreate | CFile::modeWrite)) {
+    // The job file is written beside the chosen one and takes its place only once complete: a job
+    // that did not finish leaves the file the user chose to overwrite as it was, and nothing else.
+    if (out.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::modeAtomicReplace)) {
         try {
             code = WriteJobFile(job, out, job->cancelEvent, [&](ULONGLONG copied) {
                 NotifyJob(id, window, function, kQuorilKindProgress, LPARAM(copied), message);
@@ -93,16 +95,16 @@ void JobSaveWorker(QuorilJob* job) {
         } catch (...) {
             code = QUORIL_SERVER_RESULT;
         }
-        try {
-            out.Close();
-        } catch (CFileException* e) {
-            e->Delete();
-            if (code == QUORIL_OK)
+        if (code != QUORIL_OK) {
+            out.Abort();
+        } else {
+            try {
+                out.Close();
+            } catch (CFileException* e) {
+                e->Delete();
                 code = QUORIL_SERVER_RESULT;
+            }
         }
-        // A job that did not finish leaves no job file behind.
-        if (code != QUORIL_OK)
-            ::DeleteFile(path);
     }
     NotifyJob(id, window, function, kQuorilKindFinished, LPARAM(code), message);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/base/cp932.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -182,10 +183,16 @@ int LeadingInteger(const std::string& value) {
 void AppendPrinterNames(const std::string& value, std::vector<std::string>& names) {
     std::string name;
     bool pending = false;
+    // A decoded control byte (a NUL that would split the name in the copied list, a line end that
+    // would forge lines of a settings file) makes the whole name refused.
+    const auto arrive = [&names](const std::string& n) {
+        if (std::none_of(n.begin(), n.end(), [](char b) { return static_cast<unsigned char>(b) < 0x20 || b == 0x7F; }))
+            names.push_back(n);
+    };
     for (size_t i = 0; i < value.size(); ++i) {
         char c = value[i];
         if (c == '\t') {
-            names.push_back(name);
+            arrive(name);
             name.clear();
             pending = false;
             continue;
@@ -199,7 +206,7 @@ void AppendPrinterNames(const std::string& value, std::vector<std::string>& name
         }
     }
     if (pending)
-        names.push_back(name);
+        arrive(name);
 }
 
 std::string JobFileOptionText(const QuorilServer& server, const std::vector<std::string>& options,
@@ -216,9 +223,14 @@ std::string JobFileOptionText(const QuorilServer& server, const std::vector<std:
     std::string printer = FixedText(server.printerName, sizeof server.printerName);
     // The separator comes first only when something stands before it, so no empty item is written.
     text += (text.empty() && server.fileServerSetting == 0 ? "" : "\t\t");
-    text += "OUT_DEVC=" + PrinterLeafName(printer);
-    text += "\t\tNOUI_USR=" + userName;
-    text += "\t\tDOC_NAME=" + DocumentFileName(documentPath);
+    // These three stand unescaped between TAB pairs: a TAB of their own would start an item.
+    const auto spaced = [](std::string value) {
+        std::replace(value.begin(), value.end(), '\t', ' ');
+        return value;
+    };
+    text += "OUT_DEVC=" + spaced(PrinterLeafName(printer));
+    text += "\t\tNOUI_USR=" + spaced(userName);
+    text += "\t\tDOC_NAME=" + spaced(DocumentFileName(documentPath));
     return text;
 }
 

@@ -49,7 +49,7 @@ void SplitReplyLine(const std::string& line, std::string& key, std::string& valu
 // The value's leading decimal integer, 0 when it has none.
 int LeadingInteger(const std::string& value);
 // Appends the TAB-ended, %XX-escaped names of a Y_PRINTER value. A "%" not followed by two
-// hexadecimal digits stands for itself.
+// hexadecimal digits stands for itself. A name holding a control byte once decoded is left out.
 void AppendPrinterNames(const std::string& value, std::vector<std::string>& names);
 
 // Option text of a job file: items joined by two TABs, then OUT_DEVC, NOUI_USR and DOC_NAME.

@@ -163,7 +163,8 @@ CServerCatalog::CServerCatalog() {
 
 CServerCatalog::ReadResult CServerCatalog::ReadWhole(LPCTSTR path) {
     CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::shareExclusive))
+    // A FIFO or device under the catalogue's name would block the open or never end.
+    if (!file.Open(path, CFile::modeRead | CFile::shareExclusive | CFile::modeRegularOnly))
         return ReadResult::NotOpened;
     char chunk[2048];
     try {

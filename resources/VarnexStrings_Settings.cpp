@@ -24,6 +24,7 @@ const hv::StringResource kSettingsStrings[] = {
     {IDS_SETTINGS_ISSUE_STRAY_LINE, "どのセクションにも属さない行を無視しました。"},
     {IDS_SETTINGS_ISSUE_MORE, "ほか%d件"},
     {IDS_SETTINGS_ISSUE_UNREADABLE, "ファイルを読み込めません。"},
+    {IDS_SETTINGS_CONTROL_CHARACTER, "改行やタブなどの制御文字を含む文字列は設定できません。"},
 };
 const std::size_t kSettingsStringCount = sizeof kSettingsStrings / sizeof kSettingsStrings[0];
 

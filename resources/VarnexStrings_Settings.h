@@ -26,6 +26,7 @@ enum SettingsStringId : UINT {
     IDS_SETTINGS_ISSUE_STRAY_LINE = 4952,
     IDS_SETTINGS_ISSUE_MORE = 4953,
     IDS_SETTINGS_ISSUE_UNREADABLE = 4954,
+    IDS_SETTINGS_CONTROL_CHARACTER = 4955,
 };
 
 extern const hv::StringResource kSettingsStrings[];

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format and length of the source files and that the libraries
 # depend one way, fuzzes the settings-file reader for a bounded time, builds the normal and the
-# sanitizer build, and runs all tests in both.
+# sanitizer build, and runs all tests in both; then the thread-sanitizer run of the base, HTTP and
+# communication tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -25,4 +26,6 @@ for kind in normal asan; do
     echo "=== $kind tests"
     ctest --test-dir "$dir" -j "$(nproc)" --output-on-failure || status=1
 done
+echo "=== thread sanitizer: base, HTTP and communication tests"
+bash scripts/tsan.sh || status=1
 exit $status

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <climits>
 #include <cstring>
+#include <new>
 #include <optional>
 
 namespace {
@@ -57,6 +58,16 @@ bool IsValidText(std::string_view text) {
 
 std::string CutSafe(std::string_view text, std::size_t limit) {
     return std::string(text.substr(0, cp932::SafeCutLength(text, limit)));
+}
+
+// A written value never holds a line end or a TAB, which would end its line or item and let the
+// rest read back as items of their own: they become spaces, as in the option stream. Neither byte
+// is ever part of a CP932 character.
+std::string Flat(std::string text) {
+    for (char& c : text)
+        if (c == '\t' || c == '\r' || c == '\n')
+            c = ' ';
+    return text;
 }
 
 // A cursor over the file's bytes that knows its line number and can step back to a mark.
@@ -268,7 +279,12 @@ public:
             } else if (name.compare(0, 6, "Server") == 0) {
                 CServerInfo destination;
                 ReadSection(line, [&](const std::string& key, const std::string& value) {
-                    return ApplyDestinationItem(destination, key, value);
+                    bool stored = true;
+                    const bool known = ApplyDestinationItem(destination, key, value, stored);
+                    // A value with a control character (a TAB) stays out of the destination.
+                    if (known && !stored)
+                        Note(SettingsFileIssueKind::ValueRefused, itemLine_, key);
+                    return known;
                 });
                 setting.m_destinations.Add(destination);
             } else if (!name.empty() || cut) {
@@ -305,6 +321,7 @@ private:
                     Note(SettingsFileIssueKind::Truncated, line, item.key);
                 return;
             }
+            itemLine_ = line;
             if (!apply(item.key, item.value)) {
                 Note(SettingsFileIssueKind::UnknownKey, line, item.key);
                 continue;
@@ -344,19 +361,20 @@ private:
         return true;
     }
 
-    static bool ApplyDestinationItem(CServerInfo& d, const std::string& key, const std::string& value) {
+    // false for a key the section does not know; stored false when the destination refused the value.
+    static bool ApplyDestinationItem(CServerInfo& d, const std::string& key, const std::string& value, bool& stored) {
         if (key == "NAME")
-            d.SetDestinationName(value.c_str());
+            stored = d.SetDestinationName(value.c_str());
         else if (key == "ADDRESS")
-            d.SetServerAddress(value.c_str());
+            stored = d.SetServerAddress(value.c_str());
         else if (key == "PRINTER")
-            d.SetPrinterName(value.c_str());
+            stored = d.SetPrinterName(value.c_str());
         else if (key == "PROXY")
-            d.SetProxyHost(value.c_str());
+            stored = d.SetProxyHost(value.c_str());
         else if (key == "PORT")
             d.SetProxyPort(TextToInt(value));
         else if (key == "USERNAME")
-            d.SetUserName(value.c_str());
+            stored = d.SetUserName(value.c_str());
         else if (key == "PASSWORD")
             d.SetPassword(UnscrambleDestinationPassword(value).c_str());
         else if (key == "IOTNUM")
@@ -368,27 +386,17 @@ private:
 
     Reader reader_;
     SettingsFileReport& report_;
+    int itemLine_ = 0; // line of the section item being applied
 };
 
 // Reads a whole settings file; false with the report refused when it can't be read or is too large.
 bool ReadSettingsBytes(const char* path, std::string& data, SettingsFileReport& report) {
-    ULONGLONG size = 0;
-    if (!path || !hv::IsFile(path) || !hv::GetFileSize64(path, size)) {
-        report.refused = true;
-        report.issues.push_back({SettingsFileIssueKind::Unreadable, 0, ""});
-        return false;
-    }
-    if (size > CDropKwdFileManager::kMaxFileSize) {
-        report.refused = true;
-        report.issues.push_back({SettingsFileIssueKind::TooLarge, 0, ""});
-        return false;
-    }
-    if (!hv::ReadFileContents(path, data)) {
-        report.refused = true;
-        report.issues.push_back({SettingsFileIssueKind::Unreadable, 0, ""});
-        return false;
-    }
-    return true;
+    if (path && hv::ReadRegularFile(path, CDropKwdFileManager::kMaxFileSize, data))
+        return true;
+    report.refused = true;
+    const bool tooLarge = path && GetLastError() == ERROR_FILE_TOO_LARGE;
+    report.issues.push_back({tooLarge ? SettingsFileIssueKind::TooLarge : SettingsFileIssueKind::Unreadable, 0, ""});
+    return false;
 }
 
 // Offsets of the item of key in an option line: from its first key byte to the TAB that ends its value
@@ -453,7 +461,7 @@ void AppendKeyValue(std::string& out, std::string_view key, std::string_view val
         return;
     out.append(key.substr(0, std::size_t(CDropKwdFileManager::kSectionKeyCapacity - 1)));
     out.push_back('=');
-    out.append(CutSafe(value, std::size_t(CDropKwdFileManager::kSectionValueCapacity - 1)));
+    out.append(Flat(CutSafe(value, std::size_t(CDropKwdFileManager::kSectionValueCapacity - 1))));
     out.push_back(kLf);
 }
 
@@ -537,8 +545,11 @@ CString FormatSettingsFileReport(const CString& path, const SettingsFileReport& 
     return text;
 }
 
-void SetDestinationScrambleStart(std::uint8_t start) {
+bool SetDestinationScrambleStart(std::uint8_t start) {
+    if (start < kLowestDestinationScrambleStart)
+        return false;
     g_scrambleStart = start;
+    return true;
 }
 std::uint8_t GetDestinationScrambleStart() {
     return g_scrambleStart;
@@ -585,7 +596,15 @@ int CDropKwdFileManager::Load(CDropKwdSetting* setting, const char* path) {
     std::string data;
     if (!ReadSettingsBytes(path, data, m_report))
         return 0;
-    return LoadFromBytes(setting, data);
+    try {
+        return LoadFromBytes(setting, data);
+    } catch (const std::bad_alloc&) {
+        // LoadFromBytes works on copies, so the caller's setting is as it was.
+        m_report = SettingsFileReport{};
+        m_report.refused = true;
+        m_report.issues.push_back({SettingsFileIssueKind::Unreadable, 0, ""});
+        return 0;
+    }
 }
 
 int CDropKwdFileManager::LoadFromBytes(CDropKwdSetting* setting, std::string_view data) {
@@ -631,7 +650,7 @@ void CDropKwdFileManager::SetOptionItem(std::string_view key, std::string_view v
     item.reserve(key.size() + 1 + value.size());
     item.append(key);
     item.push_back('=');
-    item.append(value);
+    item.append(Flat(std::string(value)));
     if (const std::optional<ItemSpan> span = FindOptionItem(m_optionLine, key)) {
         m_optionLine.replace(span->start, span->end - span->start, item);
         return;
@@ -649,7 +668,7 @@ std::string CDropKwdFileManager::FormatFile(const CDropKwdSetting& setting) {
     out += std::to_string(favorite.m_nHeader2) + "\n";
     out += std::to_string(favorite.m_nHeader3) + "\n";
     out += "Comment=";
-    out += CutSafe(favorite.m_szComment, CFavoriteSetting::kCommentSize - 1);
+    out += Flat(CutSafe(favorite.m_szComment, CFavoriteSetting::kCommentSize - 1));
     out += "\n";
 
     if (m_keys) {

@@ -58,7 +58,10 @@ CString FormatSettingsFileReport(const CString& path, const SettingsFileReport& 
 // scrambled byte is TAB, CR, LF, "=" or NUL. The start byte is a setting (the default reads every file
 // this program wrote).
 inline constexpr std::uint8_t kDefaultDestinationScrambleStart = 0x5A;
-void SetDestinationScrambleStart(std::uint8_t start);
+// A lower start byte would scramble some passwords into TAB, LF or NUL, which the next read loses:
+// refused (false, the start unchanged).
+inline constexpr std::uint8_t kLowestDestinationScrambleStart = 0x40;
+bool SetDestinationScrambleStart(std::uint8_t start);
 std::uint8_t GetDestinationScrambleStart();
 std::string ScrambleDestinationPassword(std::string_view plain);
 std::string UnscrambleDestinationPassword(std::string_view scrambled);

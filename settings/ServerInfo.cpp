@@ -1,5 +1,7 @@
 #include "settings/ServerInfo.h"
 
+#include "resources/VarnexStrings_Settings.h"
+
 #include <cstring>
 
 namespace {
@@ -54,22 +56,49 @@ CServerInfo& CServerInfo::operator=(const CServerInfo& other) {
     return *this;
 }
 
-void CServerInfo::SetPrinterName(const char* text) {
-    m_strPrinterName = CutText(text, kMaxPrinterName);
-    m_nModelKind = GetPrinterModelKind(m_strPrinterName);
+bool CServerInfo::HasControlCharacter(const char* text) {
+    for (const char* p = text; p && *p; ++p)
+        if (static_cast<unsigned char>(*p) < 0x20 || *p == 0x7F)
+            return true;
+    return false;
 }
 
-void CServerInfo::SetDestinationName(const char* text) {
-    m_strDestinationName = CutText(text, kMaxDestinationName);
+CString CServerInfo::RefusalMessage() {
+    CString message;
+    message.LoadString(varnex::IDS_SETTINGS_CONTROL_CHARACTER);
+    return message;
 }
-void CServerInfo::SetServerAddress(const char* text) {
-    m_strServerAddress = CutText(text, kMaxHostName);
+
+bool CServerInfo::SetPrinterName(const char* text) {
+    if (HasControlCharacter(text))
+        return false;
+    m_strPrinterName = CutText(text, kMaxPrinterName);
+    m_nModelKind = GetPrinterModelKind(m_strPrinterName);
+    return true;
 }
-void CServerInfo::SetProxyHost(const char* text) {
-    m_strProxyHost = CutText(text, kMaxHostName);
+
+namespace {
+
+bool SetText(CString& field, const char* text, int limit) {
+    if (CServerInfo::HasControlCharacter(text))
+        return false;
+    field = CutText(text, limit);
+    return true;
 }
-void CServerInfo::SetUserName(const char* text) {
-    m_strUserName = CutText(text, kMaxUserName);
+
+} // namespace
+
+bool CServerInfo::SetDestinationName(const char* text) {
+    return SetText(m_strDestinationName, text, kMaxDestinationName);
+}
+bool CServerInfo::SetServerAddress(const char* text) {
+    return SetText(m_strServerAddress, text, kMaxHostName);
+}
+bool CServerInfo::SetProxyHost(const char* text) {
+    return SetText(m_strProxyHost, text, kMaxHostName);
+}
+bool CServerInfo::SetUserName(const char* text) {
+    return SetText(m_strUserName, text, kMaxUserName);
 }
 void CServerInfo::SetPassword(const char* text) {
     m_strPassword = CutText(text, kMaxPassword);

@@ -24,13 +24,20 @@ public:
     CServerInfo(const CServerInfo& other);
     CServerInfo& operator=(const CServerInfo& other);
 
-    // Text setters keep at most the field's limit of bytes, never half a double-byte character.
-    void SetPrinterName(const char* text); // also derives the model kind
-    void SetDestinationName(const char* text);
-    void SetServerAddress(const char* text);
-    void SetProxyHost(const char* text);
-    void SetUserName(const char* text);
+    // Text setters keep at most the field's limit of bytes, never half a double-byte character. The
+    // settings file holds these texts as they stand, so one with a control character (a line end or
+    // TAB would end its line, and the rest would read as items of their own) is refused: false, the
+    // field unchanged, and RefusalMessage tells the user why. The password takes any byte: the file
+    // holds it scrambled.
+    bool SetPrinterName(const char* text); // also derives the model kind
+    bool SetDestinationName(const char* text);
+    bool SetServerAddress(const char* text);
+    bool SetProxyHost(const char* text);
+    bool SetUserName(const char* text);
     void SetPassword(const char* text); // plain text in memory; scrambled only in settings files
+    static CString RefusalMessage();
+    // True when text holds a byte below 0x20 or 0x7F (neither is ever part of a CP932 character).
+    static bool HasControlCharacter(const char* text);
     void SetProxyPort(int port) { m_nProxyPort = port; }
     void SetPrinterCount(int count) { m_nPrinterCount = count; }
 

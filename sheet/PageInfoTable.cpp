@@ -96,10 +96,16 @@ BOOL CPageInfoTable::Open() {
     if (m_path.IsEmpty())
         return FALSE;
     CFileException error;
-    if (m_file.Open(m_path, CFile::modeRead | CFile::typeText, &error))
+    if (m_file.Open(m_path, CFile::modeRead | CFile::typeText | CFile::modeRegularOnly, &error)) {
+        m_file.SetReadLimit(kMaxFileSize);
         return TRUE;
+    }
     CString format;
     CString message;
+    if (error.m_lOsError == LONG(ERROR_BAD_FILE_TYPE)) {
+        error.ReportError(kErrorIcon);
+        return FALSE;
+    }
     if (error.m_cause == CFileException::fileNotFound) {
         format.LoadString(kIdsPageInfoMissing);
         message.Format(format, static_cast<LPCTSTR>(m_path));

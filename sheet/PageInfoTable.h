@@ -56,6 +56,9 @@ struct PageInfoEntry {
 
 class CPageInfoTable {
 public:
+    // No page-information file comes near this; a larger one is refused with a message and leaves
+    // the table empty.
+    static constexpr ULONGLONG kMaxFileSize = 1024 * 1024;
     // Loads the file at path at once; a file that cannot be opened is reported (messages 18502,
     // 18503) and leaves the table empty.
     explicit CPageInfoTable(const CString& path);

@@ -5,6 +5,7 @@
 #include "platform/base/files.h"
 
 #include <bit>
+#include <new>
 #include <cstring>
 #include <string_view>
 
@@ -163,9 +164,14 @@ int LoadSpotDataFiles(const SpotFileList& files, SpotRecordList& library, SpotRe
 int ReadSpotDataFile(const SpotFileEntry& entry, SpotRecordList& records) {
     // Packed files are unpacked in memory; the data folder is never written while reading.
     std::string contents;
-    if (!hv::ReadFileContents(CString(entry.path), contents))
+    if (!hv::ReadRegularFile(CString(entry.path), kMaxSpotFileSize, contents))
         return 1;
-    return DecodeSpotData(std::vector<unsigned char>(contents.begin(), contents.end()), records) ? 0 : 1;
+    try {
+        return DecodeSpotData(std::vector<unsigned char>(contents.begin(), contents.end()), records) ? 0 : 1;
+    } catch (const std::bad_alloc&) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return 1;
+    }
 }
 
 int WriteSpotDataFile(const SpotRecordList& records, const std::string& path) {

@@ -43,7 +43,10 @@ int EnumerateSpotDataFiles(const std::string& dataFolder, SpotFileList& files);
 // 0 done; 1 when a file cannot be read (what was merged before stays).
 int LoadSpotDataFiles(const SpotFileList& files, SpotRecordList& library, SpotRecordList& changed,
                       SpotRecordList& added);
-// 0 done; 1 when the file cannot be read (nothing appended).
+// No spot-colour file comes near this; a larger one is refused unread (ERROR_FILE_TOO_LARGE).
+constexpr std::uint64_t kMaxSpotFileSize = 4 * 1024 * 1024;
+// 0 done; 1 when the file cannot be read, is refused or no data file (nothing appended; the last
+// error tells which for a refused file).
 int ReadSpotDataFile(const SpotFileEntry& entry, SpotRecordList& records);
 // 0 written; 1 failed (the file at path is then unchanged).
 int WriteSpotDataFile(const SpotRecordList& records, const std::string& path);

@@ -14,6 +14,8 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,9 +85,7 @@ bool Search(LPCTSTR pattern, std::vector<WIN32_FIND_DATA>& found, CString* root)
     const CString namePattern = text.Mid(sep + 1);
     std::string osFolder = hv::ToOsPath(folder.IsEmpty() ? std::string_view(".") : folder.view());
     if (root) {
-        char full[4096];
-        GetFullPathName(folder.IsEmpty() ? "." : folder.GetString(), sizeof full, full, nullptr);
-        *root = full;
+        *root = hv::GetFullPath(folder.IsEmpty() ? CString(".") : folder);
         if (root->GetLength() > 1 && hv::IsPathSeparator(root->GetAt(root->GetLength() - 1)))
             root->Truncate(root->GetLength() - 1);
     }
@@ -126,13 +126,109 @@ bool Search(LPCTSTR pattern, std::vector<WIN32_FIND_DATA>& found, CString* root)
     return true;
 }
 
-// Creates a new empty file beside the target under a name no file of the folder had, for one
-// writer's atomic replace; its descriptor (and name in temporary), or -1 with errno set.
-int CreateTemporaryBeside(const std::string& osTarget, std::string& temporary) {
-    std::string name = osTarget + ".~XXXXXX";
-    const int fd = mkstemp(name.data());
-    if (fd >= 0)
-        temporary = std::move(name);
+constexpr char kTemporaryMark[] = ".~";
+constexpr std::size_t kTemporaryTagLength = 6;
+constexpr char kTemporaryTagChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// Creates a new empty file "<target>.~XXXXXX" beside the target under a name no file of the folder
+// had, for one writer's atomic replace. The mode goes through the umask as any new file's does. The
+// writer holds a lock on it for as long as it writes, which tells its file from one that an
+// interrupted save left behind. Its descriptor (and name in temporary), or -1 with errno set.
+int CreateTemporaryBeside(const std::string& osTarget, mode_t mode, std::string& temporary) {
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        unsigned char random[kTemporaryTagLength];
+        if (getrandom(random, sizeof random, 0) != ssize_t(sizeof random))
+            return -1;
+        std::string name = osTarget + kTemporaryMark;
+        for (unsigned char r : random)
+            name += kTemporaryTagChars[r % (sizeof kTemporaryTagChars - 1)];
+        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST)
+            return -1;
+        if (fd < 0)
+            continue;
+        // Another save's clean-up may have taken the new file between its creation and the lock
+        // (it unlinks only what it holds locked): then the name is given up for a new one.
+        struct stat mine {
+        }, named{};
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &mine) == 0 && mine.st_nlink > 0 &&
+            lstat(name.c_str(), &named) == 0 && named.st_ino == mine.st_ino && named.st_dev == mine.st_dev) {
+            temporary = std::move(name);
+            return fd;
+        }
+        close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Removes the temporary files that interrupted saves of target left beside it (they may hold a
+// secret). A file some writer holds locked is left alone; a writer locks its file before it writes and
+// keeps the lock until its rename.
+void RemoveLeftoverTemporaries(const std::string& osTarget) {
+    const std::size_t slash = osTarget.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : osTarget.substr(0, slash));
+    const std::string prefix = osTarget.substr(slash == std::string::npos ? 0 : slash + 1) + kTemporaryMark;
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (dirent* entry = readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != prefix.size() + kTemporaryTagLength || name.substr(0, prefix.size()) != prefix ||
+            name.substr(prefix.size()).find_first_not_of(kTemporaryTagChars) != std::string_view::npos)
+            continue;
+        const int fd = openat(dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st {
+        }, named{};
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            fstatat(dirfd(dir), entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_ino == st.st_ino &&
+            named.st_dev == st.st_dev)
+            unlinkat(dirfd(dir), entry->d_name, 0);
+        close(fd);
+    }
+    closedir(dir);
+}
+
+// The file a save of osPath replaces: osPath itself, or the file its chain of symbolic links names
+// (created when missing), so that a link stays a link and its target gets the data. false (errno
+// set) for a chain that does not end.
+bool ResolveSaveTarget(const std::string& osPath, std::string& target) {
+    target = osPath;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return true;
+        std::string link(std::size_t(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = readlink(target.c_str(), link.data(), link.size());
+        if (n <= 0 || std::size_t(n) >= link.size())
+            return true;
+        link.resize(std::size_t(n));
+        const std::size_t slash = target.find_last_of('/');
+        target = link.front() == '/' || slash == std::string::npos ? link : target.substr(0, slash + 1) + link;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// Opens a file for reading without blocking on a FIFO or device and refuses anything that is not a
+// regular file; the descriptor (in blocking mode again), or -1 with the Win32 error in error.
+int OpenRegularForReading(const std::string& osPath, DWORD& error) {
+    const int fd = open(osPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = OpenError(errno, osPath);
+        return -1;
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? ERROR_ACCESS_DENIED : ERROR_BAD_FILE_TYPE;
+        close(fd);
+        return -1;
+    }
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     return fd;
 }
 
@@ -358,24 +454,61 @@ bool ReplaceFileContents(const CString& path, std::string_view contents, bool ow
 }
 
 bool ReadFileContents(const CString& path, std::string& contents) {
+    return ReadRegularFile(path, ~0ull, contents);
+}
+
+bool ReadRegularFile(const CString& path, ULONGLONG maxBytes, std::string& contents) {
     contents.clear();
-    CFile file;
-    CFileException error;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone, &error)) {
-        SetLastError(DWORD(error.m_lOsError));
+    DWORD error = ERROR_SUCCESS;
+    const int fd = OpenRegularForReading(ToOsPath(path.view()), error);
+    if (fd < 0) {
+        SetLastError(error);
         return false;
     }
     try {
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && ULONGLONG(st.st_size) > maxBytes)
+            error = ERROR_FILE_TOO_LARGE;
+        else
+            contents.reserve(std::size_t(st.st_size));
         char buffer[65536];
-        while (UINT n = file.Read(buffer, sizeof buffer))
-            contents.append(buffer, n);
-    } catch (CFileException* e) {
-        SetLastError(DWORD(e->m_lOsError));
-        e->Delete();
-        contents.clear();
+        while (error == ERROR_SUCCESS) {
+            // One byte past the cap tells a file that grew while read.
+            const ULONGLONG room = maxBytes - contents.size();
+            const std::size_t want = room < sizeof buffer ? std::size_t(room) + 1 : sizeof buffer;
+            const ssize_t n = read(fd, buffer, want);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                error = hv::ErrnoToWin32(errno);
+            else if (n == 0)
+                break;
+            else if (ULONGLONG(n) > room)
+                error = ERROR_FILE_TOO_LARGE;
+            else
+                contents.append(buffer, std::size_t(n));
+        }
+    } catch (const std::bad_alloc&) {
+        error = ERROR_NOT_ENOUGH_MEMORY;
+    }
+    close(fd);
+    if (error != ERROR_SUCCESS) {
+        std::string().swap(contents);
+        SetLastError(error);
         return false;
     }
     return true;
+}
+
+CString GetFullPath(const CString& path) {
+    std::filesystem::path p(ToOsPath(path.view()));
+    std::error_code ec;
+    if (p.is_relative())
+        p = std::filesystem::current_path(ec) / p;
+    std::string text = p.lexically_normal().string();
+    if (text.size() > 1 && text.back() == '/' && !(!path.IsEmpty() && IsPathSeparator(path[path.GetLength() - 1])))
+        text.pop_back();
+    return FromOsPath(text);
 }
 
 bool MatchWildcard(std::string_view pattern, std::string_view name) {
@@ -629,14 +762,7 @@ UINT GetTempFileName(LPCTSTR folder, LPCTSTR prefix, UINT unique, LPTSTR buffer)
 }
 
 DWORD GetFullPathName(LPCTSTR path, DWORD bufferLength, LPTSTR buffer, LPTSTR* filePart) {
-    std::filesystem::path p(hv::ToOsPath(path ? path : ""));
-    std::error_code ec;
-    if (p.is_relative())
-        p = std::filesystem::current_path(ec) / p;
-    std::string text = p.lexically_normal().string();
-    if (text.size() > 1 && text.back() == '/' && !(path && *path && hv::IsPathSeparator(path[std::strlen(path) - 1])))
-        text.pop_back();
-    const CString full = hv::FromOsPath(text);
+    const CString full = hv::GetFullPath(path ? path : "");
     if (!buffer || bufferLength <= DWORD(full.GetLength()))
         return DWORD(full.GetLength() + 1);
     std::memcpy(buffer, full.GetString(), std::size_t(full.GetLength()) + 1);
@@ -774,6 +900,15 @@ BOOL CFileException::GetErrorMessage(LPTSTR buffer, UINT maxLength, UINT* helpCo
     for (const auto& t : kErrorTexts)
         if (t.cause == m_cause)
             entry = &t;
+    // Refusals of the bounded reader, which no cause of the class library names.
+    static const ErrorText kTooLarge{genericException, "%1 は大きすぎるため読み込めません。",
+                                     "%1 is too large to be read."};
+    static const ErrorText kNotRegular{genericException, "%1 は通常のファイルではないため読み込めません。",
+                                       "%1 is not a regular file and cannot be read."};
+    if (DWORD(m_lOsError) == ERROR_FILE_TOO_LARGE)
+        entry = &kTooLarge;
+    else if (DWORD(m_lOsError) == ERROR_BAD_FILE_TYPE)
+        entry = &kNotRegular;
     const bool japanese = PRIMARYLANGID(hv::GetUiLanguage()) == LANG_JAPANESE;
     const CString format = japanese ? CString(cp932::FromUtf8(entry->japanese)) : CString(entry->english);
     const CString unknown = japanese ? CString(cp932::FromUtf8("不明なファイル")) : CString("an unnamed file");
@@ -858,18 +993,45 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error) {
     const bool atomic = (openFlags & modeAtomicReplace) != 0;
     if (atomic && (access == modeRead || !(openFlags & modeCreate) || (openFlags & modeNoTruncate)))
         return fail(ERROR_INVALID_PARAMETER);
+    const bool regularOnly = (openFlags & modeRegularOnly) != 0;
+    if (regularOnly && (access != modeRead || (openFlags & modeCreate)))
+        return fail(ERROR_INVALID_PARAMETER);
 
     int flags = O_CLOEXEC | (access == modeWrite ? O_WRONLY : access == modeReadWrite ? O_RDWR : O_RDONLY);
     int fd = -1;
     if (atomic) {
+        std::string target;
+        if (!ResolveSaveTarget(os, target))
+            return fail(ERROR_BAD_PATHNAME);
         struct stat old {};
-        const bool hadOld = stat(os.c_str(), &old) == 0;
-        if (hadOld && S_ISDIR(old.st_mode))
-            return fail(ERROR_ACCESS_DENIED);
-        fd = CreateTemporaryBeside(os, m_tempPath);
+        const bool hadOld = stat(target.c_str(), &old) == 0;
+        if (hadOld && !S_ISREG(old.st_mode))
+            return fail(S_ISDIR(old.st_mode) ? ERROR_ACCESS_DENIED : ERROR_BAD_FILE_TYPE);
+        RemoveLeftoverTemporaries(target);
+        const bool ownerOnly = (openFlags & modeOwnerOnly) != 0;
+        fd = CreateTemporaryBeside(target, ownerOnly ? 0600 : 0666, m_tempPath);
         if (fd < 0)
-            return fail(OpenError(errno, os));
-        fchmod(fd, (openFlags & modeOwnerOnly) ? 0600 : hadOld ? (old.st_mode & 07777) : 0644);
+            return fail(OpenError(errno, target));
+        if (hadOld) {
+            // The replacement keeps the old file's group where this user may give it (a group the
+            // user is no member of stays the user's own), then its mode, which a change of group may
+            // have cut.
+            if (old.st_gid != getegid())
+                (void)!fchown(fd, uid_t(-1), old.st_gid);
+            fchmod(fd, ownerOnly ? 0600 : (old.st_mode & 07777));
+        }
+        m_replaceTarget = std::move(target);
+    } else if (regularOnly) {
+        DWORD osError = ERROR_SUCCESS;
+        fd = OpenRegularForReading(os, osError);
+        if (fd < 0)
+            return fail(osError);
+        bool violation = false;
+        m_shareEntry = AcquireShare(fd, openFlags, &violation);
+        if (violation) {
+            close(fd);
+            return fail(ERROR_SHARING_VIOLATION);
+        }
     } else {
         if (openFlags & modeCreate)
             flags |= O_CREAT;
@@ -908,15 +1070,18 @@ void CFile::CloseImpl(bool commit, bool throwOnError) {
     DWORD osError = 0;
     if (!m_tempPath.empty() && commit && fsync(m_fd) != 0)
         osError = hv::ErrnoToWin32(errno);
-    if (close(m_fd) != 0 && !osError)
-        osError = hv::ErrnoToWin32(errno);
+    // The temporary file is renamed (or removed) while still open: its lock keeps another save's
+    // clean-up away from it until then.
+    const int fd = m_fd;
+    const bool atomic = !m_tempPath.empty();
     m_fd = -1;
     m_hFile = hFileNull;
     m_shareEntry.reset();
     if (!m_tempPath.empty()) {
         const std::string temp = std::move(m_tempPath);
         m_tempPath.clear();
-        const std::string target = hv::ToOsPath(m_path.view());
+        const std::string target = std::move(m_replaceTarget);
+        m_replaceTarget.clear();
         if (commit && !osError && rename(temp.c_str(), target.c_str()) != 0)
             osError = hv::ErrnoToWin32(errno);
         if (commit && !osError) {
@@ -932,6 +1097,9 @@ void CFile::CloseImpl(bool commit, bool throwOnError) {
         if (!commit || osError)
             unlink(temp.c_str());
     }
+    // In atomic mode fsync has already reported what close could.
+    if (close(fd) != 0 && !osError && !atomic)
+        osError = hv::ErrnoToWin32(errno);
     if (osError && throwOnError)
         CFileException::ThrowOsError(LONG(osError), m_path);
 }
@@ -947,6 +1115,16 @@ void CFile::Abort() {
 UINT CFile::Read(void* buffer, UINT count) {
     if (m_fd < 0)
         AfxThrowFileException(CFileException::invalidFile, LONG(ERROR_INVALID_HANDLE), m_path);
+    ULONGLONG position = 0;
+    if (m_readLimit != ~0ull) {
+        const off_t at = lseek(m_fd, 0, SEEK_CUR);
+        position = at < 0 ? 0 : ULONGLONG(at);
+        // One byte past the limit tells a longer file from one that ends there.
+        const ULONGLONG allowed = position > m_readLimit ? 0 : m_readLimit - position + 1;
+        if (allowed == 0)
+            AfxThrowFileException(CFileException::genericException, LONG(ERROR_FILE_TOO_LARGE), m_path);
+        count = UINT(std::min<ULONGLONG>(count, allowed));
+    }
     UINT done = 0;
     while (done < count) {
         const ssize_t n = read(m_fd, static_cast<char*>(buffer) + done, count - done);
@@ -958,6 +1136,8 @@ UINT CFile::Read(void* buffer, UINT count) {
             break;
         done += UINT(n);
     }
+    if (m_readLimit != ~0ull && position + done > m_readLimit)
+        AfxThrowFileException(CFileException::genericException, LONG(ERROR_FILE_TOO_LARGE), m_path);
     return done;
 }
 
@@ -1028,9 +1208,7 @@ BOOL CFile::GetStatus(LPCTSTR fileName, CFileStatus& status) {
     status.m_atime = CTime(st.st_atim.tv_sec);
     status.m_size = S_ISDIR(st.st_mode) ? 0 : ULONGLONG(st.st_size);
     status.m_attribute = BYTE(AttributesOf(st, hv::GetPathFileName(fileName).view()) & 0xFF);
-    char full[4096];
-    GetFullPathName(fileName, sizeof full, full, nullptr);
-    CopyCut(status.m_szFullName, sizeof status.m_szFullName, full);
+    CopyCut(status.m_szFullName, sizeof status.m_szFullName, hv::GetFullPath(fileName).view());
     return TRUE;
 }
 

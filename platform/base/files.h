@@ -59,8 +59,18 @@ bool GetFileModificationTime(const CString& path, FILETIME& utc);
 // file is left intact on any failure. false with the last error set on failure. With ownerOnly the
 // new file can be read and written by its owner only (mode 0600), whatever the old one allowed.
 bool ReplaceFileContents(const CString& path, std::string_view contents, bool ownerOnly = false);
-// Whole file into bytes; false (last error set) when it can't be read.
+// Whole file into bytes; false (last error set) when it can't be read. ReadRegularFile's rules,
+// without a cap.
 bool ReadFileContents(const CString& path, std::string& contents);
+// The reader of every file a user or a server hands us: opens path once without blocking (a FIFO
+// or a device never stalls it), refuses anything but a regular file (ERROR_BAD_FILE_TYPE; a folder
+// ERROR_ACCESS_DENIED) and reads at most maxBytes from that descriptor (a longer file, or one that
+// grows past the cap while read: ERROR_FILE_TOO_LARGE). Memory running out is a refusal
+// (ERROR_NOT_ENOUGH_MEMORY), never an exception. On any refusal contents is empty and the last
+// error set.
+bool ReadRegularFile(const CString& path, ULONGLONG maxBytes, std::string& contents);
+// Absolute form of path (GetFullPathName's rules) for paths of any length.
+CString GetFullPath(const CString& path);
 
 // Case-insensitive (ASCII) wildcard match of one name: "*" any run, "?" one character
 // (a double-byte character counts once); "*.*" matches every name.
@@ -208,6 +218,9 @@ public:
         // Not a class-library flag either: a file that this open creates (or, in atomic mode,
         // the replacement) gets mode 0600, for files that hold a login.
         modeOwnerOnly = 0x200000,
+        // Nor this: reading only; the open never blocks and refuses anything but a regular file
+        // (hv::ReadRegularFile's rules). SetReadLimit adds its cap.
+        modeRegularOnly = 0x400000,
     };
     enum SeekPosition { begin = 0, current = 1, end = 2 };
     static inline HANDLE const hFileNull = INVALID_HANDLE_VALUE;
@@ -236,6 +249,9 @@ public:
     virtual ULONGLONG GetLength() const;
     virtual void SetLength(ULONGLONG newLength);
     virtual void Flush();
+    // A Read that would pass limit bytes from the start of the file throws CFileException* with
+    // ERROR_FILE_TOO_LARGE instead; no byte beyond limit + 1 is read from the file.
+    void SetReadLimit(ULONGLONG limit) { m_readLimit = limit; }
     BOOL GetStatus(CFileStatus& status) const;
     static BOOL GetStatus(LPCTSTR fileName, CFileStatus& status);
     // Throw CFileException* on failure.
@@ -257,8 +273,10 @@ private:
     void CloseImpl(bool commit, bool throwOnError);
     int m_fd = -1;
     UINT m_flags = 0;
+    ULONGLONG m_readLimit = ~0ull;
     CString m_path;
-    std::string m_tempPath; // atomic mode: the file being written
+    std::string m_tempPath;      // atomic mode: the file being written
+    std::string m_replaceTarget; // atomic mode: the file it replaces (a link's target, not the link)
     std::shared_ptr<void> m_shareEntry;
 };
 

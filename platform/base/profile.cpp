@@ -6,7 +6,9 @@
 #include "platform/base/system.h"
 
 #include <cstring>
+#include <new>
 #include <mutex>
+#include <set>
 #include <vector>
 
 namespace {
@@ -42,13 +44,20 @@ struct Line {
 struct Ini {
     std::vector<Line> lines;
     bool existed = false;
+    // A file that is there but is refused (too large, no regular file, unreadable): reads give
+    // their defaults and writes fail, so that nothing of it is lost.
+    DWORD refusal = ERROR_SUCCESS;
 };
 
-Ini Load(const CString& fileName) {
+Ini Parse(const CString& fileName) {
     Ini ini;
     std::string data;
-    if (!hv::ReadFileContents(fileName, data))
+    if (!hv::ReadRegularFile(fileName, hv::kMaxProfileFileSize, data)) {
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+            ini.refusal = error;
         return ini;
+    }
     ini.existed = true;
     std::size_t pos = 0;
     while (pos < data.size()) {
@@ -74,6 +83,33 @@ Ini Load(const CString& fileName) {
         }
         ini.lines.push_back(std::move(line));
     }
+    return ini;
+}
+
+// The file's lines; running out of memory refuses the file like any other reason.
+Ini Load(const CString& fileName) {
+    try {
+        return Parse(fileName);
+    } catch (const std::bad_alloc&) {
+        Ini refused;
+        refused.refusal = ERROR_NOT_ENOUGH_MEMORY;
+        return refused;
+    }
+}
+
+// Load, and a refused file reported once to the user (with the lock let go meanwhile: the message may
+// run a loop that reads the profile again).
+Ini LoadReported(const CString& fileName, std::unique_lock<std::mutex>& lock) {
+    static std::set<std::string> reported; // guarded by g_profileMutex
+    Ini ini = Load(fileName);
+    if (ini.refusal == ERROR_SUCCESS || !reported.insert(std::string(fileName.view())).second)
+        return ini;
+    char text[1024];
+    CFileException(CFileException::OsErrorToException(LONG(ini.refusal)), LONG(ini.refusal), fileName)
+        .GetErrorMessage(text, sizeof text);
+    lock.unlock();
+    hv::ReportMessage(text, 0x10); // the stop icon of a message box
+    lock.lock();
     return ini;
 }
 
@@ -167,8 +203,8 @@ std::string DefaultText(LPCTSTR defaultValue) {
 
 DWORD GetPrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR defaultValue, LPTSTR buffer, DWORD size,
                               LPCTSTR fileName) {
-    std::lock_guard lock(g_profileMutex);
-    const Ini ini = Load(fileName ? fileName : "");
+    std::unique_lock lock(g_profileMutex);
+    const Ini ini = LoadReported(fileName ? fileName : "", lock);
     if (!section) {
         std::vector<std::string> names;
         for (const Line& l : ini.lines)
@@ -187,15 +223,15 @@ DWORD GetPrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR defaultValue
     }
     const Line* line = FindKey(ini, section, TrimBlanks(key));
     if (!line) {
-        SetLastError(ini.existed ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND);
+        SetLastError(ini.refusal != ERROR_SUCCESS ? ini.refusal : ini.existed ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND);
         return CopyValue(DefaultText(defaultValue), buffer, size);
     }
     return CopyValue(Unquote(line->value), buffer, size);
 }
 
 DWORD GetPrivateProfileSection(LPCTSTR section, LPTSTR buffer, DWORD size, LPCTSTR fileName) {
-    std::lock_guard lock(g_profileMutex);
-    const Ini ini = Load(fileName ? fileName : "");
+    std::unique_lock lock(g_profileMutex);
+    const Ini ini = LoadReported(fileName ? fileName : "", lock);
     std::vector<std::string> lines;
     const int header = section ? FindSection(ini, section) : -1;
     if (header >= 0)
@@ -245,8 +281,12 @@ BOOL WritePrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR value, LPCT
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    std::lock_guard lock(g_profileMutex);
-    Ini ini = Load(fileName);
+    std::unique_lock lock(g_profileMutex);
+    Ini ini = LoadReported(fileName, lock);
+    if (ini.refusal != ERROR_SUCCESS) {
+        SetLastError(ini.refusal);
+        return FALSE;
+    }
     const std::string sectionName(TrimBlanks(section));
     int header = FindSection(ini, sectionName);
     if (!key) {

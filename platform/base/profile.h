@@ -27,6 +27,10 @@ DWORD GetPrivateProfileSection(LPCTSTR section, LPTSTR buffer, DWORD size, LPCTS
 
 namespace hv {
 
+// No profile comes near this; a larger file (or one that is no regular file) is refused: reads give
+// their defaults, writes fail with its error, and the user is told once.
+inline constexpr ULONGLONG kMaxProfileFileSize = 1024 * 1024;
+
 // Whole-text forms of the same functions.
 CString GetProfileStringFromFile(const CString& fileName, const CString& section, const CString& key,
                                  const CString& defaultValue);

@@ -276,6 +276,11 @@ struct HttpRequest::Impl {
         if (started)
             throw InternetException(kErrorInternal, "request already sent");
         started = true;
+        // The target goes into the request line as it stands: a space, a line end or another control
+        // byte would split that line or add header lines of its own.
+        if (std::any_of(target.object.begin(), target.object.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x21 || c == 0x7F; }))
+            throw InternetException(kErrorInvalidUrl, "request target with a space or control byte");
         const Handles h = target.handles ? target.handles->Take() : NewHandles();
         easy = h.easy;
         multi = h.multi;
@@ -305,6 +310,7 @@ struct HttpRequest::Impl {
         if (!target.agent.empty())
             curl_easy_setopt(easy, CURLOPT_USERAGENT, target.agent.c_str());
         curl_easy_setopt(easy, CURLOPT_PROXY, target.proxy.c_str()); // "" = direct, ignoring the environment
+        curl_easy_setopt(easy, CURLOPT_NOPROXY, "");                 // and never a "no_proxy" of the environment
         if (proxied && !target.proxyUser.empty()) {
             curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, target.proxyUser.c_str());
             curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, target.proxyPassword.c_str());

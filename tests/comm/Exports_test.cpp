@@ -55,10 +55,8 @@ TEST_F(Exports, PrinterNamesWithEscapesAndFailures) {
     ASSERT_EQ(MessageLog::Instance().WaitFinished(id), 0);
     char buffer[64];
     ASSERT_EQ(QuorilGetPrinterList(id, buffer, sizeof buffer), 1);
-    EXPECT_EQ(std::string(buffer, 16), std::string("srv/P\t1\0"
-                                                   "100%\0\0\0",
-                                                   15) +
-                                           '\0');
+    // A name with a control byte (here a TAB) is refused on arrival; the others come through.
+    EXPECT_EQ(std::string(buffer, 7), std::string("100%\0\0\0", 7));
     // A cancel does not stop a printer list.
     WORD cancelled = QuorilPrinterList(&record, kWindow);
     EXPECT_EQ(QuorilCancel(cancelled), 1);

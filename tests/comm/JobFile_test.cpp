@@ -80,6 +80,8 @@ TEST_F(JobSave, OptionTextVariants) {
         {"calibration", 0, 1, "P", {"A=1"}, "CALIB_JOB=1\t\tOUT_DEVC=P" + tail},
         {"empty list: no empty item", 0, 0, "P", {}, "OUT_DEVC=P" + tail},
         {"a TAB cannot add an item", 0, 0, "P", {"M=x\t\tY=1"}, "M=x%09%09Y=1\t\tOUT_DEVC=P" + tail},
+        // Mended: a TAB pair in the printer name added an option item ("X=1") to the job file.
+        {"a TAB in the printer name", 0, 0, "P\t\tX=1", {}, "OUT_DEVC=P  X=1" + tail},
     };
     for (const auto& c : cases) {
         QuorilServer s = MakeServer("x", c.printer);
@@ -87,6 +89,8 @@ TEST_F(JobSave, OptionTextVariants) {
         s.calibrationJob = c.calibration;
         EXPECT_EQ(hv::comm::JobFileOptionText(s, c.options, "C:\\docs\\r.pdf", "u"), c.text) << c.what;
     }
+    EXPECT_EQ(hv::comm::JobFileOptionText(MakeServer("x", "P"), {}, "/docs/r\t\tY=2.pdf", "u\t\tZ=3"),
+              "OUT_DEVC=P\t\tNOUI_USR=u  Z=3\t\tDOC_NAME=r  Y=2.pdf");
 }
 
 TEST_F(JobSave, ProgressAndResults) {
@@ -153,6 +157,35 @@ TEST_F(JobSave, CancelOrChangingDocumentLeavesNoFile) {
         EXPECT_FALSE(fs::exists(target)) << c.what;
     }
     g_onFirstProgress = nullptr;
+}
+
+TEST_F(JobSave, AFailedSaveLeavesTheFileTheUserChoseToOverwrite) {
+    // Symptom: the chosen file was truncated at once and deleted on any failure, so a failed or
+    // cancelled save lost the earlier job file.
+    hv::comm::SetPostFunction(&PostAndAct);
+    const struct {
+        const char* what;
+        fs::path document;
+        bool cancel;
+        int code;
+    } cases[] = {
+        {"document missing", folder_ / "missing.ps", false, 2},
+        {"cancelled", Document(100000, "long.ps"), true, 1},
+    };
+    for (const auto& c : cases) {
+        fs::create_directories(folder_ / "kept");
+        const fs::path target = folder_ / "kept" / "earlier.jbf";
+        std::ofstream(target, std::ios::binary) << "earlier job";
+        g_once = false;
+        g_onFirstProgress = c.cancel ? std::function<void(WORD)>([](WORD id) { QuorilCancel(id); }) : nullptr;
+        EXPECT_EQ(Save(MakeServer("x"), {"A=1"}, c.document, target), c.code) << c.what;
+        EXPECT_EQ(ReadBytes(target), "earlier job") << c.what;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "kept"), fs::directory_iterator()), 1)
+            << c.what << ": no temporary file is left";
+    }
+    g_onFirstProgress = nullptr;
+    ASSERT_EQ(Save(MakeServer("x"), {"A=1"}, Document(10, "short.ps"), folder_ / "kept" / "earlier.jbf"), 0);
+    EXPECT_NE(ReadBytes(folder_ / "kept" / "earlier.jbf"), "earlier job");
 }
 
 TEST_F(JobSave, DialogAndDefaultName) {

@@ -136,7 +136,11 @@ TEST(QuorilForm, PrinterNamesOfAReply) {
         std::string value;
         std::vector<std::string> names;
     } cases[] = {
-        {"P1%09\tP2", {"P1\t", "P2"}},
+        // Mended: a decoded control byte stood in the name; a NUL split it in the copied list and a
+        // line end, once stored, forged a proxy line of the settings file.
+        {"P1%09\tP2", {"P2"}},
+        {"ZT-PW4410%0APROXY=evil.example%0APORT=80\tGood\t", {"Good"}},
+        {"A%00B\tC%0D\tD%7F\tE%1F\tF", {"F"}},
         {"A\t\tB\t", {"A", "", "B"}}, // two TABs give an empty name, a final TAB none
         {"", {}},
         {"%41%62c", {"Abc"}},

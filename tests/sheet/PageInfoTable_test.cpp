@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <map>
 #include <set>
 #include <string>
@@ -237,6 +239,27 @@ TEST_F(PageInfoTableTest, OpenFailuresAreReported) {
 
     CPageInfoTable empty("");
     EXPECT_EQ(messages.size(), 2u) << "an empty path fails silently";
+}
+
+TEST_F(PageInfoTableTest, SpecialAndOversizedFilesAreRefusedWithAMessage) {
+    // Symptom: the page-information file was read line by line without bound: a FIFO under its name
+    // blocked the program's start, and a huge file was taken into memory whole.
+    const std::string fifo = tmp / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string page = PageRow(1, "p", "Page", 1, 16500);
+    const std::string big = tmp.Write("big", page + std::string(CPageInfoTable::kMaxFileSize, '\n'));
+    const std::string exact = tmp.Write("exact", page + std::string(CPageInfoTable::kMaxFileSize - page.size(), '\n'));
+    for (const std::string& path : {fifo, big}) {
+        messages.clear();
+        CPageInfoTable refused(path.c_str());
+        EXPECT_EQ(refused.GetPageCount(), 0) << path;
+        ASSERT_EQ(messages.size(), 1u) << path;
+        EXPECT_NE(messages[0].find(path), std::string::npos) << messages[0];
+    }
+    messages.clear();
+    CPageInfoTable whole(exact.c_str());
+    EXPECT_EQ(whole.GetPageCount(), 1);
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(PageInfoTableTest, OneTablePerProcess) {

@@ -134,6 +134,44 @@ TEST(Http, ProxyGetsTheAbsoluteTargetAndTheLogin) {
               "GET http://printserver.test/a?b HTTP/1.0\r\nHost: printserver.test\r\nUser-Agent: agent\r\n\r\n");
 }
 
+TEST(Http, NoProxyOfTheEnvironmentNeverBypassesTheConfiguredProxy) {
+    // Symptom: "no_proxy" in the environment sent requests for matching hosts past the configured
+    // proxy, straight to the server.
+    RawServer proxy({{kOkReply}});
+    const char* names[] = {"no_proxy", "NO_PROXY"};
+    for (const char* name : names)
+        setenv(name, "*", 1);
+    InternetSession session("agent", "127.0.0.1:" + std::to_string(proxy.Port()));
+    auto request = session.GetHttpConnection("127.0.0.1", 1)->OpenRequest("GET", "/x");
+    request->SendRequest();
+    request->Close();
+    for (const char* name : names)
+        unsetenv(name);
+    ASSERT_EQ(proxy.Requests().size(), 1u);
+    EXPECT_EQ(proxy.Requests()[0].rfind("GET http://127.0.0.1:1/x HTTP/1.0\r\n", 0), 0u) << proxy.Requests()[0];
+}
+
+TEST(Http, RequestTargetsWithSpacesOrControlBytesAreRefused) {
+    // Symptom: a target holding CR/LF went to libcurl unchecked and added header lines of its own.
+    RawServer server({{kOkReply}});
+    InternetSession session("");
+    auto connection = session.GetHttpConnection("127.0.0.1", server.Port());
+    for (const char* target : {"/a\r\nX-Forged: 1", "/a b", "/a\tb", "/a\x7F", "/a\x01", "/a\n"}) {
+        auto request = connection->OpenRequest("GET", target);
+        try {
+            request->SendRequest();
+            ADD_FAILURE() << "sent: " << target;
+        } catch (const InternetException& e) {
+            EXPECT_EQ(e.Code(), hv::net::kErrorInvalidUrl) << target;
+        }
+    }
+    auto request = connection->OpenRequest("GET", "/a?b=%0D%0A&c=\x95\x5C");
+    request->SendRequest();
+    request->Close();
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].rfind("GET /a?b=%0D%0A&c=\x95\x5C HTTP/1.0\r\n", 0), 0u);
+}
+
 TEST(Http, LargeReplyIsReadInSmallBlocks) {
     std::string payload;
     for (int i = 0; i < 1000000; ++i)
