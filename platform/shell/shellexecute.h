@@ -6,6 +6,7 @@
 // `/files="a b"` reaches the program as the one argument `/files="a b"`. The program inherits the
 // environment; the caller does not wait for it, and it leaves no zombie behind.
 
+#include "platform/base/report.h"
 #include "platform/base/wintypes.h"
 #include "platform/ui/winuser.h"
 
