@@ -179,14 +179,22 @@ int LeadingInteger(const std::string& value) {
     return int(negative ? -number : number);
 }
 
-void AppendPrinterNames(const std::string& value, std::vector<std::string>& names) {
+bool AppendPrinterNames(const std::string& value, std::vector<std::string>& names, std::size_t& listed) {
     std::string name;
     bool pending = false;
+    const auto add = [&] {
+        listed += name.size() + 1;
+        if (listed > kMaxPrinterListBytes)
+            return false;
+        names.push_back(name);
+        name.clear();
+        return true;
+    };
     for (size_t i = 0; i < value.size(); ++i) {
         char c = value[i];
         if (c == '\t') {
-            names.push_back(name);
-            name.clear();
+            if (!add())
+                return false;
             pending = false;
             continue;
         }
@@ -198,8 +206,7 @@ void AppendPrinterNames(const std::string& value, std::vector<std::string>& name
             name.push_back(c);
         }
     }
-    if (pending)
-        names.push_back(name);
+    return !pending || add();
 }
 
 std::string JobFileOptionText(const QuorilServer& server, const std::vector<std::string>& options,

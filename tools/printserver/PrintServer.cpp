@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -229,6 +230,7 @@ struct PrintServer::Impl {
     long nextSession = 1;
     int nextJob = 1;
     std::vector<Fault> faults;
+    std::atomic<bool> stopping{false};
 
     std::optional<Fault> FaultFor(const std::string& command) {
         std::vector<Fault> controlFaults;
@@ -298,7 +300,19 @@ struct PrintServer::Impl {
             status = fault->status;
         entry.status = status;
         res.status = status;
-        res.set_content(body, "text/plain");
+        if (fault && fault->trickleMs > 0) {
+            // Blank lines after the reply keep it going far longer than any client should wait.
+            auto text = std::make_shared<std::string>(body + std::string(1 << 20, '\n'));
+            const auto pause = std::chrono::milliseconds(fault->trickleMs);
+            res.set_content_provider(text->size(), "text/plain",
+                                     [this, text, pause](size_t offset, size_t, httplib::DataSink& sink) {
+                                         if (offset > 0)
+                                             std::this_thread::sleep_for(pause);
+                                         return !stopping && sink.is_writable() && sink.write(text->data() + offset, 1);
+                                     });
+        } else {
+            res.set_content(body, "text/plain");
+        }
         Record(std::move(entry));
     }
 
@@ -666,6 +680,7 @@ bool PrintServer::Start(std::string& error) {
 }
 
 void PrintServer::Stop() {
+    impl_->stopping = true;
     impl_->server.stop();
     if (impl_->thread.joinable())
         impl_->thread.join();
