@@ -82,7 +82,8 @@ void JobSaveWorker(QuorilJob* job) {
     const char* path = job->jobFilePath.c_str();
     int code = QUORIL_FAILED;
     CFile out;
-    if (out.Open(path, CFile::modeCreate | CFile::modeWrite)) {
+    // Written beside and renamed over the target when whole, so that a crash never leaves half a job.
+    if (out.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::modeAtomicReplace)) {
         try {
             code = WriteJobFile(job, out, job->cancelEvent, [&](ULONGLONG copied) {
                 NotifyJob(id, window, function, kQuorilKindProgress, LPARAM(copied), message);
@@ -93,12 +94,15 @@ void JobSaveWorker(QuorilJob* job) {
         } catch (...) {
             code = QUORIL_SERVER_RESULT;
         }
-        try {
-            out.Close();
-        } catch (CFileException* e) {
-            e->Delete();
-            if (code == QUORIL_OK)
+        if (code == QUORIL_OK) {
+            try {
+                out.Close();
+            } catch (CFileException* e) {
+                e->Delete();
                 code = QUORIL_SERVER_RESULT;
+            }
+        } else {
+            out.Abort();
         }
         // A job that did not finish leaves no job file behind.
         if (code != QUORIL_OK)
