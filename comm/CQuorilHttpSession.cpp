@@ -82,6 +82,7 @@ BOOL CQuorilHttpSession::StartCommand() {
 
 BOOL CQuorilHttpSession::ReadReply(const char* ownKey, std::string* ownValue, std::vector<std::string>* names) {
     BOOL ok = TRUE;
+    std::size_t listed = 0;
     try {
         std::string line, key, value;
         while (m_request && m_request->ReadString(line)) {
@@ -91,9 +92,12 @@ BOOL CQuorilHttpSession::ReadReply(const char* ownKey, std::string* ownValue, st
             } else if (key == "Y_STATUS") {
                 m_lastStatus = hv::comm::LeadingInteger(value);
             } else if (ownKey && key == ownKey) {
-                if (names)
-                    hv::comm::AppendPrinterNames(value, *names);
-                else if (ownValue)
+                if (names && !hv::comm::AppendPrinterNames(value, *names, listed)) {
+                    // A list past the bound is refused whole: a cut list would lose printers unseen.
+                    names->clear();
+                    ok = FALSE;
+                    break;
+                } else if (!names && ownValue)
                     *ownValue = value;
             }
         }

@@ -5,6 +5,7 @@
 #include "comm/QuorilTypes.h"
 #include "platform/net/Http.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -42,6 +43,8 @@ public:
     const std::string& CgiPath() const { return m_cgiPath; }
     // Seconds without progress before a request fails (default that of the platform's session).
     void SetIdleTimeout(long seconds) { m_internet.SetIdleTimeout(seconds); }
+    // A set flag makes every request of the session fail at once (see hv::net::InternetSession).
+    void SetAbortFlag(std::shared_ptr<const std::atomic<bool>> flag) { m_internet.SetAbortFlag(std::move(flag)); }
 
 private:
     // Sends one request; FALSE on a transport error. The request stays open for its reply.

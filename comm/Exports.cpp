@@ -94,13 +94,16 @@ int QuorilCancel(WORD id) {
 }
 
 void QuorilFinalize() {
-    // Waiting for each worker before its record goes: a running upload finishes first. The map is taken
-    // out under the lock and the workers are joined outside it, since a worker may call an export.
+    // Waiting for each worker before its record goes: a running upload finishes first, while a printer
+    // list, whose names nobody reads after this, stops waiting on its server. The map is taken out
+    // under the lock and the workers are joined outside it, since a worker may call an export.
     JobMap jobs;
     {
         std::lock_guard<std::mutex> lock(JobsMutex());
         jobs.swap(Jobs());
     }
+    for (auto& [id, job] : jobs)
+        job->abandoned->store(true);
     for (auto& [id, job] : jobs)
         if (job->workerThread.joinable())
             job->workerThread.join();

@@ -180,20 +180,26 @@ int LeadingInteger(const std::string& value) {
     return int(negative ? -number : number);
 }
 
-void AppendPrinterNames(const std::string& value, std::vector<std::string>& names) {
+bool AppendPrinterNames(const std::string& value, std::vector<std::string>& names, std::size_t& listed) {
     std::string name;
     bool pending = false;
     // A decoded control byte (a NUL that would split the name in the copied list, a line end that
     // would forge lines of a settings file) makes the whole name refused.
-    const auto arrive = [&names](const std::string& n) {
-        if (std::none_of(n.begin(), n.end(), [](char b) { return static_cast<unsigned char>(b) < 0x20 || b == 0x7F; }))
-            names.push_back(n);
+    const auto add = [&] {
+        listed += name.size() + 1;
+        if (listed > kMaxPrinterListBytes)
+            return false;
+        if (std::none_of(name.begin(), name.end(),
+                         [](char b) { return static_cast<unsigned char>(b) < 0x20 || b == 0x7F; }))
+            names.push_back(name);
+        name.clear();
+        return true;
     };
     for (size_t i = 0; i < value.size(); ++i) {
         char c = value[i];
         if (c == '\t') {
-            arrive(name);
-            name.clear();
+            if (!add())
+                return false;
             pending = false;
             continue;
         }
@@ -205,8 +211,7 @@ void AppendPrinterNames(const std::string& value, std::vector<std::string>& name
             name.push_back(c);
         }
     }
-    if (pending)
-        arrive(name);
+    return !pending || add();
 }
 
 std::string JobFileOptionText(const QuorilServer& server, const std::vector<std::string>& options,

@@ -5,6 +5,7 @@
 #include "comm/QuorilPlatform.h"
 #include "comm/QuorilTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,9 +49,14 @@ std::string MakeHeaders(const std::string& language);
 void SplitReplyLine(const std::string& line, std::string& key, std::string& value);
 // The value's leading decimal integer, 0 when it has none.
 int LeadingInteger(const std::string& value);
-// Appends the TAB-ended, %XX-escaped names of a Y_PRINTER value. A "%" not followed by two
-// hexadecimal digits stands for itself. A name holding a control byte once decoded is left out.
-void AppendPrinterNames(const std::string& value, std::vector<std::string>& names);
+// The most bytes a printer list may hold, counting one ending per name: far more than any server
+// lists, and it keeps what a hostile server sends from using memory without limit.
+constexpr std::size_t kMaxPrinterListBytes = 256 * 1024;
+// Appends the TAB-ended, %XX-escaped names of a Y_PRINTER value; listed counts the bytes of the list
+// so far (each name and its ending). false, with nothing more appended, once the list would pass
+// kMaxPrinterListBytes. A "%" not followed by two hexadecimal digits stands for itself. A name holding
+// a control byte once decoded is left out.
+bool AppendPrinterNames(const std::string& value, std::vector<std::string>& names, std::size_t& listed);
 
 // Option text of a job file: items joined by two TABs, then OUT_DEVC, NOUI_USR and DOC_NAME.
 std::string JobFileOptionText(const QuorilServer& server, const std::vector<std::string>& options,

@@ -34,6 +34,8 @@ struct QuorilJob {
     HWND notifyWindow = nullptr;
     QuorilNotifyFunction notifyFunction = nullptr;
     std::string jobFilePath;
+    // Set by QuorilFinalize: a request whose answer nobody can read any more stops waiting on the server.
+    std::shared_ptr<std::atomic<bool>> abandoned = std::make_shared<std::atomic<bool>>(false);
 
     QuorilJob() = default;
     QuorilJob(const QuorilJob&) = delete;

@@ -73,12 +73,14 @@ struct WorkerContext {
 };
 
 // Session construction and connection, shared by both network workers.
-std::unique_ptr<CQuorilHttpSession> OpenSession(const QuorilServer& server) {
+std::unique_ptr<CQuorilHttpSession> OpenSession(const QuorilServer& server,
+                                                std::shared_ptr<const std::atomic<bool>> abort = nullptr) {
     std::string proxyHost = FixedText(server.proxyHost, sizeof server.proxyHost);
     std::string proxy;
     if (!proxyHost.empty())
         proxy = proxyHost + ":" + std::to_string(server.proxyPort);
     auto session = std::make_unique<CQuorilHttpSession>(kAgent, proxy.empty() ? nullptr : proxy.c_str());
+    session->SetAbortFlag(std::move(abort));
     std::string user = FixedText(server.proxyUser, sizeof server.proxyUser);
     std::string password = FixedText(server.proxyPassword, sizeof server.proxyPassword);
     std::string address = FixedText(server.serverAddress, sizeof server.serverAddress);
@@ -198,7 +200,9 @@ void PrinterListWorker(QuorilJob* job) {
     WorkerContext ctx(job);
     int code = QUORIL_FAILED;
     try {
-        if (auto session = OpenSession(ctx.server)) {
+        // The names are read only before QuorilFinalize, so the list stops when it comes; an upload is
+        // left to run to its end.
+        if (auto session = OpenSession(ctx.server, job->abandoned)) {
             code = session->SendGetPrinterList(job->printerNames) ? QUORIL_OK : QUORIL_FAILED;
             session->CloseConnection();
         }

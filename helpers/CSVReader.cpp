@@ -1,5 +1,7 @@
 #include "helpers/CSVReader.h"
 
+#include <memory>
+
 CCSVReader::CCSVReader(CStdioFile* file, BOOL ownsRows) : m_pFile(file), m_pRows(new CObArray), m_bOwnsRows(ownsRows) {
     try {
         ReadAll();
@@ -27,14 +29,24 @@ void CCSVReader::ReadAll() {
         return;
     CString line;
     while (m_pFile->ReadString(line)) {
-        auto* fields = new CStringArray;
+        auto fields = std::make_unique<CStringArray>();
         SplitLine(line, *fields);
-        m_pRows->Add(fields);
+        m_pRows->Add(fields.release());
     }
+    // The rows stay as long as the reader: no room is kept for rows that never come.
+    m_pRows->FreeExtra();
 }
 
 void CCSVReader::SplitLine(const CString& line, CStringArray& fields) {
     const std::string_view text = line.view();
+    // Counted first, so that the fields take the room they need and no more: a line of TABs would
+    // otherwise hold up to twice its fields while growing.
+    std::size_t tabs = 0;
+    for (std::size_t tab = cp932::FindChar(text, '\t'); tab != cp932::npos; tab = cp932::FindChar(text, '\t', tab + 1))
+        ++tabs;
+    if (tabs == 0)
+        return;
+    fields.Reserve(INT_PTR(fields.GetSize()) + INT_PTR(tabs) + 1);
     std::size_t start = 0;
     bool sawTab = false;
     for (;;) {

@@ -93,35 +93,28 @@ CString CutFirstToken(CString& text, LPCTSTR separator) {
         text.Empty();
         return all;
     }
+    // One pass over the text, whatever it holds: every step below moves forward.
     const std::string_view sep(separator, sepLength);
-    std::size_t searchFrom = 0;
-    for (;;) {
-        while (text.view().substr(0, sepLength) == sep) {
-            text = text.Mid(int(sepLength));
-            searchFrom = 0;
+    const std::string_view s = text.view();
+    std::size_t begin = 0;
+    while (s.substr(begin, sepLength) == sep)
+        begin += sepLength;
+    // The backslash characters right in front of pos; a backslash byte that is the second byte of a
+    // double-byte character escapes nothing, and walking by characters never counts one.
+    std::size_t backslashes = 0;
+    for (std::size_t pos = begin; pos < s.size(); pos = cp932::CharNext(s, pos)) {
+        if (s.compare(pos, sepLength, sep) == 0 && backslashes % 2 == 0) {
+            CString token(s.substr(begin, pos - begin));
+            token.Replace(CString('\\') + CString(separator), separator);
+            token.Replace("\\\\", "\\");
+            text = CString(s.substr(pos + sepLength));
+            return token;
         }
-        const std::string_view s = text.view();
-        const std::size_t pos = cp932::FindString(s, sep, searchFrom);
-        if (pos == cp932::npos) {
-            CString rest = text;
-            text.Empty();
-            return rest;
-        }
-        // Count the backslash characters in front of the separator; a backslash byte that is the
-        // second byte of a double-byte character escapes nothing.
-        std::size_t backslashes = 0;
-        while (backslashes < pos && s[pos - backslashes - 1] == '\\' && cp932::IsCharBoundary(s, pos - backslashes - 1))
-            ++backslashes;
-        if (backslashes % 2 == 1) {
-            searchFrom = pos + 1;
-            continue;
-        }
-        CString token(s.substr(0, pos));
-        token.Replace(CString('\\') + CString(separator), separator);
-        token.Replace("\\\\", "\\");
-        text = text.Mid(int(pos + sepLength));
-        return token;
+        backslashes = s[pos] == '\\' && cp932::CharNext(s, pos) == pos + 1 ? backslashes + 1 : 0;
     }
+    CString rest(s.substr(begin));
+    text.Empty();
+    return rest;
 }
 
 CString ValidateInputText(const CString& text, int minLength, int /*maxLength*/, BOOL allowEmpty) {

@@ -516,9 +516,7 @@ CString GetValueLabel_OUT_CPT(int code, int) {
 }
 
 CString GetValueLabel_OUT_CPRP(int code, int) {
-    // An unset value (-1) names no registration; it reads empty like every other unset option.
-    if (code == -1)
-        return CString();
+    // Every code is formatted, the unset -1 included: this label never reads empty.
     return FormatNumberedLabel_OUT_CPRP(code);
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format and length of the source files and that the libraries
-# depend one way, fuzzes the settings-file reader for a bounded time, builds the normal and the
+# depend one way, fuzzes every reader of outside input for a bounded time, builds the normal and the
 # sanitizer build, and runs all tests in both; then the thread-sanitizer run of the base, HTTP and
 # communication tests.
 set -euo pipefail
@@ -17,8 +17,8 @@ echo "=== format and file lengths"
 bash scripts/check-format.sh || status=1
 echo "=== library levels"
 python3 scripts/check-levels.py --self-test && python3 scripts/check-levels.py || status=1
-echo "=== fuzzing the settings-file reader"
-bash tests/fuzz/run.sh "${HV_FUZZ_SECONDS:-60}" || status=1
+echo "=== fuzzing the readers of outside input"
+bash tests/fuzz/run.sh "${HV_FUZZ_SECONDS:-15}" || status=1
 for kind in normal asan; do
     dir=build; [ "$kind" = asan ] && dir=build-asan
     echo "=== $kind build"

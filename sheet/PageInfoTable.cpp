@@ -4,7 +4,11 @@
 #include "helpers/StringHelpers.h"
 #include "optionmodel/OptionKeyTable.h"
 
+#include <array>
 #include <cstdlib>
+#include <iterator>
+#include <list>
+#include <map>
 #include <memory>
 
 namespace {
@@ -18,6 +22,7 @@ constexpr UINT kErrorIcon = 0x00000010; // the stop icon of a message box
 constexpr int kFirstControlId = 16500;
 constexpr int kLastControlId = 18499;
 constexpr int kConditionCount = 10;
+constexpr std::size_t kPageIdCount = 46;
 
 CPageInfoTable* g_pageInfoTable = nullptr;
 
@@ -70,21 +75,37 @@ PageInfoItem ReadItem(const CStringArray& row) {
     return item;
 }
 
-// Items of order 0 are appended; any other item goes directly after the last present item whose
-// order is not larger (items of order 0 count with 0), or first when all are larger.
-void PlaceItem(std::vector<PageInfoItem>& items, const PageInfoItem& item) {
-    if (item.order == 0 || items.empty()) {
-        items.push_back(item);
-        return;
+// The items of one page in their order. Items of order 0 are appended; any other item goes directly
+// after the last present item whose order is not larger (items of order 0 count with 0), or first
+// when all are larger. That item is always one of the items smaller than everything after them, so
+// only those are kept in a map by order: each item is placed in logarithmic time, in any input order.
+class ItemPlacer {
+public:
+    void Clear() {
+        items_.clear();
+        smallest_.clear();
     }
-    for (std::size_t i = items.size(); i-- > 0;) {
-        if (items[i].order <= item.order) {
-            items.insert(items.begin() + std::ptrdiff_t(i + 1), item);
-            return;
+    void Place(PageInfoItem item) {
+        const int order = item.order;
+        auto at = items_.end();
+        if (order == 0) {
+            smallest_.erase(smallest_.lower_bound(0), smallest_.end());
+        } else {
+            const auto above = smallest_.upper_bound(order);
+            at = above == smallest_.begin() ? items_.begin() : std::next(std::prev(above)->second);
         }
+        smallest_[order] = items_.insert(at, std::move(item));
     }
-    items.insert(items.begin(), item);
-}
+    std::vector<PageInfoItem> Take() {
+        std::vector<PageInfoItem> items(std::make_move_iterator(items_.begin()), std::make_move_iterator(items_.end()));
+        Clear();
+        return items;
+    }
+
+private:
+    std::list<PageInfoItem> items_;
+    std::map<int, std::list<PageInfoItem>::iterator> smallest_;
+};
 
 } // namespace
 
@@ -135,6 +156,9 @@ void CPageInfoTable::Load() {
 }
 
 void CPageInfoTable::Parse(CObArray& rows) {
+    // The items stay with their page's placer until the end, so that a page reopened any number of
+    // times is never copied.
+    std::array<ItemPlacer, kPageIdCount> placers;
     PageInfoEntry current; // no page yet: id -1
     for (CObject* object : rows) {
         const auto& row = *static_cast<const CStringArray*>(object);
@@ -149,33 +173,37 @@ void CPageInfoTable::Parse(CObArray& rows) {
         rowEntry.order = IntColumn(row, 5);
         if (IsValidPageId(rowEntry.pageId) && !rowEntry.caption.IsEmpty() && rowEntry.pageId != current.pageId) {
             if (IsValidPageId(current.pageId) && current.order != 0)
-                InsertSorted(current);
+                InsertSorted(std::move(current));
             const int earlier = FindPageIndex(rowEntry.pageId, 0);
             if (earlier >= 0) {
                 // A page read before is reopened: it keeps its own name, caption and order.
-                current = m_entries[std::size_t(earlier)];
+                current = std::move(m_entries[std::size_t(earlier)]);
                 RemoveAt(earlier);
             } else {
-                current = rowEntry;
+                current = std::move(rowEntry);
+                placers[std::size_t(current.pageId)].Clear();
             }
         }
 
-        const PageInfoItem item = ReadItem(row);
+        PageInfoItem item = ReadItem(row);
         if (item.controlId < kFirstControlId || item.controlId > kLastControlId)
             continue;
-        PlaceItem(current.items, item);
         if (item.listed)
             m_listed.push_back(item);
+        if (IsValidPageId(current.pageId))
+            placers[std::size_t(current.pageId)].Place(std::move(item));
     }
     if (IsValidPageId(current.pageId) && !current.caption.IsEmpty() && current.order != 0)
-        InsertSorted(current);
+        InsertSorted(std::move(current));
+    for (PageInfoEntry& entry : m_entries)
+        entry.items = placers[std::size_t(entry.pageId)].Take();
 }
 
-void CPageInfoTable::InsertSorted(const PageInfoEntry& entry) {
+void CPageInfoTable::InsertSorted(PageInfoEntry entry) {
     auto it = m_entries.begin();
     while (it != m_entries.end() && it->order < entry.order)
         ++it;
-    m_entries.insert(it, entry);
+    m_entries.insert(it, std::move(entry));
 }
 
 void CPageInfoTable::RemoveAt(int index) {

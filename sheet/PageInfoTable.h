@@ -95,7 +95,7 @@ private:
     BOOL Open();
     void Load();
     void Parse(CObArray& rows);
-    void InsertSorted(const PageInfoEntry& entry);
+    void InsertSorted(PageInfoEntry entry);
     void RemoveAt(int index);
 
     std::vector<PageInfoEntry> m_entries;

@@ -130,11 +130,14 @@ int CHVSpotColorConvertFCM1::SetProfile(const char* targetProfilePath, int inten
     auto lab = hv::color::Profile::Open(hv::ToOsPath(m_thirdPath));
     if (!target || !lab)
         return 1;
+    // The colours cross as 16-bit channels, but the transforms compute in floating point: a 16-bit
+    // transform is optimised into tables whose interpolation strays by several percent from the
+    // profiles' own conversion, and a few hundred colours cost nothing.
     const auto chosen = static_cast<hv::color::Intent>(intent);
     m_labToCmyk =
-        hv::color::Transform::Create(*lab, hv::color::Format::Lab16, *target, hv::color::Format::Cmyk16, chosen);
+        hv::color::Transform::Create(*lab, hv::color::Format::LabFloat, *target, hv::color::Format::CmykFloat, chosen);
     m_cmykToLab =
-        hv::color::Transform::Create(*target, hv::color::Format::Cmyk16, *lab, hv::color::Format::Lab16, chosen);
+        hv::color::Transform::Create(*target, hv::color::Format::CmykFloat, *lab, hv::color::Format::LabFloat, chosen);
     if (!m_labToCmyk || !m_cmykToLab) {
         m_labToCmyk.reset();
         m_cmykToLab.reset();
@@ -155,15 +158,15 @@ int CHVSpotColorConvertFCM1::LabtoCMYKArray(const float* Lab, float* CMYK, int c
     if (!m_labToCmyk || count < 0 || (count > 0 && (!Lab || !CMYK)))
         return 1;
     const std::size_t n = std::size_t(count);
-    std::vector<std::uint16_t> in(n * 3), out(n * 4, 0);
+    std::vector<float> in(n * 3), out(n * 4, 0.0f);
     for (std::size_t i = 0; i < n; ++i) {
-        in[i * 3] = EncodeLabL(Lab[i * 3]);
-        in[i * 3 + 1] = EncodeLabAB(Lab[i * 3 + 1]);
-        in[i * 3 + 2] = EncodeLabAB(Lab[i * 3 + 2]);
+        in[i * 3] = DecodeLabL(EncodeLabL(Lab[i * 3]));
+        in[i * 3 + 1] = DecodeLabAB(EncodeLabAB(Lab[i * 3 + 1]));
+        in[i * 3 + 2] = DecodeLabAB(EncodeLabAB(Lab[i * 3 + 2]));
     }
     m_labToCmyk->Apply(in.data(), out.data(), n);
     for (std::size_t i = 0; i < n * 4; ++i)
-        CMYK[i] = DecodeCmyk(out[i]);
+        CMYK[i] = DecodeCmyk(EncodeCmyk(out[i]));
     return 0;
 }
 
@@ -171,14 +174,14 @@ int CHVSpotColorConvertFCM1::CMYKtoLabArray(const float* CMYK, float* Lab, int c
     if (!m_cmykToLab || count < 0 || (count > 0 && (!Lab || !CMYK)))
         return 1;
     const std::size_t n = std::size_t(count);
-    std::vector<std::uint16_t> in(n * 4), out(n * 3, 0);
+    std::vector<float> in(n * 4), out(n * 3, 0.0f);
     for (std::size_t i = 0; i < n * 4; ++i)
-        in[i] = EncodeCmyk(CMYK[i]);
+        in[i] = DecodeCmyk(EncodeCmyk(CMYK[i]));
     m_cmykToLab->Apply(in.data(), out.data(), n);
     for (std::size_t i = 0; i < n; ++i) {
-        Lab[i * 3] = DecodeLabL(out[i * 3]);
-        Lab[i * 3 + 1] = DecodeLabAB(out[i * 3 + 1]);
-        Lab[i * 3 + 2] = DecodeLabAB(out[i * 3 + 2]);
+        Lab[i * 3] = DecodeLabL(EncodeLabL(out[i * 3]));
+        Lab[i * 3 + 1] = DecodeLabAB(EncodeLabAB(out[i * 3 + 1]));
+        Lab[i * 3 + 2] = DecodeLabAB(EncodeLabAB(out[i * 3 + 2]));
     }
     return 0;
 }

@@ -38,6 +38,8 @@ public:
         m_items.resize(newSize > 0 ? std::size_t(newSize) : 0);
     }
     void FreeExtra() { m_items.shrink_to_fit(); }
+    // Room for newSize elements without growing (the size stays).
+    void Reserve(INT_PTR newSize) { m_items.reserve(newSize > 0 ? std::size_t(newSize) : 0); }
     void RemoveAll() { m_items.clear(); }
 
     const TYPE& GetAt(INT_PTR index) const { return m_items.at(Checked(index)); }

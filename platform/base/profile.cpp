@@ -6,9 +6,11 @@
 #include "platform/base/system.h"
 
 #include <cstring>
-#include <new>
 #include <mutex>
+#include <new>
+#include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -34,67 +36,63 @@ std::string_view TrimBlanks(std::string_view s) {
     return s;
 }
 
+// The file is kept as the bytes read and walked line by line for every question, so that memory
+// stays at the file's size and every call is one pass, whatever the file holds.
 struct Line {
     enum Kind { Other, Section, Key } kind = Other;
-    std::string text;  // the line as it stands, without its line end
-    std::string name;  // section or key name, trimmed
-    std::string value; // key value, trimmed, quotes kept
+    std::string_view text;  // the line as it stands, without its line end
+    std::string_view name;  // section or key name, trimmed
+    std::string_view value; // key value, trimmed, quotes kept
 };
 
+// Reads the line that starts at pos; answers where the next one starts.
+std::size_t ReadLine(std::string_view data, std::size_t pos, Line& line) {
+    std::size_t end = data.find('\n', pos);
+    const std::size_t next = end == std::string_view::npos ? data.size() : end + 1;
+    if (end == std::string_view::npos)
+        end = data.size();
+    line = Line{};
+    line.text = data.substr(pos, end - pos);
+    if (!line.text.empty() && line.text.back() == '\r')
+        line.text.remove_suffix(1);
+    const std::string_view t = TrimBlanks(line.text);
+    if (!t.empty() && t.front() == '[') {
+        const std::size_t close = cp932::FindChar(t, ']');
+        line.kind = Line::Section;
+        line.name = TrimBlanks(t.substr(1, close == cp932::npos ? t.size() - 1 : close - 1));
+    } else if (!t.empty() && t.front() != ';') {
+        const std::size_t eq = cp932::FindChar(t, '=');
+        line.kind = Line::Key;
+        line.name = TrimBlanks(t.substr(0, eq));
+        line.value = eq == cp932::npos ? std::string_view() : TrimBlanks(t.substr(eq + 1));
+    }
+    return next;
+}
+
 struct Ini {
-    std::vector<Line> lines;
+    std::string data;
     bool existed = false;
     // A file that is there but is refused (too large, no regular file, unreadable): reads give
     // their defaults and writes fail, so that nothing of it is lost.
     DWORD refusal = ERROR_SUCCESS;
 };
 
-Ini Parse(const CString& fileName) {
+// The file's bytes; running out of memory refuses the file like any other reason.
+Ini Load(const CString& fileName) {
     Ini ini;
-    std::string data;
-    if (!hv::ReadRegularFile(fileName, hv::kMaxProfileFileSize, data)) {
+    try {
+        ini.existed = hv::ReadRegularFile(fileName, hv::kMaxProfileFileSize, ini.data);
+    } catch (const std::bad_alloc&) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        ini.existed = false;
+    }
+    if (!ini.existed) {
         const DWORD error = GetLastError();
         if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
             ini.refusal = error;
-        return ini;
-    }
-    ini.existed = true;
-    std::size_t pos = 0;
-    while (pos < data.size()) {
-        std::size_t end = data.find('\n', pos);
-        if (end == std::string::npos)
-            end = data.size();
-        std::string text = data.substr(pos, end - pos);
-        if (!text.empty() && text.back() == '\r')
-            text.pop_back();
-        pos = end + 1;
-        Line line;
-        line.text = text;
-        const std::string_view t = TrimBlanks(text);
-        if (!t.empty() && t.front() == '[') {
-            const std::size_t close = cp932::FindChar(t, ']');
-            line.kind = Line::Section;
-            line.name = TrimBlanks(t.substr(1, close == cp932::npos ? t.size() - 1 : close - 1));
-        } else if (!t.empty() && t.front() != ';') {
-            const std::size_t eq = cp932::FindChar(t, '=');
-            line.kind = Line::Key;
-            line.name = TrimBlanks(t.substr(0, eq));
-            line.value = eq == cp932::npos ? std::string() : std::string(TrimBlanks(t.substr(eq + 1)));
-        }
-        ini.lines.push_back(std::move(line));
+        ini.data.clear();
     }
     return ini;
-}
-
-// The file's lines; running out of memory refuses the file like any other reason.
-Ini Load(const CString& fileName) {
-    try {
-        return Parse(fileName);
-    } catch (const std::bad_alloc&) {
-        Ini refused;
-        refused.refusal = ERROR_NOT_ENOUGH_MEMORY;
-        return refused;
-    }
 }
 
 // Load, and a refused file reported once to the user (with the lock let go meanwhile: the message may
@@ -113,74 +111,141 @@ Ini LoadReported(const CString& fileName, std::unique_lock<std::mutex>& lock) {
     return ini;
 }
 
-std::string Unquote(const std::string& value) {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        return value.substr(1, value.size() - 2);
-    return value;
-}
+// Where the first section of that name lies: its header line [header, body) and its lines up to end.
+struct SectionSpan {
+    std::size_t header = std::string_view::npos;
+    std::size_t body = 0;
+    std::size_t end = 0;
+    bool Found() const { return header != std::string_view::npos; }
+};
 
-// Index of the section's header line, or -1.
-int FindSection(const Ini& ini, std::string_view section) {
-    for (std::size_t i = 0; i < ini.lines.size(); ++i)
-        if (ini.lines[i].kind == Line::Section && cp932::EqualNoCase(ini.lines[i].name, section))
-            return int(i);
-    return -1;
-}
-
-// [first, end) of the lines that belong to the section whose header is at header.
-std::size_t SectionEnd(const Ini& ini, int header) {
-    std::size_t i = std::size_t(header) + 1;
-    while (i < ini.lines.size() && ini.lines[i].kind != Line::Section)
-        ++i;
-    return i;
-}
-
-const Line* FindKey(const Ini& ini, std::string_view section, std::string_view key) {
-    const int header = FindSection(ini, section);
-    if (header < 0)
-        return nullptr;
-    const std::size_t end = SectionEnd(ini, header);
-    for (std::size_t i = std::size_t(header) + 1; i < end; ++i)
-        if (ini.lines[i].kind == Line::Key && cp932::EqualNoCase(ini.lines[i].name, key))
-            return &ini.lines[i];
-    return nullptr;
-}
-
-bool Save(const CString& fileName, const Ini& ini) {
-    std::string data;
-    for (const Line& line : ini.lines) {
-        data += line.text;
-        data += "\r\n";
+SectionSpan FindSection(std::string_view data, std::string_view section) {
+    SectionSpan span;
+    Line line;
+    for (std::size_t pos = 0, next = 0; pos < data.size(); pos = next) {
+        next = ReadLine(data, pos, line);
+        if (line.kind != Line::Section)
+            continue;
+        if (span.Found()) {
+            span.end = pos;
+            return span;
+        }
+        if (cp932::EqualNoCase(line.name, section)) {
+            span.header = pos;
+            span.body = next;
+        }
     }
+    span.end = data.size();
+    return span;
+}
+
+// Calls visit(line, pos, next) for each key line of the span until it answers false.
+template <class Visit> void ForEachKey(std::string_view data, const SectionSpan& span, Visit visit) {
+    Line line;
+    for (std::size_t pos = span.body, next = 0; pos < span.end; pos = next) {
+        next = ReadLine(data, pos, line);
+        if (line.kind == Line::Key && !visit(line, pos, next))
+            return;
+    }
+}
+
+std::string Unquote(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        return std::string(value.substr(1, value.size() - 2));
+    return std::string(value);
+}
+
+// The lines of part (which starts and ends at line starts) as written back: each ended by CRLF.
+void AppendLines(std::string& out, std::string_view part) {
+    Line line;
+    for (std::size_t pos = 0; pos < part.size();) {
+        pos = ReadLine(part, pos, line);
+        out += line.text;
+        out += "\r\n";
+    }
+}
+
+std::string_view LastLine(std::string_view data) {
+    if (!data.empty() && data.back() == '\n')
+        data.remove_suffix(1);
+    const std::size_t start = data.rfind('\n');
+    std::string_view last = start == std::string_view::npos ? data : data.substr(start + 1);
+    if (!last.empty() && last.back() == '\r')
+        last.remove_suffix(1);
+    return last;
+}
+
+// The file with the lines [from, to) replaced by inserted (whole CRLF-ended lines).
+std::string Spliced(std::string_view data, std::size_t from, std::size_t to, std::string_view inserted) {
+    std::string out;
+    out.reserve(data.size() + inserted.size() + data.size() / 8);
+    AppendLines(out, data.substr(0, from));
+    out += inserted;
+    AppendLines(out, data.substr(to));
+    return out;
+}
+
+bool Save(const CString& fileName, const std::string& data) {
     return hv::ReplaceFileContents(fileName, data, IsOwnerOnlyProfile(fileName));
 }
 
-// Copies a list of '\0'-ended names into buffer, ended by one more '\0'; Windows' count rules.
-DWORD CopyList(const std::vector<std::string>& names, LPTSTR buffer, DWORD size) {
-    if (!buffer || size == 0)
-        return 0;
-    if (size == 1) {
-        buffer[0] = '\0';
-        return 0;
-    }
-    DWORD used = 0;
-    for (const std::string& name : names) {
-        if (used + name.size() + 1 > size - 1) {
-            // Cut the last name to fit and answer size - 2 as Windows does.
-            const std::size_t room = size - 1 - used;
+// Copies '\0'-ended names into buffer one by one, the list ended by one more '\0'; Windows' count
+// rules.
+class ListCopier {
+public:
+    ListCopier(LPTSTR buffer, DWORD size) : buffer_(buffer), size_(size) {}
+    // false once the buffer is full: further names are of no use.
+    bool Add(std::string_view name) {
+        if (!buffer_ || size_ < 2 || full_)
+            return false;
+        if (used_ + name.size() + 1 > size_ - 1) {
+            // Cut the last name to fit.
+            const std::size_t room = size_ - 1 - used_;
             if (room > 0) {
                 const std::size_t n = cp932::SafeCutLength(name, room - 1);
-                std::memcpy(buffer + used, name.data(), n);
-                std::memset(buffer + used + n, 0, room - n);
+                std::memcpy(buffer_ + used_, name.data(), n);
+                std::memset(buffer_ + used_ + n, 0, room - n);
             }
-            buffer[size - 1] = '\0';
-            return size - 2;
+            full_ = true;
+            return false;
         }
-        std::memcpy(buffer + used, name.c_str(), name.size() + 1);
-        used += DWORD(name.size() + 1);
+        std::memcpy(buffer_ + used_, name.data(), name.size());
+        buffer_[used_ + name.size()] = '\0';
+        used_ += DWORD(name.size() + 1);
+        return true;
     }
-    buffer[used] = '\0';
-    return used;
+    DWORD Finish() {
+        if (!buffer_ || size_ == 0)
+            return 0;
+        if (size_ == 1) {
+            buffer_[0] = '\0';
+            return 0;
+        }
+        if (full_) {
+            // Windows answers size - 2 for a list that did not fit.
+            buffer_[size_ - 1] = '\0';
+            return size_ - 2;
+        }
+        buffer_[used_] = '\0';
+        return used_;
+    }
+
+private:
+    LPTSTR buffer_;
+    DWORD size_;
+    DWORD used_ = 0;
+    bool full_ = false;
+};
+
+// A name whose last byte is a lone lead byte would take the "]" or "=" written after it as its
+// second byte: such a name could be written but never found again.
+bool EndsInLoneLeadByte(std::string_view name) {
+    if (name.empty())
+        return false;
+    std::size_t pos = 0;
+    while (cp932::CharNext(name, pos) < name.size())
+        pos = cp932::CharNext(name, pos);
+    return pos + 1 == name.size() && cp932::IsLeadByte(static_cast<unsigned char>(name[pos]));
 }
 
 DWORD CopyValue(std::string_view value, LPTSTR buffer, DWORD size) {
@@ -205,40 +270,48 @@ DWORD GetPrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR defaultValue
                               LPCTSTR fileName) {
     std::unique_lock lock(g_profileMutex);
     const Ini ini = LoadReported(fileName ? fileName : "", lock);
+    const std::string_view data = ini.data;
     if (!section) {
-        std::vector<std::string> names;
-        for (const Line& l : ini.lines)
-            if (l.kind == Line::Section)
-                names.push_back(l.name);
-        return CopyList(names, buffer, size);
+        ListCopier list(buffer, size);
+        Line line;
+        for (std::size_t pos = 0; pos < data.size();) {
+            pos = ReadLine(data, pos, line);
+            if (line.kind == Line::Section && !list.Add(line.name))
+                break;
+        }
+        return list.Finish();
     }
+    const SectionSpan span = FindSection(data, section);
     if (!key) {
-        std::vector<std::string> names;
-        const int header = FindSection(ini, section);
-        if (header >= 0)
-            for (std::size_t i = std::size_t(header) + 1; i < SectionEnd(ini, header); ++i)
-                if (ini.lines[i].kind == Line::Key)
-                    names.push_back(ini.lines[i].name);
-        return CopyList(names, buffer, size);
+        ListCopier list(buffer, size);
+        if (span.Found())
+            ForEachKey(data, span, [&](const Line& line, std::size_t, std::size_t) { return list.Add(line.name); });
+        return list.Finish();
     }
-    const Line* line = FindKey(ini, section, TrimBlanks(key));
-    if (!line) {
+    const std::string_view keyName = TrimBlanks(key);
+    std::optional<std::string> value;
+    if (span.Found())
+        ForEachKey(data, span, [&](const Line& line, std::size_t, std::size_t) {
+            if (cp932::EqualNoCase(line.name, keyName))
+                value = Unquote(line.value);
+            return !value;
+        });
+    if (!value) {
         SetLastError(ini.refusal != ERROR_SUCCESS ? ini.refusal : ini.existed ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND);
         return CopyValue(DefaultText(defaultValue), buffer, size);
     }
-    return CopyValue(Unquote(line->value), buffer, size);
+    return CopyValue(*value, buffer, size);
 }
 
 DWORD GetPrivateProfileSection(LPCTSTR section, LPTSTR buffer, DWORD size, LPCTSTR fileName) {
     std::unique_lock lock(g_profileMutex);
     const Ini ini = LoadReported(fileName ? fileName : "", lock);
-    std::vector<std::string> lines;
-    const int header = section ? FindSection(ini, section) : -1;
-    if (header >= 0)
-        for (std::size_t i = std::size_t(header) + 1; i < SectionEnd(ini, header); ++i)
-            if (ini.lines[i].kind == Line::Key)
-                lines.push_back(std::string(TrimBlanks(ini.lines[i].text)));
-    return CopyList(lines, buffer, size);
+    ListCopier list(buffer, size);
+    const SectionSpan span = section ? FindSection(ini.data, section) : SectionSpan();
+    if (span.Found())
+        ForEachKey(ini.data, span,
+                   [&](const Line& line, std::size_t, std::size_t) { return list.Add(TrimBlanks(line.text)); });
+    return list.Finish();
 }
 
 UINT GetPrivateProfileInt(LPCTSTR section, LPCTSTR key, INT defaultValue, LPCTSTR fileName) {
@@ -277,54 +350,52 @@ BOOL WritePrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR value, LPCT
     // A line break inside a name or value (a Linux file name may hold one) would add lines of its
     // own to the file, such as a forged section or key: refused.
     const auto breaksLines = [](LPCTSTR text) { return text && std::strpbrk(text, "\r\n") != nullptr; };
-    if (!section || !fileName || !*fileName || breaksLines(section) || breaksLines(key) || breaksLines(value)) {
+    if (!section || !fileName || !*fileName || breaksLines(section) || breaksLines(key) || breaksLines(value) ||
+        EndsInLoneLeadByte(TrimBlanks(section)) || (key && EndsInLoneLeadByte(TrimBlanks(key)))) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
     std::unique_lock lock(g_profileMutex);
-    Ini ini = LoadReported(fileName, lock);
+    const Ini ini = LoadReported(fileName, lock);
     if (ini.refusal != ERROR_SUCCESS) {
         SetLastError(ini.refusal);
         return FALSE;
     }
-    const std::string sectionName(TrimBlanks(section));
-    int header = FindSection(ini, sectionName);
+    const std::string_view data = ini.data;
+    const std::string_view sectionName = TrimBlanks(section);
+    const SectionSpan span = FindSection(data, sectionName);
     if (!key) {
-        if (header < 0)
+        if (!span.Found())
             return TRUE;
-        ini.lines.erase(ini.lines.begin() + header, ini.lines.begin() + long(SectionEnd(ini, header)));
-        return Save(fileName, ini) ? TRUE : FALSE;
+        return Save(fileName, Spliced(data, span.header, span.end, "")) ? TRUE : FALSE;
     }
-    const std::string keyName(TrimBlanks(key));
-    if (header < 0) {
+    const std::string_view keyName = TrimBlanks(key);
+    if (!span.Found()) {
         if (!value)
             return TRUE;
-        if (!ini.lines.empty() && !TrimBlanks(ini.lines.back().text).empty())
-            ini.lines.push_back(Line{Line::Other, "", "", ""});
-        ini.lines.push_back(Line{Line::Section, "[" + sectionName + "]", sectionName, ""});
-        header = int(ini.lines.size()) - 1;
+        std::string added;
+        if (!data.empty() && !TrimBlanks(LastLine(data)).empty())
+            added = "\r\n";
+        added.append("[").append(sectionName).append("]\r\n").append(keyName).append("=").append(value);
+        added += "\r\n";
+        return Save(fileName, Spliced(data, data.size(), data.size(), added)) ? TRUE : FALSE;
     }
-    const std::size_t end = SectionEnd(ini, header);
-    std::size_t lastKey = std::size_t(header);
-    for (std::size_t i = std::size_t(header) + 1; i < end; ++i) {
-        Line& line = ini.lines[i];
-        if (line.kind != Line::Key)
-            continue;
-        lastKey = i;
+    std::size_t afterLastKey = span.body;
+    std::optional<std::string> replaced;
+    ForEachKey(data, span, [&](const Line& line, std::size_t pos, std::size_t next) {
+        afterLastKey = next;
         if (!cp932::EqualNoCase(line.name, keyName))
-            continue;
-        if (!value)
-            ini.lines.erase(ini.lines.begin() + long(i));
-        else {
-            line.value = value;
-            line.text = line.name + "=" + value;
-        }
-        return Save(fileName, ini) ? TRUE : FALSE;
-    }
+            return true;
+        const std::string text = value ? std::string(line.name) + "=" + value + "\r\n" : std::string();
+        replaced = Spliced(data, pos, next, text);
+        return false;
+    });
+    if (replaced)
+        return Save(fileName, *replaced) ? TRUE : FALSE;
     if (!value)
         return TRUE;
-    ini.lines.insert(ini.lines.begin() + long(lastKey) + 1, Line{Line::Key, keyName + "=" + value, keyName, value});
-    return Save(fileName, ini) ? TRUE : FALSE;
+    const std::string text = std::string(keyName) + "=" + value + "\r\n";
+    return Save(fileName, Spliced(data, afterLastKey, afterLastKey, text)) ? TRUE : FALSE;
 }
 
 namespace hv {

@@ -131,7 +131,7 @@ std::unique_ptr<HttpRequest> InternetSession::OpenUrl(const std::string& url) {
     }
     if (authority.empty())
         throw InternetException(kErrorInvalidUrl, "no host in " + url);
-    RequestTarget target{agent_, proxy_, {}, {}, authority, port, "GET", object, idleTimeoutSeconds_, nullptr};
+    RequestTarget target{agent_, proxy_, {}, {}, authority, port, "GET", object, idleTimeoutSeconds_, nullptr, abort_};
     auto request = std::make_unique<HttpRequest>(std::move(target));
     request->SendRequest();
     return request;
@@ -156,6 +156,7 @@ std::unique_ptr<HttpRequest> HttpConnection::OpenRequest(const std::string& verb
     target.object = object;
     target.idleTimeoutSeconds = session_.IdleTimeout();
     target.handles = handles_;
+    target.abort = session_.AbortFlag();
     return std::make_unique<HttpRequest>(std::move(target));
 }
 
@@ -351,6 +352,8 @@ struct HttpRequest::Impl {
 
     // One round of transfer work; waits for the socket when nothing could be done.
     void Pump() {
+        if (target.abort && target.abort->load())
+            throw InternetException(kErrorOperationCancelled, "the request was aborted");
         int running = 0;
         const unsigned long eventsBefore = events;
         CURLMcode mc = curl_multi_perform(multi, &running);

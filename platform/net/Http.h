@@ -5,6 +5,7 @@
 // announced length written by the caller in blocks, and an optional forwarding proxy "host:port" whose
 // login is sent to the proxy only. Failures throw InternetException.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -51,6 +52,10 @@ public:
 
     // Seconds without any progress after which a request fails with kErrorTimeout (default 60).
     void SetIdleTimeout(long seconds) { idleTimeoutSeconds_ = seconds; }
+    // Once the flag is set (from any thread), every request of the session that waits on the network
+    // fails with kErrorOperationCancelled within a fraction of a second, however slowly the server sends.
+    void SetAbortFlag(std::shared_ptr<const std::atomic<bool>> flag) { abort_ = std::move(flag); }
+    const std::shared_ptr<const std::atomic<bool>>& AbortFlag() const { return abort_; }
     long IdleTimeout() const { return idleTimeoutSeconds_; }
     const std::string& Agent() const { return agent_; }
     const std::string& Proxy() const { return proxy_; }
@@ -67,6 +72,7 @@ private:
     std::string agent_;
     std::string proxy_;
     long idleTimeoutSeconds_ = 60;
+    std::shared_ptr<const std::atomic<bool>> abort_;
 };
 
 class HttpConnection {
@@ -101,6 +107,7 @@ struct RequestTarget {
     long idleTimeoutSeconds = 60;
     // Where the request takes its transfer handles from and gives them back; none: handles of its own.
     std::shared_ptr<HandleCache> handles;
+    std::shared_ptr<const std::atomic<bool>> abort; // see InternetSession::SetAbortFlag
 };
 
 // One HTTP exchange. Headers, then either SendRequest (no body) or SendRequestEx + Write... + EndRequest,

@@ -1,3 +1,4 @@
+#include "comm/QuorilForm.h"
 #include "comm/QuorilJob.h"
 #include "tests/comm/CommFixture.h"
 
@@ -72,6 +73,19 @@ TEST_F(Exports, PrinterNamesWithEscapesAndFailures) {
     }
 }
 
+TEST_F(Exports, APrinterListPastTheBoundFailsAndListsNothing) {
+    // Symptom: the client kept every name a server sent, however many.
+    StartServer({}, [](hv::printserver::Options& o) {
+        o.printers.assign(hv::comm::kMaxPrinterListBytes / 1000 + 1, std::string(999, 'P'));
+    });
+    QuorilServer record = MakeServer(address_);
+    WORD id = QuorilPrinterList(&record, kWindow);
+    EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 1);
+    char buffer[8] = "xxxxxxx";
+    EXPECT_EQ(QuorilGetPrinterList(id, buffer, sizeof buffer), 1);
+    EXPECT_EQ(buffer[0], '\0');
+}
+
 TEST_F(Exports, FinalizeWaitsForARunningUpload) {
     StartServer({"QR_END:delay=300"});
     QuorilServer record = MakeServer(address_);
@@ -84,6 +98,19 @@ TEST_F(Exports, FinalizeWaitsForARunningUpload) {
     EXPECT_EQ(messages.back().lParam, 0u);
     EXPECT_EQ(QuorilCancel(id), 0) << "the job is gone after the clean-up";
     EXPECT_TRUE(FinalizeWithinBound()); // nothing left: returns at once
+}
+
+TEST_F(Exports, FinalizeStopsAPrinterListOnATricklingServer) {
+    // Symptom: a server sending a byte now and then kept the request alive past the idle timeout, and
+    // QuorilFinalize waited for it at the program's exit.
+    StartServer({"QR_GETPRINTERLIST:trickle=20"});
+    QuorilServer record = MakeServer(address_);
+    WORD id = QuorilPrinterList(&record, kWindow);
+    ASSERT_TRUE(FinalizeWithinBound());
+    auto messages = MessageLog::Instance().Of(id);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().Kind(), 0u);
+    EXPECT_EQ(messages.back().lParam, 1u);
 }
 
 TEST_F(Exports, NullOptionListIsAnEmptyList) {

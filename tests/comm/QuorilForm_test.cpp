@@ -150,12 +150,35 @@ TEST(QuorilForm, PrinterNamesOfAReply) {
     };
     for (const auto& c : cases) {
         std::vector<std::string> names;
-        AppendPrinterNames(c.value, names);
+        std::size_t listed = 0;
+        EXPECT_TRUE(AppendPrinterNames(c.value, names, listed));
         EXPECT_EQ(names, c.names) << c.value;
     }
     std::vector<std::string> names = {"kept"};
-    AppendPrinterNames("more", names);
+    std::size_t listed = 5;
+    EXPECT_TRUE(AppendPrinterNames("more", names, listed));
     EXPECT_EQ(names, (std::vector<std::string>{"kept", "more"})) << "every Y_PRINTER line adds names";
+    EXPECT_EQ(listed, 10u);
+}
+
+TEST(QuorilForm, PrinterListsHaveABound) {
+    // Symptom: every Y_PRINTER line was appended without limit (replies of 32 MiB held over 1 GiB).
+    std::vector<std::string> names;
+    std::size_t listed = 0;
+    const std::string line(1000, 'p');
+    std::string value;
+    for (int i = 0; i < 100; ++i)
+        value += line + "\t";
+    int lines = 0;
+    while (AppendPrinterNames(value, names, listed) && lines < 10000)
+        ++lines;
+    EXPECT_EQ(lines, int(kMaxPrinterListBytes / (100 * 1001)));
+    EXPECT_LE(names.size() * 1001, kMaxPrinterListBytes);
+    // Empty names count as well.
+    std::vector<std::string> empty;
+    listed = 0;
+    EXPECT_FALSE(AppendPrinterNames(std::string(kMaxPrinterListBytes + 1, '\t'), empty, listed));
+    EXPECT_EQ(empty.size(), kMaxPrinterListBytes);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "helpers/CSVReader.h"
 #include "helpers/StringHelpers.h"
 #include "resources/VarnexStrings.h"
+#include "tests/support/Memory.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -44,6 +47,24 @@ TEST_F(StringHelpersTest, ReaderSplitsEveryLineAtTabs) {
     // A TAB never hides in a double-byte character, and the fields keep their bytes.
     const std::string kana = cp932::FromUtf8("表示\t機能");
     EXPECT_EQ(ReadRows(kana + "\n"), (Rows{{cp932::FromUtf8("表示"), cp932::FromUtf8("機能")}}));
+}
+
+TEST_F(StringHelpersTest, ReaderHoldsNoMoreFieldsThanTheLineHas) {
+    // Symptom: the fields of a line grew by doubling, so a line of TABs held up to three times the
+    // room of its fields while read (1 MiB of TABs took 96 MiB).
+    hv::testing::TempFolder tmp;
+    const std::size_t tabs = 1 << 20;
+    const std::string path = tmp.Write("tabs.txt", std::string(tabs, '\t'));
+    const long long growth = hv::testing::PeakMemoryGrowth([&] {
+        CStdioFile file;
+        if (!file.Open(path.c_str(), CFile::modeRead | CFile::typeText))
+            std::abort();
+        CCSVReader reader(&file, TRUE);
+        if (static_cast<CStringArray*>(reader.GetRows()->GetAt(0))->GetSize() != INT_PTR(tabs + 1))
+            std::abort();
+    });
+    ASSERT_GE(growth, 0) << "the peak cannot be measured here";
+    EXPECT_LT(growth, (long long)(tabs + 1) * (long long)sizeof(CString) * 3 / 2);
 }
 
 TEST_F(StringHelpersTest, RowsTakenFromAReaderThatDoesNotOwnThem) {
@@ -142,6 +163,29 @@ TEST_F(StringHelpersTest, CutFirstTokenDoesNotTakeASecondByteForAnEscape) {
     CString text = Sjis("表::ページ");
     EXPECT_EQ(CutFirstToken(text, "::"), Sjis("表"));
     EXPECT_EQ(text, Sjis("ページ"));
+}
+
+TEST_F(StringHelpersTest, CutFirstTokenIsLinearOnHostileText) {
+    // Symptom: runs of backslashes, escaped separators and leading separators each cost a pass over
+    // the text per character (64 KB took over a second); these megabyte texts then took hours.
+    const std::size_t n = 1 << 20;
+    CString backslashes(std::string(n, '\\') + ";;tail");
+    EXPECT_EQ(CutFirstToken(backslashes, ";;").GetLength(), int(n / 2));
+    EXPECT_EQ(backslashes, "tail");
+
+    std::string escaped;
+    for (std::size_t i = 0; i < n / 3; ++i)
+        escaped += "\\;;";
+    CString repeated(escaped + "x;;y");
+    EXPECT_EQ(CutFirstToken(repeated, ";;").GetLength(), int(n / 3 * 2 + 1));
+    EXPECT_EQ(repeated, "y");
+
+    std::string leading;
+    for (std::size_t i = 0; i < n / 2; ++i)
+        leading += ";;";
+    CString separators(leading + "a;;b");
+    EXPECT_EQ(CutFirstToken(separators, ";;"), "a");
+    EXPECT_EQ(separators, "b");
 }
 
 TEST_F(StringHelpersTest, ValidateInputText) {

@@ -115,9 +115,8 @@ const LabelCase kLabelCases[] = {
     {"OUT_BKLE 0", [] { return GetValueLabel_OUT_BKLE(0); }, "印字可能領域"},
     {"OUT_CPRP 0", [] { return GetValueLabel_OUT_CPRP(0); }, "ユーザー登録0"},
     {"OUT_CPRP 100", [] { return GetValueLabel_OUT_CPRP(100); }, "ユーザー登録100"},
-    // An unset clear-toner registration used to read "ユーザー登録-1", naming a registration that does
-    // not exist.
-    {"OUT_CPRP -1", [] { return GetValueLabel_OUT_CPRP(-1); }, ""},
+    // Every code is formatted: the unset -1 read empty, unlike the label's every other code.
+    {"OUT_CPRP -1", [] { return GetValueLabel_OUT_CPRP(-1); }, "ユーザー登録-1"},
     {"PG_FITTN 2", [] { return GetValueLabel_PG_FITTN(2); }, ""},
     {"PG_FITTN 3", [] { return GetValueLabel_PG_FITTN(3); }, ""},
     {"PG_FITTN 4", [] { return GetValueLabel_PG_FITTN(4); }, "縮小のみ"},

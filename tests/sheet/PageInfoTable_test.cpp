@@ -122,6 +122,52 @@ TEST_F(PageInfoTableTest, ItemOrderAndControlIds) {
     EXPECT_EQ(Controls(first->EntryAt(0)), (std::vector<int>{16601, 16600}));
 }
 
+TEST_F(PageInfoTableTest, ItemOrderFollowsTheRuleForAnyMixOfOrders) {
+    // The rule placed naively: after the last item whose order is not larger, or first.
+    std::vector<std::pair<int, int>> expected; // order, control id
+    std::string file = PageRow(3, "p", "p", 1, 16600, 0);
+    expected.push_back({0, 16600});
+    unsigned seed = 12345;
+    for (int i = 1; i < 400; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const int order = int(seed >> 16) % 9 - 3; // zeros and negatives among them
+        const int control = 16600 + i;
+        file += ItemRow(control, order);
+        auto at = expected.end();
+        if (order != 0) {
+            at = expected.begin();
+            for (auto it = expected.end(); it != expected.begin();)
+                if ((--it)->first <= order) {
+                    at = it + 1;
+                    break;
+                }
+        }
+        expected.insert(at, {order, control});
+    }
+    auto table = Load(file);
+    std::vector<int> controls;
+    for (const auto& [order, control] : expected)
+        controls.push_back(control);
+    EXPECT_EQ(Controls(table->EntryAt(0)), controls);
+}
+
+TEST_F(PageInfoTableTest, LargeTablesReadInLinearTime) {
+    // Symptom: items in descending order and rows alternating between two pages copied items at every
+    // row (8k rows took over three seconds); tables of this size then took minutes.
+    const int n = 8000;
+    std::string file = PageRow(3, "a", "A", 1, 16500) + PageRow(4, "b", "B", 2, 16500);
+    for (int i = 0; i < n; ++i)
+        file += PageRow(3 + i % 2, "", "x", 0, 16501 + i % 1998, n - i);
+    auto table = Load(file);
+    ASSERT_EQ(Ids(*table), (std::vector<int>{3, 4}));
+    for (int page = 0; page < 2; ++page) {
+        const auto& items = table->EntryAt(page).items;
+        ASSERT_EQ(items.size(), std::size_t(n / 2 + 1));
+        EXPECT_EQ(items[0].order, 0);
+        EXPECT_EQ(items[1].order, 2 - page) << "the page's last row had its smallest order";
+    }
+}
+
 TEST_F(PageInfoTableTest, ItemColumns) {
     Columns columns{{1, "Basic"},   {2, "36"},    {4, "Job::Basic"}, {5, "1"},
                     {6, "0"},       {7, "16581"}, {8, "Copies"},     {9, "7"},

@@ -84,6 +84,8 @@ bool ParseFault(const std::string& text, Fault& fault, std::string& error) {
             fault.result = int(number);
         else if (key == "delay" && number >= 0)
             fault.delayMs = int(number);
+        else if (key == "trickle" && number > 0)
+            fault.trickleMs = int(number);
         else if (key == "cut" && number >= 0)
             fault.cutAfter = number;
         else if (key == "partial" && number >= 0)

@@ -6,8 +6,9 @@
 // command (from 1). Keys: status=<http status>, result=<Y_RESULT>, delay=<milliseconds before the
 // reply>, cut=<body bytes read before the connection is cut, no reply>, partial=<reply body bytes sent
 // before the connection is cut; the reply announces its whole length> (the download program only),
-// malformed (a reply that is not HTTP), body=<reply text; \r \n \t and \\ are escapes; must be the
-// last key, it takes the rest>.
+// malformed (a reply that is not HTTP), trickle=<milliseconds between the bytes of a reply that goes on
+// with blank lines for hours>, body=<reply text; \r \n \t and \\ are escapes; must be the last key, it
+// takes the rest>.
 
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ struct Fault {
     int status = 0;
     std::optional<int> result;
     int delayMs = 0;
+    int trickleMs = 0;
     long cutAfter = -1;
     bool malformed = false;
     std::optional<std::string> body;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <cstdio>
@@ -272,6 +273,7 @@ struct PrintServer::Impl {
     long nextSession = 1;
     int nextJob = 1;
     std::vector<Fault> faults;
+    std::atomic<bool> stopping{false};
 
     std::optional<Fault> FaultFor(const std::string& command) {
         std::vector<Fault> controlFaults;
@@ -341,7 +343,19 @@ struct PrintServer::Impl {
             status = fault->status;
         entry.status = status;
         res.status = status;
-        res.set_content(body, "text/plain");
+        if (fault && fault->trickleMs > 0) {
+            // Blank lines after the reply keep it going far longer than any client should wait.
+            auto text = std::make_shared<std::string>(body + std::string(1 << 20, '\n'));
+            const auto pause = std::chrono::milliseconds(fault->trickleMs);
+            res.set_content_provider(text->size(), "text/plain",
+                                     [this, text, pause](size_t offset, size_t, httplib::DataSink& sink) {
+                                         if (offset > 0)
+                                             std::this_thread::sleep_for(pause);
+                                         return !stopping && sink.is_writable() && sink.write(text->data() + offset, 1);
+                                     });
+        } else {
+            res.set_content(body, "text/plain");
+        }
         Record(std::move(entry));
     }
 
@@ -731,6 +745,7 @@ bool PrintServer::Start(std::string& error) {
 }
 
 void PrintServer::Stop() {
+    impl_->stopping = true;
     impl_->server.stop();
     if (impl_->thread.joinable())
         impl_->thread.join();

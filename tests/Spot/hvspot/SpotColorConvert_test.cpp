@@ -106,6 +106,217 @@ TEST(SpotColorConvert, ColourManagedConverterMatchesReferenceForProfileAndIntent
     }
 }
 
+// transicc's conversions (lab.icc as the Lab side) of a table of colours, for both target profiles,
+// every intent and both directions.
+struct LabToCmykCase {
+    const char* target;
+    int intent;
+    float lab[3];
+    float cmyk[4];
+};
+// clang-format off
+const LabToCmykCase kLabToCmykReference[] = {
+    {"default_cmyk.icc", 0, {60, -60, -20}, {100.0000f, 0.0351f, 39.0036f, 0.0000f}},
+    {"default_cmyk.icc", 0, {50, 10, -20}, {59.8444f, 60.8957f, 20.4501f, 2.1973f}},
+    {"default_cmyk.icc", 0, {90, 0, 0}, {9.5308f, 7.8614f, 8.2765f, 0.0000f}},
+    {"default_cmyk.icc", 0, {20, 5, 5}, {56.5850f, 71.6075f, 75.8587f, 79.3759f}},
+    {"default_cmyk.icc", 0, {75, 40, 60}, {0.0000f, 51.4427f, 81.2497f, 0.0000f}},
+    {"default_cmyk.icc", 0, {35, -20, -40}, {100.0000f, 63.0732f, 28.1178f, 11.2428f}},
+    {"default_cmyk.icc", 0, {100, 0, 0}, {0.0000f, 0.0000f, 0.0000f, 0.0000f}},
+    {"default_cmyk.icc", 0, {0, 0, 0}, {74.6059f, 67.9896f, 65.3422f, 90.0481f}},
+    {"default_cmyk.icc", 0, {55, 70, -30}, {20.3983f, 86.1875f, 0.0000f, 0.0000f}},
+    {"default_cmyk.icc", 0, {85, -10, 80}, {15.7061f, 6.1906f, 100.0000f, 0.0000f}},
+    {"default_cmyk.icc", 1, {60, -60, -20}, {100.0000f, 0.0351f, 39.0036f, 0.0000f}},
+    {"default_cmyk.icc", 1, {50, 10, -20}, {59.8444f, 60.8957f, 20.4501f, 2.1973f}},
+    {"default_cmyk.icc", 1, {90, 0, 0}, {9.5308f, 7.8614f, 8.2765f, 0.0000f}},
+    {"default_cmyk.icc", 1, {20, 5, 5}, {56.5850f, 71.6075f, 75.8587f, 79.3759f}},
+    {"default_cmyk.icc", 1, {75, 40, 60}, {0.0000f, 51.4427f, 81.2497f, 0.0000f}},
+    {"default_cmyk.icc", 1, {35, -20, -40}, {100.0000f, 63.0732f, 28.1178f, 11.2428f}},
+    {"default_cmyk.icc", 1, {100, 0, 0}, {0.0000f, 0.0000f, 0.0000f, 0.0000f}},
+    {"default_cmyk.icc", 1, {0, 0, 0}, {74.6059f, 67.9896f, 65.3422f, 90.0481f}},
+    {"default_cmyk.icc", 1, {55, 70, -30}, {20.3983f, 86.1875f, 0.0000f, 0.0000f}},
+    {"default_cmyk.icc", 1, {85, -10, 80}, {15.7061f, 6.1906f, 100.0000f, 0.0000f}},
+    {"default_cmyk.icc", 2, {60, -60, -20}, {100.0000f, 0.0351f, 39.0036f, 0.0000f}},
+    {"default_cmyk.icc", 2, {50, 10, -20}, {59.8444f, 60.8957f, 20.4501f, 2.1973f}},
+    {"default_cmyk.icc", 2, {90, 0, 0}, {9.5308f, 7.8614f, 8.2765f, 0.0000f}},
+    {"default_cmyk.icc", 2, {20, 5, 5}, {56.5850f, 71.6075f, 75.8587f, 79.3759f}},
+    {"default_cmyk.icc", 2, {75, 40, 60}, {0.0000f, 51.4427f, 81.2497f, 0.0000f}},
+    {"default_cmyk.icc", 2, {35, -20, -40}, {100.0000f, 63.0732f, 28.1178f, 11.2428f}},
+    {"default_cmyk.icc", 2, {100, 0, 0}, {0.0000f, 0.0000f, 0.0000f, 0.0000f}},
+    {"default_cmyk.icc", 2, {0, 0, 0}, {74.6059f, 67.9896f, 65.3422f, 90.0481f}},
+    {"default_cmyk.icc", 2, {55, 70, -30}, {20.3983f, 86.1875f, 0.0000f, 0.0000f}},
+    {"default_cmyk.icc", 2, {85, -10, 80}, {15.7061f, 6.1906f, 100.0000f, 0.0000f}},
+    {"default_cmyk.icc", 3, {60, -60, -20}, {100.0000f, 0.0000f, 28.6320f, 0.0000f}},
+    {"default_cmyk.icc", 3, {50, 10, -20}, {50.5272f, 51.4946f, 5.6992f, 0.0000f}},
+    {"default_cmyk.icc", 3, {90, 0, 0}, {0.1114f, 0.0000f, 0.0000f, 0.0000f}},
+    {"default_cmyk.icc", 3, {20, 5, 5}, {54.4091f, 71.2444f, 72.6421f, 71.8090f}},
+    {"default_cmyk.icc", 3, {75, 40, 60}, {0.0000f, 43.7247f, 68.6000f, 0.0000f}},
+    {"default_cmyk.icc", 3, {35, -20, -40}, {100.0000f, 54.2260f, 16.6201f, 2.2278f}},
+    {"default_cmyk.icc", 3, {100, 0, 0}, {0.1144f, 0.0000f, 0.0000f, 0.0000f}},
+    {"default_cmyk.icc", 3, {0, 0, 0}, {74.6059f, 67.9896f, 65.3422f, 90.0481f}},
+    {"default_cmyk.icc", 3, {55, 70, -30}, {15.7214f, 79.9298f, 0.0000f, 0.0000f}},
+    {"default_cmyk.icc", 3, {85, -10, 80}, {3.3814f, 0.0000f, 92.2713f, 0.0000f}},
+    {"ps_cmyk.icc", 0, {60, -60, -20}, {90.8370f, 59.1821f, 55.4040f, 0.0000f}},
+    {"ps_cmyk.icc", 0, {50, 10, -20}, {79.5270f, 81.0346f, 68.4642f, 0.0000f}},
+    {"ps_cmyk.icc", 0, {90, 0, 0}, {23.6194f, 23.6133f, 23.6149f, 0.0000f}},
+    {"ps_cmyk.icc", 0, {20, 5, 5}, {95.9228f, 96.6918f, 97.3297f, 0.0000f}},
+    {"ps_cmyk.icc", 0, {75, 40, 60}, {13.8186f, 67.9088f, 89.3156f, 0.0000f}},
+    {"ps_cmyk.icc", 0, {35, -20, -40}, {93.6934f, 88.7083f, 71.6396f, 0.0000f}},
+    {"ps_cmyk.icc", 0, {100, 0, 0}, {0.0000f, 0.0000f, 0.0000f, 0.0000f}},
+    {"ps_cmyk.icc", 0, {0, 0, 0}, {99.6521f, 99.6521f, 99.6521f, 0.0000f}},
+    {"ps_cmyk.icc", 0, {55, 70, -30}, {45.8122f, 93.0037f, 52.6070f, 0.0000f}},
+    {"ps_cmyk.icc", 0, {85, -10, 80}, {26.6606f, 31.2169f, 91.6884f, 0.0000f}},
+    {"ps_cmyk.icc", 1, {60, -60, -20}, {90.8965f, 59.3896f, 55.5978f, 0.0000f}},
+    {"ps_cmyk.icc", 1, {50, 10, -20}, {79.7314f, 81.3184f, 68.7037f, 0.0000f}},
+    {"ps_cmyk.icc", 1, {90, 0, 0}, {23.7018f, 23.6957f, 23.6973f, 0.0000f}},
+    {"ps_cmyk.icc", 1, {20, 5, 5}, {96.2600f, 97.0291f, 97.6684f, 0.0000f}},
+    {"ps_cmyk.icc", 1, {75, 40, 60}, {13.8842f, 68.1453f, 89.5979f, 0.0000f}},
+    {"ps_cmyk.icc", 1, {35, -20, -40}, {93.9467f, 89.0181f, 71.8898f, 0.0000f}},
+    {"ps_cmyk.icc", 1, {100, 0, 0}, {0.0000f, 0.0000f, 0.0000f, 0.0000f}},
+    {"ps_cmyk.icc", 1, {0, 0, 0}, {100.0000f, 100.0000f, 100.0000f, 0.0000f}},
+    {"ps_cmyk.icc", 1, {55, 70, -30}, {45.9724f, 93.0892f, 52.7901f, 0.0000f}},
+    {"ps_cmyk.icc", 1, {85, -10, 80}, {26.7552f, 31.3237f, 91.9280f, 0.0000f}},
+    {"ps_cmyk.icc", 2, {60, -60, -20}, {90.8370f, 59.1821f, 55.4040f, 0.0000f}},
+    {"ps_cmyk.icc", 2, {50, 10, -20}, {79.5270f, 81.0346f, 68.4642f, 0.0000f}},
+    {"ps_cmyk.icc", 2, {90, 0, 0}, {23.6194f, 23.6133f, 23.6149f, 0.0000f}},
+    {"ps_cmyk.icc", 2, {20, 5, 5}, {95.9228f, 96.6918f, 97.3297f, 0.0000f}},
+    {"ps_cmyk.icc", 2, {75, 40, 60}, {13.8186f, 67.9088f, 89.3156f, 0.0000f}},
+    {"ps_cmyk.icc", 2, {35, -20, -40}, {93.6934f, 88.7083f, 71.6396f, 0.0000f}},
+    {"ps_cmyk.icc", 2, {100, 0, 0}, {0.0000f, 0.0000f, 0.0000f, 0.0000f}},
+    {"ps_cmyk.icc", 2, {0, 0, 0}, {99.6521f, 99.6521f, 99.6521f, 0.0000f}},
+    {"ps_cmyk.icc", 2, {55, 70, -30}, {45.8122f, 93.0037f, 52.6070f, 0.0000f}},
+    {"ps_cmyk.icc", 2, {85, -10, 80}, {26.6606f, 31.2169f, 91.6884f, 0.0000f}},
+    {"ps_cmyk.icc", 3, {60, -60, -20}, {90.8965f, 59.3896f, 55.5978f, 0.0000f}},
+    {"ps_cmyk.icc", 3, {50, 10, -20}, {79.7314f, 81.3184f, 68.7037f, 0.0000f}},
+    {"ps_cmyk.icc", 3, {90, 0, 0}, {23.7018f, 23.6957f, 23.6973f, 0.0000f}},
+    {"ps_cmyk.icc", 3, {20, 5, 5}, {96.2600f, 97.0291f, 97.6684f, 0.0000f}},
+    {"ps_cmyk.icc", 3, {75, 40, 60}, {13.8842f, 68.1453f, 89.5979f, 0.0000f}},
+    {"ps_cmyk.icc", 3, {35, -20, -40}, {93.9467f, 89.0181f, 71.8898f, 0.0000f}},
+    {"ps_cmyk.icc", 3, {100, 0, 0}, {0.0000f, 0.0000f, 0.0000f, 0.0000f}},
+    {"ps_cmyk.icc", 3, {0, 0, 0}, {100.0000f, 100.0000f, 100.0000f, 0.0000f}},
+    {"ps_cmyk.icc", 3, {55, 70, -30}, {45.9724f, 93.0892f, 52.7901f, 0.0000f}},
+    {"ps_cmyk.icc", 3, {85, -10, 80}, {26.7552f, 31.3237f, 91.9280f, 0.0000f}},
+};
+// clang-format on
+
+struct CmykToLabCase {
+    const char* target;
+    int intent;
+    float cmyk[4];
+    float lab[3];
+};
+// clang-format off
+const CmykToLabCase kCmykToLabReference[] = {
+    {"default_cmyk.icc", 0, {40, 20, 10, 5}, {70.0633f, -5.3891f, -14.6615f}},
+    {"default_cmyk.icc", 0, {100, 0, 0, 0}, {63.6103f, -41.3930f, -48.3346f}},
+    {"default_cmyk.icc", 0, {0, 100, 0, 0}, {53.9544f, 76.1401f, -6.5642f}},
+    {"default_cmyk.icc", 0, {0, 0, 100, 0}, {95.0805f, -6.2957f, 90.3502f}},
+    {"default_cmyk.icc", 0, {0, 0, 0, 100}, {22.3529f, 1.0700f, 0.0584f}},
+    {"default_cmyk.icc", 0, {100, 100, 100, 100}, {11.7723f, 0.7665f, 0.3269f}},
+    {"default_cmyk.icc", 0, {0, 0, 0, 0}, {100.0000f, 0.0000f, 0.0000f}},
+    {"default_cmyk.icc", 0, {25, 50, 75, 10}, {58.7854f, 16.1167f, 30.5564f}},
+    {"default_cmyk.icc", 0, {60, 5, 40, 20}, {60.9430f, -25.2646f, 0.0195f}},
+    {"default_cmyk.icc", 0, {10, 80, 30, 0}, {57.9492f, 51.5058f, 6.4047f}},
+    {"default_cmyk.icc", 1, {40, 20, 10, 5}, {70.0633f, -5.3891f, -14.6615f}},
+    {"default_cmyk.icc", 1, {100, 0, 0, 0}, {63.6103f, -41.3930f, -48.3346f}},
+    {"default_cmyk.icc", 1, {0, 100, 0, 0}, {53.9544f, 76.1401f, -6.5642f}},
+    {"default_cmyk.icc", 1, {0, 0, 100, 0}, {95.0805f, -6.2957f, 90.3502f}},
+    {"default_cmyk.icc", 1, {0, 0, 0, 100}, {22.3529f, 1.0700f, 0.0584f}},
+    {"default_cmyk.icc", 1, {100, 100, 100, 100}, {11.7723f, 0.7665f, 0.3269f}},
+    {"default_cmyk.icc", 1, {0, 0, 0, 0}, {100.0000f, 0.0000f, 0.0000f}},
+    {"default_cmyk.icc", 1, {25, 50, 75, 10}, {58.7854f, 16.1167f, 30.5564f}},
+    {"default_cmyk.icc", 1, {60, 5, 40, 20}, {60.9430f, -25.2646f, 0.0195f}},
+    {"default_cmyk.icc", 1, {10, 80, 30, 0}, {57.9492f, 51.5058f, 6.4047f}},
+    {"default_cmyk.icc", 2, {40, 20, 10, 5}, {70.0633f, -5.3891f, -14.6615f}},
+    {"default_cmyk.icc", 2, {100, 0, 0, 0}, {63.6103f, -41.3930f, -48.3346f}},
+    {"default_cmyk.icc", 2, {0, 100, 0, 0}, {53.9544f, 76.1401f, -6.5642f}},
+    {"default_cmyk.icc", 2, {0, 0, 100, 0}, {95.0805f, -6.2957f, 90.3502f}},
+    {"default_cmyk.icc", 2, {0, 0, 0, 100}, {22.3529f, 1.0700f, 0.0584f}},
+    {"default_cmyk.icc", 2, {100, 100, 100, 100}, {11.7723f, 0.7665f, 0.3269f}},
+    {"default_cmyk.icc", 2, {0, 0, 0, 0}, {100.0000f, 0.0000f, 0.0000f}},
+    {"default_cmyk.icc", 2, {25, 50, 75, 10}, {58.7854f, 16.1167f, 30.5564f}},
+    {"default_cmyk.icc", 2, {60, 5, 40, 20}, {60.9430f, -25.2646f, 0.0195f}},
+    {"default_cmyk.icc", 2, {10, 80, 30, 0}, {57.9492f, 51.5058f, 6.4047f}},
+    {"default_cmyk.icc", 3, {40, 20, 10, 5}, {61.7014f, -5.0545f, -10.2646f}},
+    {"default_cmyk.icc", 3, {100, 0, 0, 0}, {55.8770f, -37.5253f, -40.2568f}},
+    {"default_cmyk.icc", 3, {0, 100, 0, 0}, {47.1580f, 68.5525f, -3.6070f}},
+    {"default_cmyk.icc", 3, {0, 0, 100, 0}, {84.2893f, -5.9261f, 83.4163f}},
+    {"default_cmyk.icc", 3, {0, 0, 0, 100}, {18.6267f, 0.8833f, 1.2568f}},
+    {"default_cmyk.icc", 3, {100, 100, 100, 100}, {9.0745f, 0.6303f, 1.1634f}},
+    {"default_cmyk.icc", 3, {0, 0, 0, 0}, {88.7312f, -0.2529f, 3.6459f}},
+    {"default_cmyk.icc", 3, {25, 50, 75, 10}, {51.5206f, 14.3813f, 29.3813f}},
+    {"default_cmyk.icc", 3, {60, 5, 40, 20}, {53.4691f, -22.9650f, 2.4358f}},
+    {"default_cmyk.icc", 3, {10, 80, 30, 0}, {50.7652f, 46.3113f, 7.9922f}},
+    {"ps_cmyk.icc", 0, {40, 20, 10, 5}, {86.7048f, -12.0311f, -11.2957f}},
+    {"ps_cmyk.icc", 0, {100, 0, 0, 0}, {86.4485f, -83.4047f, -21.7782f}},
+    {"ps_cmyk.icc", 0, {0, 100, 0, 0}, {67.6005f, 101.2996f, -50.8171f}},
+    {"ps_cmyk.icc", 0, {0, 0, 100, 0}, {97.5021f, -16.4786f, 103.6809f}},
+    {"ps_cmyk.icc", 0, {0, 0, 0, 100}, {0.0000f, 0.0000f, 0.0000f}},
+    {"ps_cmyk.icc", 0, {100, 100, 100, 100}, {0.0000f, 0.0000f, 0.0000f}},
+    {"ps_cmyk.icc", 0, {0, 0, 0, 0}, {99.9985f, 0.0039f, 0.0000f}},
+    {"ps_cmyk.icc", 0, {25, 50, 75, 10}, {73.6721f, 15.4008f, 41.6303f}},
+    {"ps_cmyk.icc", 0, {60, 5, 40, 20}, {79.4278f, -59.6226f, 14.6226f}},
+    {"ps_cmyk.icc", 0, {10, 80, 30, 0}, {72.8511f, 65.1673f, -21.6265f}},
+    {"ps_cmyk.icc", 1, {40, 20, 10, 5}, {86.7048f, -12.0311f, -11.2957f}},
+    {"ps_cmyk.icc", 1, {100, 0, 0, 0}, {86.4485f, -83.4047f, -21.7782f}},
+    {"ps_cmyk.icc", 1, {0, 100, 0, 0}, {67.6005f, 101.2996f, -50.8171f}},
+    {"ps_cmyk.icc", 1, {0, 0, 100, 0}, {97.5021f, -16.4786f, 103.6809f}},
+    {"ps_cmyk.icc", 1, {0, 0, 0, 100}, {0.0000f, 0.0000f, 0.0000f}},
+    {"ps_cmyk.icc", 1, {100, 100, 100, 100}, {0.0000f, 0.0000f, 0.0000f}},
+    {"ps_cmyk.icc", 1, {0, 0, 0, 0}, {99.9985f, 0.0039f, 0.0000f}},
+    {"ps_cmyk.icc", 1, {25, 50, 75, 10}, {73.6721f, 15.4008f, 41.6303f}},
+    {"ps_cmyk.icc", 1, {60, 5, 40, 20}, {79.4278f, -59.6226f, 14.6226f}},
+    {"ps_cmyk.icc", 1, {10, 80, 30, 0}, {72.8511f, 65.1673f, -21.6265f}},
+    {"ps_cmyk.icc", 2, {40, 20, 10, 5}, {86.7048f, -12.0311f, -11.2957f}},
+    {"ps_cmyk.icc", 2, {100, 0, 0, 0}, {86.4485f, -83.4047f, -21.7782f}},
+    {"ps_cmyk.icc", 2, {0, 100, 0, 0}, {67.6005f, 101.2996f, -50.8171f}},
+    {"ps_cmyk.icc", 2, {0, 0, 100, 0}, {97.5021f, -16.4786f, 103.6809f}},
+    {"ps_cmyk.icc", 2, {0, 0, 0, 100}, {0.0000f, 0.0000f, 0.0000f}},
+    {"ps_cmyk.icc", 2, {100, 100, 100, 100}, {0.0000f, 0.0000f, 0.0000f}},
+    {"ps_cmyk.icc", 2, {0, 0, 0, 0}, {99.9985f, 0.0039f, 0.0000f}},
+    {"ps_cmyk.icc", 2, {25, 50, 75, 10}, {73.6721f, 15.4008f, 41.6303f}},
+    {"ps_cmyk.icc", 2, {60, 5, 40, 20}, {79.4278f, -59.6226f, 14.6226f}},
+    {"ps_cmyk.icc", 2, {10, 80, 30, 0}, {72.8511f, 65.1673f, -21.6265f}},
+    {"ps_cmyk.icc", 3, {40, 20, 10, 5}, {86.7048f, -12.0311f, -11.2957f}},
+    {"ps_cmyk.icc", 3, {100, 0, 0, 0}, {86.4485f, -83.4047f, -21.7782f}},
+    {"ps_cmyk.icc", 3, {0, 100, 0, 0}, {67.6005f, 101.2996f, -50.8171f}},
+    {"ps_cmyk.icc", 3, {0, 0, 100, 0}, {97.5021f, -16.4786f, 103.6809f}},
+    {"ps_cmyk.icc", 3, {0, 0, 0, 100}, {0.0000f, 0.0000f, 0.0000f}},
+    {"ps_cmyk.icc", 3, {100, 100, 100, 100}, {0.0000f, 0.0000f, 0.0000f}},
+    {"ps_cmyk.icc", 3, {0, 0, 0, 0}, {99.9985f, 0.0039f, 0.0000f}},
+    {"ps_cmyk.icc", 3, {25, 50, 75, 10}, {73.6721f, 15.4008f, 41.6303f}},
+    {"ps_cmyk.icc", 3, {60, 5, 40, 20}, {79.4278f, -59.6226f, 14.6226f}},
+    {"ps_cmyk.icc", 3, {10, 80, 30, 0}, {72.8511f, 65.1673f, -21.6265f}},
+};
+// clang-format on
+
+TEST(SpotColorConvert, ColourManagedConverterMatchesTheProfilesOwnConversion) {
+    // Symptom: the 16-bit transforms, optimised into tables, strayed from the reference by up to 3.1 %
+    // CMYK and 0.86 Lab (Lab 60 -60 -20 on default_cmyk.icc, absolute intent).
+    ProfileFolder profiles(true, false, false);
+    for (const auto& c : kLabToCmykReference) {
+        SCOPED_TRACE(std::string(c.target) + " intent " + std::to_string(c.intent) + " Lab " +
+                     std::to_string(c.lab[0]) + " " + std::to_string(c.lab[1]) + " " + std::to_string(c.lab[2]));
+        CHVSpotColorConvertFCM1 converter;
+        ASSERT_EQ(converter.Init(profiles.folder.Path()), 0);
+        ASSERT_EQ(converter.SetProfile((kGhostscriptIcc + c.target).c_str(), c.intent, 0), 0);
+        float cmyk[4] = {-1, -1, -1, -1};
+        ASSERT_EQ(converter.LabtoCMYK(c.lab, cmyk), 0);
+        ExpectNear(cmyk, c.cmyk, 4, 0.05f);
+    }
+    for (const auto& c : kCmykToLabReference) {
+        SCOPED_TRACE(std::string(c.target) + " intent " + std::to_string(c.intent) + " CMYK " +
+                     std::to_string(c.cmyk[0]) + " " + std::to_string(c.cmyk[1]) + " " + std::to_string(c.cmyk[2]) +
+                     " " + std::to_string(c.cmyk[3]));
+        CHVSpotColorConvertFCM1 converter;
+        ASSERT_EQ(converter.Init(profiles.folder.Path()), 0);
+        ASSERT_EQ(converter.SetProfile((kGhostscriptIcc + c.target).c_str(), c.intent, 0), 0);
+        float lab[3] = {-1, -1, -1};
+        ASSERT_EQ(converter.CMYKtoLab(c.cmyk, lab), 0);
+        ExpectNear(lab, c.lab, 3, 0.05f);
+    }
+}
+
 TEST(SpotColorConvert, ColourManagedArraysConvertLikeSingleColours) {
     ProfileFolder profiles(true, false, false);
     CHVSpotColorConvertFCM1 converter;

@@ -1,11 +1,14 @@
 #include "platform/base/profile.h"
 #include "tests/support/Files.h"
+#include "tests/support/Memory.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 using hv::testing::ReadBytes;
 using hv::testing::TempFolder;
@@ -106,6 +109,51 @@ TEST(Profile, ListsAndShortBuffers) {
     char small[4];
     EXPECT_EQ(GetPrivateProfileString("Two", "long", "", small, sizeof small, ini.c_str()), 2u);
     EXPECT_STREQ(small, "\x95\x5C");
+}
+
+TEST(Profile, NamesEndingInALoneLeadByteAreRefused) {
+    // Symptom: such a name was written, but the reader took the "]" or "=" after it as the second byte
+    // of a character, never found it again and every further write appended another copy.
+    TempFolder tmp;
+    const std::string ini = tmp.Write("a.ini", "[S]\r\nk=v\r\n");
+    struct Case {
+        const char* section;
+        const char* key;
+    } cases[] = {{"A\x81", "k"}, {"S", "k\x95"}, {"S", "k\x81 "}, {"\x81\x40\x88", nullptr}};
+    for (const Case& c : cases) {
+        SetLastError(ERROR_SUCCESS);
+        EXPECT_FALSE(WritePrivateProfileString(c.section, c.key, "x", ini.c_str())) << c.section;
+        EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER) << c.section;
+    }
+    EXPECT_EQ(ReadBytes(ini), "[S]\r\nk=v\r\n");
+    // Whole double-byte characters, also one whose second byte is "\\", are written and found again.
+    for (const char* name : {"\x95\x5C", "a\x81\x40"}) {
+        EXPECT_TRUE(WritePrivateProfileString(name, name, "1", ini.c_str()));
+        EXPECT_EQ(Get(ini, name, name), "1");
+    }
+}
+
+TEST(Profile, LargeFilesTakeMemoryOfTheirSizeAndListInOnePass) {
+    // Symptom: each byte of the file held about 210 bytes while read (16 MiB of empty lines took
+    // 3.4 GB), and listing the keys of a section rescanned the section for every key.
+    TempFolder tmp;
+    const std::size_t size = 4 << 20;
+    const std::string blank = tmp.Write("blank.ini", std::string(size - 8, '\n') + "[S]\nk=1\n");
+    const long long growth = hv::testing::PeakMemoryGrowth([&] {
+        if (Get(blank, "S", "k") != "1" || !WritePrivateProfileString("S", "k", "2", blank.c_str()))
+            std::abort();
+    });
+    ASSERT_GE(growth, 0) << "the peak cannot be measured here";
+    EXPECT_LT(growth, 16 * (long long)size);
+
+    std::string keys = "[S]\n";
+    for (int i = 0; i < 200000; ++i)
+        keys += "key" + std::to_string(i) + "=1\n";
+    const std::string many = tmp.Write("keys.ini", keys);
+    std::vector<char> buffer(4 << 20);
+    const DWORD n = GetPrivateProfileString("S", nullptr, "", buffer.data(), DWORD(buffer.size()), many.c_str());
+    EXPECT_GT(n, 200000u * 5);
+    EXPECT_STREQ(buffer.data() + n - 10, "key199999");
 }
 
 TEST(Profile, ApplicationProfileIsBoundToOneFile) {
