@@ -226,7 +226,8 @@ TEST_F(DestinationDialogs, AFailedOrUnusablePrinterListKeepsTheDialogOpen) {
         {"other family", {"ZT-PW4410-1", "ZT-A110 x", "ZT-PW4410-2"}, {}, "プリンタ一覧の取得に失敗しました。\n\n"},
         // Symptom: the destination was stored without a printer and could never send.
         {"no printers", {}, {}, "サーバーに使用できるプリンタがありません。"},
-        {"control byte in the name", {"ZT-PW4410-\x01"}, {}, "サーバーから受け取ったプリンタ名は使用できません。"},
+        // The communication library leaves a name with a control byte out as it arrives.
+        {"control byte in the name", {"ZT-PW4410-\x01"}, {}, "サーバーに使用できるプリンタがありません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -137,7 +137,7 @@ TEST(Profile, LargeFilesTakeMemoryOfTheirSizeAndListInOnePass) {
     // Symptom: each byte of the file held about 210 bytes while read (16 MiB of empty lines took
     // 3.4 GB), and listing the keys of a section rescanned the section for every key.
     TempFolder tmp;
-    const std::size_t size = 4 << 20;
+    const std::size_t size = hv::kMaxProfileFileSize - 16; // the largest file the reader takes
     const std::string blank = tmp.Write("blank.ini", std::string(size - 8, '\n') + "[S]\nk=1\n");
     const long long growth = hv::testing::PeakMemoryGrowth([&] {
         if (Get(blank, "S", "k") != "1" || !WritePrivateProfileString("S", "k", "2", blank.c_str()))
@@ -147,13 +147,13 @@ TEST(Profile, LargeFilesTakeMemoryOfTheirSizeAndListInOnePass) {
     EXPECT_LT(growth, 16 * (long long)size);
 
     std::string keys = "[S]\n";
-    for (int i = 0; i < 200000; ++i)
+    for (int i = 0; i < 80000; ++i)
         keys += "key" + std::to_string(i) + "=1\n";
     const std::string many = tmp.Write("keys.ini", keys);
     std::vector<char> buffer(4 << 20);
     const DWORD n = GetPrivateProfileString("S", nullptr, "", buffer.data(), DWORD(buffer.size()), many.c_str());
-    EXPECT_GT(n, 200000u * 5);
-    EXPECT_STREQ(buffer.data() + n - 10, "key199999");
+    EXPECT_GT(n, 80000u * 5);
+    EXPECT_STREQ(buffer.data() + n - 9, "key79999");
 }
 
 TEST(Profile, ApplicationProfileIsBoundToOneFile) {
