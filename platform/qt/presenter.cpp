@@ -4,6 +4,7 @@
 #include "platform/base/images.h"
 #include "platform/base/numtext.h"
 #include "platform/qt/fields.h"
+#include "platform/qt/trackbar.h"
 #include "platform/ui/afxwin.h"
 #include "platform/ui/editfield.h"
 #include "platform/ui/user.h"
@@ -550,6 +551,11 @@ void ModelWidget::PaintStandard(QPainter& p) {
         QStyleOptionComboBox o;
         o.initFrom(this);
         o.rect = QRect(0, 0, width(), std::min(height(), hv::ui::kComboFieldHeight));
+        if (fill) { // the colours the box's parent (or the box itself) gives it
+            o.palette.setColor(QPalette::Base, Color(colors.brush));
+            o.palette.setColor(QPalette::Button, Color(colors.brush));
+            o.palette.setColor(QPalette::Window, Color(colors.brush));
+        }
         o.editable = (style & 0x3) != CBS_DROPDOWNLIST;
         o.currentText = o.editable ? QString() : Text(current.view());
         QImage image = ComboItemImage(hwnd_, sel);
@@ -583,11 +589,15 @@ void ModelWidget::PaintStandard(QPainter& p) {
         }
         return;
     }
+    if (cls == TRACKBAR_CLASS && !(style & TBS_VERT)) {
+        PaintTrackbar(p, hwnd_, *this);
+        return;
+    }
     if (cls == TRACKBAR_CLASS) {
         auto* slider = static_cast<CSliderCtrl*>(CWnd::FromHandle(hwnd_));
         QStyleOptionSlider o;
         o.initFrom(this);
-        o.orientation = (style & TBS_VERT) ? Qt::Vertical : Qt::Horizontal;
+        o.orientation = Qt::Vertical;
         o.minimum = slider->GetRangeMin();
         o.maximum = slider->GetRangeMax();
         o.sliderPosition = o.sliderValue = slider->GetPos();
@@ -704,7 +714,14 @@ void ModelWidget::mousePressEvent(QMouseEvent* event) {
         bool vertical = StyleOf(hwnd_) & TBS_VERT;
         int span = std::max(1, vertical ? height() : width());
         int lo = slider->GetRangeMin(), hi = slider->GetRangeMax();
-        user::DragTrackbar(hwnd_, lo + (hi - lo) * (vertical ? at.y() : at.x()) / span);
+        if (vertical) {
+            user::DragTrackbar(hwnd_, lo + (hi - lo) * at.y() / span);
+        } else {
+            // The value nearest to the click along the channel the model draws.
+            int left = hv::ui::TrackbarValueX(hwnd_, lo), right = hv::ui::TrackbarValueX(hwnd_, hi);
+            int value = right > left ? lo + ::MulDiv(at.x() - left, hi - lo, right - left) : lo;
+            user::DragTrackbar(hwnd_, std::clamp(value, lo, std::max(lo, hi)));
+        }
     } else if (cls == UPDOWN_CLASS) {
         user::ClickSpin(hwnd_, at.y() < height() / 2 ? +1 : -1);
     } else if (cls == TOOLBARCLASSNAME) {
