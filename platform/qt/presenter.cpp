@@ -374,6 +374,23 @@ public:
             std::string text(std::size_t(std::max(n, 0)) + 1, '\0');
             ::SendMessage(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(text.data()));
             text.resize(std::size_t(std::max(n, 0)));
+            if (hv::ui::IsOwnerDrawnCombo(combo)) {
+                // Each row is what the parent draws for the item, at the height it measured.
+                int width = std::max(int(::SendMessage(combo, CB_GETDROPPEDWIDTH, 0, 0)), under->width()) - 4;
+                int height = std::max(1, int(::SendMessage(combo, CB_GETITEMHEIGHT, WPARAM(i), 0)));
+                QPixmap row(width, height);
+                row.fill(Qt::white);
+                QPainter painter(&row);
+                painter.setFont(font);
+                RECT rect{0, 0, width, height};
+                PaintOps(painter, hv::ui::PaintComboItem(combo, i, rect, 0));
+                painter.end();
+                auto* item = new QListWidgetItem(this);
+                item->setIcon(QIcon(row));
+                item->setSizeHint(QSize(width, height));
+                setIconSize(QSize(width, height));
+                continue;
+            }
             auto* item = new QListWidgetItem(Text(text), this);
             QImage image = ComboItemImage(combo, i);
             if (!image.isNull())
@@ -565,6 +582,17 @@ void ModelWidget::PaintStandard(QPainter& p) {
         }
         if (focused)
             o.state |= QStyle::State_HasFocus;
+        if (hv::ui::IsOwnerDrawnCombo(hwnd_)) {
+            // The parent draws the current item into the field, left of the button.
+            o.currentText.clear();
+            st->drawComplexControl(QStyle::CC_ComboBox, &o, &p, this);
+            QRect field = st->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, this);
+            RECT item{field.left(), field.top(), field.right() + 1, field.bottom() + 1};
+            UINT state = ODS_COMBOBOXEDIT | (focused ? ODS_SELECTED | ODS_FOCUS : 0);
+            if (sel >= 0)
+                PaintOps(p, hv::ui::PaintComboItem(hwnd_, sel, item, state));
+            return;
+        }
         st->drawComplexControl(QStyle::CC_ComboBox, &o, &p, this);
         if (o.editable)
             PaintField(p, hwnd_, ink, focused, presenter_.preeditWindow_ == hwnd_ ? presenter_.preedit_ : QString());

@@ -20,9 +20,11 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -60,6 +62,7 @@ enum : int {
     IDC_LUMP,
     IDC_FORCE,
     IDC_MARKER,
+    IDC_COLOUR,
     IDC_SLIDER = 17412,
     IDC_PREVIEW = 17469,
     IDS_LIGHTER = 30101,
@@ -95,8 +98,30 @@ const hv::DialogTemplate kSample = {
      {-1, WC_STATIC, "一括編集 :", SS_LEFT, 7, 156, 60, 9},
      {-1, WC_STATIC, "強制書き込み :", SS_LEFT, 7, 174, 60, 9},
      {-1, WC_STATIC, "マーカー :", SS_LEFT, 7, 192, 60, 9},
+     {-1, WC_STATIC, "用紙色 :", SS_LEFT, 7, 214, 60, 9},
+     {IDC_COLOUR, WC_COMBOBOX, "", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_VSCROLL | WS_TABSTOP, 70, 211, 120, 100},
      {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 300, 214, 50, 14},
      {IDCANCEL, WC_BUTTON, "キャンセル", BS_PUSHBUTTON | WS_TABSTOP, 360, 214, 50, 14}}};
+
+// An owner-drawn list of paper colours: a swatch and the colour's name.
+class CColourCombo : public CComboBox {
+public:
+    void DrawItem(DRAWITEMSTRUCT* item) override {
+        static const char* const kNames[] = {"白", "黄", "水色", "桃"};
+        CDC* dc = CDC::FromHandle(item->hDC);
+        CRect r(item->rcItem);
+        if (item->itemState & ODS_SELECTED && !(item->itemState & ODS_COMBOBOXEDIT))
+            dc->FillSolidRect(&r, ::GetSysColor(COLOR_HIGHLIGHT));
+        CRect swatch(r.left + 2, r.top + 2, r.left + 26, r.bottom - 2);
+        dc->FillSolidRect(&swatch, COLORREF(item->itemData));
+        CBrush frame(RGB(96, 96, 96));
+        dc->FrameRect(&swatch, &frame);
+        CRect text(swatch.right + 6, r.top, r.right, r.bottom);
+        dc->SetBkMode(TRANSPARENT);
+        if (item->itemID < 4)
+            dc->DrawText(cp932::FromUtf8(kNames[item->itemID]).c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER);
+    }
+};
 
 class CSampleDlg : public CDialog {
 public:
@@ -109,6 +134,7 @@ public:
         DDX_Control(pDX, IDC_USER_ID, userId);
         DDX_Control(pDX, IDC_TRAY, trays);
         DDX_Control(pDX, IDC_FINISHER, finishers);
+        DDX_Control(pDX, IDC_COLOUR, colours);
     }
 
     BOOL OnInitDialog() override {
@@ -138,6 +164,9 @@ public:
             {Sjis("中とじフィニッシャー").c_str()});
         finishers.SetCurSel(2);
         finishers.SetDropDownWidth(TRUE, 0);
+        for (COLORREF colour : {RGB(255, 255, 255), RGB(255, 240, 120), RGB(150, 210, 255), RGB(255, 180, 200)})
+            colours.AddString(reinterpret_cast<LPCTSTR>(static_cast<std::uintptr_t>(colour)));
+        colours.SetCurSel(2);
 
         CString doText;
         doText.LoadString(varnex::IDS_FORCE_WRITE_TEXT);
@@ -189,6 +218,7 @@ public:
     CCharacterEdit userId;
     CTrayComboBox trays;
     CIOTIconComboBox finishers;
+    CColourCombo colours;
     CLumpCheckButton lump;
     CForceWriteCheckBoxManager force;
     CForceWriteBmpManager marker;
@@ -297,9 +327,28 @@ TEST_F(ControlsScreenshot, ASampleDialogWithEveryControlKind) {
         // The marked tray shows the warning icon in the closed box; the picture stack shows its layers.
         EXPECT_GT(Count(shot, InDialog(dlg.trays.m_hWnd, hwnd), Yellow), 10);
         EXPECT_GT(Count(shot, InDialog(dlg.finishers.m_hWnd, hwnd), Yellow), 10);
+        // The owner-drawn box shows the swatch its class draws for the current item.
+        EXPECT_GT(Count(shot, InDialog(dlg.colours.m_hWnd, hwnd), [](QColor c) { return c == QColor(150, 210, 255); }),
+                  50);
         EXPECT_GT(
             Count(shot, InDialog(dlg.preview.m_hWnd, hwnd), [](QColor c) { return c.blue() > 200 && c.red() < 80; }),
             50);
+        // The open list of the owner-drawn box: every row as its class draws it.
+        if (QWidget* box = presenter.WidgetFor(dlg.colours.m_hWnd)) {
+            QPoint at(box->width() - 8, 8);
+            QMouseEvent press(QEvent::MouseButtonPress, at, box->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(box, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, box->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QApplication::sendEvent(box, &release);
+            QWidget* list = QApplication::activePopupWidget();
+            ASSERT_NE(list, nullptr);
+            QImage rows = list->grab().toImage();
+            rows.save(QString::fromStdString(std::string(HV_BINARY_DIR) + "/qt_owner_drawn_list.png"), "PNG");
+            EXPECT_GT(Count(rows, rows.rect(), [](QColor c) { return c == QColor(255, 180, 200); }), 50);
+            list->hide();
+        }
         // The slider's labels fit their controls.
         for (CWnd* label :
              {static_cast<CWnd*>(&dlg.slider.m_caption), static_cast<CWnd*>(&dlg.slider.m_minLabel),
