@@ -1,6 +1,7 @@
 #include "controls/OptionCheckBoxes.h"
 
 #include "controls/OptionControlSheet.h"
+#include "resources/VarnexDialogs_Controls.h"
 
 BEGIN_MESSAGE_MAP(CLumpCheckButton, CButton)
 ON_CONTROL_REFLECT(BN_CLICKED, &ThisClass::OnClicked)
@@ -43,7 +44,9 @@ BEGIN_MESSAGE_MAP(CCustomBmp, CStatic)
 ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-CCustomBmp::CCustomBmp() : m_pBitmap(new CBitmap) {}
+CCustomBmp::CCustomBmp() : m_pBitmap(new CBitmap) {
+    varnex::RegisterControlResources(); // the force-write pictures
+}
 
 CCustomBmp::~CCustomBmp() {
     delete m_pBitmap;

@@ -12,6 +12,7 @@ namespace {
 const UINT kMarkIcons[] = {varnex::IDI_WARNING_MARK, 0};
 
 void LoadMarkIcons(CImageList& list) {
+    varnex::RegisterControlResources();
     list.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 1);
     for (const UINT* id = kMarkIcons; *id; ++id)
         if (HICON icon = ::LoadIcon(nullptr, MAKEINTRESOURCE(*id)))

@@ -6,7 +6,9 @@
 #include <cstring>
 
 CPropInfoDisplayErr::CPropInfoDisplayErr(CString text, CWnd* parent)
-    : CDialog(varnex::IDD_PROP_INFO_DISPLAY_ERR, parent), m_strText(text) {}
+    : CDialog(varnex::IDD_PROP_INFO_DISPLAY_ERR, parent), m_strText(text) {
+    varnex::RegisterControlResources();
+}
 
 void CPropInfoDisplayErr::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);

@@ -7,7 +7,9 @@
 CPropMessageDialog::CPropMessageDialog(LPCTSTR message, int iconKind, LPCTSTR okCaption, LPCTSTR cancelCaption,
                                        CWnd* parent)
     : CDialog(varnex::IDD_PROP_MESSAGE, parent), m_strMessage(message), m_strOk(okCaption), m_strCancel(cancelCaption),
-      m_nIconKind(iconKind) {}
+      m_nIconKind(iconKind) {
+    varnex::RegisterControlResources();
+}
 
 void CPropMessageDialog::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);

@@ -61,6 +61,7 @@ BOOL CCommonUserCtrl::CreateAt(int top, int left, CWnd* parent, UINT templateId)
 }
 
 BOOL CCommonUserCtrl::CreateChild(CWnd* parent, UINT templateId) {
+    RegisterControlResources();
     if (!Create(templateId, parent))
         return FALSE;
     ShowWindow(SW_SHOW);

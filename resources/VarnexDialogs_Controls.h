@@ -52,7 +52,7 @@ enum ControlStringId : UINT {
 };
 
 // Registers the templates and pictures above under "HV_Varnex" (the texts come with the program's
-// string table). Safe to call again.
+// string table). Safe to call again: the controls call it before they need them.
 void RegisterControlResources();
 
 } // namespace varnex
