@@ -3,7 +3,7 @@
 // it, and the OK button in its lower right corner.
 
 #include "app/FontChangeStatic.h"
-#include "app/PngStatic.h"
+#include "controls/PngStatic.h"
 #include "platform/ui/afxwin.h"
 
 class CAboutDlg : public CDialog {

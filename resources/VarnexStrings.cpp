@@ -1,5 +1,6 @@
 #include "resources/VarnexStrings.h"
 #include "resources/VarnexStrings_App.h"
+#include "resources/VarnexStrings_Controls.h"
 #include "resources/VarnexStrings_Sheet.h"
 #include "resources/VarnexStrings_Settings.h"
 
@@ -14,9 +15,8 @@ struct TableRef {
 
 // One line per area of the program.
 const TableRef kTables[] = {
-    {kValueStrings, &kValueStringCount},
-    {kSettingsStrings, &kSettingsStringCount},
-    {kSheetStrings, &kSheetStringCount},
+    {kValueStrings, &kValueStringCount}, {kSettingsStrings, &kSettingsStringCount},
+    {kSheetStrings, &kSheetStringCount}, {kControlStrings, &kControlStringCount},
     {kAppStrings, &kAppStringCount},
 };
 // The English sets that stand for the program's satellite library.

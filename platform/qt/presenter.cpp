@@ -4,6 +4,7 @@
 #include "platform/base/images.h"
 #include "platform/base/numtext.h"
 #include "platform/qt/fields.h"
+#include "platform/qt/trackbar.h"
 #include "platform/ui/afxwin.h"
 #include "platform/ui/editfield.h"
 #include "platform/ui/user.h"
@@ -374,6 +375,23 @@ public:
             std::string text(std::size_t(std::max(n, 0)) + 1, '\0');
             ::SendMessage(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(text.data()));
             text.resize(std::size_t(std::max(n, 0)));
+            if (hv::ui::IsOwnerDrawnCombo(combo)) {
+                // Each row is what the parent draws for the item, at the height it measured.
+                int width = std::max(int(::SendMessage(combo, CB_GETDROPPEDWIDTH, 0, 0)), under->width()) - 4;
+                int height = std::max(1, int(::SendMessage(combo, CB_GETITEMHEIGHT, WPARAM(i), 0)));
+                QPixmap row(width, height);
+                row.fill(Qt::white);
+                QPainter painter(&row);
+                painter.setFont(font);
+                RECT rect{0, 0, width, height};
+                PaintOps(painter, hv::ui::PaintComboItem(combo, i, rect, 0));
+                painter.end();
+                auto* item = new QListWidgetItem(this);
+                item->setIcon(QIcon(row));
+                item->setSizeHint(QSize(width, height));
+                setIconSize(QSize(width, height));
+                continue;
+            }
             auto* item = new QListWidgetItem(Text(text), this);
             QImage image = ComboItemImage(combo, i);
             if (!image.isNull())
@@ -551,6 +569,11 @@ void ModelWidget::PaintStandard(QPainter& p) {
         QStyleOptionComboBox o;
         o.initFrom(this);
         o.rect = QRect(0, 0, width(), std::min(height(), hv::ui::kComboFieldHeight));
+        if (fill) { // the colours the box's parent (or the box itself) gives it
+            o.palette.setColor(QPalette::Base, Color(colors.brush));
+            o.palette.setColor(QPalette::Button, Color(colors.brush));
+            o.palette.setColor(QPalette::Window, Color(colors.brush));
+        }
         o.editable = (style & 0x3) != CBS_DROPDOWNLIST;
         o.currentText = o.editable ? QString() : Text(current.view());
         QImage image = ComboItemImage(hwnd_, sel);
@@ -560,6 +583,17 @@ void ModelWidget::PaintStandard(QPainter& p) {
         }
         if (focused)
             o.state |= QStyle::State_HasFocus;
+        if (hv::ui::IsOwnerDrawnCombo(hwnd_)) {
+            // The parent draws the current item into the field, left of the button.
+            o.currentText.clear();
+            st->drawComplexControl(QStyle::CC_ComboBox, &o, &p, this);
+            QRect field = st->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, this);
+            RECT item{field.left(), field.top(), field.right() + 1, field.bottom() + 1};
+            UINT state = ODS_COMBOBOXEDIT | (focused ? ODS_SELECTED | ODS_FOCUS : 0);
+            if (sel >= 0)
+                PaintOps(p, hv::ui::PaintComboItem(hwnd_, sel, item, state));
+            return;
+        }
         st->drawComplexControl(QStyle::CC_ComboBox, &o, &p, this);
         if (o.editable)
             PaintField(p, hwnd_, ink, focused, presenter_.preeditWindow_ == hwnd_ ? presenter_.preedit_ : QString());
@@ -584,11 +618,15 @@ void ModelWidget::PaintStandard(QPainter& p) {
         }
         return;
     }
+    if (cls == TRACKBAR_CLASS && !(style & TBS_VERT)) {
+        PaintTrackbar(p, hwnd_, *this);
+        return;
+    }
     if (cls == TRACKBAR_CLASS) {
         auto* slider = static_cast<CSliderCtrl*>(CWnd::FromHandle(hwnd_));
         QStyleOptionSlider o;
         o.initFrom(this);
-        o.orientation = (style & TBS_VERT) ? Qt::Vertical : Qt::Horizontal;
+        o.orientation = Qt::Vertical;
         o.minimum = slider->GetRangeMin();
         o.maximum = slider->GetRangeMax();
         o.sliderPosition = o.sliderValue = slider->GetPos();
@@ -705,7 +743,14 @@ void ModelWidget::mousePressEvent(QMouseEvent* event) {
         bool vertical = StyleOf(hwnd_) & TBS_VERT;
         int span = std::max(1, vertical ? height() : width());
         int lo = slider->GetRangeMin(), hi = slider->GetRangeMax();
-        user::DragTrackbar(hwnd_, lo + (hi - lo) * (vertical ? at.y() : at.x()) / span);
+        if (vertical) {
+            user::DragTrackbar(hwnd_, lo + (hi - lo) * at.y() / span);
+        } else {
+            // The value nearest to the click along the channel the model draws.
+            int left = hv::ui::TrackbarValueX(hwnd_, lo), right = hv::ui::TrackbarValueX(hwnd_, hi);
+            int value = right > left ? lo + ::MulDiv(at.x() - left, hi - lo, right - left) : lo;
+            user::DragTrackbar(hwnd_, std::clamp(value, lo, std::max(lo, hi)));
+        }
     } else if (cls == UPDOWN_CLASS) {
         user::ClickSpin(hwnd_, at.y() < height() / 2 ? +1 : -1);
     } else if (cls == TOOLBARCLASSNAME) {

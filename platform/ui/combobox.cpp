@@ -1,5 +1,6 @@
 #include "platform/ui/controls_internal.h"
 #include "platform/ui/editfield.h"
+#include "platform/ui/paint.h"
 
 #include "platform/base/cp932.h"
 #include "platform/ui/user.h"
@@ -18,9 +19,44 @@ struct ComboData : ControlData {
     int droppedWidth = -1;
     EditField field; // the text field of an editable combo box
     int itemHeight = 16;
+    int fieldHeight = 18; // owner-drawn boxes: the field's height as the parent measured it
     int topIndex = 0;
     HIMAGELIST imageList = nullptr; // extended combo box
 };
+
+bool IsOwnerDrawn(HWND hwnd) {
+    return (StyleOf(hwnd) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0;
+}
+
+// An owner-drawn box without CBS_HASSTRINGS keeps the inserted value as the item's data.
+bool KeepsData(HWND hwnd) {
+    return IsOwnerDrawn(hwnd) && !(StyleOf(hwnd) & CBS_HASSTRINGS);
+}
+
+// WM_MEASUREITEM to the parent; fallback when it leaves the height as it is.
+int MeasureItem(HWND hwnd, int index, DWORD_PTR data, int fallback) {
+    MEASUREITEMSTRUCT m;
+    m.CtlType = ODT_COMBOBOX;
+    m.CtlID = UINT(::GetDlgCtrlID(hwnd));
+    m.itemID = UINT(index);
+    m.itemHeight = UINT(fallback);
+    m.itemData = data;
+    if (HWND parent = ::GetParent(hwnd))
+        ::SendMessage(parent, WM_MEASUREITEM, WPARAM(m.CtlID), LPARAM(&m));
+    return int(m.itemHeight);
+}
+
+// A new item of an owner-drawn box: its data, and its height in a variable box.
+ListItem NewItem(HWND hwnd, const ComboData& d, int pos, LPARAM lParam) {
+    ListItem item;
+    if (KeepsData(hwnd))
+        item.data = DWORD_PTR(lParam);
+    else
+        item.text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+    if (StyleOf(hwnd) & CBS_OWNERDRAWVARIABLE)
+        item.height = MeasureItem(hwnd, pos, item.data, d.itemHeight);
+    return item;
+}
 
 bool IsDropList(HWND hwnd) {
     return (StyleOf(hwnd) & 3) == CBS_DROPDOWNLIST;
@@ -69,9 +105,16 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     int n = int(d->items.size());
     auto text = [&] { return lParam ? reinterpret_cast<const char*>(lParam) : ""; };
     switch (message) {
+    case WM_CREATE:
+        if (IsOwnerDrawn(hwnd)) {
+            d->fieldHeight = MeasureItem(hwnd, -1, 0, d->fieldHeight);
+            if (StyleOf(hwnd) & CBS_OWNERDRAWFIXED)
+                d->itemHeight = MeasureItem(hwnd, 0, 0, d->itemHeight);
+        }
+        return ::DefWindowProc(hwnd, message, wParam, lParam);
     case CB_ADDSTRING: {
-        int pos = (StyleOf(hwnd) & CBS_SORT) ? SortedPosition(d->items, text()) : n;
-        d->items.insert(d->items.begin() + pos, ListItem{text()});
+        int pos = (StyleOf(hwnd) & CBS_SORT) && !KeepsData(hwnd) ? SortedPosition(d->items, text()) : n;
+        d->items.insert(d->items.begin() + pos, NewItem(hwnd, *d, pos, lParam));
         if (d->current >= pos)
             ++d->current;
         TouchWindow(hwnd);
@@ -83,7 +126,7 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             pos = n;
         if (pos < 0 || pos > n)
             return CB_ERR;
-        d->items.insert(d->items.begin() + pos, ListItem{text()});
+        d->items.insert(d->items.begin() + pos, NewItem(hwnd, *d, pos, lParam));
         if (d->current >= pos)
             ++d->current;
         TouchWindow(hwnd);
@@ -187,9 +230,19 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         FieldSetSel(hwnd, d->field, SpecOf(hwnd), short(LOWORD(lParam)), short(HIWORD(lParam)));
         return TRUE;
     case CB_SETITEMHEIGHT:
-        d->itemHeight = int(lParam);
+        if (IsOwnerDrawn(hwnd) && int(wParam) == -1)
+            d->fieldHeight = int(lParam);
+        else if ((StyleOf(hwnd) & CBS_OWNERDRAWVARIABLE) && int(wParam) >= 0 && int(wParam) < n)
+            d->items[std::size_t(wParam)].height = int(lParam);
+        else
+            d->itemHeight = int(lParam);
+        TouchWindow(hwnd);
         return 0;
     case CB_GETITEMHEIGHT:
+        if (IsOwnerDrawn(hwnd) && int(wParam) == -1)
+            return d->fieldHeight;
+        if ((StyleOf(hwnd) & CBS_OWNERDRAWVARIABLE) && int(wParam) >= 0 && int(wParam) < n)
+            return d->items[std::size_t(wParam)].height;
         return d->itemHeight;
     case CB_GETTOPINDEX:
         return d->topIndex;
@@ -373,6 +426,33 @@ bool ComboUserSelect(HWND control, int index) {
     if (!ComboDropDown(control) || (combo = Data<ComboData>(control)) == nullptr || index >= int(combo->items.size()))
         return false;
     return ComboCloseUp(control, index);
+}
+
+bool IsOwnerDrawnCombo(HWND hwnd) {
+    WindowRow* row = Row(hwnd);
+    return row && (row->className == WC_COMBOBOX) && (row->style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE));
+}
+
+std::vector<DrawOp> PaintComboItem(HWND combo, int index, const RECT& rect, UINT state) {
+    WindowRow* row = Row(combo);
+    if (!IsOwnerDrawnCombo(combo) || !row->parent)
+        return {};
+    HDC dc = ::GetDC(combo);
+    DRAWITEMSTRUCT dis;
+    dis.CtlType = ODT_COMBOBOX;
+    dis.CtlID = UINT(row->id);
+    dis.itemID = UINT(index);
+    dis.itemAction = ODA_DRAWENTIRE;
+    dis.itemState = state | (::IsWindowEnabled(combo) ? 0 : ODS_DISABLED);
+    dis.hwndItem = combo;
+    dis.hDC = dc;
+    dis.rcItem = rect;
+    if (index >= 0)
+        dis.itemData = ULONG_PTR(::SendMessage(combo, CB_GETITEMDATA, WPARAM(index), 0));
+    ::SendMessage(row->parent, WM_DRAWITEM, WPARAM(row->id), LPARAM(&dis));
+    std::vector<DrawOp> ops = DrawnOps(dc);
+    ::ReleaseDC(combo, dc);
+    return ops;
 }
 
 } // namespace hv::ui

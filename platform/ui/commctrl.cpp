@@ -182,6 +182,22 @@ LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 // ---- trackbar ----
 
+} // namespace
+
+int TrackbarValueX(HWND trackbar, int value) {
+    RECT client;
+    ::GetClientRect(trackbar, &client);
+    int minimum = int(::SendMessage(trackbar, TBM_GETRANGEMIN, 0, 0));
+    int maximum = int(::SendMessage(trackbar, TBM_GETRANGEMAX, 0, 0));
+    int left = client.left + kTrackbarThumbHalf;
+    int right = std::max(left, int(client.right) - kTrackbarThumbHalf - 1);
+    if (maximum <= minimum)
+        return left;
+    return left + ::MulDiv(value - minimum, right - left, maximum - minimum);
+}
+
+namespace {
+
 struct TrackbarData : ControlData {
     int minimum = 0;
     int maximum = 100;
@@ -255,6 +271,25 @@ LRESULT TrackbarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case TBM_SETTICFREQ:
         d->ticFrequency = std::max(1, int(wParam));
         return 0;
+    case TBM_GETTIC:
+    case TBM_GETTICPOS: {
+        // The ticks between the two ends: automatic ones every ticFrequency from the minimum, or
+        // the ones set, in value order.
+        std::vector<int> tics;
+        if (StyleOf(hwnd) & TBS_AUTOTICKS) {
+            for (int v = d->minimum + d->ticFrequency; v < d->maximum; v += d->ticFrequency)
+                tics.push_back(v);
+        } else {
+            tics = d->tics;
+            std::sort(tics.begin(), tics.end());
+        }
+        int index = int(wParam);
+        if (index < 0 || index >= int(tics.size()))
+            return -1;
+        if (message == TBM_GETTIC)
+            return tics[std::size_t(index)];
+        return hv::ui::TrackbarValueX(hwnd, tics[std::size_t(index)]);
+    }
     default:
         return ::DefWindowProc(hwnd, message, wParam, lParam);
     }
@@ -969,6 +1004,9 @@ void CSliderCtrl::ClearTics(BOOL redraw) {
 }
 UINT CSliderCtrl::GetNumTics() const {
     return UINT(SendMessage(TBM_GETNUMTICS));
+}
+int CSliderCtrl::GetTicPos(int index) const {
+    return int(SendMessage(TBM_GETTICPOS, WPARAM(index)));
 }
 void CSliderCtrl::SetTicFreq(int frequency) {
     SendMessage(TBM_SETTICFREQ, WPARAM(frequency));

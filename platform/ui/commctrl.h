@@ -73,6 +73,10 @@ struct DragImageState {
     POINT point{};
 };
 DragImageState CurrentDragImage();
+// A horizontal trackbar's channel runs between the thumb's half widths at the two ends; the client x
+// at which value lies (TBM_GETTICPOS answers it for ticks, a presenter draws thumb and ticks there).
+constexpr int kTrackbarThumbHalf = 5;
+int TrackbarValueX(HWND trackbar, int value);
 } // namespace hv::ui
 
 class CImageList {
@@ -142,6 +146,8 @@ public:
     void ClearTics(BOOL redraw = FALSE);
     UINT GetNumTics() const;
     void SetTicFreq(int frequency);
+    // The client x of tick index (the ticks between the ends); -1 for no such tick.
+    int GetTicPos(int index) const;
 };
 
 class CProgressCtrl : public CWnd {

@@ -36,6 +36,7 @@ struct ListItem {
     int image = -1;
     int selectedImage = -1;
     int indent = 0;
+    int height = 0; // an owner-drawn variable combo box's item, as its parent measured it
 };
 
 // Search from the item after startAfter, wrapping round; -1 starts at the first item.

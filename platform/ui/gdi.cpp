@@ -1,6 +1,8 @@
 #include "platform/ui/gdi.h"
 
 #include "platform/base/cp932.h"
+#include "platform/base/images.h"
+#include "platform/ui/commctrl.h"
 #include "platform/ui/wnd.h"
 
 #include <algorithm>
@@ -622,6 +624,49 @@ int DrawText(HDC dc, LPCSTR text, int length, LPRECT rect, UINT format) {
         ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof op.font, &op.font);
     Record(*s, op);
     return extent.cy;
+}
+
+int DrawTextEx(HDC dc, LPSTR text, int length, LPRECT rect, UINT format, DRAWTEXTPARAMS* params) {
+    if (!rect)
+        return 0;
+    RECT inner = *rect;
+    if (params) {
+        inner.left += params->iLeftMargin;
+        inner.right -= params->iRightMargin;
+    }
+    int height = ::DrawText(dc, text, length, &inner, format);
+    if (params)
+        params->uiLengthDrawn = UINT(length < 0 ? (text ? std::strlen(text) : 0) : std::size_t(length));
+    if (format & DT_CALCRECT) {
+        rect->right = inner.right + (params ? params->iRightMargin : 0);
+        rect->bottom = inner.bottom;
+    }
+    return height;
+}
+
+bool hv::ui::BitmapSize(HBITMAP bitmap, SIZE& size) {
+    size = SIZE{0, 0};
+    hv::Image pixels;
+    const UINT id = hv::ui::BitmapResourceId(bitmap);
+    if (!id || !hv::ui::LoadResourceImage(id, pixels))
+        return false;
+    size = SIZE{pixels.width, pixels.height};
+    return true;
+}
+
+bool hv::ui::DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, int cx, int cy, bool keyed, COLORREF key) {
+    DcState* s = Dc(dc);
+    SIZE natural;
+    if (!s || !hv::ui::BitmapSize(bitmap, natural))
+        return false;
+    hv::ui::DrawOp op;
+    op.kind = hv::ui::DrawOp::Image;
+    op.rect = (cx > 0 && cy > 0) ? CRect(x, y, x + cx, y + cy) : CRect(x, y, x + natural.cx, y + natural.cy);
+    op.resource = hv::ui::BitmapResourceId(bitmap);
+    op.hasKey = keyed;
+    op.key = key;
+    Record(*s, op);
+    return true;
 }
 
 BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int length) {

@@ -39,6 +39,9 @@ constexpr int DEFAULT_GUI_FONT = 17;
 HGDIOBJ GetStockObject(int index);
 // Icons: the handle names the resource id; the same id gives the same handle.
 HICON LoadIcon(HINSTANCE instance, LPCSTR name);
+// The system's exclamation icon: its picture is whatever image resource 32515 a module registers.
+constexpr UINT kIdiExclamation = 32515;
+#define IDI_EXCLAMATION MAKEINTRESOURCE(kIdiExclamation)
 constexpr UINT LR_DEFAULTSIZE = 0x0040;
 constexpr UINT LR_SHARED = 0x8000;
 HANDLE LoadImage(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UINT flags);
@@ -179,6 +182,16 @@ BOOL MoveToEx(HDC dc, int x, int y, LPPOINT old);
 BOOL LineTo(HDC dc, int x, int y);
 // Answers the text height; DT_CALCRECT only measures (the rectangle's right and bottom are set).
 int DrawText(HDC dc, LPCSTR text, int length, LPRECT rect, UINT format);
+// DrawText with margins: the left and right margins narrow the rectangle before the text is laid out
+// (the tab length is kept and not used); length -1 is the text up to its zero.
+struct DRAWTEXTPARAMS {
+    UINT cbSize = sizeof(DRAWTEXTPARAMS);
+    int iTabLength = 0;
+    int iLeftMargin = 0;
+    int iRightMargin = 0;
+    UINT uiLengthDrawn = 0;
+};
+int DrawTextEx(HDC dc, LPSTR text, int length, LPRECT rect, UINT format, DRAWTEXTPARAMS* params);
 BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int length);
 BOOL DrawFocusRect(HDC dc, const RECT* rect);
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
@@ -221,6 +234,12 @@ void RecordDrawOp(HDC dc, DrawOp op);
 LONG FontHeightOf(HFONT font);
 // The colour of a solid brush; false for the null brush or an unknown handle.
 bool BrushColorOf(HGDIOBJ brush, COLORREF& color);
+// Draws a bitmap resource with its top-left corner at (x, y) at its own size, or scaled to cx x cy
+// when both are positive; with keyed, pixels of the key colour are left out. False for a bitmap
+// without pixels.
+bool DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, int cx, int cy, bool keyed, COLORREF key);
+// The size in pixels of a bitmap resource; false (size 0) when it has no pixels.
+bool BitmapSize(HBITMAP bitmap, SIZE& size);
 // Makes dc the one BeginPaint gives for hwnd on this thread (nullptr forgets it).
 void SetPaintDc(HWND hwnd, HDC dc);
 // hwnd is being painted on this thread (between the SetPaintDc calls of a paint request).

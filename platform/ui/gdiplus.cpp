@@ -3,6 +3,8 @@
 #include "platform/base/images.h"
 
 #include <atomic>
+#include <cstdint>
+#include <vector>
 
 namespace Gdiplus {
 
@@ -32,6 +34,86 @@ UINT Image::GetWidth() const {
 
 UINT Image::GetHeight() const {
     return m_pixels ? UINT(m_pixels->height) : 0;
+}
+
+struct Bitmap::Lock {
+    Rect rect;
+    UINT flags = 0;
+    PixelFormat format = PixelFormat32bppARGB;
+    std::vector<unsigned char> buffer;
+};
+
+Bitmap::Bitmap(INT width, INT height, PixelFormat) {
+    if (width <= 0 || height <= 0) {
+        m_status = InvalidParameter;
+        return;
+    }
+    auto pixels = std::make_shared<hv::Image>();
+    pixels->width = width;
+    pixels->height = height;
+    pixels->pixels.assign(std::size_t(width) * std::size_t(height), 0xFF000000u);
+    m_pixels = std::move(pixels);
+    m_status = Ok;
+}
+
+Bitmap::~Bitmap() = default;
+
+Status Bitmap::LockBits(const Rect* rect, UINT flags, PixelFormat format, BitmapData* data) {
+    if (!m_pixels || !data || (format != PixelFormat24bppRGB && format != PixelFormat32bppARGB))
+        return InvalidParameter;
+    if (m_lock)
+        return WrongState;
+    Rect area = rect ? *rect : Rect(0, 0, m_pixels->width, m_pixels->height);
+    if (area.X < 0 || area.Y < 0 || area.Width <= 0 || area.Height <= 0 || area.X + area.Width > m_pixels->width ||
+        area.Y + area.Height > m_pixels->height)
+        return InvalidParameter;
+    auto lock = std::make_unique<Lock>();
+    lock->rect = area;
+    lock->flags = flags;
+    lock->format = format;
+    const int bytes = format == PixelFormat24bppRGB ? 3 : 4;
+    const int stride = (area.Width * bytes + 3) / 4 * 4;
+    lock->buffer.assign(std::size_t(stride) * std::size_t(area.Height), 0);
+    for (int y = 0; y < area.Height; ++y)
+        for (int x = 0; x < area.Width; ++x) {
+            std::uint32_t argb = m_pixels->At(area.X + x, area.Y + y);
+            unsigned char* p = &lock->buffer[std::size_t(y) * std::size_t(stride) + std::size_t(x * bytes)];
+            p[0] = static_cast<unsigned char>(argb);
+            p[1] = static_cast<unsigned char>(argb >> 8);
+            p[2] = static_cast<unsigned char>(argb >> 16);
+            if (bytes == 4)
+                p[3] = static_cast<unsigned char>(argb >> 24);
+        }
+    data->Width = UINT(area.Width);
+    data->Height = UINT(area.Height);
+    data->Stride = stride;
+    data->PixelFormat = format;
+    data->Scan0 = lock->buffer.data();
+    m_lock = std::move(lock);
+    return Ok;
+}
+
+Status Bitmap::UnlockBits(BitmapData* data) {
+    if (!m_lock || !data || data->Scan0 != m_lock->buffer.data())
+        return WrongState;
+    if (m_lock->flags & ImageLockModeWrite) {
+        // Drawn operations may still hold the old pixels: the bitmap takes a copy of its own.
+        auto pixels = std::make_shared<hv::Image>(*m_pixels);
+        const Rect& area = m_lock->rect;
+        const int bytes = m_lock->format == PixelFormat24bppRGB ? 3 : 4;
+        for (int y = 0; y < area.Height; ++y)
+            for (int x = 0; x < area.Width; ++x) {
+                const unsigned char* p =
+                    &m_lock->buffer[std::size_t(y) * std::size_t(data->Stride) + std::size_t(x * bytes)];
+                std::uint32_t alpha = bytes == 4 ? p[3] : 0xFF;
+                pixels->pixels[std::size_t(area.Y + y) * std::size_t(pixels->width) + std::size_t(area.X + x)] =
+                    (alpha << 24) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
+            }
+        m_pixels = std::move(pixels);
+    }
+    m_lock.reset();
+    data->Scan0 = nullptr;
+    return Ok;
 }
 
 Bitmap* Bitmap::FromPngData(const void* data, std::size_t size) {

@@ -30,6 +30,23 @@ struct Rect {
     Rect(INT x, INT y, INT width, INT height) : X(x), Y(y), Width(width), Height(height) {}
 };
 
+// Pixel formats and locking of a bitmap's pixels.
+using PixelFormat = INT;
+using PixelFormatType = INT;
+constexpr PixelFormat PixelFormat24bppRGB = 0x00021808;
+constexpr PixelFormat PixelFormat32bppARGB = 0x0026200A;
+enum ImageLockMode { ImageLockModeRead = 1, ImageLockModeWrite = 2 };
+// The pixels of a locked area: rows of Stride bytes from Scan0; 32-bit ARGB pixels are 0xAARRGGBB
+// words, 24-bit ones the bytes blue, green, red.
+struct BitmapData {
+    UINT Width = 0;
+    UINT Height = 0;
+    INT Stride = 0;
+    Gdiplus::PixelFormat PixelFormat = PixelFormat32bppARGB;
+    void* Scan0 = nullptr;
+    UINT_PTR Reserved = 0;
+};
+
 class Image {
 public:
     // Decodes PNG bytes (they are not kept); GetLastStatus tells whether that worked.
@@ -53,9 +70,23 @@ protected:
 
 class Bitmap : public Image {
 public:
+    // A bitmap of width x height pixels, opaque black; format says how its pixels are kept (24-bit
+    // RGB or 32-bit ARGB), which decides nothing of how it is drawn.
+    Bitmap(INT width, INT height, PixelFormat format);
     static Bitmap* FromPngData(const void* data, std::size_t size);
+    ~Bitmap() override;
+    // Hands out the pixels of rect (the whole bitmap for null) in format (24-bit RGB or 32-bit ARGB)
+    // until UnlockBits; with ImageLockModeWrite what the caller leaves there becomes the bitmap's.
+    // One lock at a time: WrongState while locked.
+    Status LockBits(const Rect* rect, UINT flags, PixelFormat format, BitmapData* data);
+    Status UnlockBits(BitmapData* data);
     // The pixel as 0xAARRGGBB; InvalidParameter outside the bitmap.
     Status GetPixel(INT x, INT y, DWORD* argb) const;
+
+private:
+    Bitmap() = default;
+    struct Lock;
+    std::unique_ptr<Lock> m_lock;
 };
 
 // A drawing surface on a device context.

@@ -54,6 +54,10 @@ ControlColors QueryControlColors(HWND control) {
         message = (row->style & ES_READONLY) || !::IsWindowEnabled(control) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
     } else if (cls == WC_LISTBOX) {
         message = WM_CTLCOLORLISTBOX;
+    } else if (cls == WC_COMBOBOX || cls == WC_COMBOBOXEX) {
+        // The field of an editable box is an edit; a drop-down list shows its pick as a list does.
+        const bool editable = (row->style & 0x3) != CBS_DROPDOWNLIST;
+        message = !::IsWindowEnabled(control) ? WM_CTLCOLORSTATIC : editable ? WM_CTLCOLOREDIT : WM_CTLCOLORLISTBOX;
     } else if (cls == WC_BUTTON) {
         DWORD type = row->style & BS_TYPEMASK;
         message = type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC;

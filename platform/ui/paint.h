@@ -31,6 +31,16 @@ struct DRAWITEMSTRUCT {
     ULONG_PTR itemData = 0;
 };
 using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
+// WM_MEASUREITEM of an owner-drawn combo box: itemID -1 asks for the height of the box's field.
+struct MEASUREITEMSTRUCT {
+    UINT CtlType = 0;
+    UINT CtlID = 0;
+    UINT itemID = 0;
+    UINT itemWidth = 0;
+    UINT itemHeight = 0;
+    ULONG_PTR itemData = 0;
+};
+constexpr UINT ODS_COMBOBOXEDIT = 0x1000;
 
 constexpr DWORD CDDS_PREPAINT = 0x0001;
 constexpr DWORD CDDS_POSTPAINT = 0x0002;
@@ -90,5 +100,12 @@ struct ControlColors {
     bool hollow = false; // the parent answered the null brush: nothing is filled, what lies behind shows
 };
 ControlColors QueryControlColors(HWND control);
+
+// What the parent of an owner-drawn combo box (CBS_OWNERDRAWFIXED or CBS_OWNERDRAWVARIABLE) draws
+// for item index in rect (the combo's client coordinates) through WM_DRAWITEM; state holds
+// ODS_COMBOBOXEDIT for the closed box's field and ODS_SELECTED for the highlighted row. Empty for
+// other windows.
+bool IsOwnerDrawnCombo(HWND hwnd);
+std::vector<DrawOp> PaintComboItem(HWND combo, int index, const RECT& rect, UINT state);
 
 } // namespace hv::ui

@@ -725,6 +725,15 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
             return TRUE;
         }
     }
+    // Measuring not handled by the parent goes to the control's own MeasureItem.
+    if (message == WM_MEASUREITEM && lParam) {
+        auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        if (CWnd* child = FromHandlePermanent(::GetDlgItem(m_hWnd, int(measure->CtlID))); child && child != this) {
+            child->MeasureItem(measure);
+            *result = TRUE;
+            return TRUE;
+        }
+    }
     // Owner draw not handled by the parent goes to the control's own DrawItem.
     if (message == WM_DRAWITEM && lParam) {
         HWND item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem;

@@ -50,6 +50,7 @@ constexpr DWORD MLF_NOKICKIDLE = 0x0002;
 constexpr DWORD MLF_SHOWONIDLE = 0x0004;
 
 struct DRAWITEMSTRUCT;
+struct MEASUREITEMSTRUCT;
 class CWnd : public CCmdTarget {
 public:
     CWnd();
@@ -193,6 +194,8 @@ public:
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     // Owner draw of this control (WM_DRAWITEM its parent does not handle itself).
     virtual void DrawItem(DRAWITEMSTRUCT*) {}
+    // Owner draw measuring of this control (WM_MEASUREITEM its parent does not handle itself).
+    virtual void MeasureItem(MEASUREITEMSTRUCT*) {}
     BOOL ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     // Called for every message the modal loop takes from the queue, from the target window up to
     // its top-level window; TRUE consumes the message.

@@ -3,8 +3,8 @@
 #include "app/CustomDropBmp.h"
 #include "app/FontChangeStatic.h"
 #include "app/ImageListView.h"
-#include "app/PngImages.h"
-#include "app/PngStatic.h"
+#include "controls/PngImages.h"
+#include "controls/PngStatic.h"
 #include "platform/base/images.h"
 #include "platform/ui/paint.h"
 

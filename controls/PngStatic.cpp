@@ -1,6 +1,6 @@
-#include "app/PngStatic.h"
+#include "controls/PngStatic.h"
 
-#include "app/PngImages.h"
+#include "controls/PngImages.h"
 #include "platform/base/resources.h"
 
 CPngStatic::CPngStatic() = default;

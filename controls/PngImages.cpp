@@ -1,4 +1,4 @@
-#include "app/PngImages.h"
+#include "controls/PngImages.h"
 
 #include "platform/base/images.h"
 
