@@ -2,7 +2,7 @@
 
 #include "app/AppFolders.h"
 #include "app/CommandLine.h"
-#include "app/FileInputDlgStandIn.h"
+#include "app/FileInputDlg.h"
 #include "app/JobWindowStandIn.h"
 #include "app/ModelKind.h"
 #include "comm/HVTSS_Diveriz.h"

@@ -116,8 +116,8 @@ WORD CDropJobSave::Save(const QuorilServer* server, const std::string* options, 
     using namespace hv::comm;
     SaveDialogRequest request;
     request.owner = owner;
-    // The files are ".jbf" files, so a name typed without an extension gets that one.
-    request.defaultExtension = "jbf";
+    // The default name ends in ".jbf"; a name typed without an extension gets ".job".
+    request.defaultExtension = "job";
     request.fileName = DefaultJobFileName(ComputerName(), documentPath ? documentPath : "", CTime::GetCurrentTime());
     request.filter = LibraryString(18);
     request.initialFolder = directory ? directory : "";

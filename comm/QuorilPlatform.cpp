@@ -2,9 +2,12 @@
 
 #include "platform/base/resources.h"
 #include "platform/base/system.h"
+#include "platform/base/cp932.h"
+#include "platform/ui/commdlg.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/window.h"
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -41,36 +44,31 @@ BOOL PostToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 namespace {
 
-constexpr DWORD kOfnOverwritePrompt = 0x00000002;
-constexpr DWORD kOfnHideReadOnly = 0x00000004;
-
-// The platform's Save As dialog, through the window layer's driver.
+// The platform's Save As dialog of the window layer, which adds the default extension to a name
+// typed without one and asks before an existing file is overwritten.
 bool DriverSaveDialog(const SaveDialogRequest& request, std::string& path) {
-    hv::ui::FileDialogRequest dialog;
-    dialog.open = false;
-    dialog.owner = request.owner;
-    dialog.flags = (request.hideReadOnly ? kOfnHideReadOnly : 0) | (request.confirmOverwrite ? kOfnOverwritePrompt : 0);
-    dialog.initialDir = request.initialFolder.c_str();
-    dialog.fileName = request.fileName.c_str();
-    dialog.defaultExt = request.defaultExtension.c_str();
-    // "text|patterns|text|patterns||" into pairs.
-    std::vector<std::string> parts;
-    size_t pos = 0;
-    while (pos < request.filter.size()) {
-        size_t bar = request.filter.find('|', pos);
-        if (bar == std::string::npos)
-            bar = request.filter.size();
-        parts.push_back(request.filter.substr(pos, bar - pos));
-        pos = bar + 1;
-    }
-    for (size_t i = 0; i + 1 < parts.size(); i += 2)
-        if (!parts[i].empty())
-            dialog.filters.emplace_back(parts[i].c_str(), parts[i + 1].c_str());
-    if (!hv::ui::CurrentDriver().FileDialog(dialog) || dialog.paths.empty())
+    // "text|patterns|text|patterns||" with NULs in place of the bars.
+    std::string filter = request.filter;
+    for (std::size_t i = 0; i < filter.size(); i = cp932::CharNext(filter, i))
+        if (filter[i] == '|')
+            filter[i] = '\0';
+    filter.push_back('\0');
+    std::vector<char> file(MAX_PATH, '\0');
+    request.fileName.copy(file.data(), std::min<std::size_t>(request.fileName.size(), MAX_PATH - 1));
+    OPENFILENAME ofn;
+    ofn.hwndOwner = request.owner;
+    ofn.lpstrFilter = filter.c_str();
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = file.data();
+    ofn.nMaxFile = MAX_PATH;
+    ofn.lpstrInitialDir = request.initialFolder.c_str();
+    ofn.Flags = (request.hideReadOnly ? OFN_HIDEREADONLY : 0) | (request.confirmOverwrite ? OFN_OVERWRITEPROMPT : 0) |
+                OFN_EXPLORER;
+    ofn.lpstrDefExt = request.defaultExtension.empty() ? nullptr : request.defaultExtension.c_str();
+    if (!::GetSaveFileName(&ofn))
         return false;
-    const CString& chosen = dialog.paths.front();
-    path.assign(static_cast<LPCTSTR>(chosen), size_t(chosen.GetLength()));
-    return true;
+    path = file.data();
+    return !path.empty();
 }
 
 } // namespace

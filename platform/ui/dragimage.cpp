@@ -5,9 +5,16 @@ thread_local hv::ui::DragImageState t_drag;
 thread_local HWND t_capture = nullptr;
 } // namespace
 
+// The window that loses the capture hears of it, after the capture has moved.
+static void TellCaptureLost(HWND old, HWND taker) {
+    if (old && old != taker && ::IsWindow(old))
+        ::SendMessage(old, WM_CAPTURECHANGED, 0, LPARAM(taker));
+}
+
 HWND SetCapture(HWND hwnd) {
-    HWND old = t_capture;
+    HWND old = ::GetCapture();
     t_capture = ::IsWindow(hwnd) ? hwnd : nullptr;
+    TellCaptureLost(old, t_capture);
     return old;
 }
 
@@ -18,7 +25,9 @@ HWND GetCapture() {
 }
 
 BOOL ReleaseCapture() {
+    HWND old = ::GetCapture();
     t_capture = nullptr;
+    TellCaptureLost(old, nullptr);
     return TRUE;
 }
 

@@ -10,6 +10,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <map>
+#include <string>
 #include <mutex>
 
 namespace hv::ui {
@@ -25,11 +27,84 @@ NameState& St() {
     return *s;
 }
 
+// A window that shows a progress bar, told on the terminal: its caption, the texts of its named
+// statics and the bar's percentage, one line when the percentage moves or (at most five times a
+// second) when only a text does, and a closing line when its modal loop ends.
+class ProgressPrinter {
+public:
+    void Report(HWND window, bool closing) {
+        HWND bar = FindProgressBar(window);
+        if (!bar)
+            return;
+        const int percent = int(::SendMessage(bar, PBM_GETPOS, 0, 0));
+        std::string line = cp932::ToUtf8(WindowText(window)) + ":";
+        ::EnumChildWindows(
+            window,
+            [](HWND child, LPARAM p) -> BOOL {
+                WindowRow* row = Row(child);
+                if (row && row->id > 0 && row->id != 0xFFFF && Lower(row->className) == "static" && !row->text.empty())
+                    *reinterpret_cast<std::string*>(p) += "  " + cp932::ToUtf8(row->text);
+                return TRUE;
+            },
+            LPARAM(&line));
+        line += "  " + std::to_string(percent) + "%";
+        State& state = states_[window];
+        const ULONGLONG now = Now();
+        const bool moved = percent != state.percent;
+        const bool textOnly = line != state.line && now - state.printed >= 200;
+        if (closing || moved || textOnly || state.printed == 0) {
+            std::printf("%s%s\n", line.c_str(), closing ? "  done" : "");
+            std::fflush(stdout);
+            state.line = line;
+            state.percent = percent;
+            state.printed = now ? now : 1;
+        }
+        if (closing)
+            states_.erase(window);
+    }
+
+private:
+    struct State {
+        std::string line;
+        int percent = -1;
+        ULONGLONG printed = 0;
+    };
+    static std::string Lower(std::string text) {
+        for (char& c : text)
+            if (c >= 'A' && c <= 'Z')
+                c = char(c - 'A' + 'a');
+        return text;
+    }
+    static std::string WindowText(HWND window) {
+        WindowRow* row = Row(window);
+        return row ? row->text : std::string();
+    }
+    static HWND FindProgressBar(HWND window) {
+        HWND found = nullptr;
+        ::EnumChildWindows(
+            window,
+            [](HWND child, LPARAM p) -> BOOL {
+                WindowRow* row = Row(child);
+                if (row && Lower(row->className) == Lower(PROGRESS_CLASS)) {
+                    *reinterpret_cast<HWND*>(p) = child;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            LPARAM(&found));
+        return found;
+    }
+    std::map<HWND, State> states_;
+};
+
 // Without a display: boxes are printed and take their default button; the user never acts, so a
 // modal loop waits only for posted messages, timers and running workers, and one that only a user
-// could move on ends the session at once.
+// could move on ends the session at once. Progress is printed (ProgressPrinter).
 class ConsoleDriver : public Driver {
 public:
+    void ModalLoopStarted(HWND window) override { progress_.Report(window, false); }
+    void ModalLoopEnded(HWND window) override { progress_.Report(window, true); }
+    void AfterDispatch(HWND window, const MSG&) override { progress_.Report(window, false); }
     void Idle(HWND modalWindow) override {
         if (HasPostedMessages())
             return;
@@ -73,6 +148,9 @@ public:
             index = 0;
         return buttons[kind][index];
     }
+
+private:
+    ProgressPrinter progress_;
 };
 
 ConsoleDriver g_console;

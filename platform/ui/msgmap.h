@@ -263,6 +263,8 @@ protected:                                                                      
 #define ON_WM_RBUTTONDOWN() HV_ON_WM_MOUSE(WM_RBUTTONDOWN, OnRButtonDown)
 #define ON_WM_RBUTTONUP() HV_ON_WM_MOUSE(WM_RBUTTONUP, OnRButtonUp)
 #define ON_WM_MOUSEMOVE() HV_ON_WM_MOUSE(WM_MOUSEMOVE, OnMouseMove)
+#define ON_WM_CAPTURECHANGED()                                                                                         \
+    HV_ON_WM(WM_CAPTURECHANGED, HV_SELF->OnCaptureChanged(CWnd::FromHandle(HWND(a_.lParam))); return 0;)
 constexpr UINT CTLCOLOR_MSGBOX = 0;
 constexpr UINT CTLCOLOR_EDIT = 1;
 constexpr UINT CTLCOLOR_LISTBOX = 2;

@@ -146,6 +146,12 @@ bool KeyDown(HWND target, int virtualKey, std::string_view character, bool repea
     HWND to = KeyboardTarget(target);
     if (!CanReach(to))
         return false;
+    // Escape while a window holds the mouse ends the mouse operation (a drag), as the platform's own
+    // drag loops do, and nothing else: the dialog under it stays open.
+    if (virtualKey == VK_ESCAPE && ::GetCapture()) {
+        ::ReleaseCapture();
+        return true;
+    }
     SetKeyDown(virtualKey, true);
     if (virtualKey == VK_LSHIFT || virtualKey == VK_RSHIFT)
         SetKeyDown(VK_SHIFT, true);

@@ -2,7 +2,7 @@
 
 #include "AppTestSupport.h"
 
-#include "app/FileInputDlgStandIn.h"
+#include "app/FileInputDlg.h"
 #include "app/JobWindowStandIn.h"
 #include "platform/base/files.h"
 #include "platform/shell/droplist.h"

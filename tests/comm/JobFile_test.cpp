@@ -200,7 +200,7 @@ TEST_F(JobSave, DialogAndDefaultName) {
     int count = 0;
     EXPECT_EQ(QuorilJobSave(&record, nullptr, &count, Document(1).c_str(), kWindow, directory), 0);
     EXPECT_STREQ(directory, "/kept/");
-    EXPECT_EQ(g_asked.defaultExtension, "jbf");
+    EXPECT_EQ(g_asked.defaultExtension, "job");
     EXPECT_EQ(g_asked.initialFolder, "/kept/");
     EXPECT_EQ(g_asked.owner, kWindow);
     EXPECT_EQ(g_asked.fileName.substr(g_asked.fileName.size() - 4), ".jbf");
@@ -248,7 +248,7 @@ TEST_F(JobSave, AsksThroughTheWindowLayerWhenNoDialogIsBound) {
     EXPECT_EQ(std::string(directory), folder_.string() + "/");
     const auto& asked = ui.FileDialogs().at(0);
     EXPECT_FALSE(asked.open);
-    EXPECT_EQ(std::string(asked.defaultExt), "jbf");
+    EXPECT_EQ(std::string(asked.defaultExt), "job");
     EXPECT_EQ(std::string(asked.initialDir), "/start/");
     ASSERT_EQ(asked.filters.size(), 2u);
     EXPECT_EQ(std::string(asked.filters[0].first), "JOB File (*.jbf)");

@@ -1,0 +1,133 @@
+// The progress dialog, the start window, the print-order and the job-name dialogs shown through Qt
+// (offscreen) for their screenshots, saved in the build tree.
+
+#include "app/FileInputDlg.h"
+#include "app/JobNameSettingDlg.h"
+#include "app/PrintOrderDialog.h"
+#include "app/ProgressDlg.h"
+#include "platform/base/module.h"
+#include "platform/qt/presenter.h"
+#include "platform/ui/window.h"
+#include "resources/VarnexDialogs_Sending.h"
+#include "resources/VarnexStrings.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <set>
+#include <string>
+
+namespace {
+
+QApplication& App() {
+    static QApplication* app = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "app_qt_tests";
+        static char* argv[] = {name, nullptr};
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+class SendingScreenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App();
+        varnex::RegisterVarnexStrings();
+        hv::SetResourceModule(varnex::kModuleName);
+        hv::ui::SetAppName(CString(cp932::FromUtf8("Varnex ZT-PW4410シリーズ")));
+        hv::ui::SetDriver(&presenter);
+    }
+    void TearDown() override {
+        hv::ui::SetDriver(nullptr);
+        hv::SetResourceModule("");
+        hv::ui::ResetWindowTableForTesting();
+    }
+
+    // The window of hwnd as shown, saved as name; answers the picture.
+    QImage Shoot(HWND hwnd, const std::string& name) {
+        presenter.Sync();
+        QWidget* window = presenter.WidgetFor(hwnd);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return QImage();
+        QImage shot = window->grab().toImage();
+        const std::string path = std::string(HV_BINARY_DIR) + "/" + name;
+        EXPECT_TRUE(shot.save(QString::fromStdString(path), "PNG")) << path;
+        return shot;
+    }
+    // Runs step inside the modal loop of the next window, as a user looking at it.
+    void WhenShown(std::function<void()> step) {
+        QTimer::singleShot(0, [this, step] {
+            presenter.Sync();
+            step();
+        });
+    }
+    static int Colours(const QImage& shot) {
+        std::set<QRgb> colours;
+        for (int y = 0; y < shot.height(); y += 2)
+            for (int x = 0; x < shot.width(); x += 2)
+                colours.insert(shot.pixel(x, y));
+        return int(colours.size());
+    }
+
+    hv::qt::Presenter presenter;
+    hv::testing::TempFolder tmp;
+};
+
+TEST_F(SendingScreenshot, ProgressDialogHalfWay) {
+    CProgressDlg dlg;
+    dlg.m_strFileName = CString(tmp.Write("docs/report.pdf", "%PDF-1.4\n").c_str());
+    dlg.SetTotalSize(4000000);
+    ASSERT_TRUE(dlg.Create(varnex::IDD_PROGRESS, nullptr));
+    dlg.ShowWindow(SW_SHOW);
+    dlg.SetFileCounter(1, 2);
+    dlg.SetProgress(2000000);
+    QImage shot = Shoot(dlg.m_hWnd, "qt_progress_dialog.png");
+    EXPECT_GT(Colours(shot), 4);
+    EXPECT_EQ(dlg.m_progressBar.GetPos(), 50);
+    dlg.DestroyWindow();
+}
+
+TEST_F(SendingScreenshot, StartWindow) {
+    CFileInputDlg dlg;
+    WhenShown([&] {
+        Shoot(dlg.m_hWnd, "qt_start_window.png");
+        dlg.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+TEST_F(SendingScreenshot, PrintOrderDialogWithThreeFiles) {
+    CPrintOrderDialog dlg;
+    CStringArray files;
+    files.Add(CString(tmp.Write("docs/report.pdf", std::string(150000, 'p')).c_str()));
+    files.Add(CString(tmp.Write("docs/cover.ps", std::string(3000, 's')).c_str()));
+    files.Add(CString(tmp.Write("docs/photo.tif", std::string(2500000, 't')).c_str()));
+    dlg.SetFileList(files);
+    WhenShown([&] {
+        Shoot(dlg.m_hWnd, "qt_print_order_dialog.png");
+        dlg.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+TEST_F(SendingScreenshot, JobNameDialogWithATypedName) {
+    CJobNameSettingDlg dlg;
+    dlg.SetJobName(cp932::FromUtf8("月次報告").c_str());
+    WhenShown([&] {
+        Shoot(dlg.m_hWnd, "qt_job_name_dialog.png");
+        dlg.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+} // namespace
