@@ -1,5 +1,7 @@
 #include "platform/qt/fields.h"
 
+#include "platform/qt/convert.h"
+
 #include "platform/base/cp932.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/editfield.h"
@@ -17,14 +19,6 @@
 namespace hv::qt {
 
 namespace {
-
-QString Text(std::string_view cp932Text) {
-    return QString::fromStdString(cp932::ToUtf8(cp932Text));
-}
-
-QColor Color(COLORREF c) {
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
 
 // A fixed-pitch face whose half-width characters are half as wide as the full-width ones, as the
 // model measures them; each character is drawn at the model's place anyway.

@@ -3,6 +3,7 @@
 #include "platform/base/cp932.h"
 #include "platform/base/images.h"
 #include "platform/base/numtext.h"
+#include "platform/qt/convert.h"
 #include "platform/qt/fields.h"
 #include "platform/qt/trackbar.h"
 #include "platform/ui/afxwin.h"
@@ -12,13 +13,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QColorDialog>
 #include <QDropEvent>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -56,18 +54,6 @@
 
 namespace hv::qt {
 namespace {
-
-QString Text(std::string_view cp932) {
-    return QString::fromStdString(cp932::ToUtf8(cp932));
-}
-
-std::string Cp932(const QString& text) {
-    return cp932::FromUtf8(text.toStdString());
-}
-
-QColor Color(COLORREF c) {
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
 
 std::string ClassOf(HWND hwnd) {
     char name[64] = {};
@@ -1328,6 +1314,19 @@ void Presenter::Wake() {
         waker_.get(), [] {}, Qt::QueuedConnection);
 }
 
+void Presenter::Unhost() {
+    if (!host_)
+        return;
+    // The window outlives the dialog by a moment: its widget leaves the host before the host goes.
+    if (auto it = widgets_.find(hostedWindow_); it != widgets_.end()) {
+        it->second->hide();
+        it->second->setParent(nullptr);
+    }
+    hostedWindow_ = nullptr;
+    host_ = nullptr;
+    dirty_ = true;
+}
+
 void Presenter::Beep(UINT) {
     QApplication::beep();
 }
@@ -1341,146 +1340,6 @@ void Presenter::Help(const hv::ui::HelpRequest&) {
     note->setAttribute(Qt::WA_DeleteOnClose);
     note->setModal(false);
     note->show();
-}
-
-int Presenter::MessageBox(const hv::ui::MessageBoxRequest& request) {
-    UINT type = request.type & MB_TYPEMASK;
-    UINT icon = request.type & MB_ICONMASK;
-    QMessageBox box(icon == MB_ICONHAND          ? QMessageBox::Critical
-                    : icon == MB_ICONQUESTION    ? QMessageBox::Question
-                    : icon == MB_ICONEXCLAMATION ? QMessageBox::Warning
-                    : icon == MB_ICONASTERISK    ? QMessageBox::Information
-                                                 : QMessageBox::NoIcon,
-                    Text(request.caption.view()), Text(request.text.view()));
-    struct Choice {
-        QMessageBox::StandardButton button;
-        int id;
-    };
-    std::vector<Choice> choices;
-    switch (type) {
-    case MB_OKCANCEL:
-        choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
-        break;
-    case MB_ABORTRETRYIGNORE:
-        choices = {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
-        break;
-    case MB_YESNOCANCEL:
-        choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
-        break;
-    case MB_YESNO:
-        choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
-        break;
-    case MB_RETRYCANCEL:
-        choices = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
-        break;
-    default:
-        choices = {{QMessageBox::Ok, IDOK}};
-    }
-    QMessageBox::StandardButtons buttons;
-    for (const Choice& c : choices)
-        buttons |= c.button;
-    box.setStandardButtons(buttons);
-    std::size_t def = std::min<std::size_t>((request.type & 0xF00) >> 8, choices.size() - 1);
-    box.setDefaultButton(choices[def].button);
-    RunDialog(box);
-    QMessageBox::StandardButton answer = box.standardButton(box.clickedButton());
-    for (const Choice& c : choices)
-        if (c.button == answer)
-            return c.id;
-    // Closed without a button: Cancel where there is one, else the only button.
-    for (const Choice& c : choices)
-        if (c.id == IDCANCEL)
-            return IDCANCEL;
-    return choices.size() == 1 ? choices[0].id : IDCANCEL;
-}
-
-bool Presenter::FileDialog(hv::ui::FileDialogRequest& request) {
-    QStringList filters;
-    for (const auto& [description, patterns] : request.filters)
-        filters << Text(description.view()) + QStringLiteral(" (") +
-                       Text(patterns.view()).replace(QLatin1Char(';'), QLatin1Char(' ')) + QStringLiteral(")");
-    QString selected = request.filterIndex >= 1 && request.filterIndex <= filters.size()
-                           ? filters[request.filterIndex - 1]
-                           : QString();
-    QString start = Text(request.initialDir.view());
-    if (!request.fileName.IsEmpty())
-        start =
-            start.isEmpty() ? Text(request.fileName.view()) : start + QLatin1Char('/') + Text(request.fileName.view());
-    QFileDialog dialog(nullptr, Text(request.title.view()), start);
-    dialog.setNameFilters(filters);
-    if (!selected.isEmpty())
-        dialog.selectNameFilter(selected);
-    dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(!request.open                            ? QFileDialog::AnyFile
-                       : (request.flags & OFN_ALLOWMULTISELECT) ? QFileDialog::ExistingFiles
-                                                                : QFileDialog::ExistingFile);
-    // The extension's controls go below the dialog's own, in a dialog of Qt's own making: a native
-    // dialog could not hold them, and beside a modal dialog they would take no input.
-    if (request.extension && ::IsWindow(request.extension)) {
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        RECT client;
-        ::GetClientRect(request.extension, &client);
-        auto* host = new QWidget(&dialog);
-        host->setFixedSize(client.right, client.bottom);
-        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
-            grid->addWidget(host, grid->rowCount(), 0, 1, grid->columnCount());
-        else if (dialog.layout())
-            dialog.layout()->addWidget(host);
-        hostedWindow_ = request.extension;
-        host_ = host;
-        dirty_ = true;
-    }
-    struct Unhost {
-        Presenter& p;
-        ~Unhost() {
-            if (!p.host_)
-                return;
-            // The window outlives the dialog by a moment: its widget leaves the host before the host goes.
-            if (auto it = p.widgets_.find(p.hostedWindow_); it != p.widgets_.end()) {
-                it->second->hide();
-                it->second->setParent(nullptr);
-            }
-            p.hostedWindow_ = nullptr;
-            p.host_ = nullptr;
-            p.dirty_ = true;
-        }
-    } unhost{*this};
-    if (RunDialog(dialog) != QDialog::Accepted)
-        return false;
-    QStringList chosen = dialog.selectedFiles();
-    selected = dialog.selectedNameFilter();
-    chosen.removeAll(QString());
-    if (chosen.isEmpty())
-        return false;
-    request.paths.clear();
-    for (const QString& path : chosen)
-        request.paths.emplace_back(Cp932(path).c_str());
-    request.filterIndex = std::max(1, int(filters.indexOf(selected)) + 1);
-    return true;
-}
-
-bool Presenter::FolderDialog(hv::ui::FolderDialogRequest& request) {
-    QFileDialog dialog(nullptr, Text(request.title.view()), Text(request.initialFolder.view()));
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    QString folder = dialog.selectedFiles().front();
-    if (folder.isEmpty())
-        return false;
-    request.folder = Cp932(folder).c_str();
-    return true;
-}
-
-bool Presenter::ColorDialog(hv::ui::ColorDialogRequest& request) {
-    QColorDialog dialog(Color(request.color));
-    if (RunDialog(dialog) != QDialog::Accepted)
-        return false;
-    QColor color = dialog.selectedColor();
-    if (!color.isValid())
-        return false;
-    request.color = RGB(BYTE(color.red()), BYTE(color.green()), BYTE(color.blue()));
-    return true;
 }
 
 } // namespace hv::qt

@@ -86,6 +86,8 @@ private:
     // Shows a Qt dialog (a message box, a file dialog ...) until its user ends it, dispatching the
     // model's posted messages and timers meanwhile; answers the dialog's result.
     int RunDialog(QDialog& dialog);
+    // Takes the hosted extension window's widget out of its host before the host goes.
+    void Unhost();
     // Sleeps in Qt's event loop until input, a posted message or the model's next timer.
     void WaitForWork();
 
