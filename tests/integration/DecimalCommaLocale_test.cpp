@@ -17,6 +17,7 @@
 #include "resources/VarnexStrings.h"
 #include "settings/ProfileManager.h"
 #include "tests/comm/CommFixture.h"
+#include "tests/support/QtApp.h"
 
 #include <gtest/gtest.h>
 
@@ -99,18 +100,6 @@ public:
     HWND openDialog = nullptr;
     std::vector<std::string> boxes;
 };
-
-QApplication& App() {
-    static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "integration_tests";
-        static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 bool LocaleCanBeMade(const char* name) {
     locale_t probe = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(0));
@@ -242,7 +231,7 @@ TEST(DecimalCommaLocale, TypedLengthSettingsFileOptionListAndJobKeepAPoint) {
 
     // The user's environment; the application object takes the locale from it.
     setenv("LC_ALL", kDecimalComma, 1);
-    App();
+    hv::testing::QtApp();
     EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), kDecimalComma);
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
     varnex::RegisterVarnexStrings();

@@ -8,6 +8,7 @@
 #include "resources/VarnexDialogs_About.h"
 #include "resources/VarnexStrings.h"
 #include "resources/VarnexVersion.h"
+#include "tests/support/QtApp.h"
 
 #include <gtest/gtest.h>
 
@@ -29,22 +30,10 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-QApplication& App() {
-    static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "app_qt_tests";
-        static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
 class AboutScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
-        App();
+        hv::testing::QtApp();
         varnex::RegisterVarnexStrings();
         varnex::RegisterAboutCalibrationResources();
         varnex::RegisterVarnexVersion();

@@ -10,6 +10,7 @@
 #include "platform/ui/user.h"
 #include "resources/VarnexDialogs_Destinations.h"
 #include "resources/VarnexStrings.h"
+#include "tests/support/QtApp.h"
 
 #include <gtest/gtest.h>
 
@@ -29,18 +30,6 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-QApplication& App() {
-    static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "app_qt_destination_tests";
-        static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
 std::string Sjis(const char* utf8) {
     return cp932::FromUtf8(utf8);
 }
@@ -48,7 +37,7 @@ std::string Sjis(const char* utf8) {
 class DestinationScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
-        App();
+        hv::testing::QtApp();
         varnex::RegisterVarnexStrings();
         varnex::RegisterDestinationResources();
         hv::SetResourceModule(varnex::kModuleName);

@@ -11,6 +11,7 @@
 #include "resources/VarnexDialogs_Sending.h"
 #include "resources/VarnexStrings.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/QtApp.h"
 
 #include <gtest/gtest.h>
 
@@ -25,22 +26,10 @@
 
 namespace {
 
-QApplication& App() {
-    static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "app_qt_tests";
-        static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
 class SendingScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
-        App();
+        hv::testing::QtApp();
         varnex::RegisterVarnexStrings();
         hv::SetResourceModule(varnex::kModuleName);
         hv::ui::SetAppName(CString(cp932::FromUtf8("Varnex ZT-PW4410シリーズ")));

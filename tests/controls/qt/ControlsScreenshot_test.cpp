@@ -14,6 +14,7 @@
 #include "platform/ui/commctrl.h"
 #include "resources/VarnexDialogs_Controls.h"
 #include "resources/VarnexStrings.h"
+#include "tests/support/QtApp.h"
 
 #include <gtest/gtest.h>
 
@@ -34,18 +35,6 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 namespace {
-
-QApplication& App() {
-    static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "controls_qt_tests";
-        static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 std::string Sjis(const char* utf8) {
     return cp932::FromUtf8(utf8);
@@ -263,7 +252,7 @@ const std::vector<unsigned char>& SamplePng(UINT id) {
 class ControlsScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
-        App();
+        hv::testing::QtApp();
         varnex::RegisterVarnexStrings();
         varnex::RegisterControlResources();
         static const hv::StringResource kSampleStrings[] = {

@@ -6,6 +6,7 @@
 #include "platform/ui/user.h"
 #include "tests/platform/ui/sampledlg.h"
 #include "tests/support/Waits.h"
+#include "tests/support/QtApp.h"
 
 #include <gtest/gtest.h>
 
@@ -136,22 +137,10 @@ public:
     CPropertyPage m_other;
 };
 
-QApplication& App() {
-    static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "qt_tests";
-        static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
 class PresenterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        App();
+        hv::testing::QtApp();
         RegisterSampleTemplates();
         hv::ui::SetDriver(&presenter);
     }
@@ -441,7 +430,7 @@ TEST(DefaultDriver, ConsoleWithoutADisplayPresenterWithOne) {
     EXPECT_FALSE(hv::ui::InstallDefaultDriver(argc, nullptr));
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     EXPECT_TRUE(hv::ui::DisplayAvailable());
-    App();
+    hv::testing::QtApp();
     EXPECT_TRUE(hv::ui::InstallDefaultDriver(argc, nullptr));
     EXPECT_NE(dynamic_cast<hv::qt::Presenter*>(&hv::ui::CurrentDriver()), nullptr);
     hv::ui::SetDriver(nullptr);

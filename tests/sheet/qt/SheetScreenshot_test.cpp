@@ -3,6 +3,7 @@
 #include "platform/qt/presenter.h"
 #include "resources/VarnexStrings.h"
 #include "sheet/PrintOptionPropSheet.h"
+#include "tests/support/QtApp.h"
 
 #include <gtest/gtest.h>
 
@@ -21,18 +22,6 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-QApplication& App() {
-    static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "sheet_qt_tests";
-        static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
 QRect InWindow(HWND top, HWND hwnd) {
     CRect r;
     ::GetWindowRect(hwnd, &r);
@@ -43,7 +32,7 @@ QRect InWindow(HWND top, HWND hwnd) {
 class SheetScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
-        App();
+        hv::testing::QtApp();
         varnex::RegisterVarnexStrings();
         hv::SetResourceModule(varnex::kModuleName);
         hv::SetProgramModuleName(varnex::kModuleName);
