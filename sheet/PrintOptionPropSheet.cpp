@@ -161,12 +161,15 @@ CPrintOptionPropSheet::~CPrintOptionPropSheet() {
     ReleaseLumpCheckManager();
     if (g_pPrintOptionSheet == this)
         g_pPrintOptionSheet = nullptr;
+    if (controls::CurrentOptionControlSheet() == this)
+        controls::SetOptionControlSheet(nullptr);
     for (auto it = m_pages.rbegin(); it != m_pages.rend(); ++it)
         it->reset();
 }
 
 void CPrintOptionPropSheet::Init() {
     g_pPrintOptionSheet = this;
+    controls::SetOptionControlSheet(this);
     optionrules::SetPageInfoLookupSource(&LiveSheetLookup);
     SetLumpCheckSheetModeSource(&LiveSheetMode);
 
@@ -288,6 +291,27 @@ void CPrintOptionPropSheet::Setup(int readOnly, const ddb::CPrintOptionTemplate*
         m_job = nullptr;
     }
     UpdateModelTypeFlags();
+}
+
+int CPrintOptionPropSheet::GetPageInfoListing(LPCTSTR key) const {
+    const CPageInfoTable* table = GetTable();
+    return table && key ? table->FindListedItem(key).listed : 0;
+}
+
+BOOL CPrintOptionPropSheet::GetBulkEditEnabled(LPCTSTR key) const {
+    CLumpCheckManager* registry = GetLumpCheckManager();
+    return registry && key && registry->IsTicked(key) ? TRUE : FALSE;
+}
+
+void CPrintOptionPropSheet::SetBulkEditEnabled(LPCTSTR key, int state) {
+    CLumpCheckManager* registry = GetLumpCheckManager();
+    if (registry && key && registry->Contains(key))
+        registry->SetTicked(key, state);
+}
+
+BOOL CPrintOptionPropSheet::QueryInstalledOption(LPCTSTR key) const {
+    // The catalogue query only reads the catalogue file; the sheet does not change.
+    return const_cast<CPrintOptionPropSheet*>(this)->IsInstalledOption(key, nullptr);
 }
 
 int CPrintOptionPropSheet::GetCurrentModelType() const {

@@ -16,6 +16,7 @@
 #include "optionmodel/PersistentOption.h"
 #include "platform/ui/afxwin.h"
 #include "platform/ui/gdi.h"
+#include "controls/OptionControlSheet.h"
 #include "sheet/PageInfoTable.h"
 #include "sheet/SheetLayout.h"
 #include "sheet/SheetMessages.h"
@@ -68,7 +69,8 @@ struct SheetNameEntry {
     CString name;
 };
 
-class CPrintOptionPropSheet : public CPropertySheet {
+// The sheet answers its option controls and the conflict check while it lives.
+class CPrintOptionPropSheet : public CPropertySheet, public controls::IOptionControlSheet {
 public:
     CPrintOptionPropSheet(LPCTSTR caption, int sheetMode, int unused, LPCTSTR pageInfoPath, CWnd* parent,
                           UINT firstPage, int applyButton);
@@ -172,8 +174,14 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // Accessors the pages and the job window use.
-    int GetSheetMode() const { return m_sheetMode; }
-    int GetUnit() const { return m_unit; }
+    int GetSheetMode() const override { return m_sheetMode; }
+    int GetUnit() const override { return m_unit; }
+    int GetPrinterModelType() const override { return GetCurrentModelType(); }
+    const ddb::CPrintOptionBase* GetTemplateRecord() const override { return &m_defaultTemplate; }
+    int GetPageInfoListing(LPCTSTR key) const override;
+    BOOL GetBulkEditEnabled(LPCTSTR key) const override;
+    void SetBulkEditEnabled(LPCTSTR key, int state) override;
+    BOOL QueryInstalledOption(LPCTSTR key) const override;
     int GetReadOnly() const { return m_readOnly; }
     int GetCurrentModelType() const;
     int GetCurrentModelTypeIndex() const { return m_modelTypeIndex; }

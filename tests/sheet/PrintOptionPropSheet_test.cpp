@@ -1,3 +1,4 @@
+#include "controls/OptionControlSheet.h"
 #include "tests/sheet/SheetFixture.h"
 
 #include "optionrules/OptionDisplayName.h"
@@ -318,6 +319,30 @@ TEST_F(SheetTest, SheetInstallsItsTableForOptionNamesAndForgetsItWhenGone) {
     EXPECT_EQ(g_pPrintOptionSheet, nullptr);
     EXPECT_EQ(optionrules::CurrentPageInfoLookup(), nullptr);
     EXPECT_EQ(GetPageInfoTable(""), nullptr);
+}
+
+TEST_F(SheetTest, SheetAnswersItsControlsAndTheConflictCheckWhileItLives) {
+    EXPECT_EQ(controls::CurrentOptionControlSheet(), nullptr);
+    const std::string path =
+        tmp.Write("named", "P\t" + cp932::FromUtf8("基本") + "\t36\t0\t" + cp932::FromUtf8("オプション::基本") +
+                               "\t10\t0\t16581\t" + cp932::FromUtf8("部数を指定する") +
+                               "\t0\t\t\t0\t0\t0\t0\t0\t0\t\t1\t\tPG_NUMBR\t1\n");
+    auto sheet = MakeSheet(SheetModeJobBulkEdit, path);
+    ASSERT_EQ(controls::CurrentOptionControlSheet(), sheet.get());
+    EXPECT_EQ(optionrules::CurrentConflictSheet(), sheet.get());
+    const controls::IOptionControlSheet& answers = *sheet;
+    EXPECT_EQ(answers.GetSheetMode(), SheetModeJobBulkEdit);
+    EXPECT_EQ(answers.GetTemplateRecord(), &sheet->GetDefaultTemplate());
+    EXPECT_GT(answers.GetPageInfoListing("PG_NUMBR"), 0);
+    EXPECT_EQ(answers.GetPageInfoListing("OUT_TRMF"), 0);
+    // The bulk-edit registry behind the sheet takes the ticks of the controls.
+    sheet->SetBulkEditEnabled("PG_NUMBR", 1);
+    EXPECT_EQ(answers.GetBulkEditEnabled("PG_NUMBR"), GetLumpCheckManager()->IsTicked("PG_NUMBR") ? TRUE : FALSE);
+    sheet->SetBulkEditEnabled("PG_NUMBR", 0);
+    EXPECT_FALSE(answers.GetBulkEditEnabled("PG_NUMBR"));
+    sheet.reset();
+    EXPECT_EQ(controls::CurrentOptionControlSheet(), nullptr);
+    EXPECT_EQ(optionrules::CurrentConflictSheet(), nullptr);
 }
 
 TEST_F(SheetTest, EveryPageSlotBuildsItsMinimalPageFromItsTemplate) {
