@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace varnex {
@@ -86,14 +87,12 @@ struct Picture {
         if (x >= 0 && y >= 0 && x < width && y < height)
             pixels[std::size_t(y * width + x)] = argb;
     }
-    std::vector<unsigned char>* Encode() const {
+    void Encode(std::vector<unsigned char>& png) const {
         hv::Image image;
         image.width = width;
         image.height = height;
         image.pixels = pixels;
-        auto* png = new std::vector<unsigned char>;
-        hv::EncodePng(image, *png);
-        return png;
+        hv::EncodePng(image, png);
     }
 };
 
@@ -138,8 +137,13 @@ Picture ForceWriteMark(bool on) {
 void RegisterPicture(UINT id, const Picture& picture) {
     if (hv::FindImageResource(kModuleName, id).data)
         return;
-    const std::vector<unsigned char>* png = picture.Encode(); // kept: the registry does not copy
-    hv::RegisterImageResource(kModuleName, id, png->data(), png->size());
+    // The registry keeps a pointer to the bytes, so each picture is encoded once and kept for the
+    // program's life, however often the registry is cleared and filled again.
+    static auto* kept = new std::map<UINT, std::vector<unsigned char>>;
+    std::vector<unsigned char>& png = (*kept)[id];
+    if (png.empty())
+        picture.Encode(png);
+    hv::RegisterImageResource(kModuleName, id, png.data(), png.size());
 }
 
 } // namespace

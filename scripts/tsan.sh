@@ -7,7 +7,8 @@ tests=(base_tests net_tests comm_tests)
 cmake -S . -B build-tsan -G Ninja -DHV_TSAN=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-tsan -j "${HV_JOBS:-$(nproc)}" --target "${tests[@]}"
 # A report ends the test process with a failure; suppressions would have to be listed here.
-export TSAN_OPTIONS="halt_on_error=1 exitcode=66 second_deadlock_stack=1 ${TSAN_OPTIONS:-}"
+export TSAN_OPTIONS="halt_on_error=1 exitcode=66 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp ${TSAN_OPTIONS:-}"
 labels=$(IFS='|'; echo "^(${tests[*]})\$")
 # The sanitizer's shadow memory needs the fixed layout that address randomisation may break.
-setarch "$(uname -m)" -R ctest --test-dir build-tsan -L "$labels" -j "${HV_JOBS:-$(nproc)}" --output-on-failure
+# Tests that measure a process's peak memory are left out: the sanitizer's shadow memory is counted too.
+setarch "$(uname -m)" -R ctest --test-dir build-tsan -L "$labels" -E 'TakeMemory' -j "${HV_JOBS:-$(nproc)}" --output-on-failure
