@@ -191,11 +191,11 @@ TEST_F(UploadJob, CancelPoints) {
     }
     // Signalled while the first chunk is sent: it takes effect after that chunk's reply.
     {
-        WORD id = 0;
+        std::atomic<WORD> id{0}; // written here, read by the job's worker in the callback
         std::atomic<bool> once{false};
         g_onProgress = [&](std::uint32_t) {
             if (!once.exchange(true))
-                QuorilCancel(id);
+                QuorilCancel(id.load());
         };
         QuorilServer record = MakeServer(address_);
         std::vector<std::string> options = {"JOB_NAME=t"};
@@ -204,7 +204,7 @@ TEST_F(UploadJob, CancelPoints) {
         g_progress.clear();
         // The id is known to the callback before the first block is read: the printer check comes first.
         id = upload.StartWithCallback(&record, options.data(), &count, document.c_str(), &Notify);
-        EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 1);
+        EXPECT_EQ(MessageLog::Instance().WaitFinished(id.load()), 1);
         g_onProgress = nullptr;
         EXPECT_EQ(g_progress.back(), 1024000u);
         std::string sequence = server_->CommandSequence();
