@@ -2,6 +2,8 @@
 
 #include "helpers/UnitConversion.h"
 #include "optionmodel/OptionKeyTable.h"
+#include "optionmodel/OptionStream.h"
+#include "optionrules/ConflictCheck.h"
 #include "optionmodel/OptionValueText.h"
 #include "optionmodel/PersistentOption.h"
 #include "optionrules/OptionRules.h"
@@ -541,6 +543,97 @@ BOOL CPrintOptionPropPage::IsOptionDifferentFromDefault(const CString& key) cons
                    GetOptionValueText(&Sheet()->GetDefaultTemplate(), key) != GetOptionValueText(m_record, key)
                ? TRUE
                : FALSE;
+}
+
+// Conflict confirmations
+
+namespace {
+
+struct Confirmation {
+    const char* chosenKey;
+    bool (*chosenConflicts)(int value);
+    const char* otherKey;
+    bool (*otherConflicts)(int value);
+    UINT messageId;
+    bool withLabel;
+};
+
+bool IsOne(int v) {
+    return v == 1;
+}
+
+const Confirmation kColorModeRip = {"CL_CMODE", [](int v) { return v == 3 || v == 4; }, "BS_RIPMODE", IsOne, 18694,
+                                    true};
+const Confirmation kPrinterModeRip = {"CL_PMODE", [](int v) { return v == 4 || v == 5; }, "BS_RIPMODE", IsOne, 18696,
+                                      true};
+const Confirmation kRgbModeRip = {
+    "CL_RGBMD", [](int v) { return v == 2 || (v >= 4 && v <= 7); }, "BS_RIPMODE", IsOne, 18697, true};
+const Confirmation kNoiseReductionRip = {"OUT_INR", [](int v) { return v == 2; }, "BS_RIPMODE", IsOne, 19512, false};
+const Confirmation kAuthenticationOff = {
+    "SP_VARIA", [](int v) { return v == 2; }, "OT_USEICC", [](int v) { return v != 0; }, 19513, false};
+const Confirmation kMergePrintOff = {
+    "OT_USEICC", [](int v) { return v != 0; }, "SP_VARIA", [](int v) { return v == 2; }, 19514, false};
+
+} // namespace
+
+static BOOL Confirm(CPrintOptionPropPage& page, const Confirmation& c, int value) {
+    ddb::CPrintOption* record = page.GetRecord();
+    if (!record || !c.chosenConflicts(value) || !c.otherConflicts(atoi(GetJobOptionValueText(record, c.otherKey))))
+        return TRUE;
+    CString format;
+    format.LoadString(c.messageId);
+    CString text = format;
+    if (c.withLabel) {
+        CString valueText;
+        valueText.Format("%d", value);
+        const int colorMode = Sheet() ? Sheet()->GetColorMode() : -1;
+        text.Format(format, LPCTSTR(FormatOptionValueLabel(valueText, c.chosenKey, page.GetCurrentModelType(),
+                                                           colorMode, nullptr, 1, 0)));
+    }
+    if (::AfxMessageBox(text, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
+        return FALSE;
+    SetOptionValueText(record, "0", c.otherKey, 1);
+    page.RefreshControlStates();
+    return TRUE;
+}
+
+BOOL CPrintOptionPropPage::ConfirmColorModeRip(int value) {
+    return Confirm(*this, kColorModeRip, value);
+}
+BOOL CPrintOptionPropPage::ConfirmPrinterModeRip(int value) {
+    return Confirm(*this, kPrinterModeRip, value);
+}
+BOOL CPrintOptionPropPage::ConfirmRgbModeRip(int value) {
+    return Confirm(*this, kRgbModeRip, value);
+}
+BOOL CPrintOptionPropPage::ConfirmNoiseReductionRip(int value) {
+    return Confirm(*this, kNoiseReductionRip, value);
+}
+BOOL CPrintOptionPropPage::ConfirmAuthenticationOff(int value) {
+    return Confirm(*this, kAuthenticationOff, value);
+}
+BOOL CPrintOptionPropPage::ConfirmMergePrintOff(int value) {
+    return Confirm(*this, kMergePrintOff, value);
+}
+
+void CPrintOptionPropPage::StoreIntoRecordCopy(ddb::CPrintOption* record) {
+    if (!record)
+        return;
+    if (m_record)
+        *record = *m_record;
+    StoreControlsToRecord(record);
+}
+
+BOOL CPrintOptionPropPage::ConfirmSpotColorConflict() {
+    if (!m_record || !Sheet())
+        return TRUE;
+    ddb::CPrintOption shown;
+    StoreIntoRecordCopy(&shown);
+    const int answer = CheckOptionConflict(&shown, &Sheet()->GetDefaultTemplate(), "CL_SCNU", "CL_SPOTM",
+                                           GetCurrentModelType(), Sheet()->GetSheetMode(), TRUE);
+    if (answer == 1)
+        CopyOptionValue(m_record, &shown, "CL_SPOTM");
+    return answer == 2 ? FALSE : TRUE;
 }
 
 // Lifecycle

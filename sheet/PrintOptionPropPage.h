@@ -102,6 +102,20 @@ public:
     virtual int GetDefaultOptionValue(const CString& key) const;
     BOOL IsOptionDifferentFromDefault(const CString& key) const;
 
+    // Conflict confirmations: called with the value the user just chose, before the page takes it.
+    // When the choice conflicts with another option the user is asked; OK changes the other option
+    // in the page's record and refreshes (TRUE), any other answer changes nothing (FALSE).
+    virtual BOOL ConfirmColorModeRip(int value);
+    virtual BOOL ConfirmPrinterModeRip(int value);
+    virtual BOOL ConfirmRgbModeRip(int value);
+    virtual BOOL ConfirmNoiseReductionRip(int value);
+    virtual BOOL ConfirmAuthenticationOff(int value);
+    virtual BOOL ConfirmMergePrintOff(int value);
+    // The spot-colour count against the spot-colour mode; accepting takes the offered CL_SPOTM.
+    virtual BOOL ConfirmSpotColorConflict();
+    // The page's record with what its controls hold now.
+    virtual void StoreIntoRecordCopy(ddb::CPrintOption* record);
+
     virtual CWnd* GetControlHost() { return this; }
     virtual CWnd* GetOptionControl(int controlId);
     virtual CWnd* GetControlOwner(int) { return this; }

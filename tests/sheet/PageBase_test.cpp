@@ -163,3 +163,58 @@ TEST(PageLists, JobKindColourModeAndModelTypeLists) {
 
 } // namespace
 } // namespace pagetest
+
+namespace pagetest {
+namespace {
+
+struct ConfirmCase {
+    BOOL (CPrintOptionPropPage::*confirm)(int);
+    const char* otherKey;
+    const char* otherValue;
+    int chosen;
+    bool asks;
+};
+
+class PageConfirmations : public PageBaseTest, public ::testing::WithParamInterface<ConfirmCase> {};
+
+// A conflicting choice asks; OK clears the other option, Cancel leaves it; no conflict, no question.
+TEST_P(PageConfirmations, AskOnlyOnConflictAndChangeOnlyOnOk) {
+    const ConfirmCase c = GetParam();
+    auto sheet = MakeSheet();
+    ui.StrictMessageBoxes();
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        CPrintOptionPropPage* page = PageOf<CSamplePage>(*sheet);
+        SetOptionValueText(page->GetRecord(), c.otherValue, c.otherKey, 1);
+        if (c.asks) {
+            ui.AnswerMessageBox(IDCANCEL);
+            EXPECT_FALSE((page->*c.confirm)(c.chosen));
+            EXPECT_EQ(Working(c.otherKey), c.otherValue);
+            ui.AnswerMessageBox(IDOK);
+            EXPECT_TRUE((page->*c.confirm)(c.chosen));
+            EXPECT_EQ(Working(c.otherKey), "0");
+            EXPECT_EQ(ui.MessageBoxes().size(), 2u);
+        } else {
+            EXPECT_TRUE((page->*c.confirm)(c.chosen));
+            EXPECT_EQ(Working(c.otherKey), c.otherValue);
+            EXPECT_TRUE(ui.MessageBoxes().empty());
+        }
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
+}
+
+using P = CPrintOptionPropPage;
+INSTANTIATE_TEST_SUITE_P(Confirmations, PageConfirmations,
+                         ::testing::Values(ConfirmCase{&P::ConfirmColorModeRip, "BS_RIPMODE", "1", 3, true},
+                                           ConfirmCase{&P::ConfirmColorModeRip, "BS_RIPMODE", "1", 1, false},
+                                           ConfirmCase{&P::ConfirmPrinterModeRip, "BS_RIPMODE", "1", 5, true},
+                                           ConfirmCase{&P::ConfirmRgbModeRip, "BS_RIPMODE", "1", 6, true},
+                                           ConfirmCase{&P::ConfirmRgbModeRip, "BS_RIPMODE", "1", 3, false},
+                                           ConfirmCase{&P::ConfirmNoiseReductionRip, "BS_RIPMODE", "1", 2, true},
+                                           ConfirmCase{&P::ConfirmNoiseReductionRip, "BS_RIPMODE", "0", 2, false},
+                                           ConfirmCase{&P::ConfirmAuthenticationOff, "OT_USEICC", "1", 2, true},
+                                           ConfirmCase{&P::ConfirmMergePrintOff, "SP_VARIA", "2", 1, true},
+                                           ConfirmCase{&P::ConfirmMergePrintOff, "SP_VARIA", "1", 1, false}));
+
+} // namespace
+} // namespace pagetest
