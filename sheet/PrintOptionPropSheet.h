@@ -183,6 +183,9 @@ public:
     void SetBulkEditEnabled(LPCTSTR key, int state) override;
     BOOL QueryInstalledOption(LPCTSTR key) const override;
     int GetReadOnly() const { return m_readOnly; }
+    int GetJobKind() const { return m_jobKind; }
+    int GetUseSettings() const { return m_useSettings; }
+    void SetUseSettings(int flag) { m_useSettings = flag; }
     int GetCurrentModelType() const;
     int GetCurrentModelTypeIndex() const { return m_modelTypeIndex; }
     ddb::CPrintOption* GetWorkingRecord() { return &m_working; }

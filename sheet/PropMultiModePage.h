@@ -1,0 +1,70 @@
+#pragma once
+// An option page whose content changes with a mode: one child dialog per mode, each from its own
+// template, of which only the current one shows. The page base's per-control operations work on the
+// current child. A page with one template for every mode (the single-template state, host window
+// set) behaves as a plain page.
+
+#include "sheet/PrintOptionPropPage.h"
+
+#include <memory>
+#include <vector>
+
+class CMultiModeDialog : public CDialog {
+public:
+    CMultiModeDialog() = default;
+    int m_firstRefresh = 1;
+    int m_forwardToggle = 1;
+    int m_capabilityRefresh = 0;
+
+protected:
+    // Commands, slider moves and every other check-box notification go on to the page.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+class CPropMultiModePage : public CPrintOptionPropPage {
+public:
+    explicit CPropMultiModePage(UINT templateId);
+    explicit CPropMultiModePage(const hv::DialogTemplate* inMemory);
+
+    virtual void AttachModeControls() {}
+    virtual void DetachModeControls() {}
+    virtual void InitModeChild(int) {}
+    // In-memory templates are for pages built without resources (tests); ids are looked up.
+    virtual void SetModeTemplates(const UINT* ids, int count);
+    void SetModeTemplates(std::vector<const hv::DialogTemplate*> templates);
+    virtual void SetCurrentMode(int index) { m_currentMode = index; }
+    int GetCurrentMode() const { return m_currentMode; }
+    int GetModeCount() const { return m_modeCount; }
+    virtual BOOL IsModeCapabilityDependent(int) { return FALSE; }
+    virtual BOOL CreateModeChildren();
+    virtual void ShowCurrentModeChild();
+    virtual int GetModeIndex() { return 0; }
+    virtual void LayoutModeItems();
+    virtual void OnModeShown() {}
+    virtual void UpdateModeTexts() {}
+    virtual CWnd* GetModeDlgItem(int controlId);
+    virtual CWnd* GetModeChild(int index);
+
+    CWnd* GetControlHost() override { return GetModeChild(m_currentMode); }
+    CWnd* GetOptionControl(int controlId) override { return GetModeDlgItem(controlId); }
+    CWnd* GetControlOwner(int controlId) override;
+    void StoreControlsToRecord(ddb::CPrintOption*) override {}
+    void RefreshControlStates() override;
+    void LoadControlData() override;
+    BOOL IsControlEnabled(int controlId) const override;
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+
+protected:
+    void DoDataExchange(CDataExchange*) override {}
+    BOOL IsSingleTemplate() const { return GetHostWindow() != 0; }
+
+private:
+    CMultiModeDialog* CurrentChild() const;
+
+    std::vector<std::unique_ptr<CMultiModeDialog>> m_children;
+    std::vector<UINT> m_templateIds;
+    std::vector<const hv::DialogTemplate*> m_templates;
+    int m_currentMode = 0;
+    int m_modeCount = 0;
+};

@@ -1,0 +1,159 @@
+#pragma once
+// A sheet with one page under test, for the tests of every option page: the page takes its slot
+// through the slot table, the page-information file holds that page (with the items the test
+// gives) and a neighbour to leave to, and the sheet runs under the scripted driver in a chosen
+// mode, model type and unit.
+//
+//     class MyPageTest : public pagetest::PageTest {};
+//     TEST_F(MyPageTest, X) {
+//         UsePage<CPropMine>(SheetPageSlot::Spool, {pagetest::Item(17000, "PG_NUMBR")});
+//         auto sheet = MakeSheet();
+//         ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) { w.SetText(17000, "3"); w.Click(IDOK); });
+//         sheet->DoModal();
+//         EXPECT_EQ(Value("PG_NUMBR"), "3");
+//     }
+
+#include "optionmodel/OptionValueText.h"
+#include "optionmodel/PersistentJob.h"
+#include "optionmodel/PersistentOption.h"
+#include "platform/base/cp932.h"
+#include "platform/ui/scripted.h"
+#include "platform/ui/user.h"
+#include "resources/VarnexStrings.h"
+#include "sheet/PrintOptionPropSheet.h"
+#include "sheet/SheetPages.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace pagetest {
+
+// One item row of the page-information file (columns 6-32); fields left alone read as empty.
+struct ItemRow {
+    int controlId = 0;
+    std::string key;
+    int controlKind = 0;
+    int showState = 1;
+    std::string textUtf8;
+    int setText = 0;
+    std::string jobKinds;
+    std::string colorModes;
+    std::string conditions; // ";;"-joined
+    std::string action;     // "A?B:C"
+    std::string linkedPages;
+    std::string modelTypes;
+    int listed = 0;
+};
+
+inline ItemRow Item(int controlId, std::string key = "", int controlKind = 0) {
+    ItemRow row;
+    row.controlId = controlId;
+    row.key = std::move(key);
+    row.controlKind = controlKind;
+    return row;
+}
+
+// The file: the page under test first (id, UTF-8 name), then a neighbour page (3, or 10 beside page 3) to leave to.
+inline std::string PageInfoFile(int pageId, const char* nameUtf8, const std::vector<ItemRow>& items) {
+    auto pageColumns = [](int id, const std::string& name, int order) {
+        return "P\t" + name + "\t" + std::to_string(id) + "\t0\t" + name + "\t" + std::to_string(order);
+    };
+    const std::string name = cp932::FromUtf8(nameUtf8);
+    std::string text;
+    if (items.empty())
+        text += pageColumns(pageId, name, 10) + "\n";
+    int order = 1;
+    for (const ItemRow& item : items) {
+        std::vector<std::string> c(33);
+        const std::string head = pageColumns(pageId, name, 10);
+        c[6] = std::to_string(order++);
+        c[7] = std::to_string(item.controlId);
+        c[8] = cp932::FromUtf8(item.textUtf8);
+        c[9] = std::to_string(item.setText);
+        c[12] = std::to_string(item.controlKind);
+        c[19] = std::to_string(item.showState);
+        c[20] = item.jobKinds;
+        c[21] = item.key;
+        c[22] = std::to_string(item.listed);
+        c[23] = item.colorModes;
+        c[29] = item.conditions;
+        c[30] = item.action;
+        c[31] = item.linkedPages;
+        c[32] = item.modelTypes;
+        std::string row = head;
+        for (int i = 6; i < 33; ++i)
+            row += "\t" + c[std::size_t(i)];
+        text += row + "\n";
+    }
+    const int neighbour = pageId == 3 ? 10 : 3;
+    text += pageColumns(neighbour, cp932::FromUtf8("隣のページ"), 20) + "\n";
+    return text;
+}
+
+class PageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        varnex::RegisterVarnexStrings();
+        hv::SetResourceModule(varnex::kModuleName);
+    }
+    void TearDown() override {
+        if (slot_ != SheetPageSlot::Count)
+            SetSheetPageFactory(slot_, nullptr);
+        DeletePageInfoTable();
+        hv::ui::ResetWindowTableForTesting();
+    }
+
+    // The page class takes the slot; the file lists it with these items.
+    template <class Page>
+    void UsePage(SheetPageSlot slot, const std::vector<ItemRow>& items, const char* nameUtf8 = "試験") {
+        slot_ = slot;
+        SetSheetPageFactory(slot, [](const SheetPageSlotInfo&) -> std::unique_ptr<CPrintOptionPropPage> {
+            return std::make_unique<Page>();
+        });
+        pageId_ = kSheetPageSlots.at(std::size_t(slot)).pageId;
+        pageInfoPath_ = tmp_.Write("pages", PageInfoFile(pageId_, nameUtf8, items));
+    }
+
+    // A sheet over the record in the mode, model type and unit (1 mm, 2 pt, 3 inch, 4 Q).
+    std::unique_ptr<CPrintOptionPropSheet> MakeSheet(int mode = 0, int modelType = 20, int unit = 1, int jobKind = 1,
+                                                     int readOnly = 0) {
+        types_[0] = modelType;
+        auto sheet = std::make_unique<CPrintOptionPropSheet>(cp932::FromUtf8("印刷設定").c_str(), mode, 1,
+                                                             pageInfoPath_.c_str(), nullptr, 0, 0);
+        sheet->SetupForPrintOption(readOnly, &record, &defaults, &job, jobKind, types_, 1, nullptr, nullptr, unit, 0);
+        return sheet;
+    }
+
+    // The page under test in the sheet.
+    template <class Page> Page* PageOf(CPrintOptionPropSheet& sheet) const {
+        return dynamic_cast<Page*>(sheet.GetPage(pageId_));
+    }
+
+    // The caller's record after OK.
+    std::string Value(const char* key) const { return std::string(LPCTSTR(GetJobOptionValueText(&record, key))); }
+    void SetValue(const char* key, const char* value) { SetOptionValueText(&record, value, key, 1); }
+    // The sheet's working record while it runs.
+    static std::string Working(const char* key) {
+        return std::string(LPCTSTR(GetJobOptionValueText(g_pPrintOptionSheet->GetWorkingRecord(), key)));
+    }
+    // Moves to the neighbour page as a user would, through the page list.
+    static void LeavePage(hv::ui::ScriptedWindow& w) { w.ClickRow(IDC_SHEET_PAGE_LIST, 1); }
+    int PageId() const { return pageId_; }
+
+    ddb::CPrintOption record;
+    ddb::CPrintOptionTemplate defaults;
+    ddb::CJobInfo job;
+    hv::ui::ScriptedDriver ui;
+
+private:
+    hv::testing::TempFolder tmp_;
+    std::string pageInfoPath_;
+    SheetPageSlot slot_ = SheetPageSlot::Count;
+    int pageId_ = -1;
+    int types_[1] = {20};
+};
+
+} // namespace pagetest
