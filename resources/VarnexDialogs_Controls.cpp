@@ -134,6 +134,33 @@ Picture ForceWriteMark(bool on) {
     return p;
 }
 
+// The page list's two group triangles on red, the see-through colour: pointing right (collapsed),
+// then down (expanded).
+Picture GroupTriangles() {
+    Picture p(32, 16, 0xFFFF0000);
+    for (int i = 0; i < 5; ++i)
+        for (int j = -i; j <= i; ++j) {
+            p.Set(6 + (4 - i), 8 + j, 0xFF404040);
+            p.Set(16 + 8 + j, 5 + (4 - i), 0xFF404040);
+        }
+    return p;
+}
+
+// A page with a coloured band; the band's colour tells the pages apart.
+Picture PageIcon(std::uint32_t band) {
+    Picture p(16, 16, 0x00000000);
+    for (int y = 1; y < 15; ++y)
+        for (int x = 2; x < 14; ++x)
+            p.Set(x, y, (x == 2 || x == 13 || y == 1 || y == 14) ? 0xFF606060 : 0xFFFFFFFF);
+    for (int y = 3; y < 7; ++y)
+        for (int x = 4; x < 12; ++x)
+            p.Set(x, y, band);
+    for (int y = 9; y < 13; y += 2)
+        for (int x = 4; x < 12; ++x)
+            p.Set(x, y, 0xFF909090);
+    return p;
+}
+
 void RegisterPicture(UINT id, const Picture& picture) {
     if (hv::FindImageResource(kModuleName, id).data)
         return;
@@ -155,6 +182,12 @@ void RegisterControlResources() {
     RegisterPicture(kIdiExclamation, WarningMark(32));
     RegisterPicture(IDB_FORCE_WRITE_ON, ForceWriteMark(true));
     RegisterPicture(IDB_FORCE_WRITE_OFF, ForceWriteMark(false));
+    RegisterPicture(16052, GroupTriangles());
+    const UINT pageIcons[] = {19110, 19100, 19101, 19102, 19103, 19104, 19105, 19106, 19107,
+                              19108, 19109, 19123, 19111, 19112, 16178, 19126, 16177, 16212};
+    const std::uint32_t bands[] = {0xFF3A6EA5, 0xFF4C9A2A, 0xFFC0392B, 0xFF8E44AD, 0xFFD68910, 0xFF17A589};
+    for (std::size_t i = 0; i < std::size(pageIcons); ++i)
+        RegisterPicture(pageIcons[i], PageIcon(bands[i % std::size(bands)]));
     hv::ui::AddImageModule(kModuleName);
 }
 

@@ -3,6 +3,7 @@
 #include "controls/OptionCheckBoxes.h"
 #include "controls/OptionComboBoxes.h"
 #include "controls/OptionEdits.h"
+#include "controls/PageListCtrl.h"
 #include "controls/PropInfoDisplayErr.h"
 #include "controls/PropMessageDialog.h"
 #include "controls/UserControls.h"
@@ -379,6 +380,42 @@ TEST_F(ControlsScreenshot, TheMessageDialogAndTheErrorDetail) {
     });
     EXPECT_EQ(detail.DoModal(), IDOK);
     ASSERT_FALSE(shot.isNull());
+}
+
+class CPageListDlg : public CDialog {
+public:
+    CPageListDlg() { InitModalIndirect(&kPageListHost); }
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        tabs.Create(WS_CHILD, CRect(0, 0, 10, 10), this, 300);
+        list.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
+                        LVS_OWNERDRAWFIXED | LVS_NOSORTHEADER,
+                    CRect(8, 8, 252, 232), this, 16529);
+        const char* captions[] = {"R::ジョブ情報", "R::基本設定",     "R::基本設定::用紙", "R::基本設定::レイアウト",
+                                  "R::画質",       "R::画質::カラー", "R::画質::画像",     "R::仕上げ"};
+        int i = 0;
+        for (const char* caption : captions)
+            tabs.InsertItem(i++, Sjis(caption).c_str());
+        list.BuildFromTabs(&tabs, 0);
+        list.ExpandAllGroups(TRUE);
+        list.ToggleGroup(4, TRUE);
+        list.SelectPage(2);
+        return TRUE;
+    }
+    static inline const hv::DialogTemplate kPageListHost = {
+        9961, "ページ", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 180, 170, "MS UI Gothic", 9, {}};
+    CTabCtrl tabs;
+    CPageListCtrl list;
+};
+
+TEST_F(ControlsScreenshot, ThePageListWithACollapsedGroup) {
+    CPageListDlg dlg;
+    WhenShown([&] {
+        QImage shot = Shot(dlg.m_hWnd, "qt_page_list.png");
+        EXPECT_FALSE(shot.isNull());
+        dlg.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
 } // namespace
