@@ -1,0 +1,7 @@
+#include "pages/job/JobPages.h"
+
+#include "sheet/SheetPages.h"
+
+void RegisterJobPages() {
+    // One line per page class: SetSheetPageFactory(SheetPageSlot::X, &MakePage<CPropX>);
+}
