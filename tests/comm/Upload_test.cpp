@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 
 namespace hv::test {
@@ -244,9 +245,15 @@ TEST_F(UploadJob, DocumentThatChangesOrCannotBeSent) {
             if (!once.exchange(true))
                 c.change(document);
         };
+        auto cancels = [&] {
+            auto log = server_->Log();
+            return std::count_if(log.begin(), log.end(), [](const auto& e) { return e.command == "QR_CANCEL"; });
+        };
+        const auto cancelsBefore = cancels();
         EXPECT_EQ(UploadWithCallback(MakeServer(address_), document), 1);
         g_onProgress = nullptr;
-        EXPECT_EQ(server_->Log().back().command, "QR_CANCEL");
+        // The chunk cut short may be logged after the cancel: the server sees its broken connection late.
+        EXPECT_EQ(cancels(), cancelsBefore + 1);
     }
     EXPECT_TRUE(SpooledJobs(spool_).empty());
 }
