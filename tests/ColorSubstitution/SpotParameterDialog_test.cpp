@@ -368,6 +368,14 @@ TEST_F(SpotDialogTest, AValueOutsideZeroToHundredWarnsWhenItsThirdDigitArrives) 
         EXPECT_EQ(w.TextUtf8(IDC_EDIT_K), "101");
         w.SetText(IDC_EDIT_K, "100");
         EXPECT_EQ(ui.MessageBoxes().size(), 1u);
+        // The up-downs keep their edits within 0 to 100.
+        w.ClickSpin(IDC_SPIN_K, 1);
+        EXPECT_EQ(w.TextUtf8(IDC_EDIT_K), "100");
+        w.ClickSpin(IDC_SPIN_C, 1);
+        EXPECT_EQ(w.TextUtf8(IDC_EDIT_C), "1");
+        auto* sample = static_cast<CSampleColor*>(w.Wnd(IDC_DESTINATION_SAMPLE));
+        EXPECT_EQ(colorsubst::ToColorRef(sample->m_r, sample->m_g, sample->m_b), RGB(0, 0, 0));
+        EXPECT_EQ(ui.MessageBoxes().size(), 1u);
         w.Click(IDCANCEL);
     });
 }
