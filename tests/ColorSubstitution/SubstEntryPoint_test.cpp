@@ -65,8 +65,9 @@ TEST(SubstEntryPoint, HandsBackTheResultOnlyAfterAChangeAndOnlyWhenItFitsTheCall
         EXPECT_EQ(update, c.expectedUpdate);
         EXPECT_EQ(std::string(buffer), c.expectedText);
         EXPECT_EQ(buffer[colorsubst::kResultBufferCapacity], '\0');
-        if (c.accept)
+        if (c.accept) {
             ASSERT_EQ(ui.MessageBoxes().size(), 1u); // the spot colours could not be loaded
+        }
     }
 }
 
