@@ -98,7 +98,13 @@ int DisplaySubstDialog(const EntryPointCall& call) {
     }
 
     int result = 0;
-    if (dialog->DoModal() != IDOK) {
+    const INT_PTR end = dialog->DoModal();
+    if (end == -1) {
+        // The dialog could not be set up and never showed: nothing was chosen.
+        log->Write(HVLOG_ERROR, "%s Return = 0x0001 Dialog Not Shown", name);
+        *call.update = 0;
+        result = 1;
+    } else if (end != IDOK) {
         log->Write(HVLOG_NOTICE, "Edit Cancel.");
         *call.update = 0;
     } else if (dialog->IsChanged()) {

@@ -43,6 +43,8 @@ TEST(SubstEntryPoint, HandsBackTheResultOnlyAfterAChangeAndOnlyWhenItFitsTheCall
         // A result longer than the main program's buffer once ran past its end.
         {TRUE, IDOK, TRUE, tooLong, 1, 0, "before"},
         {FALSE, IDOK, TRUE, "A=B", 1, 9, "before"},
+        // A dialog that could not be set up and never showed was reported as a run without change.
+        {TRUE, -1, TRUE, "A=B", 1, 0, "before"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.result.substr(0, 20));
