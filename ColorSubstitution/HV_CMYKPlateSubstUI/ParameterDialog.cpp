@@ -207,10 +207,7 @@ void CCreateParameterDialog::InitializeControls() {
     m_colorSpace.AddString(LoadText(IDS_CMYK));
     m_colorSpace.AddString(LoadText(IDS_SPOT));
     m_colorSpace.SetCurSel(COLOR_SPACE_SPOT);
-    if (m_pSpotColors)
-        for (const CSpotColorInformation* color : m_pSpotColors->GetList())
-            m_destination.AddString(color->GetName());
-    m_destination.SetCurSel(0);
+    m_destination.Initialize(m_pSpotColors);
 }
 
 BOOL CCreateParameterDialog::OnInitDialog() {
@@ -252,20 +249,17 @@ void CCreateParameterDialog::ShowSampleOf(const CSpotColorInformation* color) {
         HideSample();
         return;
     }
-    m_sample.ShowWindow(SW_SHOW);
-    m_sample.Invalidate(TRUE);
+    m_sample.SetColor(color->GetR(), color->GetG(), color->GetB(), 1);
 }
 
 void CCreateParameterDialog::ShowCMYKSample() {
     double r = 0, g = 0, b = 0;
     CColorConvert().CMYKToRGB(ReadComponent(0), ReadComponent(1), ReadComponent(2), ReadComponent(3), r, g, b);
-    m_sample.ShowWindow(SW_SHOW);
-    m_sample.Invalidate(TRUE);
+    m_sample.SetColor(r, g, b, 1);
 }
 
 void CCreateParameterDialog::HideSample() {
-    m_sample.ShowWindow(SW_HIDE);
-    m_sample.Invalidate(TRUE);
+    m_sample.SetColor(0, 0, 0, 0);
 }
 
 void CCreateParameterDialog::ShowSpotSampleByName(const CString& name) {

@@ -4,7 +4,9 @@
 // destination for the plate the caller names: a spot colour or a CMYK mix; OK takes what the
 // editors show as the new entry.
 
+#include "ColorSubstitution/common/SampleColor.h"
 #include "ColorSubstitution/common/SpotColor.h"
+#include "ColorSubstitution/common/SpotColorComboBox.h"
 #include "ColorSubstitution/common/SubstEntryPoint.h"
 #include "ColorSubstitution/common/SubstitutionInformation.h"
 #include "platform/ui/afxwin.h"
@@ -100,9 +102,9 @@ protected:
     CParameterInformation m_entries;
     CSpinButtonCtrl m_spin[4];
     CComboBox m_colorSpace;
-    CComboBox m_destination;
+    CSpotColorComboBox m_destination;
     CEdit m_edit[4];
-    CStatic m_sample;
+    CSampleColor m_sample;
     int m_changed = 0;
     CString m_text;
 

@@ -2,10 +2,12 @@
 
 #include "ColorSubstitution/HV_CMYKPlateSubstUI/CMYKPlateSubstLibrary.h"
 #include "ColorSubstitution/HV_CMYKPlateSubstUI/ParameterDialog.h"
+#include "ColorSubstitution/common/SampleColor.h"
 #include "ColorSubstitution/common/SpotColor.h"
 #include "tests/Spot/hvspot/SpotTestSupport.h"
 #include "platform/ui/window.h"
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -35,7 +37,7 @@ protected:
         ColorSubstTest::SetUp();
         cmykplate::InitializeLibrary();
         spottest::WriteRecords(data / "a.dat", {Colour("Red", 1, 0, 100, 100, 0), Colour("Blue", 2, 100, 100, 0, 0),
-                                                Colour("Gold", 3, 0, 20, 80, 10)});
+                                                Colour("Gold", 3, 0, 20, 80, 0)});
         LANGID language = kJapanese;
         ASSERT_NE(CResourceManager::CreateInstance()->GetResourceInstance(&language), nullptr);
     }
@@ -84,8 +86,8 @@ struct Look {
     bool cmykEnabled = false; // labels, edits and up-downs alike
     bool destinationEnabled = false;
     bool okEnabled = false;
-    bool sampleShown = false;
-    std::string cmyk; // the four edits, "C M Y K"
+    std::string sample; // "#rrggbb" as drawn, empty while hidden
+    std::string cmyk;   // the four edits, "C M Y K"
     std::string destination;
 
     bool operator==(const Look&) const = default;
@@ -94,8 +96,8 @@ struct Look {
 std::ostream& operator<<(std::ostream& out, const Look& l) {
     return out << "space " << l.colorSpace << (l.colorSpaceEnabled ? "+" : "-") << " cmyk "
                << (l.cmykEnabled ? "+" : "-") << " dest " << (l.destinationEnabled ? "+" : "-") << " ok "
-               << (l.okEnabled ? "+" : "-") << " sample " << (l.sampleShown ? "shown" : "hidden") << " [" << l.cmyk
-               << "] [" << l.destination << "]";
+               << (l.okEnabled ? "+" : "-") << " sample [" << l.sample << "]"
+               << " [" << l.cmyk << "] [" << l.destination << "]";
 }
 
 Look LookOf(hv::ui::ScriptedWindow& w) {
@@ -112,12 +114,23 @@ Look LookOf(hv::ui::ScriptedWindow& w) {
     l.cmykEnabled = on > 0;
     l.destinationEnabled = enabled(IDC_DESTINATION);
     l.okEnabled = enabled(IDOK);
-    l.sampleShown = ::IsWindowVisible(w.Item(IDC_SAMPLE)) != FALSE;
+    if (::IsWindowVisible(w.Item(IDC_SAMPLE))) {
+        const auto* sample = static_cast<CSampleColor*>(w.Wnd(IDC_SAMPLE));
+        const COLORREF colour = colorsubst::ToColorRef(sample->m_r, sample->m_g, sample->m_b);
+        char text[8];
+        std::snprintf(text, sizeof text, "#%02x%02x%02x", GetRValue(colour), GetGValue(colour), GetBValue(colour));
+        l.sample = text;
+    }
     l.cmyk = w.TextUtf8(IDC_EDIT_C) + " " + w.TextUtf8(IDC_EDIT_M) + " " + w.TextUtf8(IDC_EDIT_Y) + " " +
              w.TextUtf8(IDC_EDIT_K);
     l.destination = w.TextUtf8(IDC_DESTINATION);
     return l;
 }
+
+// The samples of the three spot colours: each channel 255 x (1 - min(1, ink + K)), rounded.
+const char* const kRed = "#ff0000";
+const char* const kBlue = "#0000ff";
+const char* const kGold = "#ffcc33";
 
 std::string Caption(hv::ui::ScriptedWindow& w) {
     char text[256] = {};
@@ -156,15 +169,19 @@ TEST_F(PlateDialogTest, EachViewOpensWithTheEditorsOfItsEntry) {
         bool noSpotColors;
         Look expected;
     } kCases[] = {
-        {"create", View::Create, "", false, {1, true, false, true, true, true, "0 0 0 0", "Red"}},
-        {"create without spot colours", View::Create, "", true, {1, true, false, true, true, false, "0 0 0 0", ""}},
-        {"edit CMYK", View::Edit, "=c10 k100", false, {0, true, true, false, true, true, "10 0 0 100", "Red"}},
-        {"edit known spot", View::Edit, "Blue", false, {1, true, false, true, true, true, "0 0 0 0", "Blue"}},
-        {"edit unknown spot", View::Edit, "Green", false, {1, true, false, true, true, false, "0 0 0 0", "Green"}},
-        {"edit empty spot name", View::Edit, "", false, {1, true, false, true, true, false, "0 0 0 0", ""}},
+        {"create", View::Create, "", false, {1, true, false, true, true, kRed, "0 0 0 0", "Red"}},
+        {"create without spot colours", View::Create, "", true, {1, true, false, true, true, "", "0 0 0 0", ""}},
+        {"edit CMYK", View::Edit, "=c10 k100", false, {0, true, true, false, true, "#000000", "10 0 0 100", "Red"}},
+        {"edit known spot", View::Edit, "Blue", false, {1, true, false, true, true, kBlue, "0 0 0 0", "Blue"}},
+        {"edit unknown spot", View::Edit, "Green", false, {1, true, false, true, true, "", "0 0 0 0", "Green"}},
+        {"edit empty spot name", View::Edit, "", false, {1, true, false, true, true, "", "0 0 0 0", ""}},
         // The reference view once left the editors of the entry's kind open to typing.
-        {"reference CMYK", View::Reference, "=Y30", false, {0, false, false, false, false, true, "0 0 30 0", "Red"}},
-        {"reference spot", View::Reference, "Gold", false, {1, false, false, false, false, true, "0 0 0 0", "Gold"}},
+        {"reference CMYK",
+         View::Reference,
+         "=Y30",
+         false,
+         {0, false, false, false, false, "#ffffb3", "0 0 30 0", "Red"}},
+        {"reference spot", View::Reference, "Gold", false, {1, false, false, false, false, kGold, "0 0 0 0", "Gold"}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -198,11 +215,11 @@ TEST_F(PlateDialogTest, ColourSpaceAndEditsSwitchTheEditorsAndTheSample) {
         w.Click(IDCANCEL);
     });
     const std::vector<Look> expected = {
-        {0, true, true, false, true, true, "0 0 0 0", "Red"},
-        {0, true, true, false, true, true, "0 40 0 0", "Red"},
-        {1, true, false, true, true, true, "0 40 0 0", "Red"},
-        {1, true, false, true, true, false, "0 40 0 0", "Nothing"},
-        {1, true, false, true, true, true, "0 40 0 0", "Gold"},
+        {0, true, true, false, true, "#ffffff", "0 0 0 0", "Red"},
+        {0, true, true, false, true, "#ff99ff", "0 40 0 0", "Red"},
+        {1, true, false, true, true, kRed, "0 40 0 0", "Red"},
+        {1, true, false, true, true, "", "0 40 0 0", "Nothing"},
+        {1, true, false, true, true, kGold, "0 40 0 0", "Gold"},
     };
     EXPECT_EQ(looks, expected);
     EXPECT_TRUE(ui.MessageBoxes().empty());
@@ -283,8 +300,9 @@ TEST_F(PlateDialogTest, RefusedOkWarnsFocusesTheFaultyEditorAndKeepsTheDialogOpe
          [](auto& w) { w.SetText(IDC_DESTINATION, "A=B"); },
          {"特色名には、\"/[](){}<>=,\"は使用できません。"},
          IDC_DESTINATION},
+        // The field takes 254 bytes: 128 characters fit only when they are single-byte ones.
         {"128 characters",
-         [](auto& w) { w.SetText(IDC_DESTINATION, Repeat("色", 128)); },
+         [](auto& w) { w.SetText(IDC_DESTINATION, Repeat("A", 128)); },
          {"特色名は127文字以下で入力してください。"},
          IDC_DESTINATION},
         // The edit warns when the third digit arrives, and OK warns again.
