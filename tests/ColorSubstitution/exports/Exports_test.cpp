@@ -128,6 +128,7 @@ struct DisplayCase {
     int result;
     unsigned char update;
     std::string text; // the caller's buffer afterwards (UTF-8)
+    unsigned short language = 0x0411;
 };
 
 constexpr const char* kNoData = "/nonexistent-spot-folder";
@@ -207,6 +208,12 @@ TEST(DialogLibraryExports, PlateDialogAnswersTheModeAndPointerMatrix) {
         {"edit, Cancel", 0, 2, kNoData, "=C5", false, false, [](auto& w) { w.Click(IDCANCEL); }, 0, 0, kBefore},
         {"reference of CMYK, Cancel", 1, 0, kNoData, "=K100", false, false, [](auto& w) { w.Click(IDCANCEL); }, 0, 0,
          kBefore},
+        {"English", 0, 2, kNoData, "", false, false,
+         [](auto& w) {
+             EXPECT_EQ(Caption(w), "Y Plate Substitution - Edit");
+             w.Click(IDCANCEL);
+         },
+         0, 0, kBefore, 0x0409},
         {"a spot name with %", 0, 0, kNoData, "", false, false,
          [](auto& w) {
              w.SetText(1024, "100%s");
@@ -216,8 +223,30 @@ TEST(DialogLibraryExports, PlateDialogAnswersTheModeAndPointerMatrix) {
     };
     cases.insert(cases.end(), plateCases.begin(), plateCases.end());
     RunDisplayCases(cases, [&](const DisplayCase& c, unsigned char* update, char* destination) {
-        return display(c.mode, c.plate, 0x0411, c.folder, c.source, update, destination);
+        return display(c.mode, c.plate, c.language, c.folder, c.source, update, destination);
     });
+}
+
+TEST(DialogLibraryExports, PlateDialogWarnsOfMissingSpotDataAndStillOpens) {
+    void* handle = OpenLibrary(PLATE_LIBRARY_PATH);
+    ASSERT_NE(handle, nullptr) << dlerror();
+    auto display = reinterpret_cast<DisplayPlateDialog>(dlsym(handle, "HVCMYKPlateSubstUIDisplayDialog"));
+    ASSERT_NE(display, nullptr);
+    hv::ui::ScriptedDriver ui;
+    bool opened = false;
+    ui.OnDialog(1000, [&](auto& w) {
+        opened = true;
+        w.Click(IDCANCEL);
+    });
+    unsigned char update = kUntouched;
+    char destination[2052] = {};
+    EXPECT_EQ(display(0, 0, 0x0411, kNoData, "", &update, destination), 0);
+    EXPECT_TRUE(opened);
+    ASSERT_EQ(ui.MessageBoxes().size(), 1u);
+    const auto& box = ui.MessageBoxes()[0];
+    EXPECT_EQ(box.TextUtf8(), "特色情報が見つかりません。特色のカラーサンプルは表示されません。");
+    EXPECT_EQ(box.CaptionUtf8(), "警告");
+    EXPECT_EQ(box.type, UINT(MB_OK));
 }
 
 TEST(DialogLibraryExports, SpotDialogAnswersTheModeAndPointerMatrix) {
