@@ -210,18 +210,22 @@ void CCreateParameterDialog::InitializeControls() {
     m_destination.Initialize(m_pSpotColors);
 }
 
-BOOL CCreateParameterDialog::OnInitDialog() {
-    CDialog::OnInitDialog();
-    InitializeControls();
-    EnableCMYKEditors(FALSE);
-    m_destination.EnableWindow(TRUE);
-    ShowSampleOf(m_pSpotColors && m_pSpotColors->GetCount() > 0 ? m_pSpotColors->GetInformation(0) : nullptr);
+void CCreateParameterDialog::PrepareEdits() {
     const CString zero = LoadText(IDS_ZERO);
     for (int i = 0; i < 4; ++i) {
         m_edit[i].LimitText(3);
         m_spin[i].SetRange(0, kComponentLimit);
         m_edit[i].SetWindowText(zero);
     }
+}
+
+BOOL CCreateParameterDialog::OnInitDialog() {
+    CDialog::OnInitDialog();
+    InitializeControls();
+    EnableCMYKEditors(FALSE);
+    m_destination.EnableWindow(TRUE);
+    ShowSampleOf(m_pSpotColors && m_pSpotColors->GetCount() > 0 ? m_pSpotColors->GetInformation(0) : nullptr);
+    PrepareEdits();
     return TRUE;
 }
 
@@ -423,12 +427,7 @@ BOOL CReferenceParameterDialog::OnInitDialog() {
     CDialog::OnInitDialog();
     InitializeControls();
     m_destination.EnableWindow(FALSE);
-    const CString zero = LoadText(IDS_ZERO);
-    for (int i = 0; i < 4; ++i) {
-        m_edit[i].LimitText(3);
-        m_spin[i].SetRange(0, kComponentLimit);
-        m_edit[i].SetWindowText(zero);
-    }
+    PrepareEdits();
     UpdateEditorsFromSelection();
     return TRUE;
 }

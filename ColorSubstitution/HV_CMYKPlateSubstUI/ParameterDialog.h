@@ -73,6 +73,8 @@ protected:
 
     // The set-up that every view shares: texts, colour spaces, spot colours, edits and up-downs.
     void InitializeControls();
+    // Three digits and 0..100 in each of C, M, Y and K, each set to "0".
+    void PrepareEdits();
     void EnableCMYKEditors(BOOL enable);
     void EnableControls(std::initializer_list<int> ids, BOOL enable);
     // The value of the edit of component (0 C .. 3 K): its leading digits, 0 for none.
