@@ -12,6 +12,9 @@ namespace cmykplate {
 
 inline constexpr colorsubst::SubstLibrary kLibrary = {"HV_CMYKPlateSubstUI", "HV_CMYKPlateSubstUI"};
 
+// The warning of spot colours that could not be read for another reason than missing data files.
+enum : UINT { IDS_SPOT_DATA_FAILED = 1011 };
+
 extern const hv::StringResource kJapaneseStrings[];
 extern const std::size_t kJapaneseStringCount;
 extern const hv::StringResource kEnglishStrings[];

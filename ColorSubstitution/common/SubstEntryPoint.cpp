@@ -14,7 +14,6 @@ namespace {
 
 enum : UINT {
     IDS_SPOT_DATA_MISSING = 1010,
-    IDS_SPOT_DATA_FAILED = 1017,
     IDS_WARNING_CAPTION = 1035,
 };
 
@@ -93,7 +92,7 @@ int DisplaySubstDialog(const EntryPointCall& call) {
 
     if (loaded != CSpotColor::LOADED) {
         CString text = LoadSubstString(
-            loaded == CSpotColor::DATA_NOT_READABLE ? IDS_SPOT_DATA_MISSING : IDS_SPOT_DATA_FAILED, language);
+            loaded == CSpotColor::DATA_NOT_READABLE ? UINT(IDS_SPOT_DATA_MISSING) : call.spotDataFailedText, language);
         CString caption = LoadSubstString(IDS_WARNING_CAPTION, language);
         ::MessageBox(::GetActiveWindow(), text.GetString(), caption.GetString(), MB_OK);
     }

@@ -37,6 +37,9 @@ struct EntryPointCall {
     unsigned char* update;
     char* destination;
     std::function<std::unique_ptr<SubstDialog>(DialogUse)> makeDialog;
+    // The warning when the spot colours failed for another reason than unreadable data files:
+    // each library has its own string id for it.
+    UINT spotDataFailedText = 1017;
 };
 
 // 0 when the dialog ran, 1 when it did not (or its result did not fit the caller's buffer).

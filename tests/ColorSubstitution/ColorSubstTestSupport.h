@@ -33,8 +33,18 @@ inline std::string Repeat(const std::string& text, int count) {
 
 class ColorSubstTest : public ::testing::Test {
 protected:
-    void SetUp() override { spotsubst::InitializeLibrary(); }
+    void SetUp() override {
+        spotsubst::InitializeLibrary();
+        // Both libraries' dialogs are template 1000: the spot library's is the one found, as its
+        // entry point makes it.
+        hv::SetResourceModule(spotsubst::kLibrary.moduleName);
+    }
 
+    // Puts back the resource module the test found, whatever the test made current.
+    struct ResourceModuleScope {
+        std::string previous = hv::GetResourceModule();
+        ~ResourceModuleScope() { hv::SetResourceModule(previous); }
+    } resourceModule;
     hv::testing::TempFolder tmp;
     hv::ui::ScriptedDriver ui;
 };
