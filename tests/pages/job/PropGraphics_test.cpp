@@ -1,4 +1,6 @@
+#include "pages/job/JobPages.h"
 #include "pages/job/PropGraphics.h"
+#include "pages/job/PropImpositionPagination.h"
 #include "resources/VarnexPages_Graphics.h"
 #include "tests/pages/job/ShippedItems.h"
 
@@ -153,6 +155,17 @@ TEST_F(PropGraphicsTest, AppeRipTypeDisablesThePage) {
     EXPECT_EQ(sheet->DoModal(), IDOK);
     EXPECT_TRUE(ui.MessageBoxes().empty());
     EXPECT_EQ(Value("GR_PTITL"), "2");
+}
+
+// The sheet builds this package's page classes, not the minimal pages, once they are registered.
+TEST(JobPagesRegistration, GraphicsAndImpositionPaginationTakeTheirSlots) {
+    RegisterJobPages();
+    EXPECT_NE(dynamic_cast<CPropGraphics*>(MakeSheetPage(SheetPageSlot::Graphics).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CPropImpositionPagination*>(MakeSheetPage(SheetPageSlot::ImpositionPagination).get()),
+              nullptr);
+    for (int slot = 0; slot < kSheetPageSlotCount; ++slot)
+        SetSheetPageFactory(SheetPageSlot(slot), nullptr);
+    EXPECT_EQ(dynamic_cast<CPropGraphics*>(MakeSheetPage(SheetPageSlot::Graphics).get()), nullptr);
 }
 
 } // namespace
