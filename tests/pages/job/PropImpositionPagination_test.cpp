@@ -111,7 +111,8 @@ TEST_F(PropImpositionPaginationTest, UseSettingsAndReadOnlyKeepControlsDisabled)
     for (int readOnly : {0, 1}) {
         SCOPED_TRACE(readOnly);
         auto sheet = MakeSheet(0, 20, 1, 1, readOnly);
-        // Symptom: with the job panel's use-settings box ticked, this page alone stayed editable.
+        // Symptom: with the job panel's use-settings box ticked, or in a read-only sheet, this page
+        // alone stayed editable.
         sheet->SetUseSettings(readOnly ? 0 : 1);
         ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
             EXPECT_FALSE(Enabled(w, IDC_IMPO_PAGINATION_CHECK));
