@@ -4,6 +4,8 @@
 #include "resources/VarnexDialogs_Sheet.h"
 
 #include "platform/ui/afxwin.h"
+#include "resources/VarnexPages_Graphics.h"
+#include "resources/VarnexPages_ImpositionPagination.h"
 #include "resources/VarnexStrings.h"
 
 namespace varnex {
@@ -19,7 +21,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16000, "default", kPageStyle, 0, 0, 187, 97, kPageFont, 9, {}},
     {16001, "その他(セキュリティ)", kPageStyle, 0, 0, 295, 233, kPageFont, 9, {}},
     {16002, "カラー", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
-    {16003, "グラフィックス", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16004, "PreRIP", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16005, "排出/フィニッシング/両面", kPageStyle, 0, 0, 375, 334, kPageFont, 9, {}},
     {16006, "ジョブ情報", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
@@ -41,7 +42,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16037, "リピートプリント", kPageStyle, 0, 0, 295, 345, kPageFont, 9, {}},
     {16038, "情報", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16040, "ページ番号", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
-    {16041, "面付け(ページ番号)", kPageStyle, 0, 0, 295, 209, kPageFont, 9, {}},
     {16046, "面付け", kPageStyle, 0, 0, 363, 351, kPageFont, 9, {}},
     {16056, "基本", kPageStyle, 0, 0, 295, 317, kPageFont, 9, {}},
     {16057, "カラー詳細 (特色設定)", kPageStyle, 0, 0, 295, 329, kPageFont, 9, {}},
@@ -60,6 +60,8 @@ const hv::DialogTemplate kPageTemplates[] = {
 
 void RegisterSheetPageTemplates() {
     hv::RegisterDialogTemplates(kModuleName, hv::kLanguageJapanese, kPageTemplates);
+    RegisterGraphicsPageResources();
+    RegisterImpositionPaginationPageResources();
 }
 
 } // namespace varnex
