@@ -89,16 +89,29 @@ TEST_F(MemoPageTest, CommentMemoNeedsItsText) {
     EXPECT_EQ(ui.MessageBoxes().size(), 1u);
 }
 
-TEST_F(MemoPageTest, OtherKindsNeedNoComment) {
-    SetValue("SP_MEMOT", "4");
-    auto sheet = MakeSheet();
-    ui.StrictMessageBoxes();
-    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        EXPECT_EQ(w.TextUtf8(IDC_MEMO_KIND), "カスタム1");
-        w.Click(IDOK);
-    });
-    EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_TRUE(ui.MessageBoxes().empty());
+// Other kinds need no comment, and a disabled comment never fails the check.
+TEST_F(MemoPageTest, EmptyCommentPassesForOtherKindsAndWhenDisabled) {
+    struct Case {
+        const char* memo;
+        const char* kind;
+        const char* shownKind;
+    } cases[] = {{"1", "4", "カスタム1"}, {"0", "3", "コメント"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        SetValue("SP_MEMO", c.memo);
+        SetValue("SP_MEMOT", c.kind);
+        auto sheet = MakeSheet();
+        ui.StrictMessageBoxes();
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            EXPECT_EQ(w.TextUtf8(IDC_MEMO_KIND), c.shownKind);
+            w.Click(IDOK);
+        });
+        EXPECT_EQ(sheet->DoModal(), IDOK);
+        EXPECT_TRUE(ui.MessageBoxes().empty());
+        EXPECT_EQ(Value("SP_MEMOT"), c.kind);
+        sheet.reset();
+        DeletePageInfoTable();
+    }
 }
 
 // The comment takes 64 single-byte characters and not a 65th.

@@ -110,6 +110,22 @@ TEST_F(SpoolPageTest, StoreRadioClearsTheDisabledStoreOnlyRadio) {
     EXPECT_EQ(Value("SP_SPOPT"), "0");
 }
 
+TEST_F(SpoolPageTest, SpoolOptionRadiosAreEnabledTogether) {
+    auto sheet = MakeSheet();
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        auto* page = PageOf<CPropSpool>(*sheet);
+        const int radios[] = {IDC_SPOOL_DONT_STORE, IDC_SPOOL_STORE_AFTER_PRINT, IDC_SPOOL_STORE_ONLY};
+        page->EnableSpoolOptionRadios(FALSE);
+        for (int id : radios)
+            EXPECT_FALSE(::IsWindowEnabled(w.Item(id))) << id;
+        page->EnableSpoolOptionRadios(TRUE);
+        for (int id : radios)
+            EXPECT_TRUE(::IsWindowEnabled(w.Item(id))) << id;
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
+}
+
 class SpoolConflictTest : public SpoolPageTest {
 protected:
     void SetUp() override {
