@@ -6,6 +6,9 @@
 #include "platform/ui/afxwin.h"
 #include "resources/VarnexPages_Graphics.h"
 #include "resources/VarnexPages_ImpositionPagination.h"
+#include "resources/VarnexPages_Memo.h"
+#include "resources/VarnexPages_Spool.h"
+#include "resources/VarnexPages_UserInfo2.h"
 #include "resources/VarnexStrings.h"
 
 namespace varnex {
@@ -26,9 +29,7 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16006, "ジョブ情報", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16007, "用紙/ページ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16008, "用紙挿入", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
-    {16009, "出力方法", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16010, "小冊子作成", kPageStyle, 0, 0, 363, 349, kPageFont, 9, {}},
-    {16011, "メモ書き", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16012, "プリント位置/倍率の調整", kPageStyle, 0, 0, 295, 278, kPageFont, 9, {}},
     {16013, "画質", kPageStyle, 0, 0, 295, 370, kPageFont, 9, {}},
     {16016, "表紙付け", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
@@ -49,7 +50,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16059, "特殊ページ", kPageStyle, 0, 0, 295, 249, kPageFont, 9, {}},
     {16060, "その他の設定", kPageStyle, 0, 0, 295, 311, kPageFont, 9, {}},
     {16061, "インデックスプリント", kPageStyle, 0, 0, 295, 232, kPageFont, 9, {}},
-    {16062, "ユーザー情報", kPageStyle, 0, 0, 295, 232, kPageFont, 9, {}},
     {16063, "レイアウト", kPageStyle, 0, 0, 287, 242, kPageFont, 9, {}},
     {16071, "クリア加工", kPageStyle, 0, 0, 319, 383, kPageFont, 9, {}},
     {16072, "１bitTIFFジョブの一般設定", kPageStyle, 0, 0, 387, 309, kPageFont, 9, {}},
@@ -62,6 +62,9 @@ void RegisterSheetPageTemplates() {
     hv::RegisterDialogTemplates(kModuleName, hv::kLanguageJapanese, kPageTemplates);
     RegisterGraphicsPageResources();
     RegisterImpositionPaginationPageResources();
+    RegisterSpoolPageTemplate();
+    RegisterUserInfo2PageTemplate();
+    RegisterMemoPageResources();
 }
 
 } // namespace varnex

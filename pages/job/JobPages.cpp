@@ -1,8 +1,12 @@
 #include "pages/job/JobPages.h"
 
+#include "pages/job/PropMemo.h"
+#include "pages/job/PropSpool.h"
+#include "pages/job/PropUserInfo2.h"
 #include "pages/job/PropGraphics.h"
 #include "pages/job/PropImpositionPagination.h"
 #include "sheet/SheetPages.h"
+#include <memory>
 
 #include <memory>
 
@@ -15,7 +19,9 @@ template <class Page> std::unique_ptr<CPrintOptionPropPage> MakePage(const Sheet
 } // namespace
 
 void RegisterJobPages() {
-    // One line per page class: SetSheetPageFactory(SheetPageSlot::X, &MakePage<CPropX>);
     SetSheetPageFactory(SheetPageSlot::Graphics, &MakePage<CPropGraphics>);
     SetSheetPageFactory(SheetPageSlot::ImpositionPagination, &MakePage<CPropImpositionPagination>);
+    SetSheetPageFactory(SheetPageSlot::Spool, &MakePage<CPropSpool>);
+    SetSheetPageFactory(SheetPageSlot::UserInfo2, &MakePage<CPropUserInfo2>);
+    SetSheetPageFactory(SheetPageSlot::Memo, &MakePage<CPropMemo>);
 }

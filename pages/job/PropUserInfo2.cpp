@@ -1,0 +1,96 @@
+#include "pages/job/PropUserInfo2.h"
+
+#include "resources/VarnexPages_UserInfo2.h"
+#include "sheet/PrintOptionPropSheet.h"
+
+using namespace varnex;
+
+namespace {
+
+// Bytes of each text field without its terminator.
+constexpr int kNameLimit = 31;
+constexpr int kCommentLimit = 255;
+constexpr int kCoverTextLimit = 512;
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CPropUserInfo2, CPrintOptionPropPage)
+ON_BN_CLICKED(IDC_USERINFO2_COVER, &CPropUserInfo2::OnClickedCover)
+END_MESSAGE_MAP()
+
+CPropUserInfo2::CPropUserInfo2() : CPrintOptionPropPage(IDD_PROP_USERINFO2) {
+    BindOption(IDC_USERINFO2_NAME, "USR_NAME", OptionBindKind::Text);
+    BindOption(IDC_USERINFO2_ACCOUNT, "USR_ACNT", OptionBindKind::Text);
+    BindOption(IDC_USERINFO2_COMMENT, "USR_COMT", OptionBindKind::Text);
+    BindOption(IDC_USERINFO2_COVER, "BS_PRINT", OptionBindKind::Check);
+    BindOption(IDC_USERINFO2_COVER_TEXT, "BS_COMMENT", OptionBindKind::Text);
+    m_editAccount.m_pfnCharTest = &RejectDoubleByteChar;
+}
+
+void CPropUserInfo2::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, IDC_USERINFO2_NAME, m_editUserName);
+    DDX_Control(pDX, IDC_USERINFO2_ACCOUNT, m_editAccount);
+    DDX_Control(pDX, IDC_USERINFO2_COMMENT, m_editComment);
+    DDX_Control(pDX, IDC_USERINFO2_COVER_TEXT, m_editCoverText);
+    CPrintOptionPropPage::DoDataExchange(pDX);
+}
+
+BOOL CPropUserInfo2::OnInitDialog() {
+    CPrintOptionPropPage::OnInitDialog();
+    LoadControlsFromRecord();
+    if (!UpdateData(FALSE))
+        return FALSE;
+    RefreshControlStates();
+    const int mode = g_pPrintOptionSheet ? g_pPrintOptionSheet->GetSheetMode() : 0;
+    if (mode == 0 || mode == 1) {
+        for (CEdit* edit : {static_cast<CEdit*>(&m_editUserName), static_cast<CEdit*>(&m_editAccount)}) {
+            edit->ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
+            edit->SetReadOnly(FALSE);
+        }
+    }
+    m_editComment.SetCharacterWrap();
+    m_editComment.m_bAllowLineFeed = 0;
+    return TRUE;
+}
+
+void CPropUserInfo2::LimitAndClip(CPrintOptionPropEdit& edit, int controlId, int limit) {
+    OptionBinding* binding = FindBinding(controlId);
+    if (!binding || !edit.m_hWnd)
+        return;
+    edit.SetLimitText(UINT(limit));
+    edit.ClipToLimit(binding->text);
+}
+
+void CPropUserInfo2::LoadUserName() {
+    LimitAndClip(m_editUserName, IDC_USERINFO2_NAME, kNameLimit);
+}
+
+void CPropUserInfo2::LoadAccountName() {
+    LimitAndClip(m_editAccount, IDC_USERINFO2_ACCOUNT, kNameLimit);
+}
+
+void CPropUserInfo2::LoadComment() {
+    LimitAndClip(m_editComment, IDC_USERINFO2_COMMENT, kCommentLimit);
+}
+
+void CPropUserInfo2::LoadCoverText() {
+    LimitAndClip(m_editCoverText, IDC_USERINFO2_COVER_TEXT, kCoverTextLimit);
+}
+
+void CPropUserInfo2::LoadControlsFromRecord() {
+    CPrintOptionPropPage::LoadControlsFromRecord();
+    LoadUserName();
+    LoadAccountName();
+    LoadComment();
+    LoadCoverText();
+}
+
+void CPropUserInfo2::RefreshControlStates() {
+    if (m_hWnd && !UpdateData(TRUE))
+        return;
+    CPrintOptionPropPage::RefreshControlStates();
+}
+
+void CPropUserInfo2::OnClickedCover() {
+    RefreshControlStates();
+}
