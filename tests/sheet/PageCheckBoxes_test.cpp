@@ -1,0 +1,329 @@
+#include "controls/OptionCheckBoxes.h"
+#include "sheet/LumpCheckManager.h"
+#include "tests/sheet/SamplePage.h"
+
+namespace pagetest {
+namespace {
+
+// The copies field carries every kind of box; the title field none.
+std::vector<ItemRow> BoxItems() {
+    std::vector<ItemRow> items = SampleItems();
+    for (ItemRow& item : items)
+        if (item.controlId == kCopies) {
+            item.bulkEditBox = 1;
+            item.templateBox = 1;
+            item.commonBox = 1;
+        }
+    return items;
+}
+
+CRect RectOf(HWND control) {
+    RECT rect;
+    ::GetWindowRect(control, &rect);
+    POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
+    ::ScreenToClient(::GetParent(control), &corners[0]);
+    ::ScreenToClient(::GetParent(control), &corners[1]);
+    return CRect(corners[0].x, corners[0].y, corners[1].x, corners[1].y);
+}
+
+class PageCheckBoxTest : public PageTest {
+protected:
+    void SetUp() override {
+        PageTest::SetUp();
+        UsePage<CSamplePage>(SheetPageSlot::Spool, BoxItems());
+        SetValue("OUT_PRPS", "1");
+        SetValue("PG_NUMBR", "2");
+    }
+    // Where the copies field stands in the plain mode.
+    CRect PlainCopiesRect() {
+        CRect rect;
+        auto sheet = MakeSheet(0);
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            rect = RectOf(w.Item(kCopies));
+            w.Click(IDCANCEL);
+        });
+        sheet->DoModal();
+        return rect;
+    }
+};
+
+// Each box mode puts its own kind of box beside the option, moves the option right and down to make
+// room, and shows its note; the plain mode shows none of it.
+TEST_F(PageCheckBoxTest, BoxesPerSheetMode) {
+    const CRect plain = PlainCopiesRect();
+    struct Case {
+        int mode;
+        bool bulkEdit;
+        const char* columnCaption;
+        const char* noteFragment;
+    };
+    const Case cases[] = {
+        {3, false, "テンプレートを優先", "プリントオプションテンプレート"},
+        {4, false, "共通設定", "ビルドジョブオプション"},
+        {7, true, "一括編集", "複数選択されたジョブ"},
+        {8, true, "一括編集", "ビルドジョブオプション"},
+        {10, true, "一括編集", "複数選択されたジョブ"},
+        {11, false, "テンプレートを優先", "プリントオプションテンプレート"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        auto sheet = MakeSheet(c.mode);
+        sheet->SetPageCheckFlag(1);
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            auto* page = PageOf<CSamplePage>(*sheet);
+            ASSERT_NE(page, nullptr);
+            const HWND box = w.Item(kCopies + 200);
+            EXPECT_EQ(w.TextUtf8(kCopies + 200), "する");
+            EXPECT_TRUE(::IsWindowVisible(box));
+            EXPECT_EQ(page->HasBulkEditButtons(), c.bulkEdit);
+            EXPECT_EQ(page->HasForceWriteBoxes(), !c.bulkEdit);
+            EXPECT_EQ(::GetDlgItem(page->m_hWnd, kTitle + 200), nullptr) << "an item without a box gets none";
+            const CRect moved = RectOf(w.Item(kCopies));
+            EXPECT_EQ(moved.left, plain.left + 50);
+            EXPECT_EQ(moved.top, plain.top + 38);
+            EXPECT_EQ(RectOf(box).top, moved.top) << "the box stands on the option's line";
+            EXPECT_NE(w.TextUtf8(17287).find(c.noteFragment), std::string::npos);
+            bool captionFound = false;
+            for (HWND child = ::GetWindow(page->m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+                char text[64] = {};
+                ::GetWindowText(child, text, sizeof text);
+                captionFound = captionFound || cp932::ToUtf8(text) == c.columnCaption;
+            }
+            EXPECT_TRUE(captionFound);
+            w.Click(IDCANCEL);
+        });
+        sheet->DoModal();
+    }
+}
+
+TEST_F(PageCheckBoxTest, PlainModeHasNoBoxesAndTicksEverything) {
+    auto sheet = MakeSheet(0);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        auto* page = PageOf<CSamplePage>(*sheet);
+        EXPECT_FALSE(page->HasCheckBoxes());
+        EXPECT_EQ(::GetDlgItem(page->m_hWnd, kCopies + 200), nullptr);
+        EXPECT_EQ(::GetDlgItem(page->m_hWnd, 17287), nullptr);
+        EXPECT_TRUE(page->IsBulkEditTicked(kCopies));
+        EXPECT_TRUE(page->IsForceWriteTicked(kCopies));
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
+}
+
+// A force-write box shows the record's flag and writes the user's choice back into it.
+TEST_F(PageCheckBoxTest, ForceWriteBoxRoundTripsTheFlag) {
+    SetForceWrite("PG_NUMBR", 2);
+    auto sheet = MakeSheet(3);
+    sheet->SetPageCheckFlag(1);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        EXPECT_EQ(w.Check(kCopies + 200), 1);
+        w.Click(kCopies + 200);
+        EXPECT_EQ(w.Check(kCopies + 200), 0);
+        EXPECT_FALSE(PageOf<CSamplePage>(*sheet)->IsForceWriteTicked(kCopies));
+        w.Click(IDOK);
+    });
+    EXPECT_EQ(sheet->DoModal(), IDOK);
+    EXPECT_EQ(ForceWrite("PG_NUMBR"), 1);
+}
+
+// Without the sheet's check-box flag the template boxes stay hidden and store nothing.
+TEST_F(PageCheckBoxTest, TemplateBoxesHideWithoutTheSheetsFlag) {
+    SetForceWrite("PG_NUMBR", 2);
+    auto sheet = MakeSheet(3);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        const HWND box = ::GetDlgItem(sheet->GetActivePage()->m_hWnd, kCopies + 200);
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(::IsWindowVisible(box));
+        w.Click(IDOK);
+    });
+    EXPECT_EQ(sheet->DoModal(), IDOK);
+    EXPECT_EQ(ForceWrite("PG_NUMBR"), 2);
+}
+
+// In the build-option mode an option whose common-setting box is off cannot be edited.
+TEST_F(PageCheckBoxTest, CommonSettingBoxGatesItsOption) {
+    SetForceWrite("PG_NUMBR", 1);
+    auto sheet = MakeSheet(4);
+    sheet->SetPageCheckFlag(1);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        EXPECT_EQ(w.Check(kCopies + 200), 0);
+        EXPECT_FALSE(::IsWindowEnabled(w.Item(kCopies)));
+        w.Click(kCopies + 200);
+        EXPECT_TRUE(::IsWindowEnabled(w.Item(kCopies)));
+        w.Click(IDOK);
+    });
+    EXPECT_EQ(sheet->DoModal(), IDOK);
+    EXPECT_EQ(ForceWrite("PG_NUMBR"), 2);
+    EXPECT_EQ(ForceWrite("OUT_PAGI"), 2) << "the build-option mode always forces pagination";
+}
+
+// A bulk-edit button records its tick in the registry; only ticked options merge into other jobs.
+TEST_F(PageCheckBoxTest, BulkEditButtonTicksTheRegistryAndMerges) {
+    auto sheet = MakeSheet(7);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        auto* page = PageOf<CSamplePage>(*sheet);
+        EXPECT_EQ(w.Check(kCopies + 200), 0);
+        EXPECT_FALSE(page->IsBulkEditTicked(kCopies));
+        w.SetText(kCopies, "6");
+        w.Click(kCopies + 200);
+        EXPECT_EQ(GetLumpCheckManager()->IsTicked("PG_NUMBR"), 1);
+        EXPECT_EQ(GetLumpCheckManager()->GetControlId("PG_NUMBR"), kCopies);
+        EXPECT_TRUE(page->IsBulkEditTicked(kCopies));
+        ddb::CPrintOption shown;
+        page->UpdateData(TRUE);
+        page->StoreIntoRecordCopy(&shown);
+        ddb::CPrintOption other;
+        SetOptionValueText(&other, "9", "PG_NUMBR", 1);
+        SetOptionValueText(&other, "other", "PG_RTEXT", 1);
+        page->MergeBulkEditValues(&other, &shown);
+        EXPECT_EQ(std::string(LPCTSTR(GetJobOptionValueText(&other, "PG_NUMBR"))), "6");
+        EXPECT_EQ(std::string(LPCTSTR(GetJobOptionValueText(&other, "PG_RTEXT"))), "other");
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
+}
+
+class RipTypeTest : public PageTest {
+protected:
+    void SetUp() override {
+        PageTest::SetUp();
+        UsePage<CSamplePage>(SheetPageSlot::Spool, SampleItems());
+        SetValue("OUT_PRPS", "1");
+        SetValue("PG_NUMBR", "1");
+    }
+};
+
+// Choosing APPE asks about each option that cannot go with it, one question at a time; changes
+// accepted before a refusal stay.
+TEST_F(RipTypeTest, ConfirmRipTypeAsksStepByStep) {
+    struct Case {
+        int value;
+        const char* cmode;
+        const char* pmode;
+        const char* rgb;
+        const char* inr;
+        std::vector<int> answers;
+        std::vector<const char*> asked; // a fragment of each question, in order
+        bool result;
+        const char* cmodeAfter;
+        const char* pmodeAfter;
+        const char* rgbAfter;
+        const char* inrAfter;
+    };
+    const Case cases[] = {
+        {1, "3", "4", "1", "0", {IDOK}, {"下記の機能"}, true, "1", "3", "1", "0"},
+        {1, "3", "3", "1", "0", {IDOK}, {"”カラーモード”をフルカラー1"}, true, "1", "3", "1", "0"},
+        {1,
+         "3",
+         "3",
+         "1",
+         "2",
+         {IDOK, IDCANCEL},
+         {"”カラーモード”をフルカラー1", "ノイズの軽減\"をしない"},
+         false,
+         "1",
+         "3",
+         "1",
+         "2"},
+        {1,
+         "1",
+         "5",
+         "2",
+         "0",
+         {IDOK, IDOK},
+         {"”プリンタモード”を連続階調", "”RGB色補正”をsRGB"},
+         true,
+         "1",
+         "3",
+         "1",
+         "0"},
+        {1, "1", "4", "1", "0", {IDCANCEL}, {"”プリンタモード”を連続階調"}, false, "1", "4", "1", "0"},
+        {0, "3", "4", "2", "2", {}, {}, true, "3", "4", "2", "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cmode) + "/" + c.pmode + "/" + c.rgb + "/" + c.inr);
+        SetValue("CL_CMODE", c.cmode);
+        SetValue("CL_PMODE", c.pmode);
+        SetValue("CL_RGBMD", c.rgb);
+        SetValue("OUT_INR", c.inr);
+        const std::size_t before = ui.MessageBoxes().size();
+        for (int answer : c.answers)
+            ui.AnswerMessageBox(answer);
+        auto sheet = MakeSheet();
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            EXPECT_EQ(PageOf<CSamplePage>(*sheet)->ConfirmRipType(c.value), c.result);
+            EXPECT_EQ(Working("CL_CMODE"), c.cmodeAfter);
+            EXPECT_EQ(Working("CL_PMODE"), c.pmodeAfter);
+            EXPECT_EQ(Working("CL_RGBMD"), c.rgbAfter);
+            EXPECT_EQ(Working("OUT_INR"), c.inrAfter);
+            if (std::string(c.cmodeAfter) == "1" && std::string(c.cmode) != "1")
+                EXPECT_EQ(sheet->GetColorMode(), 1) << "the sheet follows the accepted colour mode";
+            w.Click(IDCANCEL);
+        });
+        sheet->DoModal();
+        ASSERT_EQ(ui.MessageBoxes().size() - before, c.asked.size());
+        for (std::size_t i = 0; i < c.asked.size(); ++i) {
+            const hv::ui::MessageBoxRecord& box = ui.MessageBoxes()[before + i];
+            EXPECT_NE(box.TextUtf8().find(c.asked[i]), std::string::npos) << box.TextUtf8();
+            EXPECT_EQ(box.type, UINT(MB_OKCANCEL | MB_ICONEXCLAMATION));
+        }
+    }
+}
+
+// The default button of the template mode gives the page's own options their defaults and leaves
+// every other option and the job extension alone.
+TEST_F(RipTypeTest, DefaultButtonRestoresOnlyThePagesOptions) {
+    const ddb::CPrintOption fresh;
+    SetValue("PG_RTEXT", "mine");
+    SetValue("OUT_INR", "2");
+    auto sheet = MakeSheet(1);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        // The button stands beside the page list, which the sheet makes after showing its first page.
+        LeavePage(w);
+        w.ClickRow(IDC_SHEET_PAGE_LIST, 0);
+        EXPECT_EQ(w.TextUtf8(16985), "標準に戻す(&D)");
+        w.Click(16985);
+        EXPECT_EQ(w.TextUtf8(kTitle), std::string(LPCTSTR(GetJobOptionValueText(&fresh, "PG_RTEXT"))));
+        EXPECT_EQ(Working("PG_RTEXT"), std::string(LPCTSTR(GetJobOptionValueText(&fresh, "PG_RTEXT"))));
+        EXPECT_EQ(Working("OUT_INR"), "2") << "an option of no control of the page keeps its value";
+        EXPECT_EQ(Working("OUT_PRPS"), "1");
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
+}
+
+TEST_F(RipTypeTest, PlainModeHasNoDefaultButton) {
+    auto sheet = MakeSheet(0);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        EXPECT_EQ(::GetDlgItem(sheet->GetActivePage()->m_hWnd, 16985), nullptr);
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
+}
+
+// Help on a control asks for the popup topic of its item.
+TEST_F(RipTypeTest, HelpShowsTheTopicOfTheControlUnderThePointer) {
+    std::vector<ItemRow> items = SampleItems();
+    items[1].helpId = 10123; // the copies field
+    UsePage<CSamplePage>(SheetPageSlot::Spool, items);
+    auto sheet = MakeSheet();
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        CRect rect;
+        ::GetWindowRect(w.Item(kCopies), &rect);
+        HELPINFO info;
+        info.iContextType = HELPINFO_WINDOW;
+        info.iCtrlId = kCopies;
+        info.hItemHandle = w.Item(kCopies);
+        info.MousePos = rect.CenterPoint();
+        sheet->GetActivePage()->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
+    ASSERT_EQ(ui.HelpRequests().size(), 1u);
+    EXPECT_EQ(ui.HelpRequests()[0].topic, 10123u);
+    EXPECT_EQ(ui.HelpRequests()[0].command, UINT(HELP_CONTEXTPOPUP));
+    EXPECT_NE(ui.HelpRequests()[0].fileUtf8.find("PrintOptionPropUI"), std::string::npos);
+}
+
+} // namespace
+} // namespace pagetest
