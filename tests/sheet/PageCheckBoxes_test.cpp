@@ -327,3 +327,87 @@ TEST_F(RipTypeTest, HelpShowsTheTopicOfTheControlUnderThePointer) {
 
 } // namespace
 } // namespace pagetest
+
+namespace pagetest {
+namespace {
+
+enum : int { kGroup = 17100, kGroupEdit = 17101, kGroupCompanion = 17102 };
+
+// A group box with a field inside and a companion on its title line.
+class CGroupPage : public CPrintOptionPropPage {
+public:
+    CGroupPage() : CPrintOptionPropPage(&Template()) { BindOption(kGroupEdit, "PG_NUMBR", OptionBindKind::Number); }
+    static const hv::DialogTemplate& Template() {
+        static const hv::DialogTemplate t = {
+            16009,
+            "試験",
+            WS_CHILD | DS_CONTROL,
+            0,
+            0,
+            295,
+            239,
+            "ＭＳ Ｐゴシック",
+            9,
+            {{kGroup, WC_BUTTON, "部数の設定：", BS_GROUPBOX, 10, 10, 200, 60},
+             {kGroupCompanion, WC_BUTTON, "", BS_AUTOCHECKBOX | WS_TABSTOP, 150, 40, 12, 10},
+             {kGroupEdit, WC_EDIT, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 20, 30, 40, 12}}};
+        return t;
+    }
+};
+
+class GroupCaptionTest : public PageTest {
+protected:
+    void SetUp() override {
+        PageTest::SetUp();
+        ItemRow group = Item(kGroup, "PG_NUMBR", 1);
+        group.textUtf8 = "部数の設定：";
+        group.helpId = 10500;
+        ItemRow companion = Item(kGroupCompanion, "PG_NUMBR", 3);
+        ItemRow edit = Item(kGroupEdit, "PG_NUMBR");
+        edit.groupLabelUtf8 = "部数の設定";
+        UsePage<CGroupPage>(SheetPageSlot::Spool, {group, companion, edit});
+        SetValue("PG_NUMBR", "2");
+    }
+};
+
+// The group's caption becomes a static of its own that shows the group's state; the frame stays grey
+// and its companion stands at the caption's right end.
+TEST_F(GroupCaptionTest, GroupBoxCaptionIsDecorated) {
+    auto sheet = MakeSheet();
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        auto* page = PageOf<CGroupPage>(*sheet);
+        const HWND box = w.Item(kGroup);
+        EXPECT_EQ(w.TextUtf8(kGroup), "");
+        CWnd* caption = page->GetGroupCaption(kGroup);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(::GetParent(caption->m_hWnd), box);
+        CString text;
+        caption->GetWindowText(text);
+        EXPECT_EQ(cp932::ToUtf8(std::string(LPCTSTR(text))), "部数の設定：");
+        EXPECT_FALSE(::IsWindowEnabled(box));
+        page->EnableItemControl(page->GetDlgItem(kGroup), TRUE);
+        EXPECT_FALSE(::IsWindowEnabled(box)) << "a decorated frame always draws disabled";
+        EXPECT_TRUE(caption->IsWindowEnabled());
+        page->EnableItemControl(page->GetDlgItem(kGroup), FALSE);
+        EXPECT_FALSE(caption->IsWindowEnabled());
+        CRect label, companion;
+        caption->GetWindowRect(&label);
+        ::GetWindowRect(w.Item(kGroupCompanion), &companion);
+        EXPECT_EQ(companion.left, label.right);
+        // Help on a bare spot inside the group answers the group's topic.
+        CRect frame;
+        ::GetWindowRect(box, &frame);
+        HELPINFO info;
+        info.iContextType = HELPINFO_WINDOW;
+        info.hItemHandle = box;
+        info.MousePos = CPoint(frame.right - 5, frame.bottom - 5);
+        page->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
+    ASSERT_EQ(ui.HelpRequests().size(), 1u);
+    EXPECT_EQ(ui.HelpRequests()[0].topic, 10500u);
+}
+
+} // namespace
+} // namespace pagetest
