@@ -1,6 +1,12 @@
 #include "controls/OptionCheckBoxes.h"
+#include "helpers/UnitConversion.h"
+#include "optionmodel/StockSelection.h"
+#include "optionvalues/PaperLabels.h"
 #include "sheet/LumpCheckManager.h"
 #include "tests/sheet/SamplePage.h"
+
+#include <algorithm>
+#include <cstdio>
 
 namespace pagetest {
 namespace {
@@ -155,6 +161,27 @@ TEST_F(PageCheckBoxTest, CommonSettingBoxGatesItsOption) {
     EXPECT_EQ(sheet->DoModal(), IDOK);
     EXPECT_EQ(ForceWrite("PG_NUMBR"), 2);
     EXPECT_EQ(ForceWrite("OUT_PAGI"), 2) << "the build-option mode always forces pagination";
+}
+
+// While imposition needs it, a build member's common setting cannot be switched off.
+TEST_F(PageCheckBoxTest, BuildMemberBoxRefusesToGoOffUnderImposition) {
+    std::vector<ItemRow> items = BoxItems();
+    items[1].buildRole = 2; // the copies field
+    UsePage<CSamplePage>(SheetPageSlot::Spool, items);
+    SetValue("OUT_IMPO", "1");
+    SetForceWrite("PG_NUMBR", 2);
+    auto sheet = MakeSheet(4);
+    sheet->SetPageCheckFlag(1);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        w.Click(kCopies + 200);
+        EXPECT_EQ(w.Check(kCopies + 200), 1);
+        w.Click(IDOK);
+    });
+    EXPECT_EQ(sheet->DoModal(), IDOK);
+    ASSERT_EQ(ui.MessageBoxes().size(), 1u);
+    EXPECT_EQ(ui.MessageBoxes()[0].Icon(), UINT(MB_ICONHAND));
+    EXPECT_NE(ui.MessageBoxes()[0].TextUtf8().find("面付け処理に必要"), std::string::npos);
+    EXPECT_EQ(ForceWrite("PG_NUMBR"), 2);
 }
 
 // A bulk-edit button records its tick in the registry; only ticked options merge into other jobs.
@@ -407,6 +434,79 @@ TEST_F(GroupCaptionTest, GroupBoxCaptionIsDecorated) {
     sheet->DoModal();
     ASSERT_EQ(ui.HelpRequests().size(), 1u);
     EXPECT_EQ(ui.HelpRequests()[0].topic, 10500u);
+}
+
+} // namespace
+} // namespace pagetest
+
+namespace pagetest {
+namespace {
+
+class ChoiceHelperTest : public PageTest {
+protected:
+    void SetUp() override {
+        PageTest::SetUp();
+        UsePage<CSamplePage>(SheetPageSlot::Spool, SampleItems());
+        SetValue("OUT_PRPS", "1");
+        SetValue("PG_NUMBR", "1");
+    }
+};
+
+// The tray list and its codes stay parallel, also when filled twice; the flags add or drop the
+// fixed entries.
+TEST_F(ChoiceHelperTest, TrayChoicesFollowTheSheetsTrayList) {
+    auto sheet = MakeSheet();
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        auto* page = PageOf<CSamplePage>(*sheet);
+        const std::vector<int> trays = sheet->GetTrayCodeList();
+        ASSERT_FALSE(trays.empty());
+        CComboBox box;
+        ASSERT_TRUE(box.Create(WS_CHILD | CBS_DROPDOWNLIST, CRect(0, 0, 100, 100), page, 17990));
+        std::vector<int> codes;
+        for (int round = 0; round < 2; ++round)
+            page->FillTrayChoices(nullptr, 0, &box, &codes, 0, 0, 0, 0, 1, 1, nullptr, nullptr, 0, 0);
+        std::vector<int> expected = {24};
+        for (int code : trays)
+            if (code != 5 && code != 9)
+                expected.push_back(code);
+        EXPECT_EQ(codes, expected);
+        ASSERT_EQ(box.GetCount(), int(codes.size()));
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            CString text;
+            box.GetLBText(int(i), text);
+            EXPECT_EQ(text, GetTrayLabel(codes[i], 0, 0));
+        }
+        page->FillTrayChoices(nullptr, 0, &box, &codes, 0, 0, 0, 0, 0, 0, nullptr, nullptr, 1, 1);
+        EXPECT_EQ(codes.front(), 20);
+        EXPECT_EQ(codes.back(), 25);
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), 0) << "code 0 needs its flag";
+        box.DestroyWindow();
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
+}
+
+TEST_F(ChoiceHelperTest, StockLabel) {
+    auto sheet = MakeSheet();
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        auto* page = PageOf<CSamplePage>(*sheet);
+        ddb::StockSelection selection;
+        CString label;
+        page->GetStockLabel(label, selection);
+        EXPECT_EQ(cp932::ToUtf8(std::string(LPCTSTR(label))), "#属性指定");
+        selection.tray = 7;
+        page->GetStockLabel(label, selection);
+        EXPECT_EQ(label, FormatTrayName(7));
+        std::snprintf(selection.stockName, sizeof selection.stockName, "%s", "Coated");
+        page->GetStockLabel(label, selection);
+        EXPECT_EQ(label, CString("Coated"));
+        // Choosing the attribute entry empties the stock name.
+        CString attributes = cp932::FromUtf8("#属性指定").c_str();
+        page->ChooseStock(nullptr, &selection, attributes);
+        EXPECT_EQ(selection.stockName[0], '\0');
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
 }
 
 } // namespace
