@@ -389,7 +389,7 @@ int CPrintOptionPropPage::EvaluateCondition(int, const CString& condition) const
     return atoi(GetJobOptionValueText(record, condition));
 }
 
-int CPrintOptionPropPage::ApplyItemRule(const PageInfoItem& item, int, CWnd* control, int) {
+int CPrintOptionPropPage::ApplyItemRule(const PageInfoItem& item, int, CWnd* control, int followUp) {
     if (item.conditions[0].IsEmpty() || item.action.IsEmpty() || item.showState == 0)
         return 0;
     const ItemAction action = SplitAction(item.action);
@@ -435,6 +435,8 @@ int CPrintOptionPropPage::ApplyItemRule(const PageInfoItem& item, int, CWnd* con
         if (value == 2)
             EnableItemControl(control, FALSE);
     }
+    if (followUp)
+        UpdateItemCheckBox(item, control, action.a, value);
     return matched ? 1 : 0;
 }
 

@@ -184,6 +184,28 @@ TEST_F(PageCheckBoxTest, BuildMemberBoxRefusesToGoOffUnderImposition) {
     EXPECT_EQ(ForceWrite("PG_NUMBR"), 2);
 }
 
+// An item rule that hides its control hides the control's bulk-edit button with it.
+TEST_F(PageCheckBoxTest, RuleHidesTheBulkEditButtonWithItsControl) {
+    std::vector<ItemRow> items = BoxItems();
+    for (ItemRow& item : items)
+        if (item.controlId == kPaginationNote)
+            item.bulkEditBox = 1;
+    UsePage<CSamplePage>(SheetPageSlot::Spool, items);
+    for (const char* pagination : {"0", "1"}) {
+        SCOPED_TRACE(pagination);
+        SetValue("OUT_PAGI", pagination);
+        const bool shown = std::string(pagination) == "1";
+        auto sheet = MakeSheet(7);
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow&) {
+            const HWND page = sheet->GetActivePage()->m_hWnd;
+            EXPECT_EQ(::IsWindowVisible(::GetDlgItem(page, kPaginationNote)) != FALSE, shown);
+            EXPECT_EQ(::IsWindowVisible(::GetDlgItem(page, kPaginationNote + 200)) != FALSE, shown);
+            sheet->PressButton(PSBTN_CANCEL);
+        });
+        sheet->DoModal();
+    }
+}
+
 // A bulk-edit button records its tick in the registry; only ticked options merge into other jobs.
 TEST_F(PageCheckBoxTest, BulkEditButtonTicksTheRegistryAndMerges) {
     auto sheet = MakeSheet(7);
