@@ -458,6 +458,18 @@ TEST_F(GroupCaptionTest, GroupBoxCaptionIsDecorated) {
     EXPECT_EQ(ui.HelpRequests()[0].topic, 10500u);
 }
 
+// The sheet decorates its start page itself, once the page is shown.
+TEST_F(GroupCaptionTest, StartPageIsDecoratedByTheSheet) {
+    auto sheet = MakeSheet();
+    sheet->SetStartPage(PageId());
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        EXPECT_NE(PageOf<CGroupPage>(*sheet)->GetGroupCaption(kGroup), nullptr);
+        EXPECT_EQ(w.TextUtf8(kGroup), "");
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
+}
+
 } // namespace
 } // namespace pagetest
 
