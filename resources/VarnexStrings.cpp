@@ -1,6 +1,7 @@
 #include "resources/VarnexStrings.h"
 #include "resources/VarnexStrings_App.h"
 #include "resources/VarnexStrings_Controls.h"
+#include "resources/VarnexStrings_PageBase.h"
 #include "resources/VarnexStrings_Sheet.h"
 #include "resources/VarnexStrings_Settings.h"
 
@@ -17,7 +18,7 @@ struct TableRef {
 const TableRef kTables[] = {
     {kValueStrings, &kValueStringCount}, {kSettingsStrings, &kSettingsStringCount},
     {kSheetStrings, &kSheetStringCount}, {kControlStrings, &kControlStringCount},
-    {kAppStrings, &kAppStringCount},
+    {kAppStrings, &kAppStringCount},     {kPageBaseStrings, &kPageBaseStringCount},
 };
 // The English sets that stand for the program's satellite library.
 const TableRef kEnglishTables[] = {

@@ -1,6 +1,8 @@
 #include "sheet/PrintOptionPropPage.h"
 
+#include "controls/OptionCheckBoxes.h"
 #include "helpers/UnitConversion.h"
+#include "optionmodel/ForceWriteFlags.h"
 #include "optionmodel/OptionKeyTable.h"
 #include "optionmodel/OptionStream.h"
 #include "optionrules/ConflictCheck.h"
@@ -9,6 +11,8 @@
 #include "optionrules/OptionRules.h"
 #include "optionvalues/OptionValueLabels.h"
 #include "optionvalues/SizeTexts.h"
+#include "sheet/LumpCheckManager.h"
+#include "sheet/PageItemLists.h"
 #include "sheet/PrintOptionPropSheet.h"
 
 #include <cmath>
@@ -21,20 +25,7 @@ CPrintOptionPropSheet* Sheet() {
     return g_pPrintOptionSheet;
 }
 
-// The pieces of a "::"-joined list, cut from the left.
-std::vector<CString> SplitList(const CString& list) {
-    std::vector<CString> pieces;
-    int start = 0;
-    for (;;) {
-        const int at = list.Find("::", start);
-        if (at < 0) {
-            pieces.push_back(list.Mid(start));
-            return pieces;
-        }
-        pieces.push_back(list.Mid(start, at - start));
-        start = at + 2;
-    }
-}
+using pageitems::SplitList;
 
 struct ItemAction {
     int a = 0, b = 0, c = 0;
@@ -60,6 +51,12 @@ constexpr double kLengthScale = 100.0;
 
 CPrintOptionPropPage::CPrintOptionPropPage(UINT templateId) : CPropertyPage(templateId) {}
 CPrintOptionPropPage::CPrintOptionPropPage(const hv::DialogTemplate* inMemory) : CPropertyPage(inMemory) {}
+
+CPrintOptionPropPage::~CPrintOptionPropPage() {
+    DeleteBulkEditButtons();
+    DeleteForceWriteBoxes();
+    m_captions.clear();
+}
 
 void CPrintOptionPropPage::SetTitleFromEntry() {
     m_title = m_entry.caption;
@@ -180,9 +177,11 @@ void CPrintOptionPropPage::LoadControlData() {
 BOOL CPrintOptionPropPage::ValidateAndStore() {
     if (!UpdateData(TRUE))
         return FALSE;
+    StoreLayoutCheckBoxes();
     if (!Validate())
         return FALSE;
     StoreToPageRecord();
+    StoreLayoutCheckBoxes();
     m_visited = TRUE;
     MarkLinkedPagesVisited();
     return TRUE;
@@ -238,7 +237,16 @@ void CPrintOptionPropPage::RefreshControlStates() {
         shown = *m_record;
         StoreControlsToRecord(&shown);
     }
+    if (m_checkReload && HasForceWriteBoxes() && m_record) {
+        for (const auto& box : m_forceWriteBoxes) {
+            box->SetState(ddb::GetForceWriteFlag(m_record, LPCTSTR(box->GetKey())) == 2);
+            box->Refresh();
+        }
+        m_checkReload = 0;
+    }
     const int useSettings = Sheet() ? Sheet()->GetUseSettings() : 0;
+    const int mode = SheetMode();
+    const bool boxMode = mode == 3 || mode == 4 || mode == 5 || mode == 7 || mode == 8 || mode == 10 || mode == 11;
     for (const PageInfoItem& item : m_entry.items) {
         if (item.controlKind == 100)
             continue;
@@ -247,7 +255,10 @@ void CPrintOptionPropPage::RefreshControlStates() {
             continue;
         if (m_layoutPending)
             LayoutItem(item, control);
-        EnableByAvailability(control, item.key, &shown);
+        if (boxMode)
+            ApplyBoxModeRefresh(item, control, shown);
+        else
+            EnableByAvailability(control, item.key, &shown);
         if (item.showState == 2)
             EnableItemControl(control, FALSE);
         if (useSettings && !(item.controlKind == 1 && item.bulkEditBox == 0))
@@ -257,8 +268,14 @@ void CPrintOptionPropPage::RefreshControlStates() {
         if (m_modelChangedPending)
             ShowItemByModelType(item, control);
     }
+    if (m_layoutPending) {
+        CreateBoxColumnCaption();
+        CreateNoteBand();
+        ShiftControlsForNote();
+    }
     m_layoutPending = FALSE;
     m_controlsLoaded = FALSE;
+    ShowSelectedRipType();
 }
 
 void CPrintOptionPropPage::LayoutItem(const PageInfoItem& item, CWnd* control) {
@@ -284,6 +301,8 @@ void CPrintOptionPropPage::LayoutItem(const PageInfoItem& item, CWnd* control) {
         ScreenToClient(&rect);
         control->MoveWindow(rect.left, rect.top, item.right - item.left, item.bottom - item.top);
     }
+    if (const int m = SheetMode(); m == 3 || m == 4 || m == 7 || m == 8 || m == 10 || m == 11)
+        LayoutCheckBoxes(item, control);
     if (!item.modelTypeList.IsEmpty())
         ShowItemByModelType(item, control);
 }
@@ -294,8 +313,15 @@ void CPrintOptionPropPage::EnableByAvailability(CWnd* control, const CString& ke
 }
 
 void CPrintOptionPropPage::EnableItemControl(CWnd* control, BOOL enable) {
-    if (control)
-        control->EnableWindow(enable);
+    if (!control)
+        return;
+    BOOL decorated = FALSE;
+    for (const CaptionDecoration& decoration : m_captions)
+        if (control->m_hWnd && ::GetParent(decoration.caption->m_hWnd) == control->m_hWnd) {
+            decoration.caption->EnableWindow(enable);
+            decorated = TRUE;
+        }
+    control->EnableWindow(decorated ? FALSE : enable);
 }
 
 BOOL CPrintOptionPropPage::IsJobKindListed(const CString& list) const {
@@ -363,7 +389,7 @@ int CPrintOptionPropPage::EvaluateCondition(int, const CString& condition) const
     return atoi(GetJobOptionValueText(record, condition));
 }
 
-int CPrintOptionPropPage::ApplyItemRule(const PageInfoItem& item, int, CWnd* control, int) {
+int CPrintOptionPropPage::ApplyItemRule(const PageInfoItem& item, int, CWnd* control, int followUp) {
     if (item.conditions[0].IsEmpty() || item.action.IsEmpty() || item.showState == 0)
         return 0;
     const ItemAction action = SplitAction(item.action);
@@ -409,6 +435,8 @@ int CPrintOptionPropPage::ApplyItemRule(const PageInfoItem& item, int, CWnd* con
         if (value == 2)
             EnableItemControl(control, FALSE);
     }
+    if (followUp)
+        UpdateItemCheckBox(item, control, action.a, value);
     return matched ? 1 : 0;
 }
 
@@ -622,6 +650,8 @@ void CPrintOptionPropPage::StoreIntoRecordCopy(ddb::CPrintOption* record) {
     if (m_record)
         *record = *m_record;
     StoreControlsToRecord(record);
+    if (HasForceWriteBoxes())
+        StoreCheckBoxes(record);
 }
 
 BOOL CPrintOptionPropPage::ConfirmSpotColorConflict() {
@@ -642,6 +672,7 @@ void CPrintOptionPropPage::InitPage() {
     BindRecord();
     BindJob();
     RefreshControlStates();
+    DecorateGroupCaptions(1, 1);
 }
 
 BOOL CPrintOptionPropPage::OnInitDialog() {
@@ -670,10 +701,13 @@ void CPrintOptionPropPage::FocusOptionControl(int controlId) {
 }
 
 BOOL CPrintOptionPropPage::OnSetActive() {
+    ClearPendingDataFlag();
     LoadControlsFromRecord();
     if (!UpdateData(FALSE))
         return FALSE;
     m_controlsLoaded = TRUE;
+    if (const CPageInfoTable* table = Sheet() ? Sheet()->GetTable() : nullptr)
+        GetLumpCheckManager()->SetControlId("BS_RIPMODE", table->FindListedItem("BS_RIPMODE").controlId);
     RefreshControlStates();
     CPrintOptionPropSheet* sheet = Sheet();
     if (sheet && sheet->GetSheetMode() == 0 && m_entry.pageId == 0 && m_hWnd) {
@@ -684,9 +718,26 @@ BOOL CPrintOptionPropPage::OnSetActive() {
     if (m_capabilityRefreshPending)
         RefreshFromCapabilities();
     m_capabilityRefreshPending = FALSE;
+    if (sheet && sheet->GetSheetMode() == 1)
+        CreateDefaultButton();
+    if (HasForceWriteBoxes() && m_record && !(sheet && sheet->GetReadOnly())) {
+        for (const auto& box : m_forceWriteBoxes) {
+            const int at = FindItemIndex(m_entry, box->GetId() - 200);
+            if (at >= int(m_entry.items.size()) || m_entry.items[std::size_t(at)].linkedPages.IsEmpty())
+                continue;
+            const int flag = ddb::GetForceWriteFlag(m_record, LPCTSTR(box->GetKey()));
+            if (flag != 0) {
+                box->SetState(flag == 2);
+                box->Refresh();
+            }
+        }
+        RefreshControlStates();
+    }
     if (m_modelChangedPending)
         RefreshFromCapabilitiesIfAny(GetCurrentModelType(), nullptr);
     m_modelChangedPending = FALSE;
+    DecorateGroupCaptions(0, 1);
+    SyncGroupCaptions();
     if (sheet && sheet->GetReadOnly())
         DisableAllControls();
     return CPropertyPage::OnSetActive();
@@ -705,6 +756,18 @@ LRESULT CPrintOptionPropPage::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
     switch (message) {
     case WM_OPTPAGE_VALIDATE:
         return ValidateAndStore() ? 1 : 0;
+    case WM_OPTPAGE_CHECKCLICKED:
+        OnCheckBoxClicked(int(wParam));
+        return 0;
+    case WM_HELP:
+        return OnHelpInfo(reinterpret_cast<HELPINFO*>(lParam));
+    case WM_COMMAND:
+        if (LOWORD(wParam) == 16985 && HIWORD(wParam) == BN_CLICKED && m_defaultButton &&
+            HWND(lParam) == m_defaultButton->m_hWnd) {
+            RestoreDefaults();
+            return 0;
+        }
+        return CPropertyPage::WindowProc(message, wParam, lParam);
     case WM_OPTPAGE_FOCUSCONTROL:
         FocusOptionControl(int(wParam));
         return 0;

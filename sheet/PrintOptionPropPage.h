@@ -3,17 +3,55 @@
 // the record and the controls at activation and when the page is left, and drives each control's
 // layout, enabled and shown state from the page's items of the page-information table. A page
 // binds each of its option controls once (BindOption); what is left for the page is what is its own.
+//
+// Page descriptions sometimes call a base service by another name; use the name on the right:
+//   CreateLumpCheckButton -> CreateBulkEditButton       CreateForceWriteCheckBox -> CreateForceWriteBox
+//   FindForceWriteCheckBox -> FindForceWriteBox         HasLumpCheckBoxes -> HasBulkEditButtons
+//   HasForceWriteCheckBoxes -> HasForceWriteBoxes       IsItemShown -> ApplyItemRule
+//   IsItemInEffect -> EvaluateItemRule                  GetTemplateValueOfKey -> GetDefaultOptionValue
+//   EditStock -> ChooseStock                            GetStockDisplayText -> GetStockLabel
+//   FillComboOfKey -> FillTrayChoices                   GetColorModeValues -> GetAllowedColorModes
+//   BuildColorModeCodes -> GetAllowedColorModes         BuildColorModeLabels -> GetColorModeLabels
+//   ConfirmColorModeAgainstRipType -> ConfirmColorModeRip      (also ConfirmColorModeForRipType)
+//   ConfirmPrinterModeAgainstRipType -> ConfirmPrinterModeRip  (also ConfirmPrinterModeForRipType)
+//   ConfirmRgbCorrectionForRipType -> ConfirmRgbModeRip        ConfirmRipTypeChange -> ConfirmRipType
+//   ConfirmNoiseReductionAgainstRipType -> ConfirmNoiseReductionRip
+//   ConfirmAuthAgainstFormRegistration -> ConfirmMergePrintOff
+//   ConfirmFormRegistrationAgainstAuth -> ConfirmAuthenticationOff
+//   FindRgbPhotoTypeIndex -> GetRgbSceneIndex           ResetOptionIfNotAllowed -> CheckOptionAllowed
+//   ToDisplayUnit -> ConvertFromMillimetres             FromDisplayUnit -> ConvertToMillimetres
+//   RoundDisplayLength, RoundToDisplayPrecision -> RoundToUnitPrecision
+//   RoundHalfAwayFromZero -> RoundHalfAway              FormatDisplayLength -> FormatLengthText
+//   SetRangeLabel -> SetRangeText                       FormatRangeMessage -> FormatRangeText
+//   GetOptionChoiceIndex (page side) -> GetChoiceIndex  ConvertChoiceIndexToValue (page side) -> GetChoiceValue
+//   FindItemIndexByControl -> FindItemIndex             SetPendingFocusControl -> SetPendingFocus
+//   SetControlIcon -> SetStaticIcon                     StoreControlsToOwnRecord -> StoreToPageRecord
+//   AfterReload -> OnReloaded
+// and of the multi-mode page (PropMultiModePage.h):
+//   RegisterChildTemplates -> SetModeTemplates          CreateChildDialogs -> CreateModeChildren
+//   SetModeIndex -> SetCurrentMode                      GetCurrentChild -> GetControlHost
+//   GetChildDlgItem -> GetModeDlgItem                   ShowCurrentChildOnly -> ShowCurrentModeChild
+//   AttachChildControls, BindChildControls -> AttachModeControls
+//   DetachChildControls, UnbindChildControls -> DetachModeControls
+//   InitChildControls, FillModeLists -> InitModeChild   ChooseModeIndex -> GetModeIndex
+//   OnModeReloaded -> OnModeShown                       IsChildReloadedOnRefresh -> IsModeCapabilityDependent
+//   UseOwnTemplate -> SetHostWindow(1)
 
+#include "optionvalues/PrinterDeviceList.h"
 #include "platform/ui/afxwin.h"
 #include "platform/ui/ddx.h"
 #include "sheet/PageInfoTable.h"
 
+#include <memory>
 #include <vector>
 
 namespace ddb {
 class CPrintOption;
 class CJobInfo;
+struct StockSelection;
 } // namespace ddb
+class CLumpCheckButton;
+class CForceWriteCheckBoxManager;
 
 // How a bound control shows its option's value.
 enum class OptionBindKind {
@@ -127,8 +165,9 @@ public:
 
     // TRUE when the page's copies check box is shown while the copies count is not specified.
     virtual BOOL IsCopiesBoxUnset() { return FALSE; }
-    // Forgets what depends on the printer model type.
-    virtual void ResetModelState() {}
+    // Gives every listed option of the page that the new printer model type does not allow the
+    // default template's value.
+    virtual void ResetModelState();
     // Focuses the control, or the next tab stop after it when it takes no focus itself.
     virtual void FocusOptionControl(int controlId);
 
@@ -141,7 +180,11 @@ public:
     int GetCheckReloadFlag() const { return m_checkReload; }
     void SetPendingDataFlag(int flag) { m_pendingData = flag; }
     int GetPendingDataFlag() const { return m_pendingData; }
-    void ClearPendingDataFlag() {}
+    // Only a page with bulk-edit buttons forgets pending data.
+    void ClearPendingDataFlag() {
+        if (HasBulkEditButtons())
+            m_pendingData = 0;
+    }
     BOOL IsLayoutPending() const { return m_layoutPending; }
     void SetLayoutPending(BOOL pending) { m_layoutPending = pending; }
     void SetHostWindow(INT_PTR host) { m_hostWindow = host; }
@@ -154,6 +197,88 @@ public:
     int GetPendingFocusId() const { return m_pendingFocus; }
     void ClearPendingFocusId() { m_pendingFocus = 0; }
 
+    // Per-option check boxes: bulk-edit buttons (sheet modes 7, 8, 10) and force-write boxes (3, 4,
+    // 11), one per item that asks for it, id = the option control's id + 200. The base creates them
+    // from the items during the first refresh and keeps them in step with the record's force-write
+    // flags or the bulk-edit registry; a page writes nothing for them.
+    virtual void CreateBulkEditButton(const PageInfoItem& item, const CRect& controlRect);
+    virtual void CreateForceWriteBox(int controlId, const CString& key, const CRect& controlRect);
+    // For a control a page creates at run time.
+    virtual void CreateCheckBoxesForControl(CWnd* control, const CString& key);
+    virtual void GetCheckBoxRect(CRect& out, CWnd* control, int kind);
+    virtual void ShiftControlDown(const PageInfoItem& item, CWnd* control);
+    virtual void MoveControlForNote(CWnd* control);
+    virtual void ShiftControlsForNote();
+    virtual void CreateBoxColumnCaption();
+    virtual void CreateNoteBand();
+    // After an item rule: moves, shows or hides the item's box with its control.
+    virtual void UpdateItemCheckBox(const PageInfoItem& item, CWnd* control, int action, int value);
+    virtual void OnCheckBoxClicked(int boxId);
+    // The force-write boxes into the record's force-write flags.
+    virtual void StoreCheckBoxes(ddb::CPrintOption* record);
+    virtual void StoreLayoutCheckBoxes();
+    virtual void SetBuildRoleFlags(const PageInfoEntry& entry);
+    virtual void ApplyBuildImposition();
+    virtual void MergeBulkEditValues(ddb::CPrintOption* target, const ddb::CPrintOption* source);
+    virtual void StoreTickedControlsToRecord(ddb::CPrintOption*) {}
+    virtual void CopyTickedOptions(ddb::CPrintOption* target, const ddb::CPrintOption* source);
+    // TRUE without boxes of that kind: a page outside the box modes edits every option.
+    virtual BOOL IsBulkEditTicked(int controlId);
+    virtual BOOL IsForceWriteTicked(int controlId);
+    virtual BOOL IsFirstBulkEditTicked();
+    virtual CWnd* GetBulkEditButtonOfControl(int controlId);
+    // Only a box whose parent is the current control host.
+    virtual CForceWriteCheckBoxManager* FindForceWriteBox(int boxId);
+    virtual CForceWriteCheckBoxManager* FindCheckBoxById(int boxId);
+    CLumpCheckButton* FindBulkEditButton(int boxId) const;
+    void DeleteBulkEditButtons();
+    void DeleteForceWriteBoxes();
+    BOOL HasBulkEditButtons() const { return !m_bulkEditButtons.empty(); }
+    BOOL HasForceWriteBoxes() const { return !m_forceWriteBoxes.empty(); }
+    BOOL HasCheckBoxes() const { return HasBulkEditButtons() || HasForceWriteBoxes(); }
+    BOOL IsForceWriteMode() const;
+    BOOL IsForceWriteBoxWanted(int templateFlag, int commonFlag) const;
+    BOOL IsForceWriteFlagNotOff(const CString& key) const;
+    virtual BOOL HasRowList() { return FALSE; }
+    virtual BOOL IsSelectedRowRequired() { return FALSE; }
+
+    // Group captions: a group box's caption becomes a static of its own that can show the group's
+    // state while the frame stays grey.
+    virtual void DecorateGroupCaptions(int skipMultiMode, int skipStartPage);
+    void SyncGroupCaptions();
+    virtual BOOL IsGroupMember(const PageInfoItem& caption, const PageInfoItem& item, BOOL strict) const;
+    virtual BOOL IsMultiModePage() const { return FALSE; }
+    CWnd* GetGroupCaption(int controlId) const;
+    // Help: the topic of the control at the request's point, shown as a popup.
+    virtual BOOL OnHelpInfo(HELPINFO* info);
+    int FindHelpId(const HELPINFO& info);
+
+    // Defaults and the RIP type.
+    virtual void CreateDefaultButton();
+    virtual int GetDefaultButtonOffset() { return 0; }
+    // The options that the page's controls carry take their defaults; every other option keeps its value.
+    virtual void RestoreDefaults();
+    // The user chose a RIP type: what APPE cannot go with is offered a change, one question at a time.
+    virtual BOOL ConfirmRipType(int value);
+    virtual void GetAllowedColorModes(std::vector<int>& out) const;
+    virtual void GetColorModeLabels(CStringList& out) const;
+    virtual int GetColorModeIndex(int colorMode) const;
+    virtual int GetRgbSceneIndex(int value, int* found) const;
+    virtual void GetRgbModeLabel(CString& out, int value) const;
+    CString GetColorModeLabel(int colorMode) const;
+    CString GetPrinterModeLabel(int value) const;
+    virtual void ShowSelectedRipType(CWnd* staticControl = nullptr);
+    // A value the model type does not allow takes the default template's value.
+    virtual void CheckOptionAllowed(const CString& key);
+    virtual void FillTrayChoices(const CIOTList* devices, int deviceIndex, CComboBox* box, std::vector<int>* codes,
+                                 int autoEntry, int manualFeed, int entry9, int labelStyle, int entry0, int entry24,
+                                 CIOTDevice::TrayFilter filter, void* filterArgument, int entry25, int entry20);
+    virtual void GetStockLabel(CString& out, const ddb::StockSelection& selection) const;
+    virtual void ChooseStock(CWnd* window, ddb::StockSelection* selection, CString& label);
+    // Loads the icon resource into the static and shows it; the system's size unless shared is set.
+    virtual void SetStaticIcon(CWnd* control, UINT iconId, int shared);
+
+    ~CPrintOptionPropPage() override;
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
@@ -183,4 +308,28 @@ private:
     int m_checkReload = 0;
     int m_pendingFocus = 0;
     INT_PTR m_hostWindow = 0;
+
+    struct CaptionDecoration {
+        std::unique_ptr<CStatic> caption;
+        CWnd* owner = nullptr;
+        int controlId = 0;
+    };
+    int SheetMode() const;
+    CRect CaptionRect(CWnd* control, const CString& text);
+    void ApplyBoxModeRefresh(const PageInfoItem& item, CWnd* control, const ddb::CPrintOption& shown);
+    void LayoutCheckBoxes(const PageInfoItem& item, CWnd* control);
+    CWnd* ItemBox(const PageInfoItem& item);
+    void MoveControlBy(CWnd* control, int dx, int dy);
+    BOOL AskRipStep(UINT messageId, const CString& first, const CString& second);
+
+    std::vector<std::unique_ptr<CLumpCheckButton>> m_bulkEditButtons;
+    std::vector<std::unique_ptr<CForceWriteCheckBoxManager>> m_forceWriteBoxes;
+    std::unique_ptr<CStatic> m_boxColumnFrame;
+    std::unique_ptr<CStatic> m_boxColumnCaption;
+    std::unique_ptr<CStatic> m_noteBand;
+    std::unique_ptr<CStatic> m_noteText;
+    std::unique_ptr<CButton> m_defaultButton;
+    std::vector<CaptionDecoration> m_captions;
+    BOOL m_captionsDecorated = FALSE;
+    int m_lowestShiftedBottom = 0;
 };

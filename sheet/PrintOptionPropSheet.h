@@ -109,6 +109,9 @@ public:
     virtual BOOL SwitchModelType(int index);
     virtual CString GetUnitName() const;
     virtual void SetPageCheckFlag(int value);
+    int GetPageCheckFlag() const { return m_checkFlag; }
+    void SetColorMode(int colorMode) { m_colorMode = colorMode; }
+    int GetInitialColorMode() const { return m_initialColorMode; }
     virtual BOOL SetStartPage(int pageId);
 
     // Catalogue and trays.

@@ -70,6 +70,9 @@ BOOL CPrintOptionPropSheet::OnInitDialog() {
     m_busy = true;
     m_pageList->SelectPage(m_selectedTabIndex);
     m_busy = false;
+    // The pages leave the start page's group captions to the sheet.
+    if (CPrintOptionPropPage* start = m_startPageId != -1 ? GetPage(m_startPageId) : nullptr)
+        start->DecorateGroupCaptions(0, 0);
     return answer;
 }
 

@@ -1,6 +1,13 @@
 #include "sheet/PropMultiModePage.h"
 
+#include "optionmodel/ForceWriteFlags.h"
+#include "optionmodel/OptionValueText.h"
+#include "optionmodel/PersistentOption.h"
+#include "optionrules/OptionRules.h"
+#include "sheet/PrintOptionPropSheet.h"
 #include "sheet/SheetMessages.h"
+
+#include <algorithm>
 
 LRESULT CMultiModeDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* parent = GetParent();
@@ -106,6 +113,8 @@ void CPropMultiModePage::RefreshControlStates() {
         SetLayoutPending(TRUE);
         SetCapabilityRefreshPending(TRUE);
     }
+    if (child && g_pPrintOptionSheet && g_pPrintOptionSheet->GetSheetMode() == 4)
+        UpdateModeReloadFlags();
     CPrintOptionPropPage::RefreshControlStates();
     if (child && child->m_firstRefresh) {
         LoadControlsFromRecord();
@@ -138,13 +147,82 @@ BOOL CPropMultiModePage::OnInitDialog() {
         SetCurrentMode(i);
         InitModeChild(i);
     }
+    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    if (sheet && sheet->GetSheetMode() == 4 && m_reloadFlags.empty() && GetRecord() &&
+        atoi(GetJobOptionValueText(GetRecord(), "OUT_IMPO")) == 1) {
+        SetCheckReloadFlag(1);
+        UpdateModeReloadFlags();
+        const int mode = GetModeIndex();
+        if (!m_reloadFlags.empty() && sheet->GetColorMode() == sheet->GetInitialColorMode() && mode >= 0 &&
+            mode < int(m_reloadFlags.size()))
+            m_reloadFlags[std::size_t(mode)] = 0;
+    }
     return TRUE;
 }
 
+BOOL CPropMultiModePage::SelectMode(int index) {
+    m_currentMode = index;
+    if (!m_reloadFlags.empty())
+        return index >= 0 && index < int(m_reloadFlags.size()) && m_reloadFlags[std::size_t(index)] ? TRUE : FALSE;
+    if (GetRecord() && atoi(GetJobOptionValueText(GetRecord(), "OUT_IMPO")) != 0)
+        return TRUE;
+    if (g_pPrintOptionSheet && g_pPrintOptionSheet->GetSheetMode() == 4) {
+        ShowCurrentModeChild();
+        StoreLayoutCheckBoxes();
+    }
+    return FALSE;
+}
+
+void CPropMultiModePage::UpdateModeReloadFlags() {
+    if (GetCheckReloadFlag()) {
+        m_reloadFlags.assign(std::size_t(std::max(m_modeCount, 0)), 1);
+        SetCheckReloadFlag(0);
+    }
+    if (!HasForceWriteBoxes() || m_currentMode < 0 || m_currentMode >= int(m_reloadFlags.size()) ||
+        m_reloadFlags[std::size_t(m_currentMode)] != 1)
+        return;
+    for (const PageInfoItem& item : GetPageInfoEntry().items) {
+        if ((item.buildRole != 2 && item.buildRole != 3) || !IsColorModeListed(item.colorModeList))
+            continue;
+        CForceWriteCheckBoxManager* box = FindForceWriteBox(item.controlId + 200);
+        if (!box)
+            box = FindForceWriteBox(item.commonBox + 200);
+        if (box && item.buildRole == 2) {
+            box->SetState(1);
+            box->Refresh();
+        }
+    }
+    m_reloadFlags[std::size_t(m_currentMode)] = 0;
+}
+
+void CPropMultiModePage::RefreshModeAvailability() {
+    if (!GetRecord())
+        return;
+    ddb::CPrintOption scratch = *GetRecord();
+    StoreControlsToRecord(&scratch);
+    for (const PageInfoItem& item : GetPageInfoEntry().items)
+        if (CWnd* control = GetOptionControl(item.controlId))
+            EnableItemControl(control, IsOptionAvailable(&scratch, item.key, GetCurrentModelType(), 0) ? TRUE : FALSE);
+}
+
 BOOL CPropMultiModePage::OnSetActive() {
+    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    const int mode = sheet ? sheet->GetSheetMode() : 0;
     if (!IsSingleTemplate()) {
         ShowCurrentModeChild();
         LayoutModeItems();
+        // The boxes show the record's force-write flags again each time the page is shown.
+        for (const PageInfoItem& item : GetPageInfoEntry().items) {
+            const bool templateBox = (mode == 3 || mode == 11) && item.templateBox == 1 && item.showState != 0;
+            const bool commonBox =
+                mode == 4 && item.commonBox == 1 && IsColorModeListed(item.colorModeList) && item.controlKind != 1;
+            if (!(templateBox || commonBox) || !GetRecord())
+                continue;
+            if (CForceWriteCheckBoxManager* box = FindForceWriteBox(item.controlId + 200)) {
+                box->SetState(ddb::GetForceWriteFlag(GetRecord(), LPCTSTR(item.key)) == 2);
+                box->Refresh();
+            }
+        }
     }
     return CPrintOptionPropPage::OnSetActive();
 }

@@ -52,6 +52,16 @@ public:
     void RefreshControlStates() override;
     void LoadControlData() override;
     BOOL IsControlEnabled(int controlId) const override;
+    BOOL IsMultiModePage() const override { return TRUE; }
+    // Makes the mode current; TRUE when the mode's force-write boxes still have to take their
+    // defaults (build-option mode) or, without reload flags, while the record asks for imposition.
+    virtual BOOL SelectMode(int index);
+    // Build-option mode: marks every mode for a box reload when the page was asked to, and gives
+    // the current mode's member boxes their build defaults once.
+    virtual void UpdateModeReloadFlags();
+    // The current child's controls enabled by the availability of their keys.
+    virtual void RefreshModeAvailability();
+    const std::vector<int>& GetModeReloadFlags() const { return m_reloadFlags; }
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
 
@@ -67,4 +77,5 @@ private:
     std::vector<const hv::DialogTemplate*> m_templates;
     int m_currentMode = 0;
     int m_modeCount = 0;
+    std::vector<int> m_reloadFlags;
 };

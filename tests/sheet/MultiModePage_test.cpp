@@ -1,3 +1,4 @@
+#include "controls/OptionCheckBoxes.h"
 #include "sheet/PropMultiModePage.h"
 #include "tests/sheet/PageTestKit.h"
 
@@ -78,6 +79,37 @@ TEST_F(MultiModePageTest, ShowsOnlyTheCurrentModesChildAndSwitchesOnReload) {
               page->GetModeChild(1)->SendMessage(WM_OPTPAGE_CHECKCLICKED);
       }).Then([&](hv::ui::ScriptedWindow& w) {
         EXPECT_EQ(PageOf<CTwoModePage>(*sheet)->checkNotes, 2);
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
+}
+
+// In the template mode each child carries the boxes of its own items; the page finds a box only
+// while its child is current, and Ctrl+Tab from a control inside a child still changes pages.
+TEST_F(MultiModePageTest, ChildrenCarryTheirOwnBoxes) {
+    ItemRow first = Item(kFirstEdit, "PG_NUMBR");
+    first.templateBox = 1;
+    ItemRow second = Item(kSecondCheck, "OUT_PAGI");
+    second.templateBox = 1;
+    UsePage<CTwoModePage>(SheetPageSlot::ColorDetail, {first, second});
+    SetValue("PG_NUMBR", "1");
+    ddb::SetForceWriteFlag(&record, "PG_NUMBR", 2);
+    auto sheet = MakeSheet(3);
+    sheet->SetPageCheckFlag(1);
+    sheet->SetStartPage(PageId());
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+          auto* page = PageOf<CTwoModePage>(*sheet);
+          ASSERT_NE(page, nullptr);
+          page->SendMessage(WM_OPTPAGE_RELOAD);
+          EXPECT_EQ(page->GetCurrentMode(), 0);
+          CForceWriteCheckBoxManager* box = page->FindForceWriteBox(kFirstEdit + 200);
+          ASSERT_NE(box, nullptr);
+          EXPECT_EQ(box->GetParentWindow()->m_hWnd, page->GetModeChild(0)->m_hWnd);
+          EXPECT_EQ(w.Check(kFirstEdit + 200), 1);
+          EXPECT_EQ(page->FindForceWriteBox(kSecondCheck + 200), nullptr) << "the other child's box is not current";
+          w.KeyTo(kFirstEdit, VK_TAB, true);
+      }).Then([&](hv::ui::ScriptedWindow& w) {
+        EXPECT_NE(sheet->GetActivePage(), PageOf<CTwoModePage>(*sheet));
         w.Click(IDCANCEL);
     });
     sheet->DoModal();

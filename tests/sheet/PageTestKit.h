@@ -13,6 +13,7 @@
 //         EXPECT_EQ(Value("PG_NUMBR"), "3");
 //     }
 
+#include "optionmodel/ForceWriteFlags.h"
 #include "optionmodel/OptionValueText.h"
 #include "optionmodel/PersistentJob.h"
 #include "optionmodel/PersistentOption.h"
@@ -46,6 +47,13 @@ struct ItemRow {
     std::string linkedPages;
     std::string modelTypes;
     int listed = 0;
+    // Per-option check boxes and help.
+    std::string groupLabelUtf8; // column 10
+    int bulkEditBox = 0;        // column 24
+    int templateBox = 0;        // column 25
+    int commonBox = 0;          // column 26
+    int buildRole = 0;          // column 27
+    int helpId = 0;             // column 28
 };
 
 inline ItemRow Item(int controlId, std::string key = "", int controlKind = 0) {
@@ -73,12 +81,18 @@ inline std::string PageInfoFile(int pageId, const char* nameUtf8, const std::vec
         c[7] = std::to_string(item.controlId);
         c[8] = cp932::FromUtf8(item.textUtf8);
         c[9] = std::to_string(item.setText);
+        c[10] = cp932::FromUtf8(item.groupLabelUtf8);
         c[12] = std::to_string(item.controlKind);
         c[19] = std::to_string(item.showState);
         c[20] = item.jobKinds;
         c[21] = item.key;
         c[22] = std::to_string(item.listed);
         c[23] = item.colorModes;
+        c[24] = std::to_string(item.bulkEditBox);
+        c[25] = std::to_string(item.templateBox);
+        c[26] = std::to_string(item.commonBox);
+        c[27] = std::to_string(item.buildRole);
+        c[28] = std::to_string(item.helpId);
         c[29] = item.conditions;
         c[30] = item.action;
         c[31] = item.linkedPages;
@@ -142,6 +156,9 @@ protected:
     // Moves to the neighbour page as a user would, through the page list.
     static void LeavePage(hv::ui::ScriptedWindow& w) { w.ClickRow(IDC_SHEET_PAGE_LIST, 1); }
     int PageId() const { return pageId_; }
+    // The force-write flag of a key in the caller's record after OK (0 none, 1 off, 2 on).
+    int ForceWrite(const char* key) const { return ddb::GetForceWriteFlag(&record, key); }
+    void SetForceWrite(const char* key, int state) { ddb::SetForceWriteFlag(&record, key, state); }
 
     ddb::CPrintOption record;
     ddb::CPrintOptionTemplate defaults;

@@ -18,6 +18,8 @@ enum : int {
     kTrimLabel = 17005,
     kPaginationNote = 17006,
     kFixed = 17007,
+    kTitleLabel = 17008,
+    kCopiesLabel = 17009,
 };
 
 // A page as short as the base allows: one binding per option control, a check of its own.
@@ -48,9 +50,9 @@ public:
             239,
             "ＭＳ Ｐゴシック",
             9,
-            {{-1, WC_STATIC, "タイトル:", 0, 10, 12, 50, 10},
+            {{kTitleLabel, WC_STATIC, "タイトル:", 0, 10, 12, 50, 10},
              {kTitle, WC_EDIT, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 70, 10, 120, 12},
-             {-1, WC_STATIC, "部数:", 0, 10, 30, 50, 10},
+             {kCopiesLabel, WC_STATIC, "部数:", 0, 10, 30, 50, 10},
              {kCopies, WC_EDIT, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 70, 28, 40, 12},
              {kPagination, WC_BUTTON, "ページ番号を付ける", BS_AUTOCHECKBOX | WS_TABSTOP, 10, 48, 120, 12},
              {kStartNumber, WC_EDIT, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 140, 48, 40, 12},
