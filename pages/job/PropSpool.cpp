@@ -18,11 +18,6 @@ int RecordNumber(const ddb::CPrintOption* record, LPCTSTR key) {
     return record ? atoi(GetJobOptionValueText(record, key)) : 0;
 }
 
-// The sheet modes that put a force-write box beside each option control.
-bool HasForceWriteBoxes(int mode) {
-    return mode == 3 || mode == 4 || mode == 11;
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CPropSpool, CPrintOptionPropPage)
@@ -153,7 +148,7 @@ void CPropSpool::EnableSpoolOptionRadios(BOOL enable) {
     for (int id : {IDC_SPOOL_DONT_STORE, IDC_SPOOL_STORE_AFTER_PRINT, IDC_SPOOL_STORE_ONLY})
         if (CWnd* radio = GetDlgItem(id))
             radio->EnableWindow(enable);
-    if (g_pPrintOptionSheet && HasForceWriteBoxes(g_pPrintOptionSheet->GetSheetMode()))
+    if (HasForceWriteBoxes())
         if (CWnd* box = GetDlgItem(IDC_SPOOL_OPTION_GROUP + 200))
             box->ShowWindow(enable ? SW_SHOW : SW_HIDE);
 }

@@ -50,7 +50,7 @@ TEST_F(MultiModePageTest, ShowsOnlyTheCurrentModesChildAndSwitchesOnReload) {
     SetValue("PG_NUMBR", "1");
     auto sheet = MakeSheet();
     sheet->SetStartPage(PageId());
-    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow&) {
           auto* page = PageOf<CTwoModePage>(*sheet);
           ASSERT_NE(page, nullptr);
           ASSERT_EQ(page->GetModeCount(), 2);

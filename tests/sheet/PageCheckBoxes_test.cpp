@@ -305,8 +305,9 @@ TEST_F(RipTypeTest, ConfirmRipTypeAsksStepByStep) {
             EXPECT_EQ(Working("CL_PMODE"), c.pmodeAfter);
             EXPECT_EQ(Working("CL_RGBMD"), c.rgbAfter);
             EXPECT_EQ(Working("OUT_INR"), c.inrAfter);
-            if (std::string(c.cmodeAfter) == "1" && std::string(c.cmode) != "1")
+            if (std::string(c.cmodeAfter) == "1" && std::string(c.cmode) != "1") {
                 EXPECT_EQ(sheet->GetColorMode(), 1) << "the sheet follows the accepted colour mode";
+            }
             w.Click(IDCANCEL);
         });
         sheet->DoModal();
