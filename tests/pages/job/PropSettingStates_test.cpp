@@ -173,6 +173,32 @@ TEST_F(SettingStatesTest, ComingBackRefreshesThePagesThatStored) {
     sheet->DoModal();
 }
 
+// The user's place in the tree (selection, open and closed branches) outlives a refresh.
+TEST_F(SettingStatesTest, KeyboardSelectionAndFoldedBranchesSurviveARefresh) {
+    Set("PG_NUMBR", "3");
+    auto sheet = MakeSheet();
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        CPageTreeCtrl* tree = SettingsPage(*sheet)->GetTree();
+        const HTREEITEM leaf = w.TreeItem(IDC_SETTING_STATES_TREE, {"オプション", "基本", "*部数 : 3"});
+        w.SelectTreeItem(IDC_SETTING_STATES_TREE, {"オプション", "基本"});
+        w.KeyTo(IDC_SETTING_STATES_TREE, VK_DOWN);
+        EXPECT_EQ(tree->GetSelectedItem(), leaf);
+        w.KeyTo(IDC_SETTING_STATES_TREE, VK_DOWN);
+        w.KeyTo(IDC_SETTING_STATES_TREE, VK_RIGHT); // opens 用紙/ページ
+        const HTREEITEM paper = w.TreeItem(IDC_SETTING_STATES_TREE, {"オプション", "用紙/ページ"});
+        EXPECT_EQ(tree->GetSelectedItem(), paper);
+        EXPECT_TRUE(tree->GetItemState(paper, TVIS_EXPANDED) & TVIS_EXPANDED);
+        ::SendMessage(w.Handle(), WM_OPTSHEET_GOTOOPTION, 1, 0);
+        ::SendMessage(w.Handle(), WM_OPTSHEET_GOTOOPTION, 0, 0);
+        ASSERT_EQ(ActivePageId(*sheet), 0);
+        EXPECT_EQ(tree->GetSelectedItem(), paper);
+        EXPECT_TRUE(tree->GetItemState(paper, TVIS_EXPANDED) & TVIS_EXPANDED);
+        EXPECT_EQ(w.TreeItem(IDC_SETTING_STATES_TREE, {"オプション", "基本", "*部数 : 3"}), leaf);
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
+}
+
 // A double-click on a leaf goes to its page and control, on a page branch to the page; a group
 // branch above every page goes nowhere.
 TEST_F(SettingStatesTest, DoubleClicksGoToTheOptionsPage) {
