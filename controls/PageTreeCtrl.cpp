@@ -514,6 +514,8 @@ BOOL CCommonPageTreeCtrl::IsItemShownByBulkEdit(const PageInfoItem*, int) {
     return TRUE;
 }
 
+// Only the force-write view asks, which the job window never shows; the controls of another page
+// are beyond the tree's reach.
 BOOL CCommonPageTreeCtrl::IsItemEnabledOnSheet(const PageInfoItem*, int) {
     return TRUE;
 }
@@ -574,12 +576,6 @@ BOOL CPageTreeCtrl::IsItemShownByBulkEdit(const PageInfoItem* item, int pageId) 
     const WPARAM id = WPARAM((item->bulkEditBox == 1 ? item->controlId : item->bulkEditBox) + 200);
     CWnd* parent = GetParent();
     return parent && parent->SendMessage(WM_PAGETREE_ASKBULKEDIT, id, LPARAM(pageId)) != 0;
-}
-
-BOOL CPageTreeCtrl::IsItemEnabledOnSheet(const PageInfoItem* item, int value) {
-    // Only the force-write view asks, which the job window never shows; the controls of another
-    // page are not within the tree's reach.
-    return CCommonPageTreeCtrl::IsItemEnabledOnSheet(item, value);
 }
 
 BOOL CPageTreeCtrl::IsItemShownByRule(int itemIndex, int pageId, const PageInfoItem&) {

@@ -179,7 +179,6 @@ public:
     explicit CPageTreeCtrl(const CString& pageInfoPath);
 
     BOOL IsItemShownByBulkEdit(const PageInfoItem* item, int pageId) override;
-    BOOL IsItemEnabledOnSheet(const PageInfoItem* item, int value) override;
     BOOL IsItemShownByRule(int itemIndex, int pageId, const PageInfoItem& item) override;
 
     // Page branches from the tab captions; FALSE without the tab control's window.
