@@ -1,8 +1,10 @@
 #include "controls/PageListCtrl.h"
 
+#include "helpers/PageInfoTable.h"
 #include "helpers/StringHelpers.h"
 #include "platform/base/resources.h"
 #include "platform/ui/gdi.h"
+#include "resources/VarnexDialogs_Controls.h"
 
 #include <cstring>
 
@@ -12,7 +14,13 @@ controls::PageListInfoSource g_infoSource = nullptr;
 constexpr DWORD kHeaderDragDrop = 0x0010;
 
 std::vector<controls::PageListInfoEntry> PageInfo(const CString& path) {
-    return g_infoSource ? g_infoSource(path) : std::vector<controls::PageListInfoEntry>{};
+    if (g_infoSource)
+        return g_infoSource(path);
+    std::vector<controls::PageListInfoEntry> pages;
+    if (const CPageInfoTable* table = GetPageInfoTable(path))
+        for (int i = 0; i < table->GetPageCount(); ++i)
+            pages.push_back({table->GetPageCaption(i), table->GetPageId(i)});
+    return pages;
 }
 
 CString LoadText(UINT id) {
@@ -108,6 +116,7 @@ void CCommonPageListCtrl::SetupColumns() {
 }
 
 void CCommonPageListCtrl::CreateSmallImages() {
+    varnex::RegisterControlResources();
     m_imageList.DeleteImageList();
     m_iconIds.clear();
     m_imageList.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 1);

@@ -28,8 +28,8 @@ struct PageListInfoEntry {
     CString caption; // the list caption, "group::title"
     int pageId = -1;
 };
-// The sheet answers the pages of its page-information table (path as for its table: empty means
-// the table already loaded). Without a source every caption matches no page.
+// Where the page list takes the pages of its page-information table from (path as for the table:
+// empty means the table already loaded). Without a source of its own it reads the table.
 using PageListInfoSource = std::vector<PageListInfoEntry> (*)(const CString& path);
 void SetPageListInfoSource(PageListInfoSource source);
 

@@ -161,6 +161,22 @@ Picture PageIcon(std::uint32_t band) {
     return p;
 }
 
+// The settings tree's five state images on red, the see-through colour: a force-write flag that is
+// off (an empty box), one that is on (a ticked box), and three spares.
+Picture TreeStateImages() {
+    Picture p(80, 16, 0xFFFF0000);
+    for (int cell = 0; cell < 5; ++cell)
+        for (int i = 3; i < 13; ++i)
+            for (int j = 3; j < 13; ++j)
+                p.Set(cell * 16 + i, j, (i == 3 || j == 3 || i == 12 || j == 12) ? 0xFF404040 : 0xFFFFFFFF);
+    const int tick[][2] = {{5, 8}, {6, 9}, {7, 10}, {8, 9}, {9, 8}, {10, 7}};
+    for (const auto& t : tick) {
+        p.Set(16 + t[0], t[1], 0xFF006000);
+        p.Set(16 + t[0], t[1] - 1, 0xFF006000);
+    }
+    return p;
+}
+
 void RegisterPicture(UINT id, const Picture& picture) {
     if (hv::FindImageResource(kModuleName, id).data)
         return;
@@ -188,6 +204,8 @@ void RegisterControlResources() {
     const std::uint32_t bands[] = {0xFF3A6EA5, 0xFF4C9A2A, 0xFFC0392B, 0xFF8E44AD, 0xFFD68910, 0xFF17A589};
     for (std::size_t i = 0; i < std::size(pageIcons); ++i)
         RegisterPicture(pageIcons[i], PageIcon(bands[i % std::size(bands)]));
+    RegisterPicture(19113, PageIcon(0xFF707070));
+    RegisterPicture(19001, TreeStateImages());
     hv::ui::AddImageModule(kModuleName);
 }
 

@@ -13,7 +13,6 @@
 #include "optionvalues/ValueLabels.h"
 #include "sheet/PrintOptionPropPage.h"
 #include "sheet/PrintOptionPropSheet.h"
-#include "sheet/SheetPageList.h"
 
 #include <cstdio>
 
@@ -156,7 +155,7 @@ void CPrintOptionPropPage::ResetModelState() {
 
 void CPrintOptionPropPage::CreateDefaultButton() {
     CPrintOptionPropSheet* sheet = Sheet();
-    CSheetPageList* list = sheet ? sheet->GetPageList() : nullptr;
+    CPageListCtrl* list = sheet ? sheet->GetPageList() : nullptr;
     if ((m_defaultButton && m_defaultButton->m_hWnd) || !list || !list->m_hWnd || !m_hWnd)
         return;
     CRect page;

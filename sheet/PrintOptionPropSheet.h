@@ -17,10 +17,10 @@
 #include "platform/ui/afxwin.h"
 #include "platform/ui/gdi.h"
 #include "controls/OptionControlSheet.h"
+#include "controls/PageListCtrl.h"
 #include "sheet/PageInfoTable.h"
 #include "sheet/SheetLayout.h"
 #include "sheet/SheetMessages.h"
-#include "sheet/SheetPageList.h"
 #include "sheet/SheetPages.h"
 
 #include <array>
@@ -218,7 +218,7 @@ public:
     const std::vector<std::pair<int, CString>>& GetWatermarkNames() const { return m_watermarkNames; }
     const std::vector<std::pair<int, CString>>& GetFormNames() const { return m_formNames; }
     const std::vector<std::pair<int, CString>>& GetUserNames() const { return m_userNames; }
-    CSheetPageList* GetPageList() const { return m_pageList.get(); }
+    CPageListCtrl* GetPageList() const { return m_pageList.get(); }
     CFont* GetSheetFont() { return m_font.GetSafeHandle() ? &m_font : nullptr; }
     CRect GetTabRect() const { return m_tabRect; }
     const CPageInfoTable* GetTable() const;
@@ -296,7 +296,7 @@ protected:
     int m_pageListOffset = 0;
     int m_pageListWidth = 230;
     CRect m_tabRect;
-    std::unique_ptr<CSheetPageList> m_pageList;
+    std::unique_ptr<CPageListCtrl> m_pageList;
     int m_selectedTabIndex = 0;
     bool m_busy = false;
     int m_currentTabIndex = -1;

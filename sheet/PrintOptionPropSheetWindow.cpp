@@ -29,6 +29,17 @@ std::vector<HWND> Children(HWND parent) {
     return children;
 }
 
+// The layout family's pages share the page list's row of the first of them.
+int RowTabOf(const SheetPositions& positions, int tab) {
+    if (!CPageInfoTable::IsLayoutFamilyPage(positions.PageIdAtTabIndex(tab)))
+        return tab;
+    int first = tab;
+    for (int kind = 0; kind < 4; ++kind)
+        if (const int t = positions.TabIndexOfLayoutKind(kind); t >= 0 && t < first)
+            first = t;
+    return first;
+}
+
 void MoveBy(HWND parent, HWND child, int dx, int dy, int grow = 0) {
     const CRect r = RectInParent(parent, child);
     ::MoveWindow(child, r.left + dx, r.top + dy, r.Width(), r.Height() + grow, FALSE);
@@ -68,7 +79,7 @@ BOOL CPrintOptionPropSheet::OnInitDialog() {
         return FALSE;
     m_pageList->SetFocus();
     m_busy = true;
-    m_pageList->SelectPage(m_selectedTabIndex);
+    m_pageList->SelectPage(RowTabOf(Positions(), m_selectedTabIndex));
     m_busy = false;
     // The pages leave the start page's group captions to the sheet.
     if (CPrintOptionPropPage* start = m_startPageId != -1 ? GetPage(m_startPageId) : nullptr)
@@ -173,16 +184,14 @@ BOOL CPrintOptionPropSheet::CreatePageList() {
     }
     list.top = expand.bottom + 4;
     if (!m_pageList)
-        m_pageList = std::make_unique<CSheetPageList>();
-    const BOOL created =
-        m_pageList->CreateEx(WS_EX_CLIENTEDGE | WS_EX_NOPARENTNOTIFY, WC_LISTVIEW, "PageList",
-                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
-                                 LVS_OWNERDRAWFIXED | LVS_NOCOLUMNHEADER | LVS_NOSORTHEADER,
-                             list, this, IDC_SHEET_PAGE_LIST);
+        m_pageList = std::make_unique<CPageListCtrl>();
+    const BOOL created = m_pageList->CreateEx(WS_EX_CLIENTEDGE | WS_EX_NOPARENTNOTIFY, WC_LISTVIEW, "PageList",
+                                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL |
+                                                  LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED | LVS_NOSORTHEADER,
+                                              list, this, IDC_SHEET_PAGE_LIST);
     if (created) {
         if (CFont* font = GetSheetFont())
             m_pageList->SetFont(font);
-        m_pageList->InsertColumn(0, "", LVCFMT_LEFT, list.Width() - 4);
         // The list follows the two buttons in the tab order and comes before the pages.
         ::SetWindowPos(m_expandButton.m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         ::SetWindowPos(m_collapseButton.m_hWnd, m_expandButton.m_hWnd, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
@@ -200,7 +209,7 @@ BOOL CPrintOptionPropSheet::FillPageList() {
                      : m_pageListFlag ? -1
                                       : 0;
     m_busy = true;
-    const BOOL filled = m_pageList->FillFromTabCtrl(GetTabControl(), flag);
+    const BOOL filled = m_pageList->BuildFromTabs(GetTabControl(), flag);
     m_busy = false;
     return filled;
 }
@@ -265,8 +274,9 @@ BOOL CPrintOptionPropSheet::OnPageListChanging(NMLISTVIEW* change) {
         }
         return FALSE;
     }
-    PageListRowData row;
-    const int wanted = m_pageList && m_pageList->GetPageEntry(change->iItem, row) ? row.pagePosition : -1;
+    controls::PageListRowData row;
+    const int wanted =
+        m_pageList && m_pageList->GetPageEntry(row, int(m_pageList->GetItemData(change->iItem))) ? row.pageIndex : -1;
     const SheetPositions positions = Positions();
     int tab = wanted;
     const bool family = CPageInfoTable::IsLayoutFamilyPage(positions.PageIdAtTabIndex(wanted)) != FALSE;
@@ -287,7 +297,7 @@ BOOL CPrintOptionPropSheet::OnPageListChanging(NMLISTVIEW* change) {
         m_refused = false;
     }
     if (m_currentTabIndex >= 0)
-        m_pageList->SelectPage(m_currentTabIndex);
+        m_pageList->SelectPage(RowTabOf(positions, m_currentTabIndex));
     m_pageList->SetFocus();
     PostMessage(kClearRefusedMessage);
     if (auto* active = dynamic_cast<CPrintOptionPropPage*>(GetActivePage()); active && active->m_hWnd)
@@ -325,14 +335,14 @@ BOOL CPrintOptionPropSheet::PreTranslateMessage(MSG* msg) {
         const SheetPositions positions = Positions();
         const int old = m_selectedTabIndex;
         // Any page of the layout family stands on the family's one row.
-        int next = m_pageList->GetNextPageId(m_selectedTabIndex);
+        int next = m_pageList->GetNextPageId(RowTabOf(positions, m_selectedTabIndex));
         if (CPageInfoTable::IsLayoutFamilyPage(positions.PageIdAtTabIndex(next)))
             next = positions.TabIndexOfLayoutKind(GetRecordLayoutKind(&m_working));
         if (SelectPage(next)) {
             ShowHiddenActivePage();
             m_currentTabIndex = next;
             m_busy = true;
-            m_pageList->SelectPage(next);
+            m_pageList->SelectPage(RowTabOf(positions, next));
             m_busy = false;
         } else {
             m_selectedTabIndex = old;
@@ -388,7 +398,7 @@ LRESULT CPrintOptionPropSheet::WindowProc(UINT message, WPARAM wParam, LPARAM lP
         return TRUE;
     case WM_OPTSHEET_GOTOOPTION:
         if (m_pageList)
-            m_pageList->SelectPage(int(wParam));
+            m_pageList->SelectPage(RowTabOf(Positions(), int(wParam)));
         if (auto* active = dynamic_cast<CPrintOptionPropPage*>(GetActivePage()))
             active->FocusOptionControl(int(lParam));
         return 0;

@@ -1,12 +1,12 @@
 #include "pages/job/JobPages.h"
 
-#include "pages/job/PropMemo.h"
-#include "pages/job/PropSpool.h"
-#include "pages/job/PropUserInfo2.h"
 #include "pages/job/PropGraphics.h"
 #include "pages/job/PropImpositionPagination.h"
+#include "pages/job/PropMemo.h"
+#include "pages/job/PropSettingStates.h"
+#include "pages/job/PropSpool.h"
+#include "pages/job/PropUserInfo2.h"
 #include "sheet/SheetPages.h"
-#include <memory>
 
 #include <memory>
 
@@ -19,6 +19,7 @@ template <class Page> std::unique_ptr<CPrintOptionPropPage> MakePage(const Sheet
 } // namespace
 
 void RegisterJobPages() {
+    SetSheetPageFactory(SheetPageSlot::SettingStates, &CPropSettingStates::Make);
     SetSheetPageFactory(SheetPageSlot::Graphics, &MakePage<CPropGraphics>);
     SetSheetPageFactory(SheetPageSlot::ImpositionPagination, &MakePage<CPropImpositionPagination>);
     SetSheetPageFactory(SheetPageSlot::Spool, &MakePage<CPropSpool>);

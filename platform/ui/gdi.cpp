@@ -347,6 +347,8 @@ LONG FontHeight(HFONT font) {
 
 DWORD GetSysColor(int index) {
     switch (index) {
+    case COLOR_SCROLLBAR:
+        return RGB(200, 200, 200);
     case COLOR_BACKGROUND:
         return RGB(0, 0, 0);
     case COLOR_WINDOW:

@@ -119,6 +119,7 @@ struct TEXTMETRIC {
 };
 constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;
+constexpr int COLOR_SCROLLBAR = 0;
 constexpr int COLOR_BACKGROUND = 1;
 constexpr int COLOR_WINDOW = 5;
 constexpr int COLOR_WINDOWTEXT = 8;

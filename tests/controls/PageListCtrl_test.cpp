@@ -1,6 +1,7 @@
 #include "ControlsTest.h"
 
 #include "controls/PageListCtrl.h"
+#include "platform/ui/paint.h"
 
 namespace controls_test {
 namespace {
@@ -197,6 +198,36 @@ TEST_F(PageListTest, ExpandAndCollapseAllAndSelectInsideACollapsedGroup) {
     EXPECT_EQ(Selected(), 3);
     host->list.ExpandAllGroups(TRUE);
     EXPECT_EQ(Shown().size(), 8u);
+}
+
+TEST_F(PageListTest, EveryPaintDrawsTheTrianglesAndIcons) {
+    // Symptom: the images were drawn only when the clip region came out complex, so a plain paint
+    // showed rows without their triangle or icon.
+    BuildSample();
+    const HIMAGELIST triangles = host->list.GetImageList(LVSIL_STATE)->GetSafeHandle();
+    const HIMAGELIST icons = host->list.GetImageList(LVSIL_SMALL)->GetSafeHandle();
+    int wantTriangles = 0;
+    int wantIcons = 0;
+    for (int i = 0; i < host->list.GetItemCount(); ++i) {
+        wantTriangles += (host->list.GetItemState(i, LVIS_STATEIMAGEMASK) & LVIS_STATEIMAGEMASK) != 0;
+        LVITEM lv;
+        lv.mask = LVIF_IMAGE;
+        lv.iItem = i;
+        host->list.GetItem(&lv);
+        wantIcons += lv.iImage >= 0;
+    }
+    ASSERT_GT(wantTriangles, 0);
+    ASSERT_GT(wantIcons, 0);
+    for (int paint = 0; paint < 2; ++paint) {
+        int gotTriangles = 0;
+        int gotIcons = 0;
+        for (const hv::ui::DrawOp& op : hv::ui::PaintWindow(host->list.m_hWnd)) {
+            gotTriangles += op.kind == hv::ui::DrawOp::Image && op.list == triangles;
+            gotIcons += op.kind == hv::ui::DrawOp::Image && op.list == icons;
+        }
+        EXPECT_EQ(gotTriangles, wantTriangles) << paint;
+        EXPECT_EQ(gotIcons, wantIcons) << paint;
+    }
 }
 
 TEST_F(PageListTest, TheColumnWidthCannotBeDragged) {

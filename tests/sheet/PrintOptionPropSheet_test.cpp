@@ -76,32 +76,28 @@ TEST_P(SheetModes, WalksEveryPageByTheListAndByKeyboard) {
     std::vector<int> keyed;
     int sheetHeight = 0;
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        CSheetPageList* list = sheet->GetPageList();
+        CPageListCtrl* list = sheet->GetPageList();
         ASSERT_NE(list, nullptr);
         EXPECT_FALSE(::IsWindowVisible(w.Item(AFX_IDC_TAB_CONTROL)));
         const CRect listRect = InSheet(w.Handle(), list->m_hWnd);
         EXPECT_EQ(listRect.left, sheet->GetTabRect().left);
         for (int row = 0; row < list->GetItemCount(); ++row) {
             w.ClickRow(IDC_SHEET_PAGE_LIST, row);
-            PageListRowData data;
-            ASSERT_TRUE(list->GetPageEntry(row, data));
+            controls::PageListRowData data;
+            ASSERT_TRUE(list->GetPageEntry(data, int(list->GetItemData(row))));
             EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), row);
-            if (data.pagePosition < 0) {
-                // A group row hides the page and leaves none current.
-                EXPECT_EQ(ActivePageId(*sheet), -1) << row;
-                EXPECT_EQ(sheet->GetCurrentTabIndex(), -1);
-                continue;
-            }
             const int id = ActivePageId(*sheet);
             clicked.push_back(id);
             const CRect page = InSheet(w.Handle(), sheet->GetActivePage()->m_hWnd);
             EXPECT_GE(page.left, listRect.right) << "page " << id << " lies under the list";
         }
-        w.ClickRow(IDC_SHEET_PAGE_LIST, 2);
+        w.ClickRow(IDC_SHEET_PAGE_LIST, 1);
         for (std::size_t i = 0; i < c.listedPages.size(); ++i) {
             w.Key(VK_TAB, true);
             keyed.push_back(ActivePageId(*sheet));
-            EXPECT_EQ(list->FindRowOfPage(sheet->GetCurrentTabIndex()), list->GetNextItem(-1, LVNI_SELECTED));
+            controls::PageListRowData data;
+            ASSERT_TRUE(list->GetPageEntry(data, int(list->GetItemData(list->GetNextItem(-1, LVNI_SELECTED)))));
+            EXPECT_EQ(data.pageIndex, sheet->GetCurrentTabIndex());
         }
         CRect window;
         ::GetWindowRect(w.Handle(), &window);
@@ -186,8 +182,8 @@ TEST_F(SheetTest, TablePositionTabIndexAndListPositionStayApart) {
     SetOptionValueText(sheet->GetWorkingRecord(), "1", "RPT_RPTP", 1);
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         EXPECT_EQ(ActivePageId(*sheet), 36);
-        EXPECT_EQ(sheet->GetPageList()->GetNextItem(-1, LVNI_SELECTED), 2);
-        w.ClickRow(IDC_SHEET_PAGE_LIST, 1);
+        EXPECT_EQ(sheet->GetPageList()->GetNextItem(-1, LVNI_SELECTED), 1);
+        w.ClickRow(IDC_SHEET_PAGE_LIST, 0);
         EXPECT_EQ(ActivePageId(*sheet), 17);
         w.Click(IDCANCEL);
     });
@@ -215,23 +211,23 @@ TEST_F(SheetTest, PageThatRefusesToBeLeftKeepsItsRowAndGetsTheFocusBack) {
     SetSheetPageFactory(SheetPageSlot::Spool, &MakeNumberPage);
     auto sheet = MakeSheet(SheetModeDrop);
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-          w.ClickRow(IDC_SHEET_PAGE_LIST, 5);
+          w.ClickRow(IDC_SHEET_PAGE_LIST, 3);
           ASSERT_EQ(ActivePageId(*sheet), 10);
           w.SetText(kNumberEdit, "0");
-          w.ClickRow(IDC_SHEET_PAGE_LIST, 6);
+          w.ClickRow(IDC_SHEET_PAGE_LIST, 4);
           EXPECT_EQ(ActivePageId(*sheet), 10);
-          EXPECT_EQ(sheet->GetPageList()->GetNextItem(-1, LVNI_SELECTED), 5);
+          EXPECT_EQ(sheet->GetPageList()->GetNextItem(-1, LVNI_SELECTED), 3);
           EXPECT_EQ(sheet->GetPageList()->GetSelectedCount(), 1u);
           w.Key(VK_TAB, true);
           EXPECT_EQ(ActivePageId(*sheet), 10);
-          w.ClickRow(IDC_SHEET_PAGE_LIST, 0); // a group row: the page refuses to hide
+          w.ClickRow(IDC_SHEET_PAGE_LIST, 0); // the layout family's row
           EXPECT_EQ(ActivePageId(*sheet), 10);
       }).Then([&](hv::ui::ScriptedWindow& w) {
         EXPECT_EQ(::GetFocus(), w.Item(kNumberEdit));
         w.SetText(kNumberEdit, "7");
-        w.ClickRow(IDC_SHEET_PAGE_LIST, 6);
+        w.ClickRow(IDC_SHEET_PAGE_LIST, 4);
         EXPECT_EQ(ActivePageId(*sheet), 16);
-        EXPECT_EQ(sheet->GetPageList()->GetNextItem(-1, LVNI_SELECTED), 6);
+        EXPECT_EQ(sheet->GetPageList()->GetNextItem(-1, LVNI_SELECTED), 4);
         EXPECT_EQ(sheet->GetPageList()->GetSelectedCount(), 1u);
         w.Click(IDCANCEL);
     });
@@ -246,9 +242,9 @@ TEST_F(SheetTest, OkCopiesTheWorkingRecordBackAndCancelLeavesTheCallersRecord) {
     for (const int answer : {IDCANCEL, IDOK}) {
         auto sheet = MakeSheet(SheetModeDrop);
         ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-            w.ClickRow(IDC_SHEET_PAGE_LIST, 5);
+            w.ClickRow(IDC_SHEET_PAGE_LIST, 3);
             w.SetText(kNumberEdit, "7");
-            w.ClickRow(IDC_SHEET_PAGE_LIST, 2);
+            w.ClickRow(IDC_SHEET_PAGE_LIST, 1);
             EXPECT_EQ(GetOptionValueText(sheet->GetWorkingRecord(), "PG_NUMBR"), "7");
             w.Click(answer);
         });
@@ -266,22 +262,42 @@ TEST_F(SheetTest, OkCopiesTheWorkingRecordBackAndCancelLeavesTheCallersRecord) {
 }
 
 TEST_F(SheetTest, ExpandAndCollapseButtonsFoldEveryGroup) {
-    auto sheet = MakeSheet(SheetModeDrop);
+    // The basic page heads a group of two pages; the information pages come after it.
+    std::string pages;
+    int order = 10;
+    for (const auto& [id, caption] : std::vector<std::pair<int, const char*>>{{36, "オプション::基本"},
+                                                                              {3, "オプション::基本::用紙/ページ"},
+                                                                              {10, "オプション::基本::出力方法"},
+                                                                              {16, "オプション::プリント位置"},
+                                                                              {2, "情報::情報"},
+                                                                              {1, "情報::ジョブ情報"}}) {
+        const std::string name = cp932::FromUtf8(caption).substr(cp932::FromUtf8(caption).rfind("::") + 2);
+        pages += "P\t" + name + "\t" + std::to_string(id) + "\t0\t" + cp932::FromUtf8(caption) + "\t" +
+                 std::to_string(order += 10) + "\t0\t16600\n";
+    }
+    auto sheet = MakeSheet(SheetModeDrop, tmp.Write("grouped", pages));
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        CSheetPageList* list = sheet->GetPageList();
-        EXPECT_EQ(list->GetItemCount(), 10);
+        CPageListCtrl* list = sheet->GetPageList();
+        EXPECT_EQ(list->GetItemCount(), 6);
         w.Click(IDC_SHEET_COLLAPSE);
-        EXPECT_EQ(list->GetItemCount(), 2);
+        EXPECT_EQ(list->GetItemCount(), 4);
         w.Click(IDC_SHEET_EXPAND);
-        EXPECT_EQ(list->GetItemCount(), 10);
+        EXPECT_EQ(list->GetItemCount(), 6);
         EXPECT_EQ(w.TextUtf8(IDC_SHEET_EXPAND), "展開する");
         EXPECT_EQ(w.TextUtf8(IDC_SHEET_COLLAPSE), "たたむ");
-        // Ctrl+Tab from the first page reaches the basic page in its collapsed group, and opens it.
+        // Ctrl+Tab from the group's head reaches the first page in its collapsed group, and opens it.
+        w.ClickRow(IDC_SHEET_PAGE_LIST, 0);
         w.Click(IDC_SHEET_COLLAPSE);
         w.Key(VK_TAB, true);
-        EXPECT_EQ(ActivePageId(*sheet), 36);
-        EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), 2);
-        EXPECT_EQ(list->FindRowOfPage(4), 2);
+        EXPECT_EQ(ActivePageId(*sheet), 3);
+        EXPECT_EQ(list->GetItemCount(), 6);
+        EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), 1);
+        // Symptom: with a group collapsed, Ctrl+Tab from a page below it went back to the first page.
+        w.ClickRow(IDC_SHEET_PAGE_LIST, 4);
+        ASSERT_EQ(ActivePageId(*sheet), 2);
+        w.Click(IDC_SHEET_COLLAPSE);
+        w.Key(VK_TAB, true);
+        EXPECT_EQ(ActivePageId(*sheet), 1);
         w.Click(IDCANCEL);
     });
     sheet->DoModal();
@@ -368,14 +384,10 @@ TEST_F(SheetTest, ShippedDropFileGivesEveryListedPageARow) {
     sheet->SetStartPage(36);
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         EXPECT_EQ(ActivePageId(*sheet), 36);
-        CSheetPageList* list = sheet->GetPageList();
+        CPageListCtrl* list = sheet->GetPageList();
         std::vector<int> tabs;
-        for (int row = 0; row < list->GetItemCount(); ++row) {
-            PageListRowData data;
-            list->GetPageEntry(row, data);
-            if (data.pagePosition >= 0)
-                tabs.push_back(data.pagePosition);
-        }
+        for (const controls::PageListRowData& row : list->Rows())
+            tabs.push_back(row.pageIndex);
         // One row per page, the layout family's four pages on one.
         EXPECT_EQ(int(tabs.size()), sheet->GetPageCount() - 3);
         w.Click(IDOK);

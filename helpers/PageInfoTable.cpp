@@ -1,4 +1,4 @@
-#include "sheet/PageInfoTable.h"
+#include "helpers/PageInfoTable.h"
 
 #include "helpers/CSVReader.h"
 #include "helpers/StringHelpers.h"

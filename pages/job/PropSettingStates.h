@@ -1,0 +1,56 @@
+#pragma once
+// The settings page: a page without option controls that fills its area with the settings tree.
+// The tree shows every other page of the sheet with the options in effect there; each activation
+// brings the leaves of the pages that may have changed up to date, and a double-click on a leaf
+// takes the user to its option.
+
+#include "controls/PageTreeCtrl.h"
+#include "sheet/PrintOptionPropPage.h"
+#include "sheet/SheetPages.h"
+
+#include <memory>
+
+constexpr UINT IDD_PROP_SETTING_STATES = 16000;
+constexpr UINT IDC_SETTING_STATES_TREE = 16743;
+
+class CPropSettingStates : public CPrintOptionPropPage {
+public:
+    CPropSettingStates();
+    ~CPropSettingStates() override;
+    static std::unique_ptr<CPrintOptionPropPage> Make(const SheetPageSlotInfo& slot);
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    BOOL OnKillActive() override;
+    void LoadControlsFromRecord() override {}
+    void StoreControlsToRecord(ddb::CPrintOption*) override {}
+    void RefreshFromCapabilities() override;
+    void OnReloaded() override { AfterReload(); }
+
+    virtual BOOL CreateTree();
+    virtual void FeedChoiceTexts();
+    virtual BOOL BuildTreeFromTabs();
+    virtual BOOL RefreshTree();
+    virtual void PlaceTree();
+    // Sends the sheet to the item's option: the page of the nearest branch that names a page, and
+    // the item's control when the item is a leaf.
+    virtual void GoToItem(HTREEITEM item);
+    virtual BOOL AnswerBulkEditQuery(WPARAM boxId, int pageId);
+    virtual void RefreshChoiceTexts();
+    virtual BOOL IsItemInEffect(int itemIndex, int pageId);
+    virtual void AfterReload();
+
+    CPageTreeCtrl* GetTree() const { return m_pTree.get(); }
+
+protected:
+    LRESULT OnTreeItemDblClk(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTreeAskBulkEdit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTreeAskShowItem(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+    std::unique_ptr<CPageTreeCtrl> m_pTree;
+    BOOL m_bRebuildAll = TRUE;
+    int m_nStateImageSwitch = 0;
+    BOOL m_bRecreate = FALSE;
+    int m_nLastColorMode = -1;
+};

@@ -1,0 +1,224 @@
+#include "pages/job/PropSettingStates.h"
+
+#include "optionmodel/OptionValueText.h"
+#include "platform/base/cp932.h"
+#include "platform/ui/scripted.h"
+#include "platform/ui/user.h"
+#include "resources/VarnexDialogs_Controls.h"
+#include "resources/VarnexStrings.h"
+#include "sheet/PrintOptionPropSheet.h"
+#include "sheet/SheetPages.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A page of the fixture file with its listed items (control id, UTF-8 label, key).
+struct Item {
+    int control;
+    const char* label;
+    const char* key;
+};
+struct Page {
+    int id;
+    const char* name;
+    const char* caption;
+    std::vector<Item> items;
+};
+
+const std::vector<Page>& FixturePages() {
+    static const std::vector<Page> pages = {
+        {0, "設定一覧", "オプション::設定一覧", {}},
+        {36, "基本", "オプション::基本", {{16600, "部数：", "PG_NUMBR"}}},
+        {3, "用紙/ページ", "オプション::用紙/ページ", {{16610, "ページ範囲：", "PG_PAGES"}}},
+        {10, "出力方法", "オプション::出力方法", {{16620, "オフセット：", "OUT_OFST"}}},
+        {40, "レイアウト", "オプション::レイアウト", {{16630, "割付：", "OUT_NUP"}}},
+        {29, "面付け", "オプション::レイアウト", {{16640, "面付け：", "OUT_IMPO"}}},
+        {11, "小冊子", "オプション::レイアウト", {{16650, "小冊子：", "OUT_BKLP"}}},
+        {17, "リピート", "オプション::レイアウト", {}},
+        {1, "ジョブ情報", "情報::ジョブ情報", {}},
+    };
+    return pages;
+}
+
+std::string FixtureFile() {
+    std::string text;
+    int order = 10;
+    for (const Page& page : FixturePages()) {
+        const std::string head = "P\t" + cp932::FromUtf8(page.name) + "\t" + std::to_string(page.id) + "\t0\t" +
+                                 cp932::FromUtf8(page.caption) + "\t" + std::to_string(order += 10);
+        if (page.items.empty())
+            text += head + "\n";
+        for (const Item& item : page.items) {
+            std::vector<std::string> c(33);
+            c[7] = std::to_string(item.control);
+            c[8] = cp932::FromUtf8(item.label);
+            c[19] = "1";
+            c[21] = item.key;
+            c[22] = "1";
+            std::string row = head;
+            for (std::size_t i = 6; i < c.size(); ++i)
+                row += "\t" + c[i];
+            text += row + "\n";
+        }
+    }
+    return text;
+}
+
+class SettingStatesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        varnex::RegisterVarnexStrings();
+        varnex::RegisterControlResources();
+        hv::SetResourceModule(varnex::kModuleName);
+        SetSheetPageFactory(SheetPageSlot::SettingStates, &CPropSettingStates::Make);
+        path = tmp.Write("pages", FixtureFile());
+    }
+    void TearDown() override {
+        SetSheetPageFactory(SheetPageSlot::SettingStates, nullptr);
+        DeletePageInfoTable();
+        hv::ui::ResetWindowTableForTesting();
+    }
+    std::unique_ptr<CPrintOptionPropSheet> MakeSheet() {
+        auto sheet = std::make_unique<CPrintOptionPropSheet>(cp932::FromUtf8("印刷設定").c_str(), 0, 1, path.c_str(),
+                                                             nullptr, 0, 0);
+        sheet->SetupForPrintOption(0, &record, &defaults, &job, 1, types, 1, nullptr, nullptr, 1, 0);
+        return sheet;
+    }
+    static CPropSettingStates* SettingsPage(CPrintOptionPropSheet& sheet) {
+        return dynamic_cast<CPropSettingStates*>(sheet.GetPage(0));
+    }
+    // The tree as lines: two blanks per level and the text.
+    static std::vector<std::string> Lines(CTreeCtrl& tree) {
+        std::vector<std::string> out;
+        Walk(tree, tree.GetRootItem(), 0, out);
+        return out;
+    }
+    static void Walk(CTreeCtrl& tree, HTREEITEM item, int level, std::vector<std::string>& out) {
+        for (; item; item = tree.GetNextSiblingItem(item)) {
+            out.push_back(std::string(std::size_t(level) * 2, ' ') + cp932::ToUtf8(tree.GetItemText(item).view()));
+            Walk(tree, tree.GetChildItem(item), level + 1, out);
+        }
+    }
+    static int ActivePageId(CPrintOptionPropSheet& sheet) {
+        auto* page = dynamic_cast<CPrintOptionPropPage*>(sheet.GetActivePage());
+        return page ? page->GetPageInfoEntry().pageId : -1;
+    }
+    void Set(const char* key, const char* value) { SetOptionValueText(&record, value, key, 1); }
+
+    hv::testing::TempFolder tmp;
+    std::string path;
+    ddb::CPrintOption record;
+    ddb::CPrintOptionTemplate defaults;
+    ddb::CJobInfo job;
+    int types[1] = {20};
+    hv::ui::ScriptedDriver ui;
+};
+
+// The summary of a record with options set on several pages, shown the first time the page opens.
+TEST_F(SettingStatesTest, FirstShowingListsEveryPageWithItsLeaves) {
+    Set("PG_NUMBR", "3");
+    Set("OUT_OFST", "1");
+    Set("OUT_IMPO", "1");
+    Set("OUT_NUP", "2");
+    auto sheet = MakeSheet();
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        CPageTreeCtrl* tree = SettingsPage(*sheet)->GetTree();
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(::GetDlgCtrlID(tree->m_hWnd), int(IDC_SETTING_STATES_TREE));
+        // With imposition chosen, the layout branch shows the imposition page's leaves only.
+        EXPECT_EQ(Lines(*tree),
+                  (std::vector<std::string>{"オプション", "  設定一覧", "  基本", "    *部数 : 3", "  用紙/ページ",
+                                            "    ページ範囲 : ", "  出力方法", "    *オフセット : １部ごと",
+                                            "  レイアウト", "    *面付け : する", "情報"}));
+        // A branch with a changed leaf is open.
+        const HTREEITEM basic = w.TreeItem(IDC_SETTING_STATES_TREE, {"オプション", "基本"});
+        EXPECT_TRUE(tree->GetItemState(basic, TVIS_EXPANDED) & TVIS_EXPANDED);
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
+}
+
+// Coming back after another page stored its values updates that page's leaves only; a reload
+// rebuilds every page.
+TEST_F(SettingStatesTest, ComingBackRefreshesThePagesThatStored) {
+    auto sheet = MakeSheet();
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        CPageTreeCtrl* tree = SettingsPage(*sheet)->GetTree();
+        ddb::CPrintOption* working = sheet->GetWorkingRecord();
+        auto leafOf = [&](const char* page) {
+            const HTREEITEM branch = w.TreeItem(IDC_SETTING_STATES_TREE, {"オプション", page});
+            return cp932::ToUtf8(tree->GetItemText(tree->GetChildItem(branch)).view());
+        };
+        const std::string copies = leafOf("基本");
+        const std::string offset = leafOf("出力方法");
+        ::SendMessage(w.Handle(), WM_OPTSHEET_GOTOOPTION, 1, 0); // the basic page
+        ASSERT_EQ(ActivePageId(*sheet), 36);
+        SetOptionValueText(working, "5", "PG_NUMBR", 1);
+        SetOptionValueText(working, "1", "OUT_OFST", 1); // not through its page: not stored
+        ::SendMessage(w.Handle(), WM_OPTSHEET_GOTOOPTION, 0, 0);
+        ASSERT_EQ(ActivePageId(*sheet), 0);
+        EXPECT_EQ(leafOf("基本"), "*部数 : 5");
+        EXPECT_NE(leafOf("基本"), copies);
+        EXPECT_EQ(leafOf("出力方法"), offset);
+        // A reload of the page rebuilds every page.
+        SettingsPage(*sheet)->SendMessage(WM_OPTPAGE_RELOAD);
+        EXPECT_EQ(leafOf("出力方法"), "*オフセット : １部ごと");
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
+}
+
+// The user's place in the tree (selection, open and closed branches) outlives a refresh.
+TEST_F(SettingStatesTest, KeyboardSelectionAndFoldedBranchesSurviveARefresh) {
+    Set("PG_NUMBR", "3");
+    auto sheet = MakeSheet();
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        CPageTreeCtrl* tree = SettingsPage(*sheet)->GetTree();
+        const HTREEITEM leaf = w.TreeItem(IDC_SETTING_STATES_TREE, {"オプション", "基本", "*部数 : 3"});
+        w.SelectTreeItem(IDC_SETTING_STATES_TREE, {"オプション", "基本"});
+        w.KeyTo(IDC_SETTING_STATES_TREE, VK_DOWN);
+        EXPECT_EQ(tree->GetSelectedItem(), leaf);
+        w.KeyTo(IDC_SETTING_STATES_TREE, VK_DOWN);
+        w.KeyTo(IDC_SETTING_STATES_TREE, VK_RIGHT); // opens 用紙/ページ
+        const HTREEITEM paper = w.TreeItem(IDC_SETTING_STATES_TREE, {"オプション", "用紙/ページ"});
+        EXPECT_EQ(tree->GetSelectedItem(), paper);
+        EXPECT_TRUE(tree->GetItemState(paper, TVIS_EXPANDED) & TVIS_EXPANDED);
+        ::SendMessage(w.Handle(), WM_OPTSHEET_GOTOOPTION, 1, 0);
+        ::SendMessage(w.Handle(), WM_OPTSHEET_GOTOOPTION, 0, 0);
+        ASSERT_EQ(ActivePageId(*sheet), 0);
+        EXPECT_EQ(tree->GetSelectedItem(), paper);
+        EXPECT_TRUE(tree->GetItemState(paper, TVIS_EXPANDED) & TVIS_EXPANDED);
+        EXPECT_EQ(w.TreeItem(IDC_SETTING_STATES_TREE, {"オプション", "基本", "*部数 : 3"}), leaf);
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
+}
+
+// A double-click on a leaf goes to its page and control, on a page branch to the page; a group
+// branch above every page goes nowhere.
+TEST_F(SettingStatesTest, DoubleClicksGoToTheOptionsPage) {
+    Set("PG_NUMBR", "3");
+    auto sheet = MakeSheet();
+    std::vector<int> pages;
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        w.DoubleClickTreeItem(IDC_SETTING_STATES_TREE, {"オプション", "基本", "*部数 : 3"});
+        pages.push_back(ActivePageId(*sheet));
+        ::SendMessage(w.Handle(), WM_OPTSHEET_GOTOOPTION, 0, 0);
+        w.DoubleClickTreeItem(IDC_SETTING_STATES_TREE, {"オプション", "出力方法"});
+        pages.push_back(ActivePageId(*sheet));
+        ::SendMessage(w.Handle(), WM_OPTSHEET_GOTOOPTION, 0, 0);
+        // Symptom: the walk up from a top-level group branch ran past the top.
+        w.DoubleClickTreeItem(IDC_SETTING_STATES_TREE, {"オプション"});
+        pages.push_back(ActivePageId(*sheet));
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
+    EXPECT_EQ(pages, (std::vector<int>{36, 10, 0}));
+}
+
+} // namespace
