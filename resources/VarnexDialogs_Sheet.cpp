@@ -4,6 +4,7 @@
 #include "resources/VarnexDialogs_Sheet.h"
 
 #include "platform/ui/afxwin.h"
+#include "resources/VarnexPages_PropInfo.h"
 #include "resources/VarnexStrings.h"
 
 namespace varnex {
@@ -22,7 +23,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16003, "グラフィックス", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16004, "PreRIP", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16005, "排出/フィニッシング/両面", kPageStyle, 0, 0, 375, 334, kPageFont, 9, {}},
-    {16006, "ジョブ情報", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16007, "用紙/ページ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16008, "用紙挿入", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16009, "出力方法", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
@@ -39,7 +39,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16027, "差込印刷", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16036, "RIP", kPageStyle, 0, 0, 295, 343, kPageFont, 9, {}},
     {16037, "リピートプリント", kPageStyle, 0, 0, 295, 345, kPageFont, 9, {}},
-    {16038, "情報", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16040, "ページ番号", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16041, "面付け(ページ番号)", kPageStyle, 0, 0, 295, 209, kPageFont, 9, {}},
     {16046, "面付け", kPageStyle, 0, 0, 363, 351, kPageFont, 9, {}},
@@ -60,6 +59,7 @@ const hv::DialogTemplate kPageTemplates[] = {
 
 void RegisterSheetPageTemplates() {
     hv::RegisterDialogTemplates(kModuleName, hv::kLanguageJapanese, kPageTemplates);
+    RegisterPropInfoPageResources();
 }
 
 } // namespace varnex
