@@ -9,6 +9,7 @@
 #include "resources/VarnexPages_Memo.h"
 #include "resources/VarnexPages_Spool.h"
 #include "resources/VarnexPages_UserInfo2.h"
+#include "resources/VarnexPages_PropInfo.h"
 #include "resources/VarnexStrings.h"
 
 namespace varnex {
@@ -26,7 +27,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16002, "カラー", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16004, "PreRIP", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16005, "排出/フィニッシング/両面", kPageStyle, 0, 0, 375, 334, kPageFont, 9, {}},
-    {16006, "ジョブ情報", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16007, "用紙/ページ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16008, "用紙挿入", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16010, "小冊子作成", kPageStyle, 0, 0, 363, 349, kPageFont, 9, {}},
@@ -41,7 +41,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16027, "差込印刷", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16036, "RIP", kPageStyle, 0, 0, 295, 343, kPageFont, 9, {}},
     {16037, "リピートプリント", kPageStyle, 0, 0, 295, 345, kPageFont, 9, {}},
-    {16038, "情報", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16040, "ページ番号", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16046, "面付け", kPageStyle, 0, 0, 363, 351, kPageFont, 9, {}},
     {16056, "基本", kPageStyle, 0, 0, 295, 317, kPageFont, 9, {}},
@@ -65,6 +64,7 @@ void RegisterSheetPageTemplates() {
     RegisterSpoolPageTemplate();
     RegisterUserInfo2PageTemplate();
     RegisterMemoPageResources();
+    RegisterPropInfoPageResources();
 }
 
 } // namespace varnex

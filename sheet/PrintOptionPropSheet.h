@@ -14,6 +14,7 @@
 
 #include "optionmodel/PersistentJob.h"
 #include "optionmodel/PersistentOption.h"
+#include "optionmodel/StockSelection.h"
 #include "platform/ui/afxwin.h"
 #include "platform/ui/gdi.h"
 #include "controls/OptionControlSheet.h"
@@ -310,6 +311,20 @@ protected:
     BOOL m_layoutWindows8 = FALSE;
     int m_layoutLanguage = -1;
     std::array<std::unique_ptr<CPrintOptionPropPage>, kSheetPageSlotCount> m_pages;
+
+public:
+    // What the job information page asks of the sheet: the error detail text of the job, the
+    // stock that the job waits for and the JDF job information. This sheet knows none of them: it
+    // answers TRUE and fills nothing.
+    virtual BOOL GetJobErrorDetailText(CString&) { return TRUE; }
+    virtual BOOL GetJobStockRecord(ddb::StockSelection&) { return TRUE; }
+    virtual BOOL GetJdfJobInfoText(CString&) { return TRUE; }
+    // Whether the job information page shows the job id; clear from the start.
+    BOOL IsJobIdShown() const { return m_jobIdShown; }
+    void SetJobIdShown(BOOL shown) { m_jobIdShown = shown; }
+
+private:
+    BOOL m_jobIdShown = FALSE;
 };
 
 // The live sheet; none while no sheet exists.

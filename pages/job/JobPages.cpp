@@ -2,6 +2,8 @@
 
 #include "pages/job/PropGraphics.h"
 #include "pages/job/PropImpositionPagination.h"
+#include "pages/job/PropInfo.h"
+#include "pages/job/PropInfoTemp.h"
 #include "pages/job/PropMemo.h"
 #include "pages/job/PropSettingStates.h"
 #include "pages/job/PropSpool.h"
@@ -25,4 +27,6 @@ void RegisterJobPages() {
     SetSheetPageFactory(SheetPageSlot::Spool, &MakePage<CPropSpool>);
     SetSheetPageFactory(SheetPageSlot::UserInfo2, &MakePage<CPropUserInfo2>);
     SetSheetPageFactory(SheetPageSlot::Memo, &MakePage<CPropMemo>);
+    SetSheetPageFactory(SheetPageSlot::Info, &MakePage<CPropInfo>);
+    SetSheetPageFactory(SheetPageSlot::InfoTemp, &MakePage<CPropInfoTemp>);
 }

@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <map>
+#include <set>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -802,7 +803,15 @@ CPoint CDC::MoveTo(int x, int y) {
 namespace {
 // The DC a presenter's paint request prepared for a window's WM_PAINT.
 thread_local std::map<HWND, HDC> t_paintDcs;
+thread_local std::set<HWND> t_erased;
 } // namespace
+
+void hv::ui::SetPaintErased(HWND hwnd, bool erased) {
+    if (erased)
+        t_erased.insert(hwnd);
+    else
+        t_erased.erase(hwnd);
+}
 
 void hv::ui::SetPaintDc(HWND hwnd, HDC dc) {
     if (dc)
@@ -821,6 +830,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
     if (paint) {
         paint->hdc = dc;
         ::GetClientRect(hwnd, &paint->rcPaint);
+        paint->fErase = t_erased.count(hwnd) ? FALSE : TRUE;
     }
     return dc;
 }

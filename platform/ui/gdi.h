@@ -244,6 +244,9 @@ bool DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, int cx, int cy, bool keyed
 bool BitmapSize(HBITMAP bitmap, SIZE& size);
 // Makes dc the one BeginPaint gives for hwnd on this thread (nullptr forgets it).
 void SetPaintDc(HWND hwnd, HDC dc);
+// The window's own WM_ERASEBKGND erased its background for the paint in progress: BeginPaint then
+// answers fErase FALSE and the window class leaves its background alone.
+void SetPaintErased(HWND hwnd, bool erased);
 // hwnd is being painted on this thread (between the SetPaintDc calls of a paint request).
 bool IsPaintingWindow(HWND hwnd);
 } // namespace hv::ui

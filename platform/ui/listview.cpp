@@ -256,9 +256,11 @@ void Paint(HWND hwnd) {
     }
     RECT client;
     ::GetClientRect(hwnd, &client);
-    HBRUSH back = ::CreateSolidBrush(d->back);
-    ::FillRect(dc, &client, back);
-    ::DeleteObject(back);
+    if (ps.fErase) {
+        HBRUSH back = ::CreateSolidBrush(d->back);
+        ::FillRect(dc, &client, back);
+        ::DeleteObject(back);
+    }
     DWORD style = DWORD(::GetWindowLong(hwnd, GWL_STYLE));
     if (!(style & LVS_NOCOLUMNHEADER) && (style & LVS_TYPEMASK) == LVS_REPORT) {
         HBRUSH face = ::CreateSolidBrush(::GetSysColor(COLOR_BTNFACE));

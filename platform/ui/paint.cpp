@@ -31,7 +31,9 @@ std::vector<DrawOp> PaintWindow(HWND hwnd) {
             dis.itemState |= ODS_FOCUS;
         ::SendMessage(parent, WM_DRAWITEM, WPARAM(id), LPARAM(&dis));
     } else {
+        SetPaintErased(hwnd, ::SendMessage(hwnd, WM_ERASEBKGND, WPARAM(dc), 0) != 0);
         ::SendMessage(hwnd, WM_PAINT, 0, 0);
+        SetPaintErased(hwnd, false);
     }
     std::vector<DrawOp> ops = DrawnOps(dc);
     SetPaintDc(hwnd, nullptr);

@@ -735,6 +735,21 @@ LONG SetWindowLong(HWND hwnd, int index, LONG value) {
         hwnd, index, index == GWL_STYLE || index == GWL_EXSTYLE ? LONG_PTR(DWORD(value)) : LONG_PTR(value)));
 }
 
+BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show) {
+    DWORD bits = 0;
+    if (bar == SB_HORZ || bar == SB_BOTH)
+        bits |= WS_HSCROLL;
+    if (bar == SB_VERT || bar == SB_BOTH)
+        bits |= WS_VSCROLL;
+    if (!bits || !IsWindow(hwnd))
+        return FALSE;
+    const DWORD style = DWORD(GetWindowLong(hwnd, GWL_STYLE));
+    const DWORD wanted = show ? (style | bits) : (style & ~bits);
+    if (wanted != style)
+        SetWindowLong(hwnd, GWL_STYLE, LONG(wanted));
+    return TRUE;
+}
+
 BOOL SetWindowText(HWND hwnd, LPCSTR text) {
     return IsWindow(hwnd) ? BOOL(SendMessage(hwnd, WM_SETTEXT, 0, LPARAM(text ? text : ""))) : FALSE;
 }

@@ -1,0 +1,96 @@
+#pragma once
+// Resources of the two information pages (module "HV_Varnex"): the job information page and the
+// template information page, their control and string ids and the job status icons.
+
+#include "platform/base/wintypes.h"
+
+namespace varnex {
+
+enum PropInfoDialogId : UINT {
+    IDD_PROP_INFO = 16006,
+    IDD_PROP_INFO_TEMP = 16038,
+};
+
+enum PropInfoItemId : UINT {
+    IDC_INFO_JOBNAME_LABEL = 16556,
+    IDC_INFO_FILENAME_LABEL = 16557,
+    IDC_INFO_PAPER_LABEL = 16558,
+    IDC_INFO_PAGES_LABEL = 16559,
+    IDC_INFO_OWNER_LABEL = 16560,
+    IDC_INFO_FILETYPE_LABEL = 16561,
+    IDC_INFO_RECEIVED_LABEL = 16562,
+    IDC_INFO_OUTPUT_LABEL = 16563,
+    IDC_INFO_FILESIZE_LABEL = 16564,
+    IDC_INFO_APPLICATION_LABEL = 16565,
+    IDC_INFO_STATUS_LABEL = 16566,
+    IDC_INFO_PRINTER_LABEL = 16567,
+    IDC_INFO_JDF_LABEL = 16568,
+    IDC_INFO_JOBNAME = 16569,
+    IDC_INFO_FILENAME = 16570,
+    IDC_INFO_PAPER = 16571,
+    IDC_INFO_PAGES = 16572,
+    IDC_INFO_FILETYPE = 16573,
+    IDC_INFO_RECEIVED = 16574,
+    IDC_INFO_OUTPUT = 16575,
+    IDC_INFO_FILESIZE = 16576,
+    IDC_INFO_APPLICATION = 16577,
+    IDC_INFO_PRINTER = 16578,
+    IDC_INFO_TEMPLATE_LABEL = 16579,
+    IDC_INFO_TEMPLATE = 16580,
+    IDC_INFO_SEPARATOR = 16597,
+    IDC_INFO_OWNER = 16744,
+    IDC_INFO_STATUS = 16747,
+    IDC_INFO_TEMP_NAME = 16973,
+    IDC_INFO_TEMP_COMMENT = 16974,
+    IDC_INFO_TEMP_NAME_LABEL = 16975,
+    IDC_INFO_TEMP_COMMENT_LABEL = 16976,
+    IDC_INFO_DETAIL = 16999,
+    IDC_INFO_ICON1 = 17006,
+    IDC_INFO_ICON2 = 17007,
+    IDC_INFO_ICON3 = 17008,
+    IDC_INFO_ICON4 = 17009,
+    IDC_INFO_ICON5 = 17029,
+    IDC_INFO_ICON6 = 17030,
+    IDC_INFO_ICON7 = 17031,
+    IDC_INFO_ICON8 = 17032,
+    IDC_INFO_JOBID_LABEL = 17048,
+    IDC_INFO_JOBID = 17049,
+    IDC_INFO_JDF = 17272,
+    IDC_INFO_ICON9 = 17431,
+};
+
+enum PropInfoStringId : UINT {
+    IDS_INFO_MAIL_NOTIFIED = 11613,
+    IDS_INFO_OUTPUT_PROGRESS = 11615,
+    IDS_INFO_UNKNOWN = 13001,
+    IDS_INFO_NO_DETAIL = 18568,
+    IDS_INFO_JDF_TITLE = 18635,
+    IDS_STOCK_NAME = 18636,
+    IDS_STOCK_SIZE = 18637,
+    IDS_STOCK_COLOR = 18638,
+    IDS_STOCK_TYPE = 18639,
+    IDS_STOCK_SHEETS = 18640,
+    IDS_STOCK_PUNCHED = 18641,
+    IDS_STOCK_WEIGHT = 18642,
+    IDS_STOCK_COATED_SIDE = 18643,
+    IDS_STOCK_COATING = 18644,
+    IDS_STOCK_WEIGHT_FORMAT = 18645,
+};
+
+// The status icons, in the order the page shows them.
+enum PropInfoIconId : UINT {
+    IDI_JOB_HELD = 19005,
+    IDI_JOB_FLAG1 = 16047,
+    IDI_JOB_FLAG2 = 19004,
+    IDI_JOB_FLAG5 = 16050,
+    IDI_JOB_FLAG3 = 19007,
+    IDI_JOB_FLAG7 = 16217,
+    IDI_JOB_HEADER_A = 16218,
+    IDI_JOB_HEADER_B = 16216,
+    IDI_JOB_FLAG8 = 16221,
+};
+
+// Registers the two page templates, the pages' texts and the status icons. Safe to call again.
+void RegisterPropInfoPageResources();
+
+} // namespace varnex
