@@ -183,4 +183,14 @@ private:
     int m_checkReload = 0;
     int m_pendingFocus = 0;
     INT_PTR m_hostWindow = 0;
+
+public:
+    // The page's bulk-edit and force-write boxes, which the check-box sheet modes give it; a page
+    // without them answers FALSE.
+    virtual BOOL HasBulkEditButtons() const { return FALSE; }
+    virtual BOOL IsFirstBulkEditTicked() const { return FALSE; }
+    virtual BOOL IsBulkEditTicked(int) const { return FALSE; }
+    virtual BOOL HasForceWriteBoxes() const { return FALSE; }
+    virtual BOOL IsForceWriteTicked(int) const { return FALSE; }
+    virtual BOOL IsForceWriteFlagNotOff(LPCTSTR) const { return FALSE; }
 };
