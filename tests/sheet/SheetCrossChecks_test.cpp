@@ -1,5 +1,6 @@
 // The sheet's checks across pages, on the fixture sheet whose layout family stands in front.
 
+#include "tests/sheet/PageTestKit.h"
 #include "tests/sheet/SheetFixture.h"
 
 #include <cstdlib>
@@ -101,6 +102,61 @@ TEST_F(SheetCrossChecks, DuplexTestsWithoutThePaperPageAnswerNo) {
     EXPECT_FALSE(sheet->IsPaperTypeDuplexAllowed(nullptr, 0));
     EXPECT_FALSE(sheet->IsDuplexPaperTypeAllowed(0, -1));
     EXPECT_FALSE(sheet->IsPageControlEnabled(16583, 38));
+}
+
+// A paper page with the two controls the duplex tests ask about.
+class CPaperTestPage : public CPrintOptionPropPage {
+public:
+    CPaperTestPage() : CPrintOptionPropPage(&Template()) {}
+    static const hv::DialogTemplate& Template() {
+        static const hv::DialogTemplate t = {
+            16058,
+            "用紙設定",
+            WS_CHILD | DS_CONTROL,
+            0,
+            0,
+            295,
+            239,
+            "ＭＳ Ｐゴシック",
+            9,
+            {{16583, WC_EDIT, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 70, 10, 60, 12},
+             {17051, WC_EDIT, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 70, 30, 60, 12}}};
+        return t;
+    }
+};
+
+class DuplexChecks : public pagetest::PageTest {};
+
+TEST_F(DuplexChecks, PaperTypeAndWeightRefuseDuplexOnlyWhileTheirControlIsEnabled) {
+    UsePage<CPaperTestPage>(SheetPageSlot::PaperSetting,
+                            {pagetest::Item(16583, "PG_PTYPE"), pagetest::Item(17051, "PG_MTWT")});
+    auto sheet = MakeSheet();
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        ddb::CPrintOption r;
+        auto set = [&r](const char* key, int value) {
+            SetOptionValueText(&r, CString(std::to_string(value).c_str()), key, 1);
+        };
+        set("OUT_BOTH", 1);
+        set("PG_PTYPE", 4);
+        EXPECT_FALSE(sheet->IsPaperTypeDuplexAllowed(&r, 0));
+        set("PG_PTYPE", 34);
+        set("PG_MTWT", 2);
+        EXPECT_TRUE(sheet->IsPaperWeightDuplexAllowed(&r, 0));
+        set("PG_MTWT", 3);
+        EXPECT_FALSE(sheet->IsPaperWeightDuplexAllowed(&r, 0));
+        set("OUT_BOTH", 0);
+        EXPECT_TRUE(sheet->IsPaperWeightDuplexAllowed(&r, 0));
+        set("OUT_BOTH", 2);
+        // A control the page has disabled leaves the choice to the page.
+        ::EnableWindow(w.Item(17051), FALSE);
+        EXPECT_TRUE(sheet->IsPaperWeightDuplexAllowed(&r, 0));
+        set("PG_PTYPE", 4);
+        ::EnableWindow(w.Item(16583), FALSE);
+        EXPECT_TRUE(sheet->IsPaperTypeDuplexAllowed(&r, 0));
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
+    EXPECT_TRUE(ui.AllStepsUsed());
 }
 
 } // namespace
