@@ -2,7 +2,7 @@
 // job per file, each awaited in the progress dialog.
 
 #include "app/FileTypeChecker.h"
-#include "app/JobWindowStandIn.h"
+#include "app/PrintOptionSettingSheet.h"
 #include "app/PrintOrderDialog.h"
 #include "app/ProgressDlg.h"
 #include "app/VarnexApp.h"
@@ -26,6 +26,10 @@ BOOL CVarnexApp::DirectSend(CPrintOptionSettingSheet& jobWindow) {
     }
     try {
         jobWindow.SetSameSettingsForAll(1);
+        if (CDropDialog* panel = jobWindow.GetJobPanel()) {
+            panel->SetDestinationName(m_currentSettings.GetDestinationName());
+            panel->UpdateFileInfo();
+        }
         m_currentSettings.m_nJobKind = 0;
         if (!SendFiles(jobWindow.IsSameSettingsForAll(), jobWindow.GetFileNameText(), ::GetTotalFileSize(m_fileList),
                        jobWindow.GetOptionKeyList())) {

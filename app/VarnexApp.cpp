@@ -3,7 +3,7 @@
 #include "app/AppFolders.h"
 #include "app/CommandLine.h"
 #include "app/FileInputDlg.h"
-#include "app/JobWindowStandIn.h"
+#include "app/PrintOptionSettingSheet.h"
 #include "app/ModelKind.h"
 #include "comm/HVTSS_Diveriz.h"
 #include "optionmodel/PersistentJob.h"
@@ -241,7 +241,7 @@ void CVarnexApp::RunWindowLoop() {
         defaultTemplate.m_block = m_defaultSettings.m_option.m_block;
         jobWindow.SetupForPrintOption(0, &m_currentSettings.m_option, &defaultTemplate, &job, 1, kModelTypes, 1,
                                       m_extraBuffer.data(), nullptr, 1, 0);
-        jobWindow.m_nCatalogFlag = 1;
+        jobWindow.SetCatalogFlag(1);
         jobWindow.SetStartPage(kBasicPageId);
 
         if (m_currentSettings.m_nDirect) {

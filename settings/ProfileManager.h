@@ -35,6 +35,7 @@ public:
     int SaveSettingsFile(const char* path, const std::vector<std::string>& keys, int printSettings);
 
     void SetUserFilePath(const char* path) { m_strUserFilePath = path; }
+    CString GetUserFilePath() const { return m_strUserFilePath; }
     void SetDefaultFilePath(const char* path) { m_strDefaultFilePath = path; }
     CString GetDefaultFilePath() const { return m_strDefaultFilePath; }
 

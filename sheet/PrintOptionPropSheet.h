@@ -235,6 +235,28 @@ public:
         m_layoutLanguage = languageCode;
     }
 
+    // Checks across pages. second: 0 the first paper, else the second. Tests answer FALSE and
+    // resolutions TRUE (nothing to resolve) where the table lacks what they need.
+    virtual BOOL IsPageControlEnabled(int controlId, int pageId) const;
+    virtual BOOL IsItemControlEnabled(const PageInfoItem& item, int pageId) const;
+    virtual BOOL IsPaperTypeDuplexAllowed(const ddb::CPrintOptionBase* record, int second) const;
+    virtual BOOL IsPaperWeightDuplexAllowed(const ddb::CPrintOptionBase* record, int second) const;
+    virtual BOOL IsPaperTypeBulkEnabled(int second) const;
+    virtual BOOL IsPaperWeightBulkEnabled(int second) const;
+    virtual BOOL IsDuplexPaperTypeAllowed(int second, int pageSelector) const;
+    virtual BOOL IsDuplexPaperWeightAllowed(int second, int pageSelector) const;
+    // mask: 1 booklet, 2 repeat print, 4 imposition (added to what the caller passes).
+    virtual BOOL CountLayoutFlags(const ddb::CPrintOptionBase* record, int* mask) const;
+    virtual int CheckLayoutPagesExclusive(const ddb::CPrintOptionBase* record, int excludedPageId,
+                                          UINT* messageId) const;
+    virtual BOOL ResolveLayoutConflict(ddb::CPrintOptionBase* record);
+    virtual BOOL CountRecordDivisionFlags(const ddb::CPrintOptionBase* record, int* mask) const;
+    virtual BOOL CountPageRangeFlags(const ddb::CPrintOptionBase* record, int* mask) const;
+    virtual BOOL ResolveRecordDivisionConflict(ddb::CPrintOptionBase* record, int callerPageId, int controlId);
+    virtual BOOL ResolvePageRangeConflict(ddb::CPrintOptionBase* record, int callerPageId, int controlId);
+    virtual BOOL IsBuildCoverCommon(LPCTSTR key) const;
+    virtual BOOL IsLayoutSpecialForced(int controlId) const;
+
 protected:
     void OnHelpRequest();
     void ShowHiddenActivePage();

@@ -83,3 +83,7 @@ std::unique_ptr<CPrintOptionPropPage> MakeSheetPage(SheetPageSlot slot) {
     std::unique_ptr<CPrintOptionPropPage> page = factory ? factory(info) : nullptr;
     return page ? std::move(page) : MakeMinimalPage(info);
 }
+
+bool HasSheetPageClass(SheetPageSlot slot) {
+    return Factories().at(std::size_t(slot)) != nullptr;
+}

@@ -75,3 +75,5 @@ using SheetPageFactory = std::unique_ptr<CPrintOptionPropPage> (*)(const SheetPa
 // nullptr restores the minimal page.
 void SetSheetPageFactory(SheetPageSlot slot, SheetPageFactory factory);
 std::unique_ptr<CPrintOptionPropPage> MakeSheetPage(SheetPageSlot slot);
+// Whether a page class has taken the slot.
+bool HasSheetPageClass(SheetPageSlot slot);

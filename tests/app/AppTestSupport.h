@@ -65,6 +65,9 @@ protected:
         std::filesystem::create_directories(tmp / "temp");
         std::filesystem::create_directories(tmp / "docs");
         std::filesystem::copy_file(std::string(HV_SOURCE_DIR) + "/data/default.vxC", tmp / "bin/default.vxC");
+        for (const char* name : {"POptUI_PageInfo_Drop", "POptUI_PageInfo_Drop_W8"})
+            std::filesystem::copy_file(std::string(HV_SOURCE_DIR) + "/data/POptUI_PageInfo_Drop",
+                                       tmp / ("bin/" + std::string(name)));
         hv::SetProgramPathForTesting(CString((tmp / "bin/HV_Varnex").c_str()));
         hv::SetProgramModuleName(varnex::kModuleName);
         if (const char* old = std::getenv("TMPDIR"))
@@ -107,6 +110,12 @@ protected:
         std::filesystem::create_directories(SettingsFolder());
         std::ofstream(UserFile(), std::ios::binary) << "2\n20\n0\nComment=\nPG_NUMBR=1\t\t\n" << settingsLines;
     }
+
+    // A user file whose one destination the job window chooses, so that its OK is enabled.
+    void WriteUserFileWithDestination(const std::string& settingsLines = "Settings\nSwitch\n") {
+        WriteUserFile(settingsLines + kOfficeDestination);
+    }
+    static constexpr const char* kOfficeDestination = "Server0\nNAME=Office\nADDRESS=10.0.0.7\nIOTNUM=1\n";
 
     std::vector<std::string> BoxTexts() const {
         std::vector<std::string> texts;

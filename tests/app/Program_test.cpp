@@ -3,9 +3,10 @@
 #include "AppTestSupport.h"
 
 #include "app/FileInputDlg.h"
-#include "app/JobWindowStandIn.h"
+#include "app/PrintOptionSettingSheet.h"
 #include "platform/base/files.h"
 #include "platform/shell/droplist.h"
+#include "resources/VarnexDialogs_JobWindow.h"
 
 #include <sys/stat.h>
 
@@ -18,7 +19,7 @@ namespace {
 const auto kOk = [](ScriptedWindow& w) { w.Click(IDOK); };
 const auto kCancel = [](ScriptedWindow& w) { w.Click(IDCANCEL); };
 const auto kOkForAll = [](ScriptedWindow& w) {
-    w.SetCheck(IDC_JOB_SAME_SETTINGS, BST_CHECKED);
+    w.SetCheck(varnex::IDC_JOB_SAME_SETTINGS, BST_CHECKED);
     w.Click(IDOK);
 };
 
@@ -30,9 +31,10 @@ unsigned Mode(const std::string& path) {
 } // namespace
 
 TEST_F(ProgramTest, StartedWithFilesSendsThemAllWithTheSameSettingsAndEnds) {
+    WriteUserFileWithDestination();
     const std::string a = Doc("a.ps"), b = Doc("b.pdf", "%PDF-1.4\n");
-    ui.OnDialog(IDD_JOB_WINDOW_STAND_IN, [&](ScriptedWindow& w) {
-        EXPECT_EQ(w.TextUtf8(IDC_JOB_FILE_NAME), a);
+    ui.OnPropertySheet([&](ScriptedWindow& w) {
+        EXPECT_EQ(w.TextUtf8(varnex::IDC_PANEL_FILE_NAME), "a.ps");
         EXPECT_EQ(app_test::Utf8(CString(GetVarnexApp()->m_pszAppName)), "Varnex ZT-PW4410シリーズ");
         kOkForAll(w);
     });
@@ -45,7 +47,7 @@ TEST_F(ProgramTest, StartedWithFilesSendsThemAllWithTheSameSettingsAndEnds) {
 }
 
 TEST_F(ProgramTest, WithoutSameSettingsEachFileGetsTheJobWindowWithTheLoadedSettings) {
-    WriteUserFile("Settings\nJOBNAME=loaded\n");
+    WriteUserFileWithDestination("Settings\nJOBNAME=loaded\n");
     const std::string a = Doc("a.ps"), b = Doc("b.ps");
     // The job window's edits reach the first sending only; the second starts from the loaded settings.
     app.onSend = [](RecordingApp& self, int) {
@@ -53,9 +55,9 @@ TEST_F(ProgramTest, WithoutSameSettingsEachFileGetsTheJobWindowWithTheLoadedSett
         self.m_fileList.RemoveAt(0);
         return TRUE;
     };
-    ui.OnDialog(IDD_JOB_WINDOW_STAND_IN, kOk);
-    ui.OnDialog(IDD_JOB_WINDOW_STAND_IN, [&](ScriptedWindow& w) {
-        EXPECT_EQ(w.TextUtf8(IDC_JOB_FILE_NAME), b);
+    ui.OnPropertySheet(kOk);
+    ui.OnPropertySheet([&](ScriptedWindow& w) {
+        EXPECT_EQ(w.TextUtf8(varnex::IDC_PANEL_FILE_NAME), "b.ps");
         EXPECT_STREQ(GetVarnexApp()->m_currentSettings.m_szJobName, "loaded");
         w.Click(IDOK);
     });
@@ -68,21 +70,22 @@ TEST_F(ProgramTest, WithoutSameSettingsEachFileGetsTheJobWindowWithTheLoadedSett
 }
 
 TEST_F(ProgramTest, JobWindowCancelledEndsAProgramStartedWithFiles) {
-    ui.OnDialog(IDD_JOB_WINDOW_STAND_IN, kCancel);
+    ui.OnPropertySheet(kCancel);
     EXPECT_EQ(Run({Doc("a.ps")}), 0);
     EXPECT_TRUE(app.sends.empty());
     EXPECT_TRUE(ui.AllStepsUsed());
 }
 
 TEST_F(ProgramTest, CancelledSendingKeepsTheEditsAndReopensTheJobWindowForTheSameFile) {
+    WriteUserFileWithDestination();
     const std::string a = Doc("a.ps");
     app.onSend = [](RecordingApp& self, int) {
         self.m_currentSettings.SetJobName("edited");
         return FALSE;
     };
-    ui.OnDialog(IDD_JOB_WINDOW_STAND_IN, kOk);
-    ui.OnDialog(IDD_JOB_WINDOW_STAND_IN, [&](ScriptedWindow& w) {
-        EXPECT_EQ(w.TextUtf8(IDC_JOB_FILE_NAME), a);
+    ui.OnPropertySheet(kOk);
+    ui.OnPropertySheet([&](ScriptedWindow& w) {
+        EXPECT_EQ(w.TextUtf8(varnex::IDC_PANEL_FILE_NAME), "a.ps");
         EXPECT_STREQ(GetVarnexApp()->m_currentSettings.m_szJobName, "edited");
         w.Click(IDCANCEL);
     });
@@ -105,19 +108,19 @@ TEST_F(ProgramTest, StartedEmptyShowsTheStartWindowWhoseExitEndsTheProgram) {
 }
 
 TEST_F(ProgramTest, StartedEmptyReturnsToTheStartWindowWithSettingsReadAgain) {
-    WriteUserFile("Settings\nJOBNAME=first\n");
+    WriteUserFileWithDestination("Settings\nJOBNAME=first\n");
     const std::string a = Doc("a.ps"), b = Doc("b.ps");
     ui.OnDialog(IDD_FILE_INPUT, [&](ScriptedWindow& w) { w.DropFiles({a, b}); });
-    ui.OnDialog(IDD_JOB_WINDOW_STAND_IN, [&](ScriptedWindow& w) {
+    ui.OnPropertySheet([&](ScriptedWindow& w) {
         // Changed on disk while the program runs: read again when the start window returns.
-        WriteUserFile("Settings\nJOBNAME=second\n");
+        WriteUserFileWithDestination("Settings\nJOBNAME=second\n");
         kOkForAll(w);
     });
     ui.OnDialog(IDD_FILE_INPUT, [&](ScriptedWindow& w) {
         EXPECT_STREQ(GetVarnexApp()->m_currentSettings.m_szJobName, "second");
         w.DropFiles({a});
     });
-    ui.OnDialog(IDD_JOB_WINDOW_STAND_IN, kCancel);
+    ui.OnPropertySheet(kCancel);
     ui.OnDialog(IDD_FILE_INPUT, kCancel);
     Run({});
     ASSERT_EQ(app.sends.size(), 1u);
@@ -161,8 +164,9 @@ TEST_F(ProgramTest, MissingDefaultFileIsReportedAndEndsBeforeAnyWindow) {
 }
 
 TEST_F(ProgramTest, AnUnknownNameAmongFilesIsReportedOnceAndTheOthersGoOn) {
+    WriteUserFileWithDestination();
     const std::string a = Doc("a.ps"), missing = tmp / "docs/missing.ps";
-    ui.OnDialog(IDD_JOB_WINDOW_STAND_IN, kOk);
+    ui.OnPropertySheet(kOk);
     Run({a, missing});
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{missing + " が見つかりませんでした"});
     EXPECT_EQ(ui.MessageBoxes().at(0).Icon(), UINT(MB_ICONERROR));
@@ -232,7 +236,7 @@ TEST_F(ProgramTest, WithoutTheSettingsFolderAMissingUserFileIsReported) {
 
 TEST_F(ProgramTest, TheUserFileAddsItsDestinationsToTheDefaults) {
     WriteUserFile("Settings\nNAME=Office\nServer0\nNAME=Office\nADDRESS=10.0.0.7\nIOTNUM=1\n");
-    ui.OnDialog(IDD_JOB_WINDOW_STAND_IN, [](ScriptedWindow& w) {
+    ui.OnPropertySheet([](ScriptedWindow& w) {
         CVarnexApp* self = GetVarnexApp();
         EXPECT_EQ(self->m_destinations.GetSize(), 1);
         CServerInfo office;
@@ -249,7 +253,7 @@ TEST_F(ProgramTest, TheUserFileAddsItsDestinationsToTheDefaults) {
 
 TEST_F(ProgramTest, SettingSwitchNamesTheUserFile) {
     const std::string mine = tmp.Write("mine.vxC", "2\n20\n0\nComment=\n\nSettings\nJOBNAME=mine\n");
-    ui.OnDialog(IDD_JOB_WINDOW_STAND_IN, [](ScriptedWindow& w) {
+    ui.OnPropertySheet([](ScriptedWindow& w) {
         EXPECT_STREQ(GetVarnexApp()->m_currentSettings.m_szJobName, "mine");
         w.Click(IDCANCEL);
     });
@@ -262,7 +266,7 @@ TEST_F(ProgramTest, FilesThatHoldTheProxyLoginAreTheUsersAlone) {
     WriteUserFile(
         "Server0\nNAME=Office\nADDRESS=10.0.0.7\nPROXY=proxy\nPORT=8080\nUSERNAME=u\nPASSWORD=!!\nIOTNUM=1\n");
     std::filesystem::permissions(UserFile(), std::filesystem::perms(0644));
-    ui.OnDialog(IDD_JOB_WINDOW_STAND_IN, [](ScriptedWindow& w) {
+    ui.OnPropertySheet([](ScriptedWindow& w) {
         CVarnexApp* self = GetVarnexApp();
         EXPECT_TRUE(self->WriteProfileString("Settings", "FILEPATH", "/tmp"));
         CProfileManager::GetInstance()->m_destinations.Copy(self->m_destinations);
@@ -299,13 +303,14 @@ TEST_F(ProgramTest, LanguageOfTheTextsFollowsTheCodePageAndTheUserLanguage) {
 }
 
 TEST_F(ProgramTest, DroppedListFileAddsItsFilesAndIsDeleted) {
+    WriteUserFileWithDestination();
     const std::string a = Doc("a.ps"), b = Doc("b.pdf", "%PDF-1.4\n");
     std::filesystem::create_directories(tmp / "docs/folder");
     std::string bytes;
     ASSERT_TRUE(hv::shell::BuildIdListArray({tmp / "docs/folder", a, b}, bytes));
     CString list;
     ASSERT_TRUE(hv::shell::WriteDropListFile(bytes, list));
-    ui.OnDialog(IDD_JOB_WINDOW_STAND_IN, kOkForAll);
+    ui.OnPropertySheet(kOkForAll);
     Run({"/files=\"" + list.str() + "\""});
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{tmp / "docs/folder" + " はフォルダです。印刷できません。"});
     EXPECT_EQ(ui.MessageBoxes().at(0).Icon(), UINT(MB_ICONERROR));
@@ -338,7 +343,7 @@ TEST_F(ProgramTest, ListFileOutsideTheTemporaryFolderOrOtherwiseNamedIsReadButNo
     for (const std::string& place : {tmp / "docs/vxC1A.tmp", tmp / "temp/list.bin", tmp / "temp/vxC1A.tmp.keep"}) {
         std::ofstream(place, std::ios::binary) << bytes;
         hv::ui::ScriptedDriver user;
-        user.OnDialog(IDD_JOB_WINDOW_STAND_IN, kCancel);
+        user.OnPropertySheet(kCancel);
         RecordingApp program;
         Run({"/files=" + place});
         EXPECT_EQ(program.m_fileList.GetSize(), 1) << place;

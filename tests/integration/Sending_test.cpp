@@ -1,13 +1,14 @@
 // HV_Varnex sends to the stand-in print server: the program run whole with the scripted driver as
 // its user, the communication library speaking HTTP to a server on a loopback address of the test.
 
-#include "app/JobWindowStandIn.h"
+#include "app/PrintOptionSettingSheet.h"
 #include "app/VarnexApp.h"
 #include "platform/base/cp932.h"
 #include "platform/base/module.h"
 #include "platform/base/resources.h"
 #include "platform/ui/scripted.h"
 #include "platform/ui/window.h"
+#include "resources/VarnexDialogs_JobWindow.h"
 #include "resources/VarnexDialogs_Sending.h"
 #include "resources/VarnexStrings.h"
 #include "settings/ProfileManager.h"
@@ -37,6 +38,9 @@ protected:
         fs::create_directories(tmp / "docs");
         fs::create_directories(tmp / "spool");
         fs::copy_file(std::string(HV_SOURCE_DIR) + "/data/default.vxC", tmp / "bin/default.vxC");
+        for (const char* name : {"POptUI_PageInfo_Drop", "POptUI_PageInfo_Drop_W8"})
+            fs::copy_file(std::string(HV_SOURCE_DIR) + "/data/POptUI_PageInfo_Drop",
+                          tmp / ("bin/" + std::string(name)));
         hv::SetProgramPathForTesting(CString((tmp / "bin/HV_Varnex").c_str()));
         hv::SetProgramModuleName(varnex::kModuleName);
     }
@@ -127,18 +131,20 @@ TEST_F(SendingTest, TwoFilesWithTheSameSettingsAreBothStoredWithTheirOptionLists
     EXPECT_EQ(Count("QR_START"), 2);
     EXPECT_EQ(GetVarnexApp()->m_fileList.GetSize(), 0);
     EXPECT_TRUE(ui.MessageBoxes().empty()) << testing::PrintToString(BoxTexts());
-    for (const auto& entry : server->Log())
-        if (entry.command == "QR_START")
-            EXPECT_EQ(entry.Field("OUT_DEVC").empty(), false);
+    for (const auto& entry : server->Log()) {
+        if (entry.command == "QR_START") {
+            EXPECT_FALSE(entry.Field("OUT_DEVC").empty());
+        }
+    }
 }
 
 TEST_F(SendingTest, WithoutTheSameSettingsOnlyTheFirstFileGoesAndTheJobWindowOpensForTheSecond) {
     StartServer();
     const std::string settings = WithJobWindow();
     const std::string a = Doc("a.ps"), b = Doc("b.ps");
-    ui.OnDialog(IDD_JOB_WINDOW_STAND_IN, [](ScriptedWindow& w) { w.Click(IDOK); });
-    ui.OnDialog(IDD_JOB_WINDOW_STAND_IN, [&](ScriptedWindow& w) {
-        EXPECT_EQ(w.TextUtf8(IDC_JOB_FILE_NAME), b);
+    ui.OnPropertySheet([](ScriptedWindow& w) { w.Click(IDOK); });
+    ui.OnPropertySheet([&](ScriptedWindow& w) {
+        EXPECT_EQ(w.TextUtf8(varnex::IDC_PANEL_FILE_NAME), "b.ps");
         w.Click(IDCANCEL);
     });
     Run({"/Setting=" + settings, a, b});
@@ -241,8 +247,8 @@ TEST_F(SendingTest, ARefusedJobSaveStopsTheSendingWithoutCancellingAnyJob) {
 TEST_F(SendingTest, ADocumentThatVanishesBeforeSendingIsReportedAndTheNextOneGoes) {
     StartServer();
     const std::string a = Doc("a.ps"), b = Doc("b.ps");
-    ui.OnDialog(IDD_JOB_WINDOW_STAND_IN, [&](ScriptedWindow& w) {
-        w.SetCheck(IDC_JOB_SAME_SETTINGS, BST_CHECKED);
+    ui.OnPropertySheet([&](ScriptedWindow& w) {
+        w.SetCheck(varnex::IDC_JOB_SAME_SETTINGS, BST_CHECKED);
         fs::remove(a);
         w.Click(IDOK);
     });

@@ -1,0 +1,62 @@
+#pragma once
+// Resources of the job window and its job panel (module "HV_Varnex").
+
+#include "platform/base/wintypes.h"
+
+namespace varnex {
+
+enum JobWindowDialogId : UINT {
+    IDD_JOB_PANEL = 1266,
+
+    IDC_PANEL_FILE_LABEL = 1244,
+    IDC_PANEL_FILE_NAME = 1245,
+    IDC_PANEL_SIZE_LABEL = 1246,
+    IDC_PANEL_SIZE = 1247,
+    IDC_PANEL_TYPE_LABEL = 1248,
+    IDC_PANEL_TYPE = 1249,
+    IDC_PANEL_PRINTER_LABEL = 1250,
+    IDC_PANEL_DESTINATION = 1251,
+    IDC_PANEL_DESTINATION_SETTINGS = 1253,
+    IDC_PANEL_PROFILE_LABEL = 1254,
+    IDC_PANEL_PROFILE = 1255,
+    IDC_PANEL_ABOUT = 1256,
+    IDC_PANEL_JOB_NAME_BUTTON = 1257,
+    IDC_PANEL_PRINT_ORDER = 1258,
+    IDC_PANEL_USE_SETTINGS = 1260,
+    IDC_PANEL_BITMAP = 1261,
+    IDC_PANEL_SERVER_SETTINGS = 1262,
+    IDC_PANEL_JOB_NAME_COLON = 1264,
+    IDC_PANEL_SERVER_ADDRESS = 1276,
+    IDC_PANEL_JOB_NAME = 1281,
+
+    IDC_JOB_OUTPUT_TO_FILE = 1259,
+    IDC_JOB_SAVE_SETTINGS = 1267,
+    IDC_JOB_SETTINGS_FILE = 1268,
+    IDC_JOB_SAME_SETTINGS = 1269,
+};
+
+enum JobWindowStringId : UINT {
+    IDS_PROFILE_EXTENSION = 6,
+    IDS_PROFILE_NONE = 8,
+    IDS_SETTINGS_FILE_FILTER = 22,
+    IDS_TYPE_POSTSCRIPT = 505,
+    IDS_TYPE_PDF = 506,
+    IDS_TYPE_EPS = 507,
+    IDS_TYPE_TIFF = 508,
+    IDS_TYPE_UNKNOWN = 511,
+    IDS_TYPE_MIXED = 512,
+    IDS_TYPE_JPEG = 520,
+    IDS_JOB_SAVE_SETTINGS = 522,
+    IDS_JOB_SETTINGS_FILE = 523,
+    IDS_JOB_PRINT = 524,
+    IDS_JOB_OUTPUT_TO_FILE = 525,
+    IDS_JOB_SAME_SETTINGS = 526,
+    IDS_JOB_SAVE = 527,
+    IDS_JOB_NAME_AUTOMATIC = 568,
+    IDS_JOB_MODEL_CHANGED = 4016,
+};
+
+// Registers the strings and the panel's template under "HV_Varnex". Safe to call again.
+void RegisterJobWindowResources();
+
+} // namespace varnex

@@ -1,0 +1,123 @@
+#include "app/PrintOptionSettingSheet.h"
+#include "pages/job/JobPages.h"
+#include "platform/base/cp932.h"
+#include "platform/base/module.h"
+#include "platform/qt/presenter.h"
+#include "resources/VarnexDialogs_JobWindow.h"
+#include "resources/VarnexStrings.h"
+#include "sheet/SheetPages.h"
+#include "tests/support/QtApp.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// GLib, under Qt, keeps blocks until the process ends that the leak checker reports.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libglib-2.0\n";
+}
+
+namespace {
+
+QRect InWindow(HWND top, HWND hwnd) {
+    CRect r;
+    ::GetWindowRect(hwnd, &r);
+    ::MapWindowPoints(nullptr, top, reinterpret_cast<LPPOINT>(&r), 2);
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
+class JobWindowScreenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hv::testing::QtApp();
+        varnex::RegisterVarnexStrings();
+        hv::SetResourceModule(varnex::kModuleName);
+        hv::SetProgramModuleName(varnex::kModuleName);
+        hv::ui::SetDriver(&presenter);
+        RegisterJobPages();
+        document = tmp.Write("docs/Quarterly report.pdf", "%PDF-1.4\n" + std::string(150000, 'x'));
+        files.Add(document.c_str());
+        CServerInfo office;
+        office.SetDestinationName("Office");
+        office.SetServerAddress("192.168.10.20");
+        office.SetPrinterName("ZT-PW4410-1");
+        destinations.Add(office);
+        setting.SetDestinationName("Office");
+    }
+    void TearDown() override {
+        hv::ui::SetDriver(nullptr);
+        hv::SetProgramModuleName("");
+        DeletePageInfoTable();
+        hv::ui::ResetWindowTableForTesting();
+    }
+
+    // Shows the job window on the page and saves its picture as name; checks that the panel and the
+    // controls of the bottom row lie inside the window and apart.
+    void Shoot(int pageId, const std::string& name) {
+        const std::string pages = std::string(HV_SOURCE_DIR) + "/data/POptUI_PageInfo_Drop";
+        const CString folder = (tmp / "profile").c_str();
+        CPrintOptionSettingSheet sheet(cp932::FromUtf8("Varnex ZT-PW4410シリーズ").c_str(), SheetModeDrop, setting,
+                                       files, destinations, 1, pages.c_str(), "", folder, folder, folder, nullptr, 0);
+        ddb::CPrintOptionTemplate defaults;
+        static const int kTypes[] = {20};
+        sheet.SetupForPrintOption(0, &setting.m_option, &defaults, nullptr, 1, kTypes, 1, nullptr, nullptr, 1, 0);
+        sheet.SetStartPage(pageId);
+        QTimer::singleShot(0, [&] {
+            presenter.Sync();
+            HWND hwnd = sheet.m_hWnd;
+            QWidget* window = presenter.WidgetFor(hwnd);
+            ASSERT_NE(window, nullptr);
+            const QImage shot = window->grab().toImage();
+            const std::string path = std::string(HV_BINARY_DIR) + "/" + name;
+            EXPECT_TRUE(shot.save(QString::fromStdString(path), "PNG")) << path;
+
+            const QRect client(QPoint(0, 0), shot.size());
+            const QRect panel = InWindow(hwnd, sheet.GetJobPanel()->m_hWnd);
+            const QRect page = InWindow(hwnd, sheet.GetActivePage()->m_hWnd);
+            EXPECT_TRUE(client.contains(panel)) << name;
+            EXPECT_LE(panel.bottom(), page.top()) << name;
+            std::vector<QRect> row;
+            for (int id : std::initializer_list<int>{varnex::IDC_JOB_SAVE_SETTINGS, varnex::IDC_JOB_SETTINGS_FILE,
+                                                     varnex::IDC_JOB_SAME_SETTINGS, varnex::IDC_JOB_OUTPUT_TO_FILE,
+                                                     IDOK, IDCANCEL})
+                row.push_back(InWindow(hwnd, ::GetDlgItem(hwnd, id)));
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                EXPECT_TRUE(client.contains(row[i])) << name << " control " << i;
+                EXPECT_LE(page.bottom(), row[i].top()) << name << " control " << i;
+                for (std::size_t j = i + 1; j < row.size(); ++j)
+                    EXPECT_FALSE(row[i].intersects(row[j])) << name << " controls " << i << " and " << j;
+            }
+            EXPECT_EQ(cp932::ToUtf8(sheet.GetJobPanel()->GetFileNameShown().view()), "Quarterly report.pdf");
+            sheet.PressButton(PSBTN_CANCEL);
+        });
+        EXPECT_NE(sheet.DoModal(), IDOK);
+    }
+
+    hv::qt::Presenter presenter;
+    hv::testing::TempFolder tmp;
+    std::string document;
+    CPrintSetting setting;
+    CStringArray files;
+    CServerInfoArray destinations;
+};
+
+TEST_F(JobWindowScreenshot, TheWindowOnItsStartPage) {
+    Shoot(36, "qt_job_window.png");
+}
+
+// Every page that has a class of its own gets its picture, named after the class.
+TEST_F(JobWindowScreenshot, EachPageWithItsClass) {
+    for (const SheetPageSlotInfo& slot : kSheetPageSlots)
+        if (HasSheetPageClass(slot.slot))
+            Shoot(slot.pageId, std::string("qt_job_window_") + slot.className + ".png");
+}
+
+} // namespace

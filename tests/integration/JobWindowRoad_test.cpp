@@ -1,0 +1,180 @@
+// The whole road of a job through the job window: the program started with a PDF, the user at the
+// job panel and on an option page, the options arriving at the stand-in print server.
+
+#include "app/VarnexApp.h"
+#include "platform/base/cp932.h"
+#include "platform/base/module.h"
+#include "platform/ui/scripted.h"
+#include "platform/ui/window.h"
+#include "resources/VarnexDialogs_JobWindow.h"
+#include "resources/VarnexDialogs_Sending.h"
+#include "resources/VarnexStrings.h"
+#include "settings/ProfileManager.h"
+#include "sheet/PrintOptionPropSheet.h"
+#include "sheet/SheetPages.h"
+#include "tests/comm/CommFixture.h"
+#include "tests/sheet/SamplePage.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using hv::ui::ScriptedWindow;
+
+// The sample page stands in the spool page's slot; the page-information file beside the program
+// lists it with its items, so that its keys make the option list.
+constexpr SheetPageSlot kSlot = SheetPageSlot::Spool;
+constexpr int kPageId = 10;
+
+class JobWindowRoadTest : public ::testing::Test {
+protected:
+    JobWindowRoadTest() {
+        fs::create_directories(tmp / "bin");
+        fs::create_directories(tmp / "docs");
+        fs::create_directories(tmp / "spool");
+        fs::copy_file(std::string(HV_SOURCE_DIR) + "/data/default.vxC", tmp / "bin/default.vxC");
+        const std::string pages = pagetest::PageInfoFile(kPageId, "出力方法", pagetest::SampleItems());
+        for (const char* name : {"bin/POptUI_PageInfo_Drop", "bin/POptUI_PageInfo_Drop_W8"})
+            tmp.Write(name, pages);
+        hv::SetProgramPathForTesting(CString((tmp / "bin/HV_Varnex").c_str()));
+        hv::SetProgramModuleName(varnex::kModuleName);
+        SetSheetPageFactory(kSlot, [](const SheetPageSlotInfo&) -> std::unique_ptr<CPrintOptionPropPage> {
+            return std::make_unique<pagetest::CSamplePage>();
+        });
+        hv::printserver::Options options;
+        options.spool = tmp / "spool";
+        server = hv::test::StartStandIn(options);
+    }
+    ~JobWindowRoadTest() override {
+        SetSheetPageFactory(kSlot, nullptr);
+        DeletePageInfoTable();
+        CProfileManager::ReleaseInstance();
+        hv::ui::ResetWindowTableForTesting();
+        hv::SetProgramPathForTesting(CString());
+    }
+
+    // A settings file with two destinations, the second on the stand-in server, and the first chosen.
+    std::string Settings(const std::string& name = "settings.vxC") {
+        return tmp.Write(name,
+                         "2\n20\n0\nComment=\nPG_NUMBR=1\t\t\nSettings\nDEFAULT=0\nNAME=Nowhere\nSwitch\nDIRECT=0\n"
+                         "ORDER=1\nServer0\nNAME=Nowhere\nADDRESS=127.0.0.1\nPRINTER=ZT-PW4410-1\nIOTNUM=1\n"
+                         "Server1\nNAME=Demo\nADDRESS=" +
+                             server->GetOptions().address + "\nPRINTER=ZT-PW4410-1\nIOTNUM=1\n");
+    }
+    std::string Pdf() { return tmp.Write("docs/a.pdf", "%PDF-1.4\n" + std::string(2000, 'x')); }
+
+    int Run(const std::vector<std::string>& arguments, bool sends = true) {
+        if (sends)
+            ui.OnDialog(varnex::IDD_PROGRESS).Repeat();
+        std::vector<std::string> argv{tmp / "bin/HV_Varnex"};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        std::vector<char*> pointers;
+        for (std::string& a : argv)
+            pointers.push_back(a.data());
+        pointers.push_back(nullptr);
+        return AfxWinMain(int(argv.size()), pointers.data());
+    }
+    std::vector<const hv::printserver::LogEntry*> Starts() const {
+        std::vector<const hv::printserver::LogEntry*> starts;
+        for (const auto& entry : server->Log())
+            if (entry.command == "QR_START")
+                starts.push_back(&entry);
+        return starts;
+    }
+
+    hv::testing::TempFolder tmp;
+    hv::ui::ScriptedDriver ui;
+    std::unique_ptr<hv::printserver::PrintServer> server;
+};
+
+TEST_F(JobWindowRoadTest, AnOptionChangedOnAPageReachesTheServerWithTheChosenDestination) {
+    ASSERT_TRUE(server);
+    CVarnexApp app;
+    ui.OnPropertySheet([](ScriptedWindow& w) {
+        EXPECT_EQ(w.TextUtf8(varnex::IDC_PANEL_FILE_NAME), "a.pdf");
+        EXPECT_EQ(w.TextUtf8(varnex::IDC_PANEL_TYPE), "PDF");
+        EXPECT_EQ(w.TextUtf8(varnex::IDC_PANEL_SIZE), "2.0 KB");
+        EXPECT_EQ(w.TextUtf8(varnex::IDC_PANEL_DESTINATION), "Nowhere");
+        w.SelectText(varnex::IDC_PANEL_DESTINATION, "Demo");
+        w.SetText(pagetest::kCopies, "7");
+        w.Click(IDOK);
+    });
+    EXPECT_EQ(Run({"/Setting=" + Settings(), Pdf()}), 0);
+    const auto starts = Starts();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]->Field("PG_NUMBR"), "7");
+    EXPECT_TRUE(ui.MessageBoxes().empty());
+    EXPECT_TRUE(ui.AllStepsUsed());
+}
+
+TEST_F(JobWindowRoadTest, CancelSendsNothingAndStoresNothing) {
+    ASSERT_TRUE(server);
+    CVarnexApp app;
+    const std::string settings = Settings();
+    const std::string before = hv::testing::ReadBytes(settings);
+    ui.OnPropertySheet([](ScriptedWindow& w) {
+        w.SelectText(varnex::IDC_PANEL_DESTINATION, "Demo");
+        w.SetText(pagetest::kCopies, "7");
+        w.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Run({"/Setting=" + settings, Pdf()}, false), 0);
+    EXPECT_TRUE(server->Log().empty());
+    EXPECT_EQ(hv::testing::ReadBytes(settings), before);
+    EXPECT_TRUE(ui.AllStepsUsed());
+}
+
+TEST_F(JobWindowRoadTest, SettingsSavedFromTheWindowAreReadBackAtTheNextStart) {
+    ASSERT_TRUE(server);
+    const std::string settings = Settings();
+    const std::string favourite = tmp / "docs/favourite.vxC";
+    {
+        CVarnexApp app;
+        ui.AnswerFileDialog({favourite});
+        ui.OnPropertySheet([](ScriptedWindow& w) {
+            w.SelectText(varnex::IDC_PANEL_DESTINATION, "Demo");
+            w.SetText(pagetest::kCopies, "5");
+            w.Click(varnex::IDC_JOB_SETTINGS_FILE);
+            w.SetText(pagetest::kCopies, "4");
+            w.Click(varnex::IDC_JOB_SAVE_SETTINGS);
+            w.Click(IDCANCEL);
+        });
+        Run({"/Setting=" + settings, Pdf()}, false);
+        EXPECT_TRUE(server->Log().empty());
+        EXPECT_TRUE(ui.AllStepsUsed());
+    }
+    CProfileManager::ReleaseInstance();
+    DeletePageInfoTable();
+    hv::ui::ResetWindowTableForTesting();
+    for (const auto& [file, title] : {std::pair{favourite, "5"}, std::pair{settings, "4"}}) {
+        hv::ui::ScriptedDriver user;
+        user.OnDialog(varnex::IDD_PROGRESS).Repeat();
+        user.OnPropertySheet([&, title = std::string(title)](ScriptedWindow& w) {
+            EXPECT_EQ(w.TextUtf8(varnex::IDC_PANEL_DESTINATION), "Demo") << file;
+            EXPECT_EQ(w.TextUtf8(pagetest::kCopies), title) << file;
+            w.Click(IDOK);
+        });
+        CVarnexApp app;
+        std::vector<std::string> argv{tmp / "bin/HV_Varnex", "/Setting=" + file, Pdf()};
+        std::vector<char*> pointers;
+        for (std::string& a : argv)
+            pointers.push_back(a.data());
+        pointers.push_back(nullptr);
+        AfxWinMain(int(argv.size()), pointers.data());
+        const auto starts = Starts();
+        ASSERT_FALSE(starts.empty());
+        EXPECT_EQ(starts.back()->Field("PG_NUMBR"), title) << file;
+        CProfileManager::ReleaseInstance();
+        DeletePageInfoTable();
+        hv::ui::ResetWindowTableForTesting();
+    }
+}
+
+} // namespace
