@@ -1,5 +1,6 @@
 #include "controls/PageListCtrl.h"
 
+#include "controls/PageTreeCtrl.h"
 #include "helpers/PageInfoTable.h"
 #include "helpers/StringHelpers.h"
 #include "platform/base/resources.h"
@@ -30,45 +31,7 @@ CString LoadText(UINT id) {
 }
 
 int IconOfPage(int pageId) {
-    switch (pageId) {
-    case 0:
-        return 16177;
-    case 1:
-    case 2:
-        return 19100;
-    case 3:
-        return 19101;
-    case 4:
-        return 19102;
-    case 8:
-        return 19103;
-    case 10:
-        return 19104;
-    case 18:
-        return 19105;
-    case 19:
-        return 19106;
-    case 23:
-        return 19107;
-    case 24:
-        return 19108;
-    case 25:
-        return 19109;
-    case 27:
-        return 19111;
-    case 28:
-        return 19112;
-    case 36:
-        return 16178;
-    case 39:
-        return 16212;
-    case 43:
-        return 19123;
-    case 44:
-        return 19126;
-    default:
-        return -1;
-    }
+    return pageId == 0 ? 16177 : controls::PageIconOfPageId(pageId, -1);
 }
 
 UINT StateImageOf(const CListCtrl& list, int item) {

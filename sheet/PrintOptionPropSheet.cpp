@@ -1,5 +1,6 @@
 #include "sheet/PrintOptionPropSheet.h"
 
+#include "controls/PageTreeCtrl.h"
 #include "helpers/StringHelpers.h"
 #include "optionmodel/OptionValueText.h"
 #include "optionrules/OptionDisplayName.h"
@@ -102,15 +103,7 @@ int SheetPositions::TabIndexOfLayoutKind(int layoutKind) const {
 }
 
 int GetRecordLayoutKind(const ddb::CPrintOptionBase* record) {
-    if (!record)
-        return 0;
-    if (ValueOf(record, "OUT_IMPO") == 1)
-        return 1;
-    if (ValueOf(record, "OUT_BKLP") == 1)
-        return 2;
-    if (ValueOf(record, "RPT_RPTP") == 1)
-        return 3;
-    return 0;
+    return controls::LayoutKindOfRecord(record);
 }
 
 void SetRecordLayoutKind(ddb::CPrintOptionBase* record, int kind) {
@@ -122,18 +115,7 @@ void SetRecordLayoutKind(ddb::CPrintOptionBase* record, int kind) {
 }
 
 int GetLayoutKindOfPage(int pageId) {
-    switch (pageId) {
-    case 40:
-        return 0;
-    case 29:
-        return 1;
-    case 11:
-        return 2;
-    case 17:
-        return 3;
-    default:
-        return -1;
-    }
+    return controls::LayoutKindOfPage(pageId);
 }
 
 // ---- construction ----
