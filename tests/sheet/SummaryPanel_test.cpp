@@ -2,6 +2,8 @@
 
 #include "optionmodel/JobRecordFields.h"
 #include "optionvalues/JobTexts.h"
+#include "platform/ui/gdi.h"
+#include "resources/VarnexDialogs_SummaryPanel.h"
 #include "sheet/PropStatusDialog.h"
 #include "tests/support/Text.h"
 
@@ -94,6 +96,32 @@ TEST_F(SummaryPanelTest, OnlyJobModesShowThePanelAboveThePagesWhichMoveDownForIt
     EXPECT_EQ(edit.status, "ジョブ状態：" + Utf8(GetJobStatusText(job, 1, 20)));
     const int u = edit.detailWidth / 5;
     EXPECT_EQ(edit.widths, (std::vector<int>{2 * u, u, 2 * u}));
+}
+
+// White text straight on the panel for its statics; the panel itself on its own background.
+TEST_F(SummaryPanelTest, StaticsDrawWhiteOnThePanelsBackground) {
+    auto sheet = MakeSheet(SheetModeJobEdit);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        CPropStatusDialog* panel = sheet->GetSummaryPanel();
+        ASSERT_NE(panel, nullptr);
+        HWND frame = ::GetDlgItem(panel->m_hWnd, varnex::IDC_SUMMARY_ICON_FRAME);
+        ASSERT_NE(frame, nullptr);
+        HDC dc = ::GetDC(frame);
+        const auto staticBrush =
+            reinterpret_cast<HBRUSH>(panel->SendMessage(WM_CTLCOLORSTATIC, WPARAM(dc), LPARAM(frame)));
+        EXPECT_EQ(staticBrush, static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH)));
+        EXPECT_EQ(::GetTextColor(dc), RGB(255, 255, 255));
+        EXPECT_EQ(::GetBkMode(dc), TRANSPARENT);
+        ::ReleaseDC(frame, dc);
+        HDC own = ::GetDC(panel->m_hWnd);
+        const auto back =
+            reinterpret_cast<HBRUSH>(panel->SendMessage(WM_CTLCOLORDLG, WPARAM(own), LPARAM(panel->m_hWnd)));
+        EXPECT_NE(back, nullptr);
+        EXPECT_NE(back, staticBrush);
+        ::ReleaseDC(panel->m_hWnd, own);
+        w.Click(IDCANCEL);
+    });
+    EXPECT_EQ(sheet->DoModal(), IDCANCEL);
 }
 
 struct LinesCase {
