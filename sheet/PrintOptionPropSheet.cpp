@@ -11,6 +11,7 @@
 #include "platform/ui/msgbox.h"
 #include "resources/VarnexDialogs_Sheet.h"
 #include "sheet/LumpCheckManager.h"
+#include "sheet/PropStatusDialog.h"
 
 #include <cstring>
 
@@ -145,6 +146,7 @@ CPrintOptionPropSheet::~CPrintOptionPropSheet() {
         g_pPrintOptionSheet = nullptr;
     if (controls::CurrentOptionControlSheet() == this)
         controls::SetOptionControlSheet(nullptr);
+    m_summaryPanel.reset();
     for (auto it = m_pages.rbegin(); it != m_pages.rend(); ++it)
         it->reset();
 }

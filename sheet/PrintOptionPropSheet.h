@@ -30,6 +30,7 @@
 #include <vector>
 
 class CIOTList;
+class CPropStatusDialog;
 class CServerCatalog;
 class CatalogCombo;
 
@@ -101,7 +102,9 @@ public:
     virtual void ArrangeForPageList();
     virtual BOOL CreatePageList();
     virtual BOOL FillPageList();
-    virtual void CreateSummaryPanel() {}
+    // With a job record: the job's summary above the pages, which move down to make room for it.
+    virtual void CreateSummaryPanel();
+    CPropStatusDialog* GetSummaryPanel() const { return m_summaryPanel.get(); }
     virtual void CreateSheetFont();
     virtual void SetPageListArea(int offset, int width);
     virtual BOOL SelectPage(int tabIndex);
@@ -191,6 +194,8 @@ public:
     int GetUseSettings() const { return m_useSettings; }
     void SetUseSettings(int flag) { m_useSettings = flag; }
     int GetCurrentModelType() const;
+    // The first of the caller's printer model types; -1 without one.
+    int GetFirstModelType() const { return m_types && m_typeCount > 0 ? m_types[0] : -1; }
     int GetCurrentModelTypeIndex() const { return m_modelTypeIndex; }
     ddb::CPrintOption* GetWorkingRecord() { return &m_working; }
     ddb::CPrintOptionTemplate* GetWorkingTemplate() { return &m_workingTemplate; }
@@ -333,6 +338,7 @@ protected:
     BOOL m_layoutWindows8 = FALSE;
     int m_layoutLanguage = -1;
     std::array<std::unique_ptr<CPrintOptionPropPage>, kSheetPageSlotCount> m_pages;
+    std::unique_ptr<CPropStatusDialog> m_summaryPanel;
 
 public:
     // What the job information page asks of the sheet: the error detail text of the job, the

@@ -5,8 +5,10 @@
 #include "platform/base/files.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/msgbox.h"
+#include "resources/VarnexDialogs_SummaryPanel.h"
 #include "sheet/LumpCheckManager.h"
 #include "sheet/PrintOptionPropSheet.h"
+#include "sheet/PropStatusDialog.h"
 
 namespace {
 
@@ -85,6 +87,21 @@ BOOL CPrintOptionPropSheet::OnInitDialog() {
     if (CPrintOptionPropPage* start = m_startPageId != -1 ? GetPage(m_startPageId) : nullptr)
         start->DecorateGroupCaptions(0, 0);
     return answer;
+}
+
+void CPrintOptionPropSheet::CreateSummaryPanel() {
+    if (!m_summaryPanel) {
+        m_summaryPanel = std::make_unique<CPropStatusDialog>(this);
+        m_summaryPanel->Create(varnex::IDD_SUMMARY_PANEL, this);
+    }
+    if (!m_summaryPanel->GetSafeHwnd())
+        return;
+    CRect client;
+    m_summaryPanel->GetClientRect(&client);
+    const int h = client.Height();
+    m_summaryPanel->ShowWindow(SW_SHOW);
+    ShiftChildren(h + 10);
+    MoveBy(m_hWnd, m_summaryPanel->m_hWnd, 7, -h);
 }
 
 void CPrintOptionPropSheet::CreateSheetFont() {

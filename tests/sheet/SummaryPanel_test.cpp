@@ -1,0 +1,171 @@
+#include "tests/sheet/SheetFixture.h"
+
+#include "optionmodel/JobRecordFields.h"
+#include "optionvalues/JobTexts.h"
+#include "platform/ui/gdi.h"
+#include "resources/VarnexDialogs_SummaryPanel.h"
+#include "sheet/PropStatusDialog.h"
+#include "tests/support/Text.h"
+
+#include <cstring>
+#include <functional>
+
+namespace sheettest {
+namespace {
+
+namespace f = ddb::jobfield;
+using hv::testing::Utf8;
+
+CRect InSheet(HWND sheet, HWND child) {
+    CRect r;
+    ::GetWindowRect(child, &r);
+    ::MapWindowPoints(nullptr, sheet, reinterpret_cast<LPPOINT>(&r), 2);
+    return r;
+}
+
+// What the user sees of the sheet when it opens.
+struct Seen {
+    bool panelShown = false;
+    CRect panel;
+    CRect pageList;
+    int sheetHeight = 0;
+    std::string status;
+    std::vector<std::string> row; // the detail list's one row, column by column
+    std::vector<int> widths;
+    int detailWidth = 0;
+};
+
+// A PDF job of 12 A4 pages held for its owner "yamada".
+class SummaryPanelTest : public SheetTest {
+public:
+    using SheetTest::job;
+    void SetOwner(int index, const char* name) {
+        char* field = index == 0 ? record.m_job.USR_NAME : record.m_job.ownerCandidates[index - 1];
+        std::strncpy(field, name, 31);
+    }
+
+protected:
+    void SetUp() override {
+        SheetTest::SetUp();
+        job.m_header.SetInt(f::kPageCount, 12);
+        job.m_header.SetInt(f::kDocumentFormat, 2);
+        job.m_header.SetInt(f::kOutputSize, -1);
+        job.m_option.m_block.PG_PPSIZE = 3;
+        SetOwner(0, "yamada");
+    }
+    Seen Open(int mode) {
+        auto sheet = MakeSheet(mode);
+        Seen seen;
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            CRect window;
+            ::GetWindowRect(w.Handle(), &window);
+            seen.sheetHeight = window.Height();
+            seen.pageList = InSheet(w.Handle(), sheet->GetPageList()->m_hWnd);
+            if (CPropStatusDialog* panel = sheet->GetSummaryPanel(); panel && panel->GetSafeHwnd()) {
+                seen.panelShown = panel->IsWindowVisible();
+                seen.panel = InSheet(w.Handle(), panel->m_hWnd);
+                seen.status = Utf8(panel->GetStatusList().GetItemText(0, 0));
+                CCommonPrinterStatusListCtrl& detail = panel->GetDetailList();
+                for (int column = 0; column < 3; ++column) {
+                    seen.row.push_back(Utf8(detail.GetItemText(0, column)));
+                    seen.widths.push_back(detail.GetColumnWidth(column));
+                }
+                CRect client;
+                detail.GetClientRect(&client);
+                seen.detailWidth = client.Width();
+            }
+            w.Click(IDCANCEL);
+        });
+        EXPECT_EQ(sheet->DoModal(), IDCANCEL);
+        return seen;
+    }
+};
+
+TEST_F(SummaryPanelTest, OnlyJobModesShowThePanelAboveThePagesWhichMoveDownForIt) {
+    const Seen drop = Open(SheetModeDrop);
+    EXPECT_FALSE(drop.panelShown);
+    EXPECT_TRUE(drop.row.empty());
+
+    const Seen edit = Open(SheetModeJobEdit);
+    ASSERT_TRUE(edit.panelShown);
+    EXPECT_EQ(edit.panel.TopLeft(), CPoint(7, 10));
+    EXPECT_EQ(edit.pageList.top - drop.pageList.top, edit.panel.Height() + 10);
+    EXPECT_EQ(edit.sheetHeight - drop.sheetHeight, edit.panel.Height() + 10);
+    EXPECT_LE(edit.panel.bottom, edit.pageList.top) << "the panel covers the page list";
+
+    EXPECT_EQ(edit.status, "ジョブ状態：" + Utf8(GetJobStatusText(job, 1, 20)));
+    const int u = edit.detailWidth / 5;
+    EXPECT_EQ(edit.widths, (std::vector<int>{2 * u, u, 2 * u}));
+}
+
+// White text straight on the panel for its statics; the panel itself on its own background.
+TEST_F(SummaryPanelTest, StaticsDrawWhiteOnThePanelsBackground) {
+    auto sheet = MakeSheet(SheetModeJobEdit);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        CPropStatusDialog* panel = sheet->GetSummaryPanel();
+        ASSERT_NE(panel, nullptr);
+        HWND frame = ::GetDlgItem(panel->m_hWnd, varnex::IDC_SUMMARY_ICON_FRAME);
+        ASSERT_NE(frame, nullptr);
+        HDC dc = ::GetDC(frame);
+        const auto staticBrush =
+            reinterpret_cast<HBRUSH>(panel->SendMessage(WM_CTLCOLORSTATIC, WPARAM(dc), LPARAM(frame)));
+        EXPECT_EQ(staticBrush, static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH)));
+        EXPECT_EQ(::GetTextColor(dc), RGB(255, 255, 255));
+        EXPECT_EQ(::GetBkMode(dc), TRANSPARENT);
+        ::ReleaseDC(frame, dc);
+        HDC own = ::GetDC(panel->m_hWnd);
+        const auto back =
+            reinterpret_cast<HBRUSH>(panel->SendMessage(WM_CTLCOLORDLG, WPARAM(own), LPARAM(panel->m_hWnd)));
+        EXPECT_NE(back, nullptr);
+        EXPECT_NE(back, staticBrush);
+        ::ReleaseDC(panel->m_hWnd, own);
+        w.Click(IDCANCEL);
+    });
+    EXPECT_EQ(sheet->DoModal(), IDCANCEL);
+}
+
+struct LinesCase {
+    const char* name;
+    int mode;
+    std::function<void(SummaryPanelTest&)> change;
+    std::vector<std::string> row;
+};
+
+class SummaryPanelLines : public SummaryPanelTest, public ::testing::WithParamInterface<LinesCase> {};
+
+TEST_P(SummaryPanelLines, RowShowsOwnerPagesAndPaper) {
+    const LinesCase& c = GetParam();
+    if (c.change)
+        c.change(*this);
+    EXPECT_EQ(Open(c.mode).row, c.row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, SummaryPanelLines,
+    ::testing::Values(
+        LinesCase{"Whole", SheetModeJobEdit, nullptr, {"所有者：yamada", "ページ数：12", "用紙サイズ：A4"}},
+        LinesCase{"BulkEditToo", SheetModeJobBulkEdit, nullptr, {"所有者：yamada", "ページ数：12", "用紙サイズ：A4"}},
+        LinesCase{"NegativePageCount",
+                  SheetModeJobEdit,
+                  [](SummaryPanelTest& t) { t.job.m_header.SetInt(f::kPageCount, -1); },
+                  {"所有者：yamada", "ページ数：<不明>", "用紙サイズ：A4"}},
+        LinesCase{"BuildOptionHasNoPaperLine", SheetModeBuildOption, nullptr, {"所有者：yamada", "ページ数：12", ""}},
+        LinesCase{"OwnerFromTheFirstFilledCandidate",
+                  SheetModeJobEdit,
+                  [](SummaryPanelTest& t) {
+                      t.SetOwner(0, "");
+                      t.SetOwner(2, "sato");
+                      t.SetOwner(3, "kato");
+                  },
+                  {"所有者：sato", "ページ数：12", "用紙サイズ：A4"}},
+        LinesCase{"NothingKnown",
+                  SheetModeOneBit,
+                  [](SummaryPanelTest& t) {
+                      t.SetOwner(0, "");
+                      t.job.m_header.SetInt(f::kDocumentFormat, 3); // EPS: no size of its own
+                  },
+                  {"所有者：<不明>", "ページ数：12", "用紙サイズ：<不明>"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace sheettest
