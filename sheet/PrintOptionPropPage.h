@@ -284,6 +284,8 @@ public:
     BOOL OnKillActive() override;
     void OnOK() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The note band and its text stand white on grey; every other control keeps the usual colours.
+    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor);
 
 protected:
     virtual void InitPage();
@@ -332,4 +334,5 @@ private:
     std::vector<CaptionDecoration> m_captions;
     BOOL m_captionsDecorated = FALSE;
     int m_lowestShiftedBottom = 0;
+    CBrush m_greyBrush{RGB(130, 130, 130)};
 };
