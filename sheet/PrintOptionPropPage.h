@@ -160,7 +160,7 @@ public:
     virtual int GetCurrentModelType() const;
     BOOL IsEditMode() const;
     virtual void RefreshFromCapabilities() {}
-    void RefreshFromCapabilitiesIfAny(int modelType, int* out);
+    virtual void RefreshFromCapabilitiesIfAny(int modelType, int* out);
     virtual void OnReloaded() {}
 
     // TRUE when the page's copies check box is shown while the copies count is not specified.
@@ -288,6 +288,13 @@ public:
     HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor);
 
 protected:
+    // The decorations of the check-box modes; null until the first refresh makes them.
+    CStatic* GetBoxColumnFrame() const { return m_boxColumnFrame.get(); }
+    CStatic* GetBoxColumnCaption() const { return m_boxColumnCaption.get(); }
+    CStatic* GetNoteBand() const { return m_noteBand.get(); }
+    int GetLowestBoxBottom() const { return m_lowestShiftedBottom; }
+    void SetLowestBoxBottom(int bottom) { m_lowestShiftedBottom = bottom; }
+
     virtual void InitPage();
     // One line per option control; the binding drives load, store and data exchange.
     void BindOption(int controlId, LPCTSTR key, OptionBindKind kind);
