@@ -789,7 +789,27 @@ LRESULT CPrintOptionPropPage::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
         RefreshControlStates();
         m_modelChangedPending = FALSE;
         return 0;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        return reinterpret_cast<LRESULT>(OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),
+                                                    CWnd::FromHandle(reinterpret_cast<HWND>(lParam)),
+                                                    message - WM_CTLCOLORMSGBOX));
     default:
         return CPropertyPage::WindowProc(message, wParam, lParam);
     }
+}
+
+HBRUSH CPrintOptionPropPage::OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor) {
+    const HBRUSH usual = CPropertyPage::OnCtlColor(dc, control, ctlColor);
+    const int id = control && control->m_hWnd ? ::GetDlgCtrlID(control->m_hWnd) : 0;
+    if (!dc || (id != 17287 && id != 17284))
+        return usual;
+    dc->SetTextColor(RGB(255, 255, 255));
+    dc->SetBkMode(TRANSPARENT);
+    return m_greyBrush;
 }

@@ -160,7 +160,7 @@ public:
     virtual int GetCurrentModelType() const;
     BOOL IsEditMode() const;
     virtual void RefreshFromCapabilities() {}
-    void RefreshFromCapabilitiesIfAny(int modelType, int* out);
+    virtual void RefreshFromCapabilitiesIfAny(int modelType, int* out);
     virtual void OnReloaded() {}
 
     // TRUE when the page's copies check box is shown while the copies count is not specified.
@@ -284,8 +284,17 @@ public:
     BOOL OnKillActive() override;
     void OnOK() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The note band and its text stand white on grey; every other control keeps the usual colours.
+    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor);
 
 protected:
+    // The decorations of the check-box modes; null until the first refresh makes them.
+    CStatic* GetBoxColumnFrame() const { return m_boxColumnFrame.get(); }
+    CStatic* GetBoxColumnCaption() const { return m_boxColumnCaption.get(); }
+    CStatic* GetNoteBand() const { return m_noteBand.get(); }
+    int GetLowestBoxBottom() const { return m_lowestShiftedBottom; }
+    void SetLowestBoxBottom(int bottom) { m_lowestShiftedBottom = bottom; }
+
     virtual void InitPage();
     // One line per option control; the binding drives load, store and data exchange.
     void BindOption(int controlId, LPCTSTR key, OptionBindKind kind);
@@ -332,4 +341,5 @@ private:
     std::vector<CaptionDecoration> m_captions;
     BOOL m_captionsDecorated = FALSE;
     int m_lowestShiftedBottom = 0;
+    CBrush m_greyBrush{RGB(130, 130, 130)};
 };

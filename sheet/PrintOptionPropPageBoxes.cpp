@@ -332,6 +332,10 @@ void CPrintOptionPropPage::CreateNoteBand() {
     textRect.OffsetRect(2, 2);
     m_noteText = std::make_unique<CStatic>();
     m_noteText->Create(LoadText(NoteTextId(SheetMode())), WS_CHILD | WS_VISIBLE, textRect, host, 17287);
+    // The text stands on the band: directly above it, so that the grey face of the band never covers it.
+    const HWND aboveBand = ::GetWindow(m_noteBand->m_hWnd, GW_HWNDPREV);
+    ::SetWindowPos(m_noteText->m_hWnd, aboveBand ? aboveBand : HWND_TOP, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     CFont* font = Sheet() ? Sheet()->GetSheetFont() : nullptr;
     m_noteText->SetFont(font ? font : GetFont());
 }

@@ -36,6 +36,16 @@ void CPropMultiModePage::SetModeTemplates(std::vector<const hv::DialogTemplate*>
     m_modeCount = int(m_templates.size());
 }
 
+BOOL CPropMultiModePage::LoadModeTemplate(UINT templateId) {
+    const hv::DialogTemplate* found = hv::FindDialogTemplate(templateId);
+    if (!found)
+        return FALSE;
+    m_lpDialogTemplate = found;
+    m_psp.pResource = found;
+    m_psp.dwFlags |= PSP_DLGINDIRECT;
+    return TRUE;
+}
+
 BOOL CPropMultiModePage::CreateModeChildren() {
     if (m_modeCount == 0 || m_currentMode < 0 || m_currentMode >= m_modeCount)
         return TRUE;
@@ -94,6 +104,7 @@ BOOL CPropMultiModePage::IsControlEnabled(int controlId) const {
 }
 
 void CPropMultiModePage::LayoutModeItems() {
+    SetLowestBoxBottom(0);
     for (const PageInfoItem& item : GetPageInfoEntry().items) {
         CWnd* control = GetOptionControl(item.controlId);
         if (!control || !IsColorModeListed(item.colorModeList) || !IsModelTypeListed(item.modelTypeList))
@@ -104,7 +115,23 @@ void CPropMultiModePage::LayoutModeItems() {
             control->ShowWindow(SW_SHOW);
             EnableItemControl(control, item.showState == 1);
         }
+        if (item.showState == 1 && HasCheckBoxes()) {
+            CRect rect;
+            control->GetWindowRect(&rect);
+            ScreenToClient(&rect);
+            SetLowestBoxBottom(std::max(GetLowestBoxBottom(), int(rect.bottom)));
+        }
     }
+    // The column of boxes ends just below the lowest box shown in this mode.
+    CStatic* frame = GetBoxColumnFrame();
+    if (!frame || !frame->m_hWnd)
+        return;
+    CRect rect;
+    frame->GetWindowRect(&rect);
+    if (CWnd* parent = frame->GetParent())
+        parent->ScreenToClient(&rect);
+    rect.bottom = GetLowestBoxBottom() + 2;
+    frame->MoveWindow(&rect);
 }
 
 void CPropMultiModePage::RefreshControlStates() {
@@ -205,6 +232,32 @@ void CPropMultiModePage::RefreshModeAvailability() {
             EnableItemControl(control, IsOptionAvailable(&scratch, item.key, GetCurrentModelType(), 0) ? TRUE : FALSE);
 }
 
+void CPropMultiModePage::RefreshFromCapabilitiesIfAny(int modelType, int* out) {
+    if (!IsSingleTemplate()) {
+        if (IsModelChangedPending())
+            for (std::size_t i = 0; i < m_children.size(); ++i)
+                if (IsModeCapabilityDependent(int(i)))
+                    m_children[i]->m_capabilityRefresh = 1;
+        if (IsModeCapabilityDependent(m_currentMode)) {
+            SetCurrentMode(GetModeIndex());
+            ShowCurrentModeChild();
+            LayoutModeItems();
+            LoadControlsFromRecord();
+            OnModeShown();
+            RefreshControlStates();
+            if (CMultiModeDialog* child = CurrentChild())
+                child->m_capabilityRefresh = 0;
+        }
+    }
+    CPrintOptionPropPage::RefreshFromCapabilitiesIfAny(modelType, out);
+}
+
+LRESULT CPropMultiModePage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCDESTROY && !IsSingleTemplate())
+        DetachModeControls();
+    return CPrintOptionPropPage::WindowProc(message, wParam, lParam);
+}
+
 BOOL CPropMultiModePage::OnSetActive() {
     CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
     const int mode = sheet ? sheet->GetSheetMode() : 0;
@@ -223,6 +276,14 @@ BOOL CPropMultiModePage::OnSetActive() {
                 box->Refresh();
             }
         }
+        CMultiModeDialog* child = CurrentChild();
+        if (!IsModelChangedPending() && child && child->m_capabilityRefresh)
+            RefreshFromCapabilitiesIfAny(GetCurrentModelType(), nullptr);
+    }
+    if (sheet && sheet->GetReadOnly()) {
+        for (CWnd* decoration : {static_cast<CWnd*>(GetBoxColumnCaption()), static_cast<CWnd*>(GetNoteBand())})
+            if (decoration && decoration->m_hWnd)
+                decoration->EnableWindow(FALSE);
     }
     return CPrintOptionPropPage::OnSetActive();
 }

@@ -39,6 +39,9 @@ public:
     virtual BOOL CreateModeChildren();
     virtual void ShowCurrentModeChild();
     virtual int GetModeIndex() { return 0; }
+    // Makes the registered dialog template the page's own (before the window exists); FALSE, with
+    // the page's template unchanged, when there is no such template.
+    virtual BOOL LoadModeTemplate(UINT templateId);
     virtual void LayoutModeItems();
     virtual void OnModeShown() {}
     virtual void UpdateModeTexts() {}
@@ -51,6 +54,9 @@ public:
     void StoreControlsToRecord(ddb::CPrintOption*) override {}
     void RefreshControlStates() override;
     void LoadControlData() override;
+    // Reloads the current child when its mode depends on the printer capabilities; a pending model
+    // change marks every such child for a reload when it is next shown.
+    void RefreshFromCapabilitiesIfAny(int modelType, int* out) override;
     BOOL IsControlEnabled(int controlId) const override;
     BOOL IsMultiModePage() const override { return TRUE; }
     // Makes the mode current; TRUE when the mode's force-write boxes still have to take their
@@ -64,6 +70,7 @@ public:
     const std::vector<int>& GetModeReloadFlags() const { return m_reloadFlags; }
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     void DoDataExchange(CDataExchange*) override {}

@@ -511,7 +511,8 @@ void ModelWidget::PaintStandard(QPainter& p) {
     }
     if (cls == WC_STATIC) {
         DWORD type = style & SS_TYPEMASK;
-        if (fill && !colors.transparent)
+        // The brush fills the face; the text mode only decides whether the text has a background.
+        if (fill)
             p.fillRect(r, Color(colors.brush));
         if (type == SS_ICON || type == SS_BITMAP) {
             UINT id = hv::ui::IconResourceId(reinterpret_cast<HICON>(::SendMessage(hwnd_, STM_GETICON, 0, 0)));

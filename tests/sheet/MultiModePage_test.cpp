@@ -29,6 +29,11 @@ public:
                    : 0;
     }
     void OnModeShown() override { ++shown; }
+    BOOL IsModeCapabilityDependent(int index) override { return capabilityModes & (1 << index) ? TRUE : FALSE; }
+    CMultiModeDialog* Child(int index) { return static_cast<CMultiModeDialog*>(GetModeChild(index)); }
+    using CPrintOptionPropPage::GetBoxColumnCaption;
+    using CPrintOptionPropPage::GetBoxColumnFrame;
+    using CPrintOptionPropPage::GetNoteBand;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_OPTPAGE_CHECKCLICKED)
             ++checkNotes;
@@ -41,6 +46,41 @@ public:
     }
     int shown = 0;
     int checkNotes = 0;
+    int capabilityModes = 0; // bit i: mode i follows the printer capabilities
+};
+
+// The second child's control sits lower than the first's, so the box column differs between modes.
+class CLowSecondModePage : public CTwoModePage {
+public:
+    CLowSecondModePage() {
+        static const hv::DialogTemplate first =
+            ChildTemplate(16903, {kFirstEdit, WC_EDIT, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 10, 20, 60, 12});
+        static const hv::DialogTemplate second =
+            ChildTemplate(16904, {kSecondCheck, WC_BUTTON, "二番目", BS_AUTOCHECKBOX | WS_TABSTOP, 10, 120, 80, 12});
+        SetModeTemplates({&first, &second});
+    }
+};
+
+constexpr UINT kOwnTemplate = 16951;
+constexpr int kOwnEdit = 17300;
+
+// A page that takes one mode's template as its own and makes no children.
+class CSingleTemplatePage : public CPropMultiModePage {
+public:
+    CSingleTemplatePage() : CPropMultiModePage(&CTwoModePage::Frame()) {
+        missingLoaded = LoadModeTemplate(16952);
+        ownLoaded = LoadModeTemplate(kOwnTemplate);
+        SetHostWindow(1);
+    }
+    int GetModeIndex() override { return 1; }
+    void InitModeChild(int index) override { initialised.push_back(index); }
+    void AttachModeControls() override { ++attached; }
+    void DetachModeControls() override { ++detached; }
+    BOOL missingLoaded = TRUE;
+    BOOL ownLoaded = FALSE;
+    std::vector<int> initialised;
+    int attached = 0;
+    int detached = 0;
 };
 
 class MultiModePageTest : public PageTest {};
@@ -110,6 +150,157 @@ TEST_F(MultiModePageTest, ChildrenCarryTheirOwnBoxes) {
           w.KeyTo(kFirstEdit, VK_TAB, true);
       }).Then([&](hv::ui::ScriptedWindow& w) {
         EXPECT_NE(sheet->GetActivePage(), PageOf<CTwoModePage>(*sheet));
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
+}
+
+// A mode that follows the printer capabilities is reloaded when the model changes while it shows;
+// a child that is not current then is marked and reloaded when the page is next shown with it.
+TEST_F(MultiModePageTest, CapabilityDependentModesReloadOnModelChange) {
+    UsePage<CTwoModePage>(SheetPageSlot::ColorDetail, {Item(kFirstEdit), Item(kSecondCheck)});
+    SetValue("PG_NUMBR", "1");
+    auto sheet = MakeSheet();
+    sheet->SetStartPage(PageId());
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow&) {
+          auto* page = PageOf<CTwoModePage>(*sheet);
+          ASSERT_NE(page, nullptr);
+          page->capabilityModes = 0b11;
+          page->SendMessage(WM_OPTPAGE_RELOAD);
+          ASSERT_EQ(page->GetCurrentMode(), 0);
+          SetOptionValueText(sheet->GetWorkingRecord(), "3", "PG_NUMBR", 1);
+          const int shownBefore = page->shown;
+          page->SetModelChangedPending(TRUE);
+          page->SendMessage(WM_OPTPAGE_MODELCHANGED);
+          EXPECT_EQ(page->GetCurrentMode(), 1) << "the mode follows the record again";
+          EXPECT_EQ(page->shown, shownBefore + 1);
+          EXPECT_TRUE(page->GetModeChild(1)->IsWindowVisible());
+          EXPECT_FALSE(page->GetModeChild(0)->IsWindowVisible());
+          EXPECT_EQ(page->Child(1)->m_capabilityRefresh, 0);
+          EXPECT_EQ(page->Child(0)->m_capabilityRefresh, 1);
+      })
+        .Then([&](hv::ui::ScriptedWindow& w) { LeavePage(w); })
+        .Then([&](hv::ui::ScriptedWindow& w) {
+            auto* page = PageOf<CTwoModePage>(*sheet);
+            SetOptionValueText(sheet->GetWorkingRecord(), "1", "PG_NUMBR", 1);
+            page->SelectMode(0);
+            const int shownBefore = page->shown;
+            w.ClickRow(IDC_SHEET_PAGE_LIST, 0);
+            EXPECT_EQ(sheet->GetActivePage(), page);
+            EXPECT_EQ(page->shown, shownBefore + 1);
+            EXPECT_EQ(page->Child(0)->m_capabilityRefresh, 0);
+            EXPECT_TRUE(page->GetModeChild(0)->IsWindowVisible());
+            w.Click(IDCANCEL);
+        });
+    sheet->DoModal();
+}
+
+// A mode that does not follow the capabilities keeps its child on a model change.
+TEST_F(MultiModePageTest, ModelChangeLeavesOtherModesAlone) {
+    UsePage<CTwoModePage>(SheetPageSlot::ColorDetail, {Item(kFirstEdit), Item(kSecondCheck)});
+    SetValue("PG_NUMBR", "1");
+    auto sheet = MakeSheet();
+    sheet->SetStartPage(PageId());
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        auto* page = PageOf<CTwoModePage>(*sheet);
+        ASSERT_NE(page, nullptr);
+        page->capabilityModes = 0b10;
+        page->SendMessage(WM_OPTPAGE_RELOAD);
+        SetOptionValueText(sheet->GetWorkingRecord(), "3", "PG_NUMBR", 1);
+        page->SetModelChangedPending(TRUE);
+        page->SendMessage(WM_OPTPAGE_MODELCHANGED);
+        EXPECT_EQ(page->GetCurrentMode(), 0);
+        EXPECT_EQ(page->Child(0)->m_capabilityRefresh, 0);
+        EXPECT_EQ(page->Child(1)->m_capabilityRefresh, 1);
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
+}
+
+// The frame of the box column ends just below the lowest option of the mode shown.
+TEST_F(MultiModePageTest, BoxColumnFrameEndsBelowTheLowestOptionOfTheMode) {
+    ItemRow first = Item(kFirstEdit, "PG_NUMBR");
+    first.templateBox = 1;
+    ItemRow second = Item(kSecondCheck, "OUT_PAGI");
+    second.templateBox = 1;
+    UsePage<CLowSecondModePage>(SheetPageSlot::ColorDetail, {first, second});
+    SetValue("PG_NUMBR", "1");
+    auto sheet = MakeSheet(3);
+    sheet->SetPageCheckFlag(1);
+    sheet->SetStartPage(PageId());
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow&) {
+          auto* page = PageOf<CLowSecondModePage>(*sheet);
+          ASSERT_NE(page, nullptr);
+          auto bottomIn = [&](CWnd* wnd, CWnd* of) {
+              CRect r;
+              wnd->GetWindowRect(&r);
+              of->ScreenToClient(&r);
+              return int(r.bottom);
+          };
+          for (int mode : {0, 1}) {
+              SCOPED_TRACE(mode);
+              SetOptionValueText(sheet->GetWorkingRecord(), mode ? "3" : "1", "PG_NUMBR", 1);
+              page->SendMessage(WM_OPTPAGE_RELOAD);
+              ASSERT_EQ(page->GetCurrentMode(), mode);
+              CStatic* frame = page->GetBoxColumnFrame();
+              ASSERT_NE(frame, nullptr);
+              const int lowest = bottomIn(page->GetModeDlgItem(mode ? kSecondCheck : kFirstEdit), page);
+              EXPECT_EQ(bottomIn(frame, frame->GetParent()), lowest + 2);
+          }
+      }).Then([&](hv::ui::ScriptedWindow& w) { w.Click(IDCANCEL); });
+    sheet->DoModal();
+}
+
+// A read-only sheet shows the box column's caption and the note band greyed out with the rest.
+TEST_F(MultiModePageTest, ReadOnlySheetDisablesTheBoxDecorations) {
+    ItemRow first = Item(kFirstEdit, "PG_NUMBR");
+    first.templateBox = 1;
+    UsePage<CTwoModePage>(SheetPageSlot::ColorDetail, {first, Item(kSecondCheck)});
+    SetValue("PG_NUMBR", "1");
+    auto sheet = MakeSheet(3, 20, 1, 1, 1);
+    sheet->SetPageCheckFlag(1);
+    sheet->SetStartPage(PageId());
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+          PageOf<CTwoModePage>(*sheet)->SendMessage(WM_OPTPAGE_RELOAD);
+          LeavePage(w);
+      })
+        .Then([&](hv::ui::ScriptedWindow& w) { w.ClickRow(IDC_SHEET_PAGE_LIST, 0); })
+        .Then([&](hv::ui::ScriptedWindow& w) {
+            auto* page = PageOf<CTwoModePage>(*sheet);
+            ASSERT_EQ(sheet->GetActivePage(), page);
+            for (CWnd* decoration :
+                 {static_cast<CWnd*>(page->GetBoxColumnCaption()), static_cast<CWnd*>(page->GetNoteBand())}) {
+                ASSERT_NE(decoration, nullptr);
+                EXPECT_TRUE(::IsWindowVisible(decoration->m_hWnd));
+                EXPECT_FALSE(decoration->IsWindowEnabled());
+            }
+            w.Click(IDCANCEL);
+        });
+    sheet->DoModal();
+}
+
+// The page's own template is one mode's: its controls are the page's, no child is made, and the
+// mode of the sheet's state is initialised once.
+TEST_F(MultiModePageTest, SingleTemplatePageUsesItsOwnControls) {
+    static const hv::DialogTemplate own[] = {
+        ChildTemplate(kOwnTemplate, {kOwnEdit, WC_EDIT, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 10, 10, 60, 12})};
+    hv::RegisterDialogTemplates("mmtest", "JPN", own);
+    UsePage<CSingleTemplatePage>(SheetPageSlot::ColorDetail, {Item(kOwnEdit)});
+    auto sheet = MakeSheet();
+    sheet->SetStartPage(PageId());
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        auto* page = PageOf<CSingleTemplatePage>(*sheet);
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(page->missingLoaded);
+        EXPECT_TRUE(page->ownLoaded);
+        EXPECT_EQ(page->initialised, std::vector<int>{1});
+        EXPECT_EQ(page->attached, 0);
+        CWnd* edit = page->GetModeDlgItem(kOwnEdit);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->GetParent(), page);
+        EXPECT_EQ(page->GetControlHost(), page);
+        EXPECT_EQ(page->GetControlOwner(kOwnEdit), page);
+        EXPECT_EQ(::GetWindow(page->m_hWnd, GW_CHILD), edit->m_hWnd) << "no child dialog";
         w.Click(IDCANCEL);
     });
     sheet->DoModal();

@@ -2,6 +2,7 @@
 #include "helpers/UnitConversion.h"
 #include "optionmodel/StockSelection.h"
 #include "optionvalues/PaperLabels.h"
+#include "platform/ui/paint.h"
 #include "sheet/LumpCheckManager.h"
 #include "tests/sheet/SamplePage.h"
 
@@ -100,6 +101,27 @@ TEST_F(PageCheckBoxTest, BoxesPerSheetMode) {
         });
         sheet->DoModal();
     }
+}
+
+// The note text stands white on the grey band; the option labels keep the usual colours.
+TEST_F(PageCheckBoxTest, NoteBandIsWhiteOnGrey) {
+    auto sheet = MakeSheet(7);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        for (int id : {17284, 17287}) {
+            SCOPED_TRACE(id);
+            const hv::ui::ControlColors colors = hv::ui::QueryControlColors(w.Item(id));
+            EXPECT_TRUE(colors.set);
+            EXPECT_EQ(colors.brush, RGB(130, 130, 130));
+            EXPECT_EQ(colors.text, RGB(255, 255, 255));
+            EXPECT_TRUE(colors.transparent);
+        }
+        // The grey face of the band hid the note text when the band stood above it.
+        EXPECT_EQ(::GetWindow(w.Item(17287), GW_HWNDNEXT), w.Item(17284));
+        const hv::ui::ControlColors label = hv::ui::QueryControlColors(w.Item(kCopiesLabel));
+        EXPECT_FALSE(label.set && label.brush == RGB(130, 130, 130));
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
 }
 
 TEST_F(PageCheckBoxTest, PlainModeHasNoBoxesAndTicksEverything) {

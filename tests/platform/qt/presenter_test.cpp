@@ -413,6 +413,52 @@ TEST_F(PresenterTest, TreeShowsLinesAndButtonsAndTakesDoubleClicksTheWheelAndKey
     EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
+const hv::DialogTemplate kBandDlg = {9402,
+                                     "帯",
+                                     DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+                                     0,
+                                     0,
+                                     160,
+                                     60,
+                                     "MS UI Gothic",
+                                     9,
+                                     {{IDC_QS_LABEL, WC_STATIC, "", SS_LEFT, 0, 0, 160, 20},
+                                      {IDC_QS_CHECK, WC_STATIC, "plain", SS_LEFT, 7, 30, 60, 10},
+                                      {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 103, 40, 50, 14}}};
+
+// The band's parent answers a grey brush with white, see-through text, as a note band does.
+class CBandDlg : public CDialog {
+public:
+    CBandDlg() { InitModalIndirect(&kBandDlg); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_CTLCOLORSTATIC && ::GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) == IDC_QS_LABEL) {
+            ::SetTextColor(reinterpret_cast<HDC>(wParam), RGB(255, 255, 255));
+            ::SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+            return reinterpret_cast<LRESULT>(HBRUSH(grey));
+        }
+        return CDialog::WindowProc(message, wParam, lParam);
+    }
+    CBrush grey{RGB(130, 130, 130)};
+};
+
+// A see-through text mode leaves the text's own background out, but the static still fills its
+// face with the brush its parent answers.
+TEST_F(PresenterTest, StaticFillsWithTheBrushItsParentAnswers) {
+    CBandDlg dlg;
+    WhenShown([&] {
+        QWidget* band = presenter.WidgetFor(::GetDlgItem(dlg.m_hWnd, IDC_QS_LABEL));
+        QWidget* plain = presenter.WidgetFor(::GetDlgItem(dlg.m_hWnd, IDC_QS_CHECK));
+        ASSERT_NE(band, nullptr);
+        ASSERT_NE(plain, nullptr);
+        const QImage shot = band->grab().toImage();
+        EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(130, 130, 130));
+        const QImage plainShot = plain->grab().toImage();
+        EXPECT_NE(plainShot.pixelColor(plainShot.width() - 1, plainShot.height() - 1), QColor(130, 130, 130));
+        Press(presenter.WidgetFor(::GetDlgItem(dlg.m_hWnd, IDOK)), QPoint(5, 5));
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
 TEST(DefaultDriver, ConsoleWithoutADisplayPresenterWithOne) {
     struct Env {
         const char* name;
