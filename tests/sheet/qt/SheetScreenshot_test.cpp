@@ -1,8 +1,11 @@
+#include "optionmodel/JobRecordFields.h"
 #include "platform/base/cp932.h"
 #include "platform/base/module.h"
 #include "platform/qt/presenter.h"
+#include "resources/VarnexDialogs_SummaryPanel.h"
 #include "resources/VarnexStrings.h"
 #include "sheet/PrintOptionPropSheet.h"
+#include "sheet/PropStatusDialog.h"
 #include "tests/support/QtApp.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -85,6 +89,50 @@ TEST_F(SheetScreenshot, DropModeWithItsPageListBesideTheBasicPage) {
         EXPECT_LE(page.bottom(), ok.top());
         EXPECT_LT(ok.right(), cancel.left());
         EXPECT_GT(list.height(), 300);
+        sheet.PressButton(PSBTN_CANCEL);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+}
+
+// A held PDF job of 12 A4 pages being edited: the panel above the page list and the page.
+TEST_F(SheetScreenshot, JobEditSheetWithItsSummary) {
+    const std::string pages = std::string(HV_SOURCE_DIR) + "/data/POptUI_PageInfo_Drop";
+    CPrintOptionPropSheet sheet(cp932::FromUtf8("ジョブの編集").c_str(), SheetModeJobEdit, 1, pages.c_str(), nullptr, 0,
+                                0);
+    ddb::CPrintOption record;
+    std::strncpy(record.m_job.USR_NAME, "yamada", 31);
+    ddb::CPrintOptionTemplate defaults;
+    ddb::CJobInfo job;
+    job.m_header.SetInt(ddb::jobfield::kPageCount, 12);
+    job.m_header.SetInt(ddb::jobfield::kDocumentFormat, 2);
+    job.m_header.SetInt(ddb::jobfield::kOutputSize, 1);
+    job.m_option.m_block.PG_PPSIZE = 3;
+    static const int kTypes[] = {20};
+    sheet.SetupForPrintOption(0, &record, &defaults, &job, 1, kTypes, 1, nullptr, nullptr, 1, 0);
+    sheet.SetStartPage(36);
+    WhenShown([&] {
+        HWND hwnd = sheet.m_hWnd;
+        QWidget* window = presenter.WidgetFor(hwnd);
+        ASSERT_NE(window, nullptr);
+        const QImage shot = window->grab().toImage();
+        const std::string path = std::string(HV_BINARY_DIR) + "/qt_summary_panel.png";
+        EXPECT_TRUE(shot.save(QString::fromStdString(path), "PNG")) << path;
+
+        CPropStatusDialog* panel = sheet.GetSummaryPanel();
+        ASSERT_NE(panel, nullptr);
+        const QRect client(QPoint(0, 0), shot.size());
+        const QRect status = InWindow(hwnd, panel->GetStatusList().m_hWnd);
+        const QRect detail = InWindow(hwnd, panel->GetDetailList().m_hWnd);
+        const QRect list = InWindow(hwnd, sheet.GetPageList()->m_hWnd);
+        const QRect page = InWindow(hwnd, sheet.GetActivePage()->m_hWnd);
+        for (const QRect& r : {status, detail, list, page})
+            EXPECT_TRUE(client.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        EXPECT_LE(status.bottom(), detail.top());
+        EXPECT_LT(detail.bottom(), list.top());
+        EXPECT_LT(detail.bottom(), page.top());
+        // Each list in its own scheme, to its last column.
+        EXPECT_EQ(shot.pixelColor(status.right() - 2, status.bottom() - 2), QColor(95, 102, 127));
+        EXPECT_EQ(shot.pixelColor(detail.right() - 2, detail.bottom() - 2), QColor(131, 139, 166));
         sheet.PressButton(PSBTN_CANCEL);
     });
     EXPECT_EQ(sheet.DoModal(), IDCANCEL);
