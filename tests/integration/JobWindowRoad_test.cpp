@@ -82,11 +82,12 @@ protected:
         pointers.push_back(nullptr);
         return AfxWinMain(int(argv.size()), pointers.data());
     }
-    std::vector<const hv::printserver::LogEntry*> Starts() const {
-        std::vector<const hv::printserver::LogEntry*> starts;
+    // Copies: the server's log is handed out by value.
+    std::vector<hv::printserver::LogEntry> Starts() const {
+        std::vector<hv::printserver::LogEntry> starts;
         for (const auto& entry : server->Log())
             if (entry.command == "QR_START")
-                starts.push_back(&entry);
+                starts.push_back(entry);
         return starts;
     }
 
@@ -110,7 +111,7 @@ TEST_F(JobWindowRoadTest, AnOptionChangedOnAPageReachesTheServerWithTheChosenDes
     EXPECT_EQ(Run({"/Setting=" + Settings(), Pdf()}), 0);
     const auto starts = Starts();
     ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0]->Field("PG_NUMBR"), "7");
+    EXPECT_EQ(starts[0].Field("PG_NUMBR"), "7");
     EXPECT_TRUE(ui.MessageBoxes().empty());
     EXPECT_TRUE(ui.AllStepsUsed());
 }
@@ -170,7 +171,7 @@ TEST_F(JobWindowRoadTest, SettingsSavedFromTheWindowAreReadBackAtTheNextStart) {
         AfxWinMain(int(argv.size()), pointers.data());
         const auto starts = Starts();
         ASSERT_FALSE(starts.empty());
-        EXPECT_EQ(starts.back()->Field("PG_NUMBR"), title) << file;
+        EXPECT_EQ(starts.back().Field("PG_NUMBR"), title) << file;
         CProfileManager::ReleaseInstance();
         DeletePageInfoTable();
         hv::ui::ResetWindowTableForTesting();
