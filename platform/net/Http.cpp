@@ -72,10 +72,23 @@ std::string HeaderName(const std::string& line) {
     return name;
 }
 
+// Whether a transfer handle may serve a second request after a reset. Before 8.1.0 libcurl keeps a
+// pointer to the last header line of the previous reply across the reset, and a reply whose first header
+// line starts with a blank (a continuation of nothing) makes it read and free that memory again.
+bool EasyHandleReusable() {
+    static const bool reusable = [] {
+        const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+        return info && info->version_num >= 0x080100;
+    }();
+    return reusable;
+}
+
 } // namespace
 
 // The requests of one connection run one after another, so a finished request's handles serve the next
-// one: a reset costs far less than new handles. One spare is all such a sequence needs.
+// one: a reset costs far less than new handles. One spare is all such a sequence needs. Where the
+// transfer handle cannot be reused safely only the multi handle is kept, and each request gets a new
+// transfer handle.
 struct HandleCache {
     std::mutex mutex;
     Handles spare;
@@ -85,12 +98,21 @@ struct HandleCache {
         std::lock_guard<std::mutex> lock(mutex);
         Handles h = spare;
         spare = {};
-        return h.easy ? h : NewHandles();
+        if (!h.multi)
+            return NewHandles();
+        if (!h.easy)
+            h.easy = curl_easy_init();
+        return h;
     }
     void Give(Handles h) {
-        curl_easy_reset(h.easy);
+        if (EasyHandleReusable()) {
+            curl_easy_reset(h.easy);
+        } else {
+            curl_easy_cleanup(h.easy);
+            h.easy = nullptr;
+        }
         std::lock_guard<std::mutex> lock(mutex);
-        if (spare.easy)
+        if (spare.multi)
             FreeHandles(h);
         else
             spare = h;

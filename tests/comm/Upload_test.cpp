@@ -31,6 +31,9 @@ TEST_F(UploadJob, ServerScriptsGiveRequestSequenceAndResult) {
         {"printer check fails otherwise", {"QR_ISSTART:result=1"}, "", "WEBPATH QR_ISSTART", 1},
         {"printer check answers 500", {"QR_ISSTART:status=500"}, "", "WEBPATH QR_ISSTART", 1},
         {"printer check reply is no HTTP", {"QR_ISSTART:malformed"}, "", "WEBPATH QR_ISSTART", 1},
+        // Mended: the second request of a connection read freed memory when its reply started with a
+        // folded header line.
+        {"printer check reply starts with a folded header", {"QR_ISSTART:folded"}, "", "WEBPATH QR_ISSTART", 1},
         {"status line only counts as success", {"QR_ISSTART:body=Y_STATUS=3\\r\\n"}, "", happy, 0},
         {"a result that is no number counts as 0", {"QR_ISSTART:body=Y_RESULT=x1\\r\\n"}, "", happy, 0},
         {"result 0 with status 500 fails",

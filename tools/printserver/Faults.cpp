@@ -74,6 +74,10 @@ bool ParseFault(const std::string& text, Fault& fault, std::string& error) {
             fault.malformed = true;
             continue;
         }
+        if (key == "folded" && eq == std::string::npos) {
+            fault.folded = true;
+            continue;
+        }
         if (!ParseInt(value, number)) {
             error = "fault key needs a number: " + item;
             return false;

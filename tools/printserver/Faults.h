@@ -6,7 +6,8 @@
 // command (from 1). Keys: status=<http status>, result=<Y_RESULT>, delay=<milliseconds before the
 // reply>, cut=<body bytes read before the connection is cut, no reply>, partial=<reply body bytes sent
 // before the connection is cut; the reply announces its whole length> (the download program only),
-// malformed (a reply that is not HTTP), trickle=<milliseconds between the bytes of a reply that goes on
+// malformed (a reply that is not HTTP), folded (a reply whose first header line starts with a blank and
+// holds a colon), trickle=<milliseconds between the bytes of a reply that goes on
 // with blank lines for hours>, body=<reply text; \r \n \t and \\ are escapes; must be the last key, it
 // takes the rest>.
 
@@ -25,6 +26,7 @@ struct Fault {
     int trickleMs = 0;
     long cutAfter = -1;
     bool malformed = false;
+    bool folded = false;
     std::optional<std::string> body;
     long partialReply = -1;
 };

@@ -337,6 +337,12 @@ struct PrintServer::Impl {
             CutConnection(req, "THIS IS NOT HTTP\r\n\r\n");
             return;
         }
+        if (fault && fault->folded) {
+            entry.status = 0;
+            Record(std::move(entry));
+            CutConnection(req, "HTTP/1.0 200 OK\r\n x: y\r\nContent-Length: 0\r\n\r\n");
+            return;
+        }
         if (fault && fault->body)
             body = *fault->body;
         if (fault && fault->status)

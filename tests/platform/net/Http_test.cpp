@@ -102,6 +102,44 @@ TEST(Http, RequestsOfAConnectionSendExactlyTheirOwnBytes) {
     EXPECT_EQ(requests[2], "GET /get HTTP/1.0\r\n" + origin + "\r\n");
 }
 
+// A reply whose first header line starts with a blank continues a header it does not have. Whatever the
+// earlier requests of the connection received, such a reply fails that request and nothing else: the
+// second request of a connection is the one that would see what the first left behind.
+TEST(Http, FoldedFirstHeaderLineFailsOnlyItsOwnRequest) {
+    const std::string folded = "HTTP/1.0 200 OK\r\n x: y\r\nContent-Length: 2\r\n\r\nOK";
+    RawServer server({{kOkReply}, {folded}, {folded}, {kOkReply}});
+    InternetSession session("agent");
+    auto connection = session.GetHttpConnection("127.0.0.1", server.Port());
+    auto first = connection->OpenRequest("GET", "HV_WebPath.txt");
+    first->SendRequest();
+    std::string line;
+    while (first->ReadString(line)) {
+    }
+    first->Close();
+    for (const char* verb : {"POST", "GET"}) {
+        auto request = connection->OpenRequest(verb, "/x");
+        try {
+            if (std::string(verb) == "POST") {
+                request->SendRequestEx(3);
+                request->Write("a=b", 3);
+                request->EndRequest();
+            } else {
+                request->SendRequest();
+            }
+            while (request->ReadString(line)) {
+            }
+        } catch (const InternetException&) {
+            // Failing is fine; reading freed memory is not (the address checker watches this test).
+        }
+        request->Close();
+    }
+    auto last = connection->OpenRequest("GET", "/last");
+    last->SendRequest();
+    EXPECT_EQ(last->QueryStatusCode(), 200);
+    last->Close();
+    EXPECT_EQ(server.Requests().size(), 4u);
+}
+
 TEST(Http, PostWithoutHeadersGetsNoContentTypeFromTheLibrary) {
     RawServer server({{kOkReply}});
     InternetSession session("");
