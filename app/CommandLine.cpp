@@ -37,6 +37,36 @@ void ShowFormatted(UINT id, const CString& insert, UINT type) {
     AfxMessageBox(text, type);
 }
 
+// A path from the file system as the program's text; held is false when code page 932 cannot give
+// back exactly that path (a character it lacks, or a "\" that the program would take for a separator).
+CString ExactCp932(const std::string& osPath, bool& held) {
+    bool converted = false;
+    const std::string text = cp932::FromUtf8(osPath, &converted);
+    held = converted && osPath.find('\\') == std::string::npos && cp932::ToUtf8(text) == osPath;
+    return CString(text);
+}
+
+// One item of the drop handler's list: the exact path it names, never searched for.
+void AddDroppedFile(const CString& path) {
+    CVarnexApp* app = GetVarnexApp();
+    if (hv::IsFolder(path) && !IsShortcut(path)) {
+        ShowFormatted(varnex::IDS_APP_IS_FOLDER, path, MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (!hv::IsFile(path)) {
+        app->AddUnmatchedName(path);
+        return;
+    }
+    CString target;
+    BOOL isFolder = FALSE, isDriveRoot = FALSE, reserved = FALSE;
+    if (ResolveShortcut(path, target, isFolder, isDriveRoot, reserved)) {
+        if (!isFolder && !isDriveRoot && !reserved)
+            app->AddFile(target);
+    } else {
+        app->AddFile(path);
+    }
+}
+
 } // namespace
 
 CMyCommandLineInfo::CMyCommandLineInfo() {
@@ -95,7 +125,8 @@ void AddMatchingFiles(const CString& name, UINT folderIcon) {
 }
 
 void ReadDroppedFileList(LPCTSTR path) {
-    if (!path)
+    CVarnexApp* app = GetVarnexApp();
+    if (!path || !app)
         return;
     hv::shell::DroppedItems items;
     switch (hv::shell::ReadDropListFile(path, items)) {
@@ -107,10 +138,17 @@ void ReadDroppedFileList(LPCTSTR path) {
     case hv::shell::DropListRead::Read:
         break;
     }
-    const CString folder = hv::FromOsPath(items.folder);
+    bool folderHeld = false;
+    const CString folder = ExactCp932(items.folder, folderHeld);
     for (const std::string& item : items.items) {
-        const CString name = hv::GetPathFileName(hv::FromOsPath(item));
-        AddMatchingFiles(hv::CombinePath(folder, name), MB_ICONERROR);
+        bool held = false;
+        const CString relative = ExactCp932(item, held);
+        const CString itemPath = hv::CombinePath(folder, relative);
+        if (!folderHeld || !held) {
+            app->AddUnmatchedName(itemPath);
+            continue;
+        }
+        AddDroppedFile(itemPath);
     }
     if (hv::shell::IsDropListFilePlace(path))
         DeleteFile(path);

@@ -14,9 +14,11 @@ public:
     void ParseParam(LPCTSTR param, BOOL flag, BOOL last) override;
 };
 
-// The files named in the drop handler's list file. The file is deleted afterwards only when it was
-// read as a list, lies in the temporary folder and has the drop handler's name; a damaged one is
-// reported, adds nothing and stays.
+// The files named in the drop handler's list file. Each item is the exact path it names (all its
+// components below the list's folder), tested as it is and never searched for as a pattern; an item
+// that code page 932 cannot hold exactly or that holds a "\" goes to the unmatched names. The file is
+// deleted afterwards only when it was read as a list, lies in the temporary folder and has the drop
+// handler's name; a damaged one is reported, adds nothing and stays.
 void ReadDroppedFileList(LPCTSTR path);
 
 // The files that name (a path or a wildcard pattern) matches: a shortcut named directly stands for
