@@ -66,6 +66,24 @@ CString FormatLimited(const char* format, va_list args) {
     return CString(std::move(text));
 }
 
+// Control bytes of the logged text as "\xNN": a line end in a document name must not start a line
+// of its own, nor an escape sequence reach the terminal. A TAB stays.
+CString EscapeControlBytes(const CString& text) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (char ch : text.view()) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if ((c < 0x20 && c != '\t') || c == 0x7F) {
+            out += "\\x";
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 15]);
+        } else {
+            out.push_back(ch);
+        }
+    }
+    return CString(std::move(out));
+}
+
 class LastErrorKeeper {
 public:
     LastErrorKeeper() : saved_(GetLastError()) {}
@@ -141,8 +159,11 @@ void LogFileWriter::OpenLogFile(const CString& path) {
     path_.Empty();
     if (path.IsEmpty() || DWORD(path.GetLength()) > kLogPathLimit)
         return;
+    // In a folder where another user could rename or replace the log, the log could become another
+    // file of the user's: no log there.
+    if (!hv::IsFolderSafeForUserFiles(hv::GetPathFolder(path)))
+        return;
     path_ = path;
-    lock_ = std::make_unique<hv::FileLock>(hv::GetPathFolder(path_));
 
     level_ = 1;
     char text[8] = {};
@@ -153,7 +174,6 @@ void LogFileWriter::OpenLogFile(const CString& path) {
 
 void LogFileWriter::CloseLogFile() {
     file_.Close();
-    lock_.reset();
 }
 
 void LogFileWriter::WriteLogLine(int group, const char* format, ...) {
@@ -164,11 +184,11 @@ void LogFileWriter::WriteLogLine(int group, const char* format, ...) {
 }
 
 void LogFileWriter::WriteLogLineV(int group, const char* format, va_list args) {
-    if (level_ == 0 || level_ < group || path_.IsEmpty() || !lock_)
+    if (level_ == 0 || level_ < group || path_.IsEmpty())
         return;
     LastErrorKeeper keeper;
-    const CString text = FormatLimited(format, args);
-    if (!lock_->Lock(lockWaitMs_))
+    const CString text = EscapeControlBytes(FormatLimited(format, args));
+    if (!LockFile())
         return;
     RefreshRotationSettings();
 
@@ -187,32 +207,39 @@ void LogFileWriter::WriteLogLineV(int group, const char* format, va_list args) {
         std::fwrite(line.GetString(), 1, std::size_t(line.GetLength()), stdout);
         std::fflush(stdout);
     }
-    if (OpenFile() && file_.Append(line.view())) {
-        ULONGLONG size = 0;
-        if (g_rotation.rotate && file_.GetSize(size) && size >= g_rotation.fileSize)
-            Rotate();
-    }
-    lock_->Unlock();
+    ULONGLONG size = 0;
+    if (file_.Append(line.view()) && g_rotation.rotate && file_.GetSize(size) && size >= g_rotation.fileSize)
+        Rotate();
+    file_.Unlock();
 }
 
-bool LogFileWriter::OpenFile() {
-    // Another process may have rotated the file since this one last wrote: its lines belong in
-    // the new file, not in the one that now has the rotated name.
-    if (file_.IsOpen() && file_.IsStale())
+bool LogFileWriter::LockFile() {
+    // Another process may have rotated the file since this one opened it: its lines belong in the
+    // new file, not in the one that now has the rotated name. The check counts only under the lock,
+    // which a rotating writer holds until the file has its new name.
+    const ULONGLONG deadline = GetTickCount64() + lockWaitMs_;
+    for (;;) {
+        if (!file_.IsOpen() && !file_.Open(path_))
+            return false;
+        const ULONGLONG now = GetTickCount64();
+        if (!file_.Lock(DWORD(deadline > now ? deadline - now : 0)))
+            return false;
+        if (!file_.IsStale())
+            return true;
         file_.Close();
-    return file_.IsOpen() || file_.Open(path_);
+        if (GetTickCount64() >= deadline)
+            return false;
+    }
 }
 
 void LogFileWriter::Rotate() {
-    const CString rotated = path_ + ".bak";
-    file_.Close();
-    const bool renamed = MoveFileEx(path_, rotated, MOVEFILE_REPLACE_EXISTING) != FALSE;
-    if (!file_.Open(path_))
+    // Only a rename: it replaces whatever has the rotated name, a link included, and writes into
+    // nothing but the log itself. When it fails the log goes on growing. Closing the old file gives
+    // its lock back; the new one starts empty.
+    if (!MoveFileEx(path_, path_ + ".bak", MOVEFILE_REPLACE_EXISTING))
         return;
-    if (!renamed) {
-        CopyFile(path_, rotated, FALSE);
-        file_.Truncate();
-    }
+    file_.Close();
+    file_.Open(path_);
 }
 
 void ResetLogRotationSettings() {

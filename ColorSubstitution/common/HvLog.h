@@ -3,9 +3,12 @@
 // log folder that the server installation's HVSVR_Path library names; levels, rotation size and the
 // counter column come from "HVSVR.ini", section "HVSVR" (GetLogSettingsFile).
 //
-// Several processes may write the same file. They take turns through an advisory lock on the log
-// folder; the wait for it is bounded, so that a process that keeps the lock cannot freeze a
-// dialog: a line that does not get the lock in time is lost. Logging never fails its caller.
+// Several processes of the user may write the same file. They take turns through an advisory lock
+// on the log file itself, which only the user can open; the wait for it is short, so that a process
+// that keeps the lock cannot freeze a dialog: a line that does not get the lock in time is lost.
+// The log is the user's own regular file (made readable by the user alone, never opened through a
+// link), in a folder no other user can rename it in; control bytes of a line are escaped. Logging
+// never fails its caller.
 
 #include "platform/base/afx.h"
 #include "platform/base/sharedfile.h"
@@ -48,8 +51,8 @@ private:
 
 namespace colorsubst {
 
-// The log file writer of a library (one static object): the file, the lock on its folder and the
-// configured level stay from one OpenLogFile to the next, or until the library is unloaded.
+// The log file writer of a library (one static object): the file and the configured level stay from one OpenLogFile to
+// the next, or until the library is unloaded.
 class LogFileWriter {
 public:
     static LogFileWriter& Instance();
@@ -66,12 +69,13 @@ public:
     const CString& GetPath() const { return path_; }
     // Every line also goes to the standard output while this is on (the default).
     void SetConsoleOutput(bool on) { console_ = on; }
-    // The longest wait for the lock on the log folder.
+    // The longest wait for the lock on the log file.
     void SetLockWait(DWORD milliseconds) { lockWaitMs_ = milliseconds; }
 
 private:
     LogFileWriter() = default;
-    bool OpenFile();
+    // Opens the file when needed and takes its lock, within the lock wait; false when that failed.
+    bool LockFile();
     void Rotate();
 
     BYTE level_ = 0;
@@ -79,8 +83,7 @@ private:
     bool console_ = true;
     // Long enough for any writer that is only writing a line; a holder that keeps the lock longer
     // costs the line, not the dialog.
-    DWORD lockWaitMs_ = 1000;
-    std::unique_ptr<hv::FileLock> lock_;
+    DWORD lockWaitMs_ = 100;
     hv::SharedAppendFile file_;
 };
 

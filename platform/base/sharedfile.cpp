@@ -76,9 +76,19 @@ SharedAppendFile::~SharedAppendFile() {
 
 bool SharedAppendFile::Open(const CString& path) {
     Close();
-    fd_ = ::open(ToOsPath(path.view()).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    // Never through a link, never into a file another user planted or a device or pipe: what is
+    // opened is checked on the descriptor, not on the name.
+    fd_ = ::open(ToOsPath(path.view()).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+                 0600);
     if (fd_ < 0) {
-        SetLastError(ErrnoToWin32(errno));
+        SetLastError(errno == ELOOP ? ERROR_ACCESS_DENIED : ErrnoToWin32(errno));
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        ::close(fd_);
+        fd_ = -1;
+        SetLastError(ERROR_ACCESS_DENIED);
         return false;
     }
     path_ = path;
@@ -89,6 +99,41 @@ void SharedAppendFile::Close() {
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
+    locked_ = false;
+}
+
+bool SharedAppendFile::Lock(DWORD timeoutMs) {
+    if (fd_ < 0) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return false;
+    }
+    if (locked_)
+        return true;
+    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    for (DWORD pause = 1;; pause = std::min<DWORD>(pause * 2, 10)) {
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+            locked_ = true;
+            return true;
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK) {
+            SetLastError(ErrnoToWin32(errno));
+            return false;
+        }
+        const ULONGLONG now = GetTickCount64();
+        if (now >= deadline) {
+            SetLastError(ERROR_TIMEOUT);
+            return false;
+        }
+        ::Sleep(DWORD(std::min<ULONGLONG>(pause, deadline - now)));
+    }
+}
+
+void SharedAppendFile::Unlock() {
+    if (locked_ && fd_ >= 0)
+        ::flock(fd_, LOCK_UN);
+    locked_ = false;
 }
 
 bool SharedAppendFile::IsStale() const {
@@ -133,6 +178,15 @@ bool SharedAppendFile::Truncate() {
         return false;
     }
     return true;
+}
+
+bool IsFolderSafeForUserFiles(const CString& path) {
+    struct stat st {};
+    if (::stat(ToOsPath(path.view()).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    if (st.st_uid != ::geteuid() && st.st_uid != 0)
+        return false;
+    return (st.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (st.st_mode & S_ISVTX) != 0;
 }
 
 } // namespace hv

@@ -7,10 +7,11 @@
 // by a child process is opened anew there. The wait is bounded: a process that holds the lock and
 // hangs cannot stop the others for ever.
 //
-// SharedAppendFile is a file that several processes append to: every Append is one write at the
-// end of the file as it is at that moment, so the bytes of one call stay together. Another process
-// may rename or remove the file under it (a rotation); IsStale tells, and the owner opens the path
-// again.
+// SharedAppendFile is a file of the user that several of the user's processes append to: every
+// Append is one write at the end of the file as it is at that moment, so the bytes of one call stay
+// together. Another process may rename or remove the file under it (a rotation); IsStale tells, and
+// the owner opens the path again. The processes take turns through a lock on the open file itself,
+// which only those who may open the file can hold.
 
 #include "platform/base/CString.h"
 #include "platform/base/wintypes.h"
@@ -48,8 +49,14 @@ public:
     SharedAppendFile(const SharedAppendFile&) = delete;
     SharedAppendFile& operator=(const SharedAppendFile&) = delete;
 
-    // Opens path for appending, creating it when missing; false (last error set) when it cannot.
+    // Opens path for appending, creating it (readable and writable by its owner alone) when missing;
+    // false (last error set) when it cannot, when path is a symbolic link, or when what it names is
+    // no regular file of the process's user.
     bool Open(const CString& path);
+    // Takes the lock on the open file, waiting at most timeoutMs milliseconds (0: only tries); false
+    // when another holder keeps it that long.
+    bool Lock(DWORD timeoutMs);
+    void Unlock();
     void Close();
     bool IsOpen() const { return fd_ >= 0; }
     // The path no longer names the open file: another process renamed or removed it.
@@ -64,6 +71,11 @@ public:
 private:
     CString path_;
     int fd_ = -1;
+    bool locked_ = false;
 };
+
+// A folder where files of the user cannot be renamed, removed or replaced by another user: it belongs
+// to the user or to the system administrator, and when others may write in it, it has the sticky bit.
+bool IsFolderSafeForUserFiles(const CString& path);
 
 } // namespace hv

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <regex>
 #include <sstream>
+#include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -205,15 +207,76 @@ TEST_F(HvLogTest, WithoutALogFolderNothingIsWrittenAndTheCallerSeesNoDifference)
 TEST_F(HvLogTest, ALockThatIsNotGivenBackCostsTheLineNotTheCaller) {
     CHvLog* log = Log();
     log->Write(HVLOG_ERROR, "before");
-    hv::FileLock holder(logFolder.c_str());
-    ASSERT_TRUE(holder.Lock(0));
+    // Symptom: the writers took turns through a lock on the log folder, which any user who can read
+    // the folder can take and keep: every line then waited a second and was lost.
+    hv::FileLock folderLock(logFolder.c_str());
+    ASSERT_TRUE(folderLock.Lock(0));
     LogFileWriter::Instance().SetLockWait(0);
-    log->Write(HVLOG_ERROR, "while another process holds the lock");
+    log->Write(HVLOG_ERROR, "while someone holds the folder");
+    folderLock.Unlock();
+
+    // Another writer of the user's that keeps the file's own lock costs the line.
+    hv::SharedAppendFile holder;
+    ASSERT_TRUE(holder.Open(LogPath().c_str()));
+    ASSERT_TRUE(holder.Lock(0));
+    log->Write(HVLOG_ERROR, "while another writer holds the lock");
     holder.Unlock();
     log->Write(HVLOG_ERROR, "after");
     const auto lines = Lines(LogPath());
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1].substr(15), "ERROR  after");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].substr(15), "ERROR  while someone holds the folder");
+    EXPECT_EQ(lines[2].substr(15), "ERROR  after");
+}
+
+// Symptoms: the log followed links, took files and folders of other users, rotated by copying through
+// a planted ".bak" link, was made readable by everyone, and wrote line ends of a message raw.
+TEST_F(HvLogTest, TheLogWritesNothingButTheUsersOwnLogFile) {
+    namespace fs = std::filesystem;
+    const std::string victim = tmp.Write("victim.txt", "precious\n");
+    const uid_t otherUser = 65534;
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        bool logged;
+    } cases[] = {
+        {"the log is a link to another file", [&] { fs::create_symlink(victim, LogPath()); }, false},
+        {"the log is another user's file",
+         [&] {
+             tmp.Write("server/log/dialogs/HV_Varnex.log", "");
+             ASSERT_EQ(::chown(LogPath().c_str(), otherUser, otherUser), 0);
+         },
+         false},
+        {"the log is a pipe", [&] { ASSERT_EQ(::mkfifo(LogPath().c_str(), 0600), 0); }, false},
+        {"others may write in the folder", [&] { fs::permissions(logFolder, fs::perms(0777)); }, false},
+        {"the folder is another user's", [&] { ASSERT_EQ(::chown(logFolder.c_str(), otherUser, otherUser), 0); },
+         false},
+        {"others may write in the folder, which has the sticky bit",
+         [&] { fs::permissions(logFolder, fs::perms(01777)); }, true},
+        {"a planted .bak link", [&] { fs::create_symlink(victim, LogPath() + ".bak"); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(logFolder);
+        fs::create_directories(logFolder);
+        fs::permissions(logFolder, fs::perms(0755));
+        c.prepare();
+        Setting("LOGFileSize", "50"); // the first line rotates the file, the second stays
+        colorsubst::ResetLogRotationSettings();
+        CHvLog* log = Log();
+        log->Write(HVLOG_ERROR, "a document named %s", "x.ps\r\n0101.000000000 ERROR  forged");
+        log->Write(HVLOG_ERROR, "second");
+        EXPECT_EQ(hv::testing::ReadBytes(victim), "precious\n");
+        if (!c.logged) {
+            EXPECT_TRUE(!fs::is_regular_file(fs::symlink_status(LogPath())) || fs::is_empty(LogPath()));
+            continue;
+        }
+        ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(LogPath() + ".bak")));
+        const auto rotated = Lines(LogPath() + ".bak");
+        ASSERT_EQ(rotated.size(), 1u);
+        EXPECT_EQ(rotated[0].substr(15), "ERROR  a document named x.ps\\x0D\\x0A0101.000000000 ERROR  forged");
+        EXPECT_EQ(Lines(LogPath()).size(), 1u);
+        EXPECT_EQ(fs::status(LogPath()).permissions(), fs::perms(0600));
+    }
 }
 
 TEST_F(HvLogTest, EveryLineAlsoGoesToTheStandardOutput) {
