@@ -1,12 +1,16 @@
 #include "app/Execute.h"
 
 #include "app/ProfileDownloadSelPrint.h"
+#include "comm/QuorilForm.h"
 #include "platform/base/cp932.h"
 #include "platform/base/system.h"
 #include "platform/net/Http.h"
 #include "platform/ui/driver.h"
+#include "optionvalues/ServerCatalog.h"
+#include "Spot/hvspot/SpotDataFile.h"
 #include "resources/VarnexDialogs_Destinations.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,46 +26,12 @@ constexpr int kMaxIotNumberBytes = 32;
 constexpr int kMaxItemNameBytes = 251;
 constexpr const char* kPrinterListBody = "X_PROTOCOL=100&X_COMMAND=QR_GETPRINTERLIST";
 constexpr const char* kCgiProgram = "quoril.dll";
+// The largest file a download stores: the most the catalogue reader and the spot-colour reader read.
+constexpr ULONGLONG kMaxFileBytes = 4 * 1024 * 1024;
+static_assert(kMaxFileBytes == CServerCatalog::kDefaultMaxFileSize && kMaxFileBytes == hvspot::kMaxSpotFileSize);
 
 bool IsSeparator(char c) {
     return c == '\\' || c == '/';
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
-// The TAB-ended, %XX-escaped names of a Y_PRINTER value; a "%" without two hexadecimal digits
-// stands for itself.
-void AppendPrinterNames(const std::string& value, std::vector<std::string>& names) {
-    std::string name;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const char c = value[i];
-        if (c == '\t') {
-            if (!name.empty())
-                names.push_back(name);
-            name.clear();
-        } else if (c == '%' && i + 2 < value.size() && HexValue(value[i + 1]) >= 0 && HexValue(value[i + 2]) >= 0) {
-            name.push_back(char(HexValue(value[i + 1]) * 16 + HexValue(value[i + 2])));
-            i += 2;
-        } else {
-            name.push_back(c);
-        }
-    }
-    if (!name.empty())
-        names.push_back(name);
-}
-
-void SplitReplyLine(const std::string& line, std::string& key, std::string& value) {
-    const std::size_t eq = line.find('=');
-    key = eq == std::string::npos ? std::string() : line.substr(0, eq);
-    value = eq == std::string::npos ? line : line.substr(eq + 1);
 }
 
 } // namespace
@@ -80,7 +50,14 @@ bool IsSafeServerName(const CString& name, int maxBytes) {
             ++i;
         }
     }
-    return true;
+    // What names the file is the name's file-system form: a byte pair that is no character of code
+    // page 932 must not turn into a separator, a control byte or a name that leaves the folder there.
+    bool converted = false;
+    const std::string os = cp932::ToUtf8(s, &converted);
+    return converted && os != "." && os != ".." && std::none_of(os.begin(), os.end(), [](char c) {
+               const unsigned char b = static_cast<unsigned char>(c);
+               return b < 0x20 || b == 0x7F || IsSeparator(c);
+           });
 }
 
 CString EscapeUrlPart(const CString& text) {
@@ -101,6 +78,7 @@ CString EscapeUrlPart(const CString& text) {
 }
 
 long CExecute::s_idleTimeoutSeconds = 60;
+long CExecute::s_totalTimeoutSeconds = 120;
 
 CExecute::CExecute() {
     RegisterDestinationResources();
@@ -191,13 +169,14 @@ int CExecute::QueryPrinters(const CString& server, CString& iotNumber) {
     try {
         m_pQuerySession = std::make_unique<hv::net::InternetSession>(std::string(hv::ui::GetAppName().GetString()));
         m_pQuerySession->SetIdleTimeout(s_idleTimeoutSeconds);
+        m_pQuerySession->SetTotalTimeout(s_totalTimeoutSeconds);
         m_pQueryConnection = m_pQuerySession->GetHttpConnection(std::string(server.GetString()), 80);
 
         m_pQueryRequest = m_pQueryConnection->OpenRequest("GET", "HV_WebPath.txt");
         m_pQueryRequest->SendRequest();
         std::string line, key, value;
         const bool found = m_pQueryRequest->QueryStatusCode() == 200 && m_pQueryRequest->ReadString(line) &&
-                           (SplitReplyLine(line, key, value), key == "CGI_PATH");
+                           (hv::comm::SplitReplyLine(line, key, value), key == "CGI_PATH");
         CloseRequest();
         // Without the CGI path the printer list cannot be asked for: a failure, never engine "1".
         if (!found) {
@@ -212,15 +191,18 @@ int CExecute::QueryPrinters(const CString& server, CString& iotNumber) {
         m_pQueryRequest->Write(kPrinterListBody, length);
         m_pQueryRequest->EndRequest();
         const int http = m_pQueryRequest->QueryStatusCode();
-        while (m_pQueryRequest->ReadString(line)) {
-            SplitReplyLine(line, key, value);
+        // The communication library's reading of the list: its bound, and no name with a control byte.
+        std::size_t listed = 0;
+        bool withinBound = true;
+        while (withinBound && m_pQueryRequest->ReadString(line)) {
+            hv::comm::SplitReplyLine(line, key, value);
             if (key == "Y_RESULT")
-                result = std::atoi(value.c_str());
+                result = hv::comm::LeadingInteger(value);
             else if (key == "Y_PRINTER")
-                AppendPrinterNames(value, names);
+                withinBound = hv::comm::AppendPrinterNames(value, names, listed);
         }
         CloseRequest();
-        if (http != 200 || result != 0) {
+        if (http != 200 || result != 0 || !withinBound) {
             SetStatus(kExecutePrinterListFailed);
             return 0;
         }
@@ -331,6 +313,7 @@ int CExecute::OpenUrl(const CString& url) {
         if (agent.LoadString(kAgentStringId))
             m_pSourceSession = std::make_unique<hv::net::InternetSession>(std::string(agent.GetString()));
         m_pSourceSession->SetIdleTimeout(s_idleTimeoutSeconds);
+        m_pSourceSession->SetTotalTimeout(s_totalTimeoutSeconds);
         m_pSource = m_pSourceSession->OpenUrl(std::string(url.GetString()));
     } catch (const hv::net::InternetException& e) {
         m_pSource.reset();
@@ -388,9 +371,16 @@ int CExecute::ReadBlock(char* block) {
     return filled;
 }
 
-void CExecute::WriteOutput(const char* data, int length) {
-    if (length > 0)
-        m_outputFile.Write(data, UINT(length));
+bool CExecute::WriteOutput(const char* data, int length) {
+    if (length <= 0)
+        return true;
+    m_nWritten += ULONGLONG(length);
+    if (m_nWritten > kMaxFileBytes) {
+        SetStatus(kExecuteFileTooLarge);
+        return false;
+    }
+    m_outputFile.Write(data, UINT(length));
+    return true;
 }
 
 int CExecute::CopyData() {
@@ -412,7 +402,8 @@ int CExecute::CopyData() {
         return 0;
     }
     try {
-        WriteOutput(text, int(strnlen(text, std::size_t(block + length - text))));
+        if (!WriteOutput(text, int(strnlen(text, std::size_t(block + length - text)))))
+            return 0;
         for (;;) {
             try {
                 length = ReadBlock(block);
@@ -422,7 +413,8 @@ int CExecute::CopyData() {
             }
             if (length == 0)
                 break;
-            WriteOutput(block, length);
+            if (!WriteOutput(block, length))
+                return 0;
         }
     } catch (CException* e) {
         e->Delete();
@@ -522,7 +514,8 @@ int CSpotExecute::CopyData() {
     }
     if (!m_nList) {
         try {
-            WriteOutput(block, length);
+            if (!WriteOutput(block, length))
+                return 0;
         } catch (CException* e) {
             e->Delete();
             SetStatus(kExecuteCreateFailed);
@@ -548,6 +541,10 @@ int CSpotExecute::CopyData() {
     m_names.clear();
     if (!ParseNameList(list.data(), int(list.size()), m_names))
         return 1;
+    if (m_names.size() > std::size_t(kMaxListFiles)) {
+        SetStatus(kExecuteListTooLong);
+        return 0;
+    }
     m_pSource.reset();
     for (const CString& name : m_names) {
         std::unique_ptr<CSpotExecute> item = MakeItem(name);
@@ -577,7 +574,8 @@ int CSpotExecute::CopyDataAfterFirstBlock() {
             }
             if (length == 0)
                 return 1;
-            WriteOutput(block, length);
+            if (!WriteOutput(block, length))
+                return 0;
         }
     } catch (CException* e) {
         e->Delete();

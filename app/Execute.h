@@ -43,6 +43,8 @@ enum ExecuteStatus : int {
     kExecuteUnsafeName = 36,
     // A spot-colour list longer than any list of file names the server could mean.
     kExecuteListTooLong = 37,
+    // A file larger than its reader accepts.
+    kExecuteFileTooLarge = 38,
     // The printer-list request of the download failed, or the server listed no printer.
     kExecutePrinterListFailed = 40,
     kExecuteNoPrinters = 41,
@@ -90,8 +92,10 @@ public:
     int GetOpenError() const { return m_nOpenError; }
     const CString& GetName() const { return m_strName; }
 
-    // Seconds without progress after which a download fails (tests shorten it).
+    // Seconds without progress after which a download fails, and seconds one file may take as a whole
+    // (tests shorten them).
     static long s_idleTimeoutSeconds;
+    static long s_totalTimeoutSeconds;
 
 protected:
     // Opens url as the download source; the status tells a failure.
@@ -104,7 +108,8 @@ protected:
         if (m_nStatus == kExecuteOk)
             m_nStatus = status;
     }
-    void WriteOutput(const char* data, int length);
+    // false (status set, nothing written) once the file would grow past what its reader accepts.
+    bool WriteOutput(const char* data, int length);
 
     std::unique_ptr<hv::net::InternetSession> m_pSourceSession;
     std::unique_ptr<hv::net::HttpRequest> m_pSource;
@@ -121,6 +126,7 @@ protected:
     CString m_strCgiPath;
     int m_nKind = 0;
     CString m_strRefusedName;
+    ULONGLONG m_nWritten = 0; // bytes of the output file so far
 };
 
 class CSpotExecute : public CExecute {
@@ -138,8 +144,10 @@ public:
     virtual int ParseNameList(const char* text, int length, std::list<CString>& names);
     virtual UINT GetUrlStringId();
 
-    // The longest list reply read; a list of file names from the server is far shorter.
+    // The longest list reply read, and the most files a list may name; a list of file names from the
+    // server is far shorter.
     static constexpr int kMaxListBytes = 1024 * 1024;
+    static constexpr int kMaxListFiles = 1000;
 
 protected:
     // An item executor of the same kind.

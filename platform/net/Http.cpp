@@ -153,7 +153,9 @@ std::unique_ptr<HttpRequest> InternetSession::OpenUrl(const std::string& url) {
     }
     if (authority.empty())
         throw InternetException(kErrorInvalidUrl, "no host in " + url);
-    RequestTarget target{agent_, proxy_, {}, {}, authority, port, "GET", object, idleTimeoutSeconds_, nullptr, abort_};
+    RequestTarget target{
+        agent_,  proxy_, {}, {}, authority, port, "GET", object, idleTimeoutSeconds_, totalTimeoutSeconds_,
+        nullptr, abort_};
     auto request = std::make_unique<HttpRequest>(std::move(target));
     request->SendRequest();
     return request;
@@ -177,6 +179,7 @@ std::unique_ptr<HttpRequest> HttpConnection::OpenRequest(const std::string& verb
     target.verb = verb;
     target.object = object;
     target.idleTimeoutSeconds = session_.IdleTimeout();
+    target.totalTimeoutSeconds = session_.TotalTimeout();
     target.handles = handles_;
     target.abort = session_.AbortFlag();
     return std::make_unique<HttpRequest>(std::move(target));
@@ -211,6 +214,7 @@ struct HttpRequest::Impl {
     bool recvPaused = false;
 
     std::chrono::steady_clock::time_point lastProgress = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
     unsigned long events = 0; // callbacks that moved data
 
     void Moved() {
@@ -369,13 +373,16 @@ struct HttpRequest::Impl {
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::OnWrite);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         curl_multi_add_handle(multi, easy);
-        lastProgress = std::chrono::steady_clock::now();
+        lastProgress = startedAt = std::chrono::steady_clock::now();
     }
 
     // One round of transfer work; waits for the socket when nothing could be done.
     void Pump() {
         if (target.abort && target.abort->load())
             throw InternetException(kErrorOperationCancelled, "the request was aborted");
+        if (target.totalTimeoutSeconds > 0 &&
+            std::chrono::steady_clock::now() - startedAt > std::chrono::seconds(target.totalTimeoutSeconds))
+            throw InternetException(kErrorTimeout, "the request took longer than it may");
         int running = 0;
         const unsigned long eventsBefore = events;
         CURLMcode mc = curl_multi_perform(multi, &running);

@@ -52,6 +52,10 @@ public:
 
     // Seconds without any progress after which a request fails with kErrorTimeout (default 60).
     void SetIdleTimeout(long seconds) { idleTimeoutSeconds_ = seconds; }
+    // Seconds a request may take as a whole, however steadily the server sends (0: no bound, the default);
+    // a request that takes longer fails with kErrorTimeout.
+    void SetTotalTimeout(long seconds) { totalTimeoutSeconds_ = seconds; }
+    long TotalTimeout() const { return totalTimeoutSeconds_; }
     // Once the flag is set (from any thread), every request of the session that waits on the network
     // fails with kErrorOperationCancelled within a fraction of a second, however slowly the server sends.
     void SetAbortFlag(std::shared_ptr<const std::atomic<bool>> flag) { abort_ = std::move(flag); }
@@ -72,6 +76,7 @@ private:
     std::string agent_;
     std::string proxy_;
     long idleTimeoutSeconds_ = 60;
+    long totalTimeoutSeconds_ = 0;
     std::shared_ptr<const std::atomic<bool>> abort_;
 };
 
@@ -105,6 +110,7 @@ struct RequestTarget {
     std::string verb;
     std::string object;
     long idleTimeoutSeconds = 60;
+    long totalTimeoutSeconds = 0; // see InternetSession::SetTotalTimeout
     // Where the request takes its transfer handles from and gives them back; none: handles of its own.
     std::shared_ptr<HandleCache> handles;
     std::shared_ptr<const std::atomic<bool>> abort; // see InternetSession::SetAbortFlag

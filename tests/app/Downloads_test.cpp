@@ -114,7 +114,8 @@ TEST_F(Downloads, ListLinesWithoutALineEndAndEmptyListsFetchNothing) {
 
 // Names from the server become files in the download folder and parts of a URL.
 TEST_F(Downloads, UnsafeNamesFromTheServerNeverReachAPathOrAUrl) {
-    const char* names[] = {"../evil", "a/b", "a\\\\b", "..", ".", "x\x01y", "tab\there"};
+    // The last two are byte pairs that code page 932 does not hold: converted, they would hold "/".
+    const char* names[] = {"../evil", "a/b", "a\\\\b", "..", ".", "x\x01y", "tab\there", "\x81/evil", "x\x81/"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         StartServer({"ZT-PW4410-1"}, {std::string("DOWNLOAD#1:status=200,body=") + name + "\\r\\n"});
@@ -191,6 +192,60 @@ TEST_F(Downloads, AFailedDownloadLeavesTheOldFileAndNoPartialOne) {
         EXPECT_EQ(FilesIn(Out("s")), std::vector<std::string>{"A.dat"});
         EXPECT_EQ(FilesIn(Out("p")), std::vector<std::string>{"abc.cps"});
     }
+}
+
+// Symptoms: a download stored any size the server sent (the readers refuse more than 4 MiB), fetched
+// any number of spot files, and a server that kept sending slowly held the window for ever.
+TEST_F(Downloads, FilesPastTheReadersBoundsListsPastTheirCountAndSlowServersFail) {
+    constexpr std::size_t kBound = 4 * 1024 * 1024;
+    std::string longList;
+    for (int i = 0; i <= CSpotExecute::kMaxListFiles; ++i)
+        longList += "S" + std::to_string(i) + "\\r\\n";
+    struct Case {
+        const char* what;
+        std::vector<std::string> faults;
+        const char* profileIot; // nullptr: the spot-colour list
+        int status;
+        std::vector<std::string> stored;
+    } cases[] = {
+        {"profile at the bound", {}, "1", kExecuteOk, {"abc.cps"}},
+        {"profile past the bound", {}, "2", kExecuteFileTooLarge, {}},
+        {"spot file at the bound", {"DOWNLOAD#1:status=200,body=Big\\r\\n"}, nullptr, kExecuteOk, {"Big.dat"}},
+        {"spot file past the bound", {"DOWNLOAD#1:status=200,body=Bigger\\r\\n"}, nullptr, kExecuteFileTooLarge, {}},
+        {"a list of too many files", {"DOWNLOAD#1:status=200,body=" + longList}, nullptr, kExecuteListTooLong, {}},
+        {"a profile that trickles", {"DOWNLOAD#1:trickle=20"}, "1", kExecuteFirstBlockFailed, {}},
+        {"a spot file that trickles",
+         {"DOWNLOAD#1:status=200,body=Big\\r\\n", "DOWNLOAD#2:trickle=20"},
+         nullptr,
+         kExecuteFirstBlockFailed,
+         {}},
+    };
+    Data("SpotColor/Big", Pattern(kBound, 'b'));
+    Data("SpotColor/Bigger", Pattern(kBound + 1, 'c'));
+    CExecute::s_totalTimeoutSeconds = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server_.reset();
+        fs::remove_all(Out());
+        StartServer({"ZT-PW4410-1"}, c.faults);
+        // The stored profile is its two head lines, which name the server, and the server's file.
+        Data("profile/1.cps", Pattern(kBound - ProfileHead("1").size(), 'p'));
+        Data("profile/2.cps", Pattern(kBound - ProfileHead("2").size() + 1, 'q'));
+        std::unique_ptr<CExecute> executor;
+        if (c.profileIot)
+            executor = std::make_unique<CExecute>();
+        else
+            executor = std::make_unique<CSpotExecute>();
+        executor->SetParams(c.profileIot ? "abc" : "", address_.c_str(), Out("d").c_str());
+        int status = -1;
+        executor->Execute(status, c.profileIot ? c.profileIot : "1");
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(FilesIn(Out("d")), c.stored);
+        if (c.status == kExecuteListTooLong) {
+            EXPECT_EQ(server_->Log().size(), 1u) << "no file of the list was fetched";
+        }
+    }
+    CExecute::s_totalTimeoutSeconds = 120;
 }
 
 TEST_F(Downloads, AFailingSecondItemKeepsTheFirstAndReportsTheItem) {
@@ -384,6 +439,30 @@ TEST_F(ProfileDownload, AFailedPrinterListIsAFailureAndDownloadsNothing) {
         EXPECT_FALSE(fs::exists(Out("profile")));
         server_.reset();
     }
+}
+
+// Symptom: the download's printer query read the list with a parser of its own, without the bound
+// and the control-byte filter of the communication library.
+TEST_F(ProfileDownload, ThePrinterListIsReadAsTheCommunicationLibraryReadsIt) {
+    StartServer({"ZT-PW4410-Engine/3", "ZT-PW4410-Bad\nName/4"});
+    ServerData();
+    ui.OnDialog(IDD_PROFILE_DOWNLOAD, Enter("abc", address_));
+    EXPECT_EQ(Run(""), IDOK) << "one usable printer: no choice";
+    EXPECT_EQ(Read(Out("profile/abc.cps")), ProfileHead("1") + "one");
+    EXPECT_TRUE(ui.AllStepsUsed());
+    server_.reset();
+
+    std::vector<std::string> many;
+    for (int i = 0; i < 3000; ++i)
+        many.push_back("ZT-PW4410-" + std::string(90, 'x') + "/" + std::to_string(i));
+    StartServer(many);
+    hv::ui::ScriptedDriver driver;
+    driver.OnDialog(IDD_PROFILE_DOWNLOAD, Enter("abd", address_)).Then([](ScriptedWindow& w) { w.Click(IDCANCEL); });
+    EXPECT_EQ(Run(""), IDCANCEL);
+    ASSERT_EQ(driver.MessageBoxes().size(), 1u);
+    EXPECT_EQ(driver.MessageBoxes()[0].TextUtf8(), "プロファイルダウンロード: プリンタ一覧の取得に失敗しました。");
+    for (const auto& entry : server_->Log())
+        EXPECT_NE(entry.command, "DOWNLOAD");
 }
 
 TEST_F(ProfileDownload, OverwritingAProfileOfTheSameServerReusesItsEngine) {

@@ -685,6 +685,19 @@ struct PrintServer::Impl {
         // finds its request in the log.
         entry.status = fault && fault->partialReply >= 0 ? 0 : status;
         Record(std::move(entry));
+        // A reply that trickles: the body, then blank lines, one byte at a time, until the client gives up
+        // or the server stops.
+        if (fault && fault->trickleMs > 0) {
+            const std::string head = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n";
+            ::send(sock, head.data(), head.size(), MSG_NOSIGNAL);
+            const std::string text = body + std::string(1 << 20, '\n');
+            for (char c : text) {
+                if (stopping || ::send(sock, &c, 1, MSG_NOSIGNAL) != 1)
+                    return;
+                std::this_thread::sleep_for(std::chrono::milliseconds(fault->trickleMs));
+            }
+            return;
+        }
         // A reply cut half-way: its head announces the whole body, the connection ends early.
         if (fault && fault->partialReply >= 0)
             reply.resize(reply.size() - body.size() + std::min(body.size(), size_t(fault->partialReply)));
