@@ -31,6 +31,7 @@ WORD CDropListPrinters::Start(const QuorilServer* server, HWND notifyWindow) {
     if (!job)
         return 0;
     job->notifyWindow = notifyWindow;
+    job->printerList = true;
     return StartJob(std::move(job), &PrinterListWorker);
 }
 
@@ -90,6 +91,8 @@ int QuorilCancel(WORD id) {
     if (it == Jobs().end())
         return 0;
     it->second->cancelEvent.Set();
+    if (it->second->printerList)
+        it->second->abandoned->store(true);
     return 1;
 }
 

@@ -34,7 +34,10 @@ struct QuorilJob {
     HWND notifyWindow = nullptr;
     QuorilNotifyFunction notifyFunction = nullptr;
     std::string jobFilePath;
-    // Set by QuorilFinalize: a request whose answer nobody can read any more stops waiting on the server.
+    // A printer-list job: a cancel stops its request at once (an upload's cancel is its own request).
+    bool printerList = false;
+    // Set by QuorilFinalize, and by QuorilCancel of a printer list: a request whose answer nobody can
+    // read any more stops waiting on the server.
     std::shared_ptr<std::atomic<bool>> abandoned = std::make_shared<std::atomic<bool>>(false);
 
     QuorilJob() = default;

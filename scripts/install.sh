@@ -14,7 +14,17 @@ if [[ ! -d $folder ]]; then
     echo "install.sh: no program folder $folder; build first (bash scripts/build.sh)" >&2
     exit 1
 fi
+# A line end would end the Exec line and start a key of its own; a backslash is an escape of the
+# entry's values, which file managers do not all undo alike.
+refuse_odd_name() {
+    if [[ $1 == *$'\n'* || $1 == *$'\r'* || $1 == *\\* ]]; then
+        echo "install.sh: the program folder's path holds a line end or a backslash; move it to another folder" >&2
+        exit 1
+    fi
+}
+refuse_odd_name "$folder"
 folder=$(cd "$folder" && pwd)
+refuse_odd_name "$folder"
 for name in HV_Varnex VarnexDrop libVarnexCShellExt.so; do
     if [[ ! -f $folder/$name ]]; then
         echo "install.sh: $folder/$name is missing; build first (bash scripts/build.sh)" >&2

@@ -3,7 +3,14 @@
 #include "platform/base/files.h"
 #include "platform/base/report.h"
 
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -193,59 +200,81 @@ bool WriteDropListFile(std::string_view bytes, CString& path) {
     const DWORD n = GetTempPath(MAX_PATH, folder);
     if (n == 0 || n >= MAX_PATH)
         return false;
-    char name[MAX_PATH] = {};
-    if (GetTempFileName(folder, kDropListFilePrefix, 0, name) == 0)
-        return false;
-    CFile file;
-    CFileException error;
-    if (!file.Open(name, CFile::modeWrite | CFile::modeCreate | CFile::shareDenyWrite, &error)) {
-        DeleteFile(name);
-        SetLastError(DWORD(error.m_lOsError));
-        return false;
-    }
-    try {
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const UINT chunk = UINT(std::min<std::size_t>(bytes.size() - done, 1u << 30));
-            file.Write(bytes.data() + done, chunk);
-            done += chunk;
+    // A name of 64 random bits, made by this call alone (never an existing file or a link someone put
+    // there), and written through the descriptor that made it.
+    std::string osPath;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        std::uint64_t number = 0;
+        if (::getrandom(&number, sizeof number, 0) != ssize_t(sizeof number)) {
+            SetLastError(ErrnoToWin32(errno));
+            return false;
         }
-        file.Close();
-    } catch (CFileException* e) {
-        SetLastError(DWORD(e->m_lOsError));
-        e->Delete();
-        file.Abort();
-        DeleteFile(name);
+        char name[40];
+        std::snprintf(name, sizeof name, "%s%016llX.tmp", kDropListFilePrefix, static_cast<unsigned long long>(number));
+        osPath = ToOsPath(CombinePath(CString(folder), CString(name)).view());
+        fd = ::open(osPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) {
+            SetLastError(ErrnoToWin32(errno));
+            return false;
+        }
+    }
+    if (fd < 0) {
+        SetLastError(ERROR_FILE_EXISTS);
         return false;
     }
-    path = name;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            SetLastError(written < 0 ? ErrnoToWin32(errno) : ERROR_DISK_FULL);
+            ::close(fd);
+            ::unlink(osPath.c_str());
+            return false;
+        }
+        done += std::size_t(written);
+    }
+    if (::close(fd) != 0) {
+        SetLastError(ErrnoToWin32(errno));
+        ::unlink(osPath.c_str());
+        return false;
+    }
+    path = FromOsPath(osPath);
     return true;
 }
 
 DropListRead ReadDropListFile(const CString& path, DroppedItems& items) {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone))
+    // Only a regular file is read: a pipe or a device named here must not hold the program.
+    const int fd = ::open(ToOsPath(path.view()).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return DropListRead::Unreadable;
-    std::string bytes;
-    try {
-        const ULONGLONG length = file.GetLength();
-        if (length > kMaxDropListFileSize)
-            return DropListRead::Damaged;
-        bytes.resize(std::size_t(length));
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const UINT got = file.Read(bytes.data() + done, UINT(bytes.size() - done));
-            if (got == 0)
-                break;
-            done += got;
-        }
-        bytes.resize(done);
-        file.Close();
-    } catch (CFileException* e) {
-        e->Delete();
-        file.Abort();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
         return DropListRead::Unreadable;
     }
+    if (std::uint64_t(st.st_size) > kMaxDropListFileSize) {
+        ::close(fd);
+        return DropListRead::Damaged;
+    }
+    std::string bytes(std::size_t(st.st_size), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            ::close(fd);
+            return DropListRead::Unreadable;
+        }
+        if (got == 0)
+            break;
+        done += std::size_t(got);
+    }
+    ::close(fd);
+    bytes.resize(done);
     return ParseIdListArray(bytes, items) == IdListArrayError::None ? DropListRead::Read : DropListRead::Damaged;
 }
 
@@ -258,7 +287,7 @@ bool IsDropListFilePlace(const CString& path) {
         n.substr(n.size() - suffix.size()) != suffix)
         return false;
     const std::string_view digits = n.substr(prefix, n.size() - prefix - suffix.size());
-    if (digits.empty() || digits.size() > 4)
+    if (digits.empty() || digits.size() > 16)
         return false;
     for (char c : digits)
         if (!IsHexDigit(c))

@@ -28,7 +28,8 @@
 namespace hv::shell {
 
 inline constexpr const char* kShellIdListArrayFormat = "Shell IDList Array";
-// The drop handler's list files: "vxC", a hexadecimal number and ".tmp" in the temporary folder.
+// The drop handler's list files: "vxC", a hexadecimal number (16 random digits; up to 16 are read as
+// the handler's) and ".tmp" in the temporary folder.
 inline constexpr const char* kDropListFilePrefix = "vxC";
 // No list of dropped items comes near this; a larger file is refused unread.
 inline constexpr std::uint64_t kMaxDropListFileSize = 64u * 1024 * 1024;
@@ -58,13 +59,14 @@ enum class IdListArrayError {
 };
 IdListArrayError ParseIdListArray(std::string_view bytes, DroppedItems& items);
 
-// Writes bytes into a new list file in the temporary folder; path gets its name (CP932). false
-// (last error set) when the file can't be made or written; a half-made file is removed.
+// Writes bytes into a new list file of a random name in the temporary folder, readable by the user
+// alone; path gets its name (CP932). false (last error set) when the file can't be made or written;
+// a half-made file is removed.
 bool WriteDropListFile(std::string_view bytes, CString& path);
 
 enum class DropListRead {
     Read,       // items hold the list
-    Unreadable, // the file can't be opened or read (it is left as it is)
+    Unreadable, // the file can't be opened or read, or is no regular file (it is left as it is)
     Damaged,    // it is no valid list (too large, or a check failed)
 };
 DropListRead ReadDropListFile(const CString& path, DroppedItems& items);

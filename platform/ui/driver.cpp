@@ -27,6 +27,22 @@ NameState& St() {
     return *s;
 }
 
+// Text for the terminal: control bytes (a file name may hold any) become "?", so that no escape
+// sequence of a name reaches the terminal and no carriage return overwrites a line. Line ends and TABs
+// of the program's own texts stay.
+std::string ForTerminal(std::string text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F) {
+            text[i] = '?';
+        } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            text.replace(i, 2, "?"); // a control character of the second set, in UTF-8
+        }
+    }
+    return text;
+}
+
 // A window that shows a progress bar, told on the terminal: its caption, the texts of its named
 // statics and the bar's percentage, one line when the percentage moves or (at most five times a
 // second) when only a text does, and a closing line when its modal loop ends.
@@ -53,7 +69,7 @@ public:
         const bool moved = percent != state.percent;
         const bool textOnly = line != state.line && now - state.printed >= 200;
         if (closing || moved || textOnly || state.printed == 0) {
-            std::printf("%s%s\n", line.c_str(), closing ? "  done" : "");
+            std::printf("%s%s\n", ForTerminal(line).c_str(), closing ? "  done" : "");
             std::fflush(stdout);
             state.line = line;
             state.percent = percent;
@@ -124,13 +140,13 @@ public:
                           DescribeShownWindows());
     }
     int MessageBox(const MessageBoxRequest& r) override {
-        std::fprintf(stderr, "[%s] %s\n", cp932::ToUtf8(r.caption.view()).c_str(),
-                     cp932::ToUtf8(r.text.view()).c_str());
+        std::fprintf(stderr, "[%s] %s\n", ForTerminal(cp932::ToUtf8(r.caption.view())).c_str(),
+                     ForTerminal(cp932::ToUtf8(r.text.view())).c_str());
         return DefaultAnswer(r.type);
     }
     void Help(const HelpRequest& r) override {
-        std::fprintf(stderr, "[help] no help is installed (%s, topic %lu)\n", cp932::ToUtf8(r.file.view()).c_str(),
-                     static_cast<unsigned long>(r.data));
+        std::fprintf(stderr, "[help] no help is installed (%s, topic %lu)\n",
+                     ForTerminal(cp932::ToUtf8(r.file.view())).c_str(), static_cast<unsigned long>(r.data));
     }
     bool FileDialog(FileDialogRequest&) override { return false; }
     bool FolderDialog(FolderDialogRequest&) override { return false; }

@@ -58,10 +58,6 @@ TEST_F(Exports, PrinterNamesWithEscapesAndFailures) {
     ASSERT_EQ(QuorilGetPrinterList(id, buffer, sizeof buffer), 1);
     // A name with a control byte (here a TAB) is refused on arrival; the others come through.
     EXPECT_EQ(std::string(buffer, 7), std::string("100%\0\0\0", 7));
-    // A cancel does not stop a printer list.
-    WORD cancelled = QuorilPrinterList(&record, kWindow);
-    EXPECT_EQ(QuorilCancel(cancelled), 1);
-    EXPECT_EQ(MessageLog::Instance().WaitFinished(cancelled), 0);
     EXPECT_EQ(QuorilCancel(60000), 0);
 
     for (const char* fault : {"QR_GETPRINTERLIST:status=500", "WEBPATH:status=404", "QR_GETPRINTERLIST:malformed"}) {
@@ -111,6 +107,18 @@ TEST_F(Exports, FinalizeStopsAPrinterListOnATricklingServer) {
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back().Kind(), 0u);
     EXPECT_EQ(messages.back().lParam, 1u);
+}
+
+TEST_F(Exports, ACancelledPrinterListStopsWaitingOnItsServer) {
+    // Symptom: the cancel of a printer list was only noted; its worker and connection waited on a slow
+    // server until the program's exit.
+    StartServer({"QR_GETPRINTERLIST:trickle=20"});
+    QuorilServer record = MakeServer(address_);
+    WORD id = QuorilPrinterList(&record, kWindow);
+    server_->Log(); // the worker runs
+    ASSERT_EQ(QuorilCancel(id), 1);
+    EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 1);
+    EXPECT_TRUE(FinalizeWithinBound());
 }
 
 TEST_F(Exports, NullOptionListIsAnEmptyList) {

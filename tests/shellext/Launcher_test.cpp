@@ -184,4 +184,19 @@ TEST_F(LauncherTest, RefusedDropsStartNothing) {
     }
 }
 
+// Symptom: a line end in the program folder's path went into the desktop entry, where it ends the
+// Exec line and the rest of the path becomes a key of its own.
+TEST_F(LauncherTest, InstallRefusesAFolderWithALineEndOrABackslash) {
+    for (const char* name : {"Varnex\nExec=false", "Varnex\\x"}) {
+        SCOPED_TRACE(name);
+        const std::string odd = tmp / name;
+        fs::rename(folder, odd);
+        hv::testing::ChildProcess install({"bash", std::string(HV_SOURCE_DIR) + "/scripts/install.sh", odd});
+        install.ReadAll();
+        EXPECT_EQ(install.Wait(), 1);
+        EXPECT_FALSE(fs::exists(tmp / "home/.local/share/applications/HV_Varnex.desktop"));
+        fs::rename(odd, folder);
+    }
+}
+
 } // namespace

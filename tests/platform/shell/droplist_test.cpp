@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -202,9 +207,35 @@ TEST(DropListFile, WrittenInTheTemporaryFolderAndReadBack) {
     EXPECT_EQ(items.items, (std::vector<std::string>{"a.pdf", "b.ps"}));
 }
 
+// Symptom: the list file's name had 16 bits, so another user of a shared temporary folder could take
+// every name (or put a link there) and no drop reached the program.
+TEST(DropListFile, NamesAreRandomAndOnlyTheUsers) {
+    hv::testing::TempFolder tmp;
+    std::filesystem::create_directories(tmp / "temp");
+    TempDirScope temp(tmp / "temp");
+    for (unsigned n = 0; n <= 0xFFFF; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "vxC%X.tmp", n);
+        std::ofstream(tmp / ("temp/" + std::string(name)));
+    }
+    std::string bytes;
+    ASSERT_TRUE(hv::shell::BuildIdListArray({"/docs/a.pdf"}, bytes));
+    CString first, second;
+    ASSERT_TRUE(hv::shell::WriteDropListFile(bytes, first));
+    ASSERT_TRUE(hv::shell::WriteDropListFile(bytes, second));
+    EXPECT_NE(first.str(), second.str());
+    EXPECT_EQ(std::string(hv::GetPathFileName(first).view()).size(), 3u + 16u + 4u);
+    EXPECT_TRUE(hv::shell::IsDropListFilePlace(first));
+    EXPECT_EQ(hv::testing::ReadBytes(first.str()), bytes);
+    EXPECT_EQ(std::filesystem::status(first.str()).permissions(), std::filesystem::perms(0600));
+}
+
 TEST(DropListFile, ReadTellsUnreadableFromDamaged) {
     hv::testing::TempFolder tmp;
     DroppedItems items;
+    // A pipe nobody writes to is no list: refused at once, not waited on.
+    ASSERT_EQ(::mkfifo((tmp / "vxC2.tmp").c_str(), 0600), 0);
+    EXPECT_EQ(hv::shell::ReadDropListFile(CString((tmp / "vxC2.tmp").c_str()), items), DropListRead::Unreadable);
     EXPECT_EQ(hv::shell::ReadDropListFile(CString((tmp / "missing").c_str()), items), DropListRead::Unreadable);
     EXPECT_EQ(hv::shell::ReadDropListFile(CString(tmp.Path().c_str()), items), DropListRead::Unreadable);
     const std::string garbage = tmp.Write("vxC1.tmp", "not a list at all");
@@ -220,11 +251,20 @@ TEST(DropListFile, PlaceIsTheTemporaryFolderAndTheHandlersNamePattern) {
         std::string path;
         bool place;
     } cases[] = {
-        {tmp / "temp/vxC1A2F.tmp", true},    {tmp / "temp/vxC0.tmp", true},   {tmp / "linked/vxC12.tmp", true},
-        {tmp / "temp/sub/vxC12.tmp", false}, {tmp / "vxC12.tmp", false},      {tmp / "temp/vxc12.tmp", false},
-        {tmp / "temp/vxC12.TMP", false},     {tmp / "temp/vxC.tmp", false},   {tmp / "temp/vxC12345.tmp", false},
-        {tmp / "temp/vxC1g.tmp", false},     {tmp / "temp/abc12.tmp", false}, {tmp / "temp/vxC12.tmp.pdf", false},
+        {tmp / "temp/vxC1A2F.tmp", true},
+        {tmp / "temp/vxC0.tmp", true},
+        {tmp / "linked/vxC12.tmp", true},
+        {tmp / "temp/sub/vxC12.tmp", false},
+        {tmp / "vxC12.tmp", false},
+        {tmp / "temp/vxc12.tmp", false},
+        {tmp / "temp/vxC12.TMP", false},
+        {tmp / "temp/vxC.tmp", false},
+        {tmp / "temp/vxC0123456789ABCDEF0.tmp", false},
+        {tmp / "temp/vxC1g.tmp", false},
+        {tmp / "temp/abc12.tmp", false},
+        {tmp / "temp/vxC12.tmp.pdf", false},
         {"/etc/vxC12.tmp", false},
+        {tmp / "temp/vxC0123456789ABCDEF.tmp", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(hv::shell::IsDropListFilePlace(CString(c.path.c_str())), c.place) << c.path;
