@@ -61,8 +61,8 @@ void RegisterSheetPageTemplates() {
     hv::RegisterDialogTemplates(kModuleName, hv::kLanguageJapanese, kPageTemplates);
     RegisterGraphicsPageResources();
     RegisterImpositionPaginationPageResources();
-    RegisterSpoolPageTemplate();
-    RegisterUserInfo2PageTemplate();
+    RegisterSpoolPageResources();
+    RegisterUserInfo2PageResources();
     RegisterMemoPageResources();
     RegisterPropInfoPageResources();
 }

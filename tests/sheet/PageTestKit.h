@@ -12,6 +12,7 @@
 //         sheet->DoModal();
 //         EXPECT_EQ(Value("PG_NUMBR"), "3");
 //     }
+// UseCatalog(*sheet, "Nombre1=Chapter\n") gives the sheet a server catalogue in one call.
 
 #include "optionmodel/ForceWriteFlags.h"
 #include "optionmodel/OptionValueText.h"
@@ -139,6 +140,14 @@ protected:
                                                              pageInfoPath_.c_str(), nullptr, 0, 0);
         sheet->SetupForPrintOption(readOnly, &record, &defaults, &job, jobKind, types_, 1, nullptr, nullptr, unit, 0);
         return sheet;
+    }
+
+    // The sheet reads a server catalogue (profile) with these lines ("KEY=value\n" ...), as after a
+    // profile download: the catalogue file is written and the sheet's catalogue flag set.
+    void UseCatalog(CPrintOptionPropSheet& sheet, const std::string& lines, const char* profile = "Office") {
+        tmp_.Write(std::string("profile/") + profile + ".cps", lines);
+        sheet.SetCatalogFlag(1);
+        sheet.SetProfile(profile, (tmp_ / "profile").c_str());
     }
 
     // The page under test in the sheet.
