@@ -96,11 +96,13 @@ void CPropColorSpot::ShowSpotDescription() {
         description->SetWindowText(text);
 }
 
+// While no colour mode is known the line names full colour 1, the mode the colour page shows then.
 void CPropColorSpot::ShowColorModeText() {
     CString text;
     text.LoadString(IDS_COLOR_MODE_LINE);
+    const int colorMode = CurrentColorMode() == -1 ? 1 : CurrentColorMode();
     if (CWnd* line = GetDlgItem(IDC_SPOT_COLOR_MODE))
-        line->SetWindowText(text + GetValueLabel_CL_CMODE(CurrentColorMode(), GetCurrentModelType()));
+        line->SetWindowText(text + GetValueLabel_CL_CMODE(colorMode, GetCurrentModelType()));
 }
 
 void CPropColorSpot::ShowGrayscaleNotice() {

@@ -85,6 +85,8 @@ TEST_F(SpotPageTest, ListsAndTexts) {
         const HWND intents = w.Item(IDC_SPOT_INTENT);
         ASSERT_EQ(::SendMessage(intents, CB_GETCOUNT, 0, 0), 4);
         EXPECT_EQ(ComboTextUtf8(intents, 3), "絶対カラリメトリック");
+        // No colour mode known yet: the one the colour page shows then.
+        EXPECT_EQ(Text(w, IDC_SPOT_COLOR_MODE), "選択されているカラーモード：フルカラー1(RGB/CMYK)");
         EXPECT_EQ(Text(w, IDC_SPOT_GRAYSCALE_NOTICE),
                   "選択されているカラーモード：グレースケール(K)のときには\n設定できるオプションはありません。");
         EXPECT_EQ(Text(w, IDC_SPOT_DESCRIPTION).rfind("[特色にCMYK色調整を適用]のチェックを外すと", 0), 0u);
