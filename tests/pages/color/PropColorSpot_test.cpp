@@ -1,6 +1,7 @@
 #include "pages/color/PropColorSpot.h"
 #include "resources/VarnexPages_ColorSpot.h"
 #include "tests/pages/job/ShippedItems.h"
+#include "tests/support/TempFolder.h"
 
 #include <string>
 
@@ -30,6 +31,7 @@ protected:
         ::GetWindowText(Control(w, id), buffer, int(sizeof(buffer)));
         return cp932::ToUtf8(buffer);
     }
+    hv::testing::TempFolder profiles;
 };
 
 struct SpotCase {
@@ -116,6 +118,32 @@ TEST_F(SpotPageTest, ProfileWordingFollowsTheColourMode) {
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);
     EXPECT_EQ(Value("CL_SCCPRF"), "1");
+}
+
+// The catalogue names registered correction profiles under the key of the colour mode: full colour 1
+// and greyscale read one pattern, full colour 2 and 3 another.
+TEST_F(SpotPageTest, CatalogueNamesFollowTheColourMode) {
+    profiles.Write("Office.cps", "SpotColor3=Proof\nQMPrinterProfile1=Press\n");
+    for (const char* mode : {"1", "3"}) {
+        SCOPED_TRACE(mode);
+        SetValue("CL_CMODE", mode);
+        SetValue("CL_SCCPRF", "4");
+        auto sheet = MakeSheet();
+        sheet->SetCatalogFlag(1);
+        sheet->SetProfile("Office", profiles.Path().c_str());
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            const HWND box = w.Item(IDC_SPOT_PROFILE);
+            const bool full1 = mode[0] == '1';
+            EXPECT_EQ(ComboTextUtf8(box, 4), full1 ? "1-Proof" : "設定ファイル3");
+            EXPECT_EQ(ComboTextUtf8(box, 2), full1 ? "設定ファイル1" : "1-Press");
+            EXPECT_EQ(ComboSelection(box), 4);
+            w.Click(IDOK);
+        });
+        EXPECT_EQ(sheet->DoModal(), IDOK);
+        EXPECT_EQ(Value("CL_SCCPRF"), "4");
+        sheet.reset();
+        DeletePageInfoTable();
+    }
 }
 
 // In greyscale the page shows only its notice; otherwise its options and the colour-mode line.
