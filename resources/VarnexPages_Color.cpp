@@ -4,6 +4,7 @@
 
 #include "platform/base/resources.h"
 #include "platform/ui/afxwin.h"
+#include "resources/VarnexPictures.h"
 #include "resources/VarnexStrings.h"
 
 namespace varnex {
@@ -52,6 +53,7 @@ const hv::StringResource kColorStrings[] = {
 void RegisterColorPageResources() {
     hv::RegisterStringTable(kModuleName, hv::kLanguageJapanese, kColorStrings);
     hv::RegisterDialogTemplates(kModuleName, hv::kLanguageJapanese, kColorPage);
+    RegisterPictures(); // the preview's picture and the slider's icons among them
 }
 
 } // namespace varnex

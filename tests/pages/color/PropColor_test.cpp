@@ -1,5 +1,4 @@
 #include "pages/color/PropColor.h"
-#include "platform/base/images.h"
 #include "resources/VarnexDialogs_Controls.h"
 #include "resources/VarnexPages_Color.h"
 #include "tests/pages/job/ShippedItems.h"
@@ -10,26 +9,10 @@ namespace {
 
 using namespace varnex;
 
-// A picture of the preview's size with a colour that changes across it.
-const std::vector<unsigned char>& SamplePreview() {
-    static std::vector<unsigned char> png;
-    if (png.empty()) {
-        hv::Image image;
-        image.width = 156;
-        image.height = 216;
-        for (int y = 0; y < image.height; ++y)
-            for (int x = 0; x < image.width; ++x)
-                image.pixels.push_back(0xFF000000u | std::uint32_t(x) << 16 | std::uint32_t(y) << 8 | 0x60u);
-        hv::EncodePng(image, png);
-    }
-    return png;
-}
-
 class ColorPageTest : public PageTest {
 protected:
     void SetUp() override {
         PageTest::SetUp();
-        hv::RegisterImageResource(kModuleName, IDP_COLOR_PREVIEW, SamplePreview().data(), SamplePreview().size());
         UsePage<CPropColor>(SheetPageSlot::Color, ShippedItems(4), "カラー");
     }
     CPropColor* Page(CPrintOptionPropSheet& sheet) const { return PageOf<CPropColor>(sheet); }
@@ -162,7 +145,7 @@ TEST_F(ColorPageTest, SliderRecoloursThePreview) {
         EXPECT_EQ(preview.m_picture.m_layers[0].id, int(IDP_COLOR_PREVIEW));
         auto pixel = [&] {
             DWORD argb = 0;
-            preview.m_picture.m_layers[0].bitmap->GetPixel(40, 60, &argb);
+            preview.m_picture.m_layers[0].bitmap->GetPixel(60, 106, &argb); // on the near hill
             return argb;
         };
         const DWORD original = pixel();
@@ -230,9 +213,11 @@ TEST_F(ColorPageTest, CurrentColourModeIsPublished) {
         w.ClickRow(IDC_SHEET_PAGE_LIST, 0);
         Page(*sheet)->RestoreDefaults();
         EXPECT_EQ(sheet->GetColorMode(), 4);
+        EXPECT_EQ(Selection(w, IDC_COLOR_MODE), 2);
         w.Click(IDOK);
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);
+    EXPECT_EQ(Value("CL_CMODE"), "4");
 }
 
 // Ticking "apply the image settings to text" makes the text lists unavailable at once; under APPE the
