@@ -28,14 +28,6 @@ constexpr int kPreviewTopUnits = 55;
 constexpr int kPreviewWidth = 156;
 constexpr int kPreviewHeight = 216;
 
-void FillBox(CComboBox& box, const CStringList& texts) {
-    if (!box.m_hWnd)
-        return;
-    box.ResetContent();
-    for (POSITION pos = texts.GetHeadPosition(); pos != nullptr;)
-        box.AddString(texts.GetNext(pos));
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CPropColor, CPrintOptionPropPage)
@@ -50,40 +42,43 @@ ON_BN_CLICKED(IDC_COLOR_APPLY_TO_TEXT, &CPropColor::OnClickedApplyToText)
 ON_MESSAGE(WM_SLIDER_POSCHANGED, &CPropColor::OnBrightnessMoved)
 END_MESSAGE_MAP()
 
-CPropColor::CPropColor() : CPrintOptionPropPage(IDD_PROP_COLOR) {}
+// A colour mode the list lacks shows the first and stores its code; a user adjustment outside 0 to 100
+// shows and stores "しない" (0); a density outside selects nothing and stores -1.
+CPropColor::CPropColor() : CPrintOptionPropPage(IDD_PROP_COLOR) {
+    for (int value = 0; value <= 100; ++value) {
+        m_adjustCodes.push_back(value);
+        m_densityCodes.push_back(value);
+    }
+    BindOption(IDC_COLOR_MODE, "CL_CMODE", m_colorModeCodes, OutOfList::First);
+    BindOption(IDC_COLOR_RASTER_CORRECTION, "OT_RASCC", OptionBindKind::Check);
+    BindOption(IDC_COLOR_APPLY_TO_TEXT, "CL_CISTT", OptionBindKind::Check);
+    BindOption(IDC_COLOR_IMAGE_ADJUST, "CL_ADUSRI", m_adjustCodes, OutOfList::First);
+    BindOption(IDC_COLOR_IMAGE_DENSITY, "CL_TCFI", m_densityCodes, OutOfList::Unselected);
+    BindOption(IDC_COLOR_TEXT_ADJUST, "CL_ADUSRT", m_adjustCodes, OutOfList::First);
+    BindOption(IDC_COLOR_TEXT_DENSITY, "CL_TCFC", m_densityCodes, OutOfList::Unselected);
+    BindOption(IDC_COLOR_ADJUST, "CL_ADUSR", m_adjustCodes, OutOfList::First);
+}
 
 void CPropColor::DoDataExchange(CDataExchange* pDX) {
-    CPrintOptionPropPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_COLOR_MODE, m_colorModeBox);
     DDX_Control(pDX, IDC_COLOR_IMAGE_ADJUST, m_imageAdjustBox);
     DDX_Control(pDX, IDC_COLOR_IMAGE_DENSITY, m_imageDensityBox);
     DDX_Control(pDX, IDC_COLOR_TEXT_ADJUST, m_textAdjustBox);
     DDX_Control(pDX, IDC_COLOR_TEXT_DENSITY, m_textDensityBox);
     DDX_Control(pDX, IDC_COLOR_ADJUST, m_adjustBox);
-    DDX_CBIndex(pDX, IDC_COLOR_MODE, m_nColorModeIndex);
-    DDX_Check(pDX, IDC_COLOR_RASTER_CORRECTION, m_nRasterCorrection);
-    DDX_Check(pDX, IDC_COLOR_APPLY_TO_TEXT, m_nApplyToText);
-    DDX_CBIndex(pDX, IDC_COLOR_IMAGE_ADJUST, m_nImageAdjustIndex);
-    DDX_CBIndex(pDX, IDC_COLOR_IMAGE_DENSITY, m_nImageDensityIndex);
-    DDX_CBIndex(pDX, IDC_COLOR_TEXT_ADJUST, m_nTextAdjustIndex);
-    DDX_CBIndex(pDX, IDC_COLOR_TEXT_DENSITY, m_nTextDensityIndex);
-    DDX_CBIndex(pDX, IDC_COLOR_ADJUST, m_nAdjustIndex);
+    CPrintOptionPropPage::DoDataExchange(pDX);
+}
+
+int& CPropColor::Shown(int controlId) {
+    return FindBinding(controlId)->number;
 }
 
 BOOL CPropColor::OnInitDialog() {
     CreateSlider();
     CreatePreview();
     CPrintOptionPropPage::OnInitDialog();
-    FillColorModeList();
-    FillImageUserAdjustList();
-    FillImageDensityList();
-    FillTextUserAdjustList();
-    FillTextDensityList();
-    FillUserAdjustList();
-    LoadControlsFromRecord();
-    if (!UpdateData(FALSE))
+    if (!InitControlsFromRecord())
         return FALSE;
-    RefreshControlStates();
     m_preview.ClearLayers();
     m_preview.AddLayer(IDP_COLOR_PREVIEW, 0, 0);
     m_preview.LoadLayers();
@@ -120,30 +115,33 @@ void CPropColor::CreatePreview() {
 
 // Lists
 
+void CPropColor::FillChoiceLists() {
+    FillColorModeList();
+    FillImageUserAdjustList();
+    FillImageDensityList();
+    FillTextUserAdjustList();
+    FillTextDensityList();
+    FillUserAdjustList();
+}
+
 void CPropColor::FillColorModeList() {
     m_colorModeCodes.clear();
     GetAllowedColorModes(m_colorModeCodes);
     CStringList labels;
     GetColorModeLabels(labels);
-    if (CWnd* box = GetDlgItem(IDC_COLOR_MODE)) {
-        box->SendMessage(CB_RESETCONTENT);
-        for (POSITION pos = labels.GetHeadPosition(); pos != nullptr;)
-            box->SendMessage(CB_ADDSTRING, 0, LPARAM(LPCTSTR(labels.GetNext(pos))));
-    }
+    FillComboFromList(IDC_COLOR_MODE, labels);
 }
 
 void CPropColor::FillAdjustList(int controlId) {
     CStringList texts;
     BuildChoiceList_CL_ADUSR(&texts, GetCurrentModelType());
-    if (CWnd* box = GetDlgItem(controlId))
-        FillBox(*static_cast<CComboBox*>(box), texts);
+    FillComboFromList(controlId, texts);
 }
 
 void CPropColor::FillDensityList(int controlId) {
     CStringList texts;
     BuildChoiceList_CL_TCFI(&texts, GetCurrentModelType());
-    if (CWnd* box = GetDlgItem(controlId))
-        FillBox(*static_cast<CComboBox*>(box), texts);
+    FillComboFromList(controlId, texts);
 }
 
 void CPropColor::FillImageUserAdjustList() {
@@ -167,29 +165,29 @@ void CPropColor::FillUserAdjustList() {
 int CPropColor::GetColorModeCode(int index) {
     if (m_colorModeCodes.empty())
         GetAllowedColorModes(m_colorModeCodes);
-    return ColorModeCode(m_colorModeCodes, index);
+    return FindBinding(IDC_COLOR_MODE)->ValueOfIndex(index);
 }
 
 int CPropColor::FindColorModeIndex(int code) {
     if (m_colorModeCodes.empty())
         GetAllowedColorModes(m_colorModeCodes);
-    return ColorModeIndex(m_colorModeCodes, code);
+    return FindBinding(IDC_COLOR_MODE)->IndexOfValue(code);
 }
 
 int CPropColor::GetUserAdjustValue(int index) const {
-    return UserAdjustValue(index);
+    return FindBinding(IDC_COLOR_ADJUST)->ValueOfIndex(index);
 }
 
 int CPropColor::FindUserAdjustIndex(int value) const {
-    return UserAdjustIndex(value);
+    return FindBinding(IDC_COLOR_ADJUST)->IndexOfValue(value);
 }
 
 void CPropColor::LoadApplyImageToText() {
-    m_nApplyToText = CheckStateOfRecord(RecordNumber(m_record, "CL_CISTT"));
+    Shown(IDC_COLOR_APPLY_TO_TEXT) = CheckStateOfRecord(RecordNumber(m_record, "CL_CISTT"));
 }
 
 void CPropColor::LoadRasterColorCorrection() {
-    m_nRasterCorrection = CheckStateOfRecord(RecordNumber(m_record, "OT_RASCC"));
+    Shown(IDC_COLOR_RASTER_CORRECTION) = CheckStateOfRecord(RecordNumber(m_record, "OT_RASCC"));
 }
 
 void CPropColor::ShowBrightness(int brightness) {
@@ -199,16 +197,13 @@ void CPropColor::ShowBrightness(int brightness) {
     m_preview.CorrectLayer(IDP_COLOR_PREVIEW, m_slider.GetPos(), 0, 0);
 }
 
+// The base loads every list and box; the brightness is the page's own.
 void CPropColor::LoadControlsFromRecord() {
+    if (m_colorModeCodes.empty())
+        GetAllowedColorModes(m_colorModeCodes);
     CPrintOptionPropPage::LoadControlsFromRecord();
     if (!m_record)
         return;
-    m_nColorModeIndex = FindColorModeIndex(RecordNumber(m_record, "CL_CMODE"));
-    m_nImageAdjustIndex = FindUserAdjustIndex(RecordNumber(m_record, "CL_ADUSRI"));
-    m_nImageDensityIndex = DensityIndex(RecordNumber(m_record, "CL_TCFI"));
-    m_nTextAdjustIndex = FindUserAdjustIndex(RecordNumber(m_record, "CL_ADUSRT"));
-    m_nTextDensityIndex = DensityIndex(RecordNumber(m_record, "CL_TCFC"));
-    m_nAdjustIndex = FindUserAdjustIndex(RecordNumber(m_record, "CL_ADUSR"));
     LoadApplyImageToText();
     LoadRasterColorCorrection();
     m_nBrightness = BrightnessOfRecord(RecordNumber(m_record, "OT_BRIGT"));
@@ -217,17 +212,8 @@ void CPropColor::LoadControlsFromRecord() {
 
 void CPropColor::StoreControlsToRecord(ddb::CPrintOption* record) {
     CPrintOptionPropPage::StoreControlsToRecord(record);
-    if (!record)
-        return;
-    SetRecordNumber(record, "CL_CMODE", GetColorModeCode(m_nColorModeIndex));
-    SetRecordNumber(record, "OT_RASCC", m_nRasterCorrection);
-    SetRecordNumber(record, "CL_ADUSRI", GetUserAdjustValue(m_nImageAdjustIndex));
-    SetRecordNumber(record, "CL_TCFI", m_nImageDensityIndex);
-    SetRecordNumber(record, "CL_ADUSRT", GetUserAdjustValue(m_nTextAdjustIndex));
-    SetRecordNumber(record, "CL_TCFC", m_nTextDensityIndex);
-    SetRecordNumber(record, "CL_CISTT", m_nApplyToText);
-    SetRecordNumber(record, "OT_BRIGT", m_nBrightness);
-    SetRecordNumber(record, "CL_ADUSR", GetUserAdjustValue(m_nAdjustIndex));
+    if (record)
+        SetRecordNumber(record, "OT_BRIGT", m_nBrightness);
 }
 
 // States
@@ -253,7 +239,7 @@ void CPropColor::PublishColorMode(int colorMode) {
 BOOL CPropColor::OnKillActive() {
     if (!UpdateData(TRUE))
         return FALSE;
-    PublishColorMode(GetColorModeCode(m_nColorModeIndex));
+    PublishColorMode(GetColorModeCode(Shown(IDC_COLOR_MODE)));
     return CPrintOptionPropPage::OnKillActive();
 }
 
@@ -309,15 +295,15 @@ void CPropColor::OnSelChangeColorMode() {
     const int oldMode = Sheet() ? Sheet()->GetColorMode() : -1;
     if (!UpdateData(TRUE))
         return;
-    const int code = GetColorModeCode(m_nColorModeIndex);
+    const int code = GetColorModeCode(Shown(IDC_COLOR_MODE));
     if (ConfirmColorModeRip(code)) {
         PublishColorMode(code);
         RefreshControlStates();
         CheckOptionAllowed("OT_IMGS");
         return;
     }
-    m_nColorModeIndex = FindColorModeIndex(oldMode);
-    m_colorModeBox.SetCurSel(m_nColorModeIndex);
+    Shown(IDC_COLOR_MODE) = FindColorModeIndex(oldMode);
+    m_colorModeBox.SetCurSel(Shown(IDC_COLOR_MODE));
 }
 
 void CPropColor::OnSelChangeUserAdjust() {

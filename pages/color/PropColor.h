@@ -22,6 +22,7 @@ public:
     void RestoreDefaults() override;
     void RefreshFromCapabilities() override;
     void FocusOptionControl(int controlId) override;
+    void FillChoiceLists() override;
 
     // Rebuilds the colour mode codes for the current model type and refills the colour mode list.
     virtual void FillColorModeList();
@@ -61,23 +62,19 @@ private:
     void FillDensityList(int controlId);
     void HideEditButtons();
     void PublishColorMode(int colorMode);
+    // The entry or check state the binding of a control holds.
+    int& Shown(int controlId);
 
     CComboBox m_colorModeBox;
     CComboBox m_imageAdjustBox;
     CComboBox m_imageDensityBox;
     CComboBox m_textAdjustBox;
     CComboBox m_textDensityBox;
-    int m_nColorModeIndex = -1;
-    int m_nImageAdjustIndex = -1;
-    int m_nImageDensityIndex = -1;
-    int m_nTextAdjustIndex = -1;
-    int m_nTextDensityIndex = -1;
-    int m_nApplyToText = 0;
-    int m_nRasterCorrection = 0;
     CUserSliderCtrl m_slider;
     int m_nBrightness = 5;
     CUserPreViewCtrl m_preview;
     CComboBox m_adjustBox;
-    int m_nAdjustIndex = -1;
     std::vector<int> m_colorModeCodes;
+    std::vector<int> m_adjustCodes;  // 0 ("しない") to 100, each at the position of its value
+    std::vector<int> m_densityCodes; // likewise
 };

@@ -33,16 +33,27 @@ ON_BN_CLICKED(IDC_SPOT_COMPOSITE, &CPropColorSpot::OnClickedComposite)
 ON_BN_CLICKED(IDC_SPOT_APPLY_CMYK, &CPropColorSpot::OnClickedApplyCmyk)
 END_MESSAGE_MAP()
 
-CPropColorSpot::CPropColorSpot() : CPrintOptionPropPage(IDD_PROP_COLOR_SPOT) {}
+// Profiles 0 to 101 and intents 0 to 3, each entry at the position of its value: a profile outside
+// shows and stores 0, an intent outside selects nothing and stores -1.
+CPropColorSpot::CPropColorSpot() : CPrintOptionPropPage(IDD_PROP_COLOR_SPOT) {
+    for (int value = 0; value < kSpotProfileCount; ++value)
+        m_profileCodes.push_back(value);
+    for (int value = 0; value < kSpotIntentCount; ++value)
+        m_intentCodes.push_back(value);
+    BindOption(IDC_SPOT_COMPOSITE, "CL_SPOTM", OptionBindKind::Check);
+    BindOption(IDC_SPOT_APPLY_CMYK, "CL_SCNU", OptionBindKind::Check);
+    BindOption(IDC_SPOT_PROFILE, "CL_SCCPRF", m_profileCodes, OutOfList::First);
+    BindOption(IDC_SPOT_INTENT, "CL_SCCINT", m_intentCodes, OutOfList::Unselected);
+}
 
 void CPropColorSpot::DoDataExchange(CDataExchange* pDX) {
-    CPrintOptionPropPage::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_SPOT_COMPOSITE, m_nComposite);
-    DDX_Check(pDX, IDC_SPOT_APPLY_CMYK, m_nApplyCmyk);
     DDX_Control(pDX, IDC_SPOT_PROFILE, m_profileBox);
-    DDX_CBIndex(pDX, IDC_SPOT_PROFILE, m_nProfileIndex);
     DDX_Control(pDX, IDC_SPOT_INTENT, m_intentBox);
-    DDX_CBIndex(pDX, IDC_SPOT_INTENT, m_nIntentIndex);
+    CPrintOptionPropPage::DoDataExchange(pDX);
+}
+
+int& CPropColorSpot::Shown(int controlId) {
+    return FindBinding(controlId)->number;
 }
 
 BOOL CPropColorSpot::OnInitDialog() {
@@ -119,43 +130,36 @@ void CPropColorSpot::ShowGrayscaleNotice() {
 // Values
 
 int CPropColorSpot::GetSpotProfileValue(int index) const {
-    return SpotProfileValue(index);
+    return FindBinding(IDC_SPOT_PROFILE)->ValueOfIndex(index);
 }
 
 int CPropColorSpot::GetSpotProfileIndex(int value) const {
-    return SpotProfileIndex(value);
+    return FindBinding(IDC_SPOT_PROFILE)->IndexOfValue(value);
 }
 
 void CPropColorSpot::LoadCompositeSpotCorrection() {
-    m_nComposite = CheckStateOfRecord(RecordNumber(m_record, "CL_SPOTM"));
+    Shown(IDC_SPOT_COMPOSITE) = CheckStateOfRecord(RecordNumber(m_record, "CL_SPOTM"));
 }
 
 void CPropColorSpot::LoadApplyCmykToSpot() {
-    m_nApplyCmyk = CheckStateOfRecord(RecordNumber(m_record, "CL_SCNU"));
+    Shown(IDC_SPOT_APPLY_CMYK) = CheckStateOfRecord(RecordNumber(m_record, "CL_SCNU"));
 }
 
+// The base loads every binding; the two boxes keep what they showed at the load for a refused click.
 void CPropColorSpot::LoadControlsFromRecord() {
     CPrintOptionPropPage::LoadControlsFromRecord();
     if (!m_record)
         return;
-    m_nProfileIndex = GetSpotProfileIndex(RecordNumber(m_record, "CL_SCCPRF"));
-    m_nIntentIndex = SpotIntentIndex(RecordNumber(m_record, "CL_SCCINT"));
     LoadCompositeSpotCorrection();
     LoadApplyCmykToSpot();
-    m_nSavedComposite = m_nComposite;
-    m_nSavedApplyCmyk = m_nApplyCmyk;
+    m_nSavedComposite = Shown(IDC_SPOT_COMPOSITE);
+    m_nSavedApplyCmyk = Shown(IDC_SPOT_APPLY_CMYK);
 }
 
 void CPropColorSpot::StoreControlsToRecord(ddb::CPrintOption* record) {
     if (m_hWnd && !UpdateData(TRUE))
         return;
     CPrintOptionPropPage::StoreControlsToRecord(record);
-    if (!record)
-        return;
-    SetRecordNumber(record, "CL_SPOTM", m_nComposite);
-    SetRecordNumber(record, "CL_SCNU", m_nApplyCmyk);
-    SetRecordNumber(record, "CL_SCCPRF", GetSpotProfileValue(m_nProfileIndex));
-    SetRecordNumber(record, "CL_SCCINT", m_nIntentIndex);
 }
 
 // States
@@ -203,17 +207,17 @@ int CPropColorSpot::CheckSpotConflict(int clickedComposite) {
     case optionrules::kConflictAccepted: {
         CopyOptionValue(m_record, &shown, keys.offered);
         const int offered = CheckStateOfRecord(RecordNumber(m_record, keys.offered));
-        (clickedComposite ? m_nApplyCmyk : m_nComposite) = offered;
+        Shown(clickedComposite ? IDC_SPOT_APPLY_CMYK : IDC_SPOT_COMPOSITE) = offered;
         UpdateData(FALSE);
         return 1;
     }
     case optionrules::kConflictRefused:
         if (clickedComposite) {
             SetPendingFocus(IDC_SPOT_COMPOSITE);
-            m_nComposite = m_nSavedComposite;
+            Shown(IDC_SPOT_COMPOSITE) = m_nSavedComposite;
         } else {
             SetPendingFocus(IDC_SPOT_APPLY_CMYK);
-            m_nApplyCmyk = m_nSavedApplyCmyk;
+            Shown(IDC_SPOT_APPLY_CMYK) = m_nSavedApplyCmyk;
         }
         UpdateData(FALSE);
         return 0;
@@ -226,11 +230,11 @@ int CPropColorSpot::CheckSpotConflict(int clickedComposite) {
 // Handlers
 
 void CPropColorSpot::OnClickedComposite() {
-    m_nSavedComposite = m_nComposite;
+    m_nSavedComposite = Shown(IDC_SPOT_COMPOSITE);
     CheckSpotConflict(1);
 }
 
 void CPropColorSpot::OnClickedApplyCmyk() {
-    m_nSavedApplyCmyk = m_nApplyCmyk;
+    m_nSavedApplyCmyk = Shown(IDC_SPOT_APPLY_CMYK);
     CheckSpotConflict(0);
 }

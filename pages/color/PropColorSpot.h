@@ -5,6 +5,8 @@
 
 #include "sheet/PrintOptionPropPage.h"
 
+#include <vector>
+
 class CPropColorSpot : public CPrintOptionPropPage {
 public:
     CPropColorSpot();
@@ -42,12 +44,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    int m_nComposite = 0;
-    int m_nApplyCmyk = 0;
+    // The check state or entry the binding of a control holds.
+    int& Shown(int controlId);
+
     CComboBox m_profileBox;
-    int m_nProfileIndex = -1;
     CComboBox m_intentBox;
-    int m_nIntentIndex = -1;
+    std::vector<int> m_profileCodes;
+    std::vector<int> m_intentCodes;
     int m_nLastColorMode = -1;
     int m_nSavedApplyCmyk = 0;
     int m_nSavedComposite = 0;

@@ -15,32 +15,27 @@ ON_BN_CLICKED(IDC_RIP_CPSI, &CPropRIP::OnClickedCpsi)
 ON_BN_CLICKED(IDC_RIP_APPE, &CPropRIP::OnClickedAppe)
 END_MESSAGE_MAP()
 
-CPropRIP::CPropRIP() : CPrintOptionPropPage(IDD_PROP_RIP) {}
+// Not specified shows CPSI; the parallel box is read and written directly, not exchanged.
+CPropRIP::CPropRIP() : CPrintOptionPropPage(IDD_PROP_RIP) {
+    BindOption(IDC_RIP_CPSI, "BS_RIPMODE", OptionBindKind::Radio, OutOfList::UnsetAsFirst);
+}
 
-void CPropRIP::DoDataExchange(CDataExchange* pDX) {
-    CPrintOptionPropPage::DoDataExchange(pDX);
-    DDX_Radio(pDX, IDC_RIP_CPSI, m_nRipType);
+int& CPropRIP::RipType() {
+    return FindBinding(IDC_RIP_CPSI)->number;
+}
+
+int CPropRIP::GetRipTypeIndex() const {
+    return FindBinding(IDC_RIP_CPSI)->number;
 }
 
 BOOL CPropRIP::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
-    LoadControlsFromRecord();
-    if (!UpdateData(FALSE))
-        return FALSE;
-    RefreshControlStates();
-    return TRUE;
-}
-
-void CPropRIP::LoadRipType() {
-    m_nRipType = RipTypeIndex(RecordNumber(m_record, "BS_RIPMODE"));
+    return InitControlsFromRecord();
 }
 
 void CPropRIP::LoadControlsFromRecord() {
     CPrintOptionPropPage::LoadControlsFromRecord();
-    if (!m_record)
-        return;
-    LoadRipType();
-    if (m_hWnd)
+    if (m_record && m_hWnd)
         CheckDlgButton(IDC_RIP_PARALLEL, ParallelRipState(RecordNumber(m_record, "BS_PRLRIP")));
 }
 
@@ -54,7 +49,6 @@ void CPropRIP::StoreControlsToRecord(ddb::CPrintOption* record) {
         return;
     if (m_hWnd)
         SetRecordNumber(record, "BS_PRLRIP", IsDlgButtonChecked(IDC_RIP_PARALLEL) ? 1 : 0);
-    SetRecordNumber(record, "BS_RIPMODE", m_nRipType);
 }
 
 void CPropRIP::RefreshControlStates() {
@@ -95,7 +89,7 @@ void CPropRIP::UpdateRipControls() {
 void CPropRIP::SelectRipType(int index) {
     CheckDlgButton(IDC_RIP_CPSI, index == 0 ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_RIP_APPE, index == 1 ? BST_CHECKED : BST_UNCHECKED);
-    m_nRipType = index;
+    RipType() = index;
 }
 
 void CPropRIP::OnClickedCpsi() {
@@ -112,7 +106,7 @@ void CPropRIP::OnClickedCpsi() {
 void CPropRIP::OnClickedAppe() {
     if (!UpdateData(TRUE))
         return;
-    if (!ConfirmRipType(m_nRipType))
+    if (!ConfirmRipType(RipType()))
         SelectRipType(0);
     CheckOptionAllowed("OT_IMGS");
     UpdateRipControls();

@@ -16,23 +16,21 @@ public:
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
     void RefreshControlStates() override;
 
-    virtual void LoadRipType();
     // The colour-mode line: the record's colour mode (not specified shows as full colour 1).
     virtual void ShowColorModeText();
     // The parallel-RIP box may be used only under CPSI; left alone while the job panel's
     // use-settings box is ticked.
     virtual void UpdateRipControls();
 
-    int GetRipTypeIndex() const { return m_nRipType; }
+    // 0 CPSI, 1 APPE, -1 neither.
+    int GetRipTypeIndex() const;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     void OnClickedCpsi();
     void OnClickedAppe();
     DECLARE_MESSAGE_MAP()
 
 private:
     void SelectRipType(int index);
-
-    int m_nRipType = -1;
+    int& RipType();
 };
