@@ -72,7 +72,8 @@ const PictureInfo kPictures[] = {
      "preview ground under booklet and finishing layers: pale framed panel"},
     {IDP_IMPOSSIBLE_FINISHING, 280, 160, DrawImpossibleFinishing, 0,
      "finishing that cannot be made: pale dashed sheet under a warning triangle"},
-    {IDI_TRIM, 32, 32, DrawTrimIcon, 0, "trimming: booklet with the strip beyond its fore-edge and a dashed cut"},
+    {IDI_TRIM, 32, 32, DrawTrimIcon, 0,
+     "trimming: booklet whose inner sheets stand out at the fore-edge, a dashed cut through them"},
     {IDI_SQUARE_BACK, 32, 32, DrawSquareBackIcon, 0, "square-back finishing: booklet with a flat spine (accent)"},
 
     // Colour page.
