@@ -48,6 +48,9 @@ struct ItemRow {
     std::string linkedPages;
     std::string modelTypes;
     int listed = 0;
+    // Columns 13-17: the rectangle mode and the rectangle.
+    int rectMode = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;
     // Per-option check boxes and help.
     std::string groupLabelUtf8; // column 10
     int bulkEditBox = 0;        // column 24
@@ -84,6 +87,11 @@ inline std::string PageInfoFile(int pageId, const char* nameUtf8, const std::vec
         c[9] = std::to_string(item.setText);
         c[10] = cp932::FromUtf8(item.groupLabelUtf8);
         c[12] = std::to_string(item.controlKind);
+        c[13] = std::to_string(item.rectMode);
+        c[14] = std::to_string(item.left);
+        c[15] = std::to_string(item.top);
+        c[16] = std::to_string(item.right);
+        c[17] = std::to_string(item.bottom);
         c[19] = std::to_string(item.showState);
         c[20] = item.jobKinds;
         c[21] = item.key;

@@ -1,4 +1,5 @@
 #include "app/PrintOptionSettingSheet.h"
+#include "pages/color/ColorPages.h"
 #include "pages/job/JobPages.h"
 #include "platform/base/cp932.h"
 #include "platform/base/module.h"
@@ -44,6 +45,7 @@ protected:
         hv::SetProgramModuleName(varnex::kModuleName);
         hv::ui::SetDriver(&presenter);
         RegisterJobPages();
+        RegisterColorPages();
         document = tmp.Write("docs/Quarterly report.pdf", "%PDF-1.4\n" + std::string(150000, 'x'));
         files.Add(document.c_str());
         CServerInfo office;
