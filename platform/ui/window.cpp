@@ -332,11 +332,6 @@ std::vector<HWND> TopLevelWindows() {
     return out;
 }
 
-UINT GetScrollBarArrows(HWND hwnd, int bar) {
-    WindowRow* row = Row(hwnd);
-    return row && (bar == SB_HORZ || bar == SB_VERT) ? row->scrollArrows[bar] : 0;
-}
-
 UINT GetWindowTemplateId(HWND hwnd) {
     WindowRow* row = Row(hwnd);
     return row ? row->templateId : 0;
@@ -753,23 +748,6 @@ BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show) {
     if (wanted != style)
         SetWindowLong(hwnd, GWL_STYLE, LONG(wanted));
     return TRUE;
-}
-
-BOOL EnableScrollBar(HWND hwnd, UINT bar, UINT arrows) {
-    WindowRow* row = Row(hwnd);
-    if (!row || (bar != UINT(SB_HORZ) && bar != UINT(SB_VERT) && bar != UINT(SB_BOTH)))
-        return FALSE;
-    bool changed = false;
-    for (int which : {SB_HORZ, SB_VERT}) {
-        if (bar != UINT(which) && bar != UINT(SB_BOTH))
-            continue;
-        UINT& state = row->scrollArrows[which];
-        changed = changed || state != (arrows & ESB_DISABLE_BOTH);
-        state = arrows & ESB_DISABLE_BOTH;
-    }
-    if (changed)
-        hv::ui::TouchWindow(hwnd);
-    return changed ? TRUE : FALSE;
 }
 
 BOOL SetWindowText(HWND hwnd, LPCSTR text) {
