@@ -76,6 +76,10 @@ protected:
             ui.OnDialog(varnex::IDD_PROGRESS).Repeat();
         std::vector<std::string> argv{tmp / "bin/HV_Varnex"};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
+        return Main(argv);
+    }
+    // The program's main on a full command line.
+    static int Main(std::vector<std::string> argv) {
         std::vector<char*> pointers;
         for (std::string& a : argv)
             pointers.push_back(a.data());
@@ -163,12 +167,7 @@ TEST_F(JobWindowRoadTest, SettingsSavedFromTheWindowAreReadBackAtTheNextStart) {
             w.Click(IDOK);
         });
         CVarnexApp app;
-        std::vector<std::string> argv{tmp / "bin/HV_Varnex", "/Setting=" + file, Pdf()};
-        std::vector<char*> pointers;
-        for (std::string& a : argv)
-            pointers.push_back(a.data());
-        pointers.push_back(nullptr);
-        AfxWinMain(int(argv.size()), pointers.data());
+        Main({tmp / "bin/HV_Varnex", "/Setting=" + file, Pdf()});
         const auto starts = Starts();
         ASSERT_FALSE(starts.empty());
         EXPECT_EQ(starts.back().Field("PG_NUMBR"), title) << file;
@@ -238,12 +237,7 @@ TEST_F(JobWindowRoadTest, ThePanelSelectsTheStoredDestinationByOneRuleAndTheJobG
         });
         {
             CVarnexApp app;
-            std::vector<std::string> argv{tmp / "bin/HV_Varnex", "/Setting=" + settings, Pdf()};
-            std::vector<char*> pointers;
-            for (std::string& a : argv)
-                pointers.push_back(a.data());
-            pointers.push_back(nullptr);
-            EXPECT_EQ(AfxWinMain(int(argv.size()), pointers.data()), 0);
+            EXPECT_EQ(Main({tmp / "bin/HV_Varnex", "/Setting=" + settings, Pdf()}), 0);
         }
         EXPECT_EQ(shown, c.selected);
         EXPECT_EQ(okAtFirst, c.pick == nullptr) << "OK waits for a destination";
