@@ -2,14 +2,11 @@
 
 #include "resources/VarnexPages_RepeatPrint.h"
 
-#include "platform/base/images.h"
 #include "platform/ui/afxwin.h"
-#include "platform/ui/commctrl.h"
 #include "resources/VarnexPages_Layout.h"
+#include "resources/VarnexPictures.h"
 #include "resources/VarnexStrings.h"
 
-#include <cstdint>
-#include <map>
 #include <vector>
 
 namespace varnex {
@@ -81,74 +78,12 @@ std::vector<hv::DialogItemTemplate> RepeatItems() {
     return items;
 }
 
-// A sheet with four copies of one image: each copy a frame with a mark at its head, so that a copy
-// turned by 180 degrees shows its mark at the foot. spread places the copies with even gaps.
-std::vector<unsigned char> RepeatPicture(bool turnSecondColumn, bool spread) {
-    constexpr int kSize = 32;
-    hv::Image image;
-    image.width = image.height = kSize;
-    image.pixels.assign(kSize * kSize, 0x00000000);
-    auto set = [&](int x, int y, std::uint32_t argb) {
-        if (x >= 0 && y >= 0 && x < kSize && y < kSize)
-            image.pixels[std::size_t(y * kSize + x)] = argb;
-    };
-    const std::uint32_t paper = 0xFFFFFFFF, edge = 0xFF5D6D7E, copy = 0xFF2E86C1, mark = 0xFFC0392B;
-    for (int y = 1; y < kSize - 1; ++y)
-        for (int x = 3; x < kSize - 3; ++x)
-            set(x, y, x == 3 || x == kSize - 4 || y == 1 || y == kSize - 2 ? edge : paper);
-    const int cell = 11;
-    const int gap = spread ? 2 : 0;
-    const int left = spread ? 5 + 1 : 5, top = spread ? 3 + 1 : 3;
-    for (int row = 0; row < 2; ++row)
-        for (int column = 0; column < 2; ++column) {
-            const int x0 = left + column * (cell + gap), y0 = top + row * (cell + gap);
-            for (int y = 0; y < cell; ++y)
-                for (int x = 0; x < cell; ++x)
-                    if (x == 0 || y == 0 || x == cell - 1 || y == cell - 1)
-                        set(x0 + x, y0 + y, copy);
-            const bool turned = turnSecondColumn && column == 1;
-            const int markY = turned ? y0 + cell - 4 : y0 + 2;
-            for (int x = 3; x < cell - 3; ++x) {
-                set(x0 + x, markY, mark);
-                set(x0 + x, markY + 1, mark);
-            }
-        }
-    std::vector<unsigned char> png;
-    hv::EncodePng(image, png);
-    return png;
-}
-
-void RegisterRepeatIcons() {
-    struct Picture {
-        UINT id;
-        bool turned;
-        bool spread;
-    };
-    const Picture pictures[] = {
-        {IDI_REPEAT_ROTATE_OFF, false, false},
-        {IDI_REPEAT_ROTATE_ON, true, false},
-        {IDI_REPEAT_MARGINS_OFF, false, false},
-        {IDI_REPEAT_MARGINS_ON, false, true},
-    };
-    // The registry keeps a pointer to the bytes: each picture is encoded once for the program's life.
-    static auto* kept = new std::map<UINT, std::vector<unsigned char>>;
-    for (const Picture& picture : pictures) {
-        if (hv::FindImageResource(kModuleName, picture.id).data)
-            continue;
-        std::vector<unsigned char>& png = (*kept)[picture.id];
-        if (png.empty())
-            png = RepeatPicture(picture.turned, picture.spread);
-        hv::RegisterImageResource(kModuleName, picture.id, png.data(), png.size());
-    }
-    hv::ui::AddImageModule(kModuleName);
-}
-
 } // namespace
 
 void RegisterRepeatPrintPageResources() {
     RegisterLayoutPageResources();
     hv::RegisterStringTable(kModuleName, hv::kLanguageJapanese, kRepeatStrings);
-    RegisterRepeatIcons();
+    RegisterPictures();
     if (hv::FindModuleDialogTemplate(kModuleName, IDD_PROP_REPEAT_PRINT))
         return;
     const hv::DialogTemplate page[] = {

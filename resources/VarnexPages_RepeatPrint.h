@@ -1,6 +1,6 @@
 #pragma once
-// Resources of the repeat print page (module "HV_Varnex"): its template, control ids, strings and the
-// four illustrations of its two layout switches.
+// Resources of the repeat print page (module "HV_Varnex"): its template, control ids and strings, and
+// the ids of the four illustrations of its two layout switches (drawn by the picture module).
 
 #include "platform/base/wintypes.h"
 
@@ -69,7 +69,7 @@ enum RepeatPrintStringId : UINT {
     IDS_REPEAT_NO_IMAGE_SIZE = 18560,
 };
 
-// The template, the strings and the illustrations. Safe to call again.
+// The template, the strings and the program's pictures. Safe to call again.
 void RegisterRepeatPrintPageResources();
 
 } // namespace varnex

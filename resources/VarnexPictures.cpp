@@ -73,6 +73,12 @@ const PictureInfo kPictures[] = {
      "finishing that cannot be made: pale dashed sheet under a warning triangle"},
     {IDI_TRIM, 32, 32, DrawTrimIcon, 0, "trimming: booklet with the strip beyond its fore-edge and a dashed cut"},
     {IDI_SQUARE_BACK, 32, 32, DrawSquareBackIcon, 0, "square-back finishing: booklet with a flat spine (accent)"},
+
+    // Repeat print page.
+    {16105, 32, 32, DrawRepeatSheet, 0, "repeat print, one of each pair turned off: four upright copies"},
+    {16175, 32, 32, DrawRepeatSheet, 1, "repeat print, one of each pair turned by 180 degrees: second column turned"},
+    {16106, 32, 32, DrawRepeatSheet, 0, "repeat print, margins as given: four copies packed at the corner"},
+    {16176, 32, 32, DrawRepeatSheet, 2, "repeat print, margins placed evenly: four copies with even gaps"},
 };
 
 constexpr int kProgramIconSizes[] = {16, 32, 48, 256};

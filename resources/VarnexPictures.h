@@ -92,6 +92,9 @@ void DrawTrimIcon(Canvas& c, int);            // booklet and its cutting line
 void DrawSquareBackIcon(Canvas& c, int);      // booklet with a square spine
 void DrawProgramIcon(Canvas& c, int);         // the program's icon, any square size
 
+// Illustrations of the repeat print page (VarnexPictures_Repeat.cpp).
+void DrawRepeatSheet(Canvas& c, int variant); // 32 x 32 sheet with four copies: 0 upright, 1 turned, 2 spread
+
 } // namespace pictures
 
 } // namespace varnex
