@@ -57,6 +57,18 @@ END_MESSAGE_MAP()
 
 CPropLayoutOutput::CPropLayoutOutput() : CPropMultiModePage(IDD_PROP_LAYOUT_OUTPUT) {
     RegisterLayoutOutputPageResources();
+    // The lists' entries stand for the codes beside them; a value a list lacks shows its first entry,
+    // except the booklet's part to output, which then shows none and stores -1.
+    BindOption(IDC_LOUT_IMP_RANGE, "OUT_IMSR", m_rangeCodes, OutOfList::First);
+    BindOption(IDC_LOUT_IMP_SIZE, "OUT_IMPSIZE", m_impositionSizes, OutOfList::First);
+    BindOption(IDC_LOUT_IMP_FIT, "OUT_IMFI", m_fitCodes, OutOfList::First);
+    BindOption(IDC_LOUT_IMP_CENTRE, "OUT_IMCE", OptionBindKind::Check);
+    BindOption(IDC_LOUT_IMP_TRAY, "OUT_IMTR", m_impositionTrays, OutOfList::First);
+    BindOption(IDC_LOUT_IMP_AUTO_DUPLEX, "OUT_IMADX", OptionBindKind::Check);
+    BindOption(IDC_LOUT_BKL_SIZE, "OUT_BKLZ", m_bookletSizes, OutOfList::First);
+    BindOption(IDC_LOUT_BKL_RANGE, "OUT_BKLA", m_bookletRangeCodes, OutOfList::Unselected);
+    BindOption(IDC_LOUT_BKL_COVER_TRAY, "OUT_BKLFT", m_coverTrays, OutOfList::First);
+    BindOption(IDC_LOUT_BKL_FEED_SIDE, "OUT_BKLF", m_feedSideCodes, OutOfList::First);
     RegisterModeTemplates();
 }
 
@@ -152,6 +164,7 @@ void CPropLayoutOutput::InitModeChild(int index) {
             ApplyUnitToLabel(GetModeDlgItem(unit));
     }
     LoadControlsFromRecord();
+    UpdateData(FALSE);
 }
 
 // ---- lists ----
@@ -160,9 +173,9 @@ void CPropLayoutOutput::FillOutputRangeCombo() {
     if (!Exists(m_rangeCombo))
         return;
     m_rangeCombo.ResetContent();
-    ValueList values;
-    BuildAllowedValues_OUT_IMSR(values, GetCurrentModelType());
-    for (int value : values)
+    m_rangeCodes.clear();
+    BuildAllowedValues_OUT_IMSR(m_rangeCodes, GetCurrentModelType());
+    for (int value : m_rangeCodes)
         m_rangeCombo.AddString(GetValueLabel_OUT_IMSR(value, GetCurrentModelType()));
 }
 
@@ -182,9 +195,9 @@ void CPropLayoutOutput::FillFitToPaperCombo() {
     if (!Exists(m_fitCombo))
         return;
     m_fitCombo.ResetContent();
-    ValueList values;
-    BuildAllowedValues_PG_FITTN(values, GetCurrentModelType());
-    for (int value : values)
+    m_fitCodes.clear();
+    BuildAllowedValues_PG_FITTN(m_fitCodes, GetCurrentModelType());
+    for (int value : m_fitCodes)
         m_fitCombo.AddString(GetValueLabel_PG_FITTN(value, GetCurrentModelType()));
 }
 
@@ -192,9 +205,10 @@ void CPropLayoutOutput::FillBookletRangeCombo() {
     if (!Exists(m_bookletRangeCombo))
         return;
     m_bookletRangeCombo.ResetContent();
-    ValueList values;
-    BuildAllowedValues_OUT_BKLA(values, GetCurrentModelType());
-    for (int value : values)
+    // The entry's position is the value.
+    m_bookletRangeCodes.clear();
+    BuildAllowedValues_OUT_BKLA(m_bookletRangeCodes, GetCurrentModelType());
+    for (int value : m_bookletRangeCodes)
         m_bookletRangeCombo.AddString(GetValueLabel_OUT_BKLA(value, GetCurrentModelType()));
 }
 
@@ -202,9 +216,9 @@ void CPropLayoutOutput::FillManualFeedSideCombo() {
     if (!Exists(m_feedSideCombo))
         return;
     m_feedSideCombo.ResetContent();
-    ValueList values;
-    BuildAllowedValues_OUT_BKLF(values, GetCurrentModelType());
-    for (int value : values)
+    m_feedSideCodes.clear();
+    BuildAllowedValues_OUT_BKLF(m_feedSideCodes, GetCurrentModelType());
+    for (int value : m_feedSideCodes)
         m_feedSideCombo.AddString(GetValueLabel_OUT_BKLF(value, GetCurrentModelType()));
 }
 
@@ -278,53 +292,28 @@ void CPropLayoutOutput::LoadBookletCustomSize() {
 void CPropLayoutOutput::LoadControlsFromRecord() {
     if (!m_record)
         return;
+    // The bound lists and boxes; the data exchange that follows shows them.
+    CPropMultiModePage::LoadControlsFromRecord();
     const int mode = GetModeIndex();
     if (mode == kModeImposition) {
-        if (Exists(m_rangeCombo)) {
-            m_rangeCombo.SetCurSel(OutputRangeIndexOf(len::RecordInt(m_record, "OUT_IMSR")));
-            m_nPreviousRange = m_rangeCombo.GetCurSel();
-        }
+        if (const OptionBinding* range = FindBinding(IDC_LOUT_IMP_RANGE))
+            m_nPreviousRange = range->number;
         if (Exists(m_sheetsEdit))
             m_sheetsEdit.SetWindowText(GetJobOptionValueText(m_record, "OUT_IMSN"));
-        if (Exists(m_impositionSizeCombo))
-            m_impositionSizeCombo.SetCurSel(IndexFromValue(m_impositionSizes, len::RecordInt(m_record, "OUT_IMPSIZE")));
-        if (Exists(m_fitCombo))
-            m_fitCombo.SetCurSel(FitToPaperIndexOf(len::RecordInt(m_record, "OUT_IMFI")));
-        if (Exists(m_centreCheck))
-            m_centreCheck.SetCheck(len::RecordInt(m_record, "OUT_IMCE") == 1 ? BST_CHECKED : BST_UNCHECKED);
-        if (Exists(m_impositionTrayCombo))
-            m_impositionTrayCombo.SetCurSel(
-                FindValueIndex(m_impositionTrays, len::RecordInt(m_record, "OUT_IMTR"), nullptr));
-        if (Exists(m_autoDuplexCheck))
-            m_autoDuplexCheck.SetCheck(len::RecordInt(m_record, "OUT_IMADX") == 1 ? BST_CHECKED : BST_UNCHECKED);
         LoadImpositionCustomSize();
     } else if (mode == kModeBooklet) {
-        if (Exists(m_bookletSizeCombo))
-            m_bookletSizeCombo.SetCurSel(IndexFromValue(m_bookletSizes, len::RecordInt(m_record, "OUT_BKLZ")));
-        if (Exists(m_bookletRangeCombo)) {
-            // The entry's position is the value; a value outside the list selects nothing.
-            const int range = len::RecordInt(m_record, "OUT_BKLA");
-            m_bookletRangeCombo.SetCurSel(range >= 0 && range < m_bookletRangeCombo.GetCount() ? range : -1);
-        }
-        if (Exists(m_coverTrayCombo))
-            m_coverTrayCombo.SetCurSel(FindValueIndex(m_coverTrays, len::RecordInt(m_record, "OUT_BKLFT"), nullptr));
         if (Exists(m_bodyTrayCombo))
             m_bodyTrayCombo.SetCurSel(FindValueIndex(m_bodyTrays, GetBodyTrayToSelect(), nullptr));
-        if (Exists(m_feedSideCombo))
-            m_feedSideCombo.SetCurSel(ManualFeedSideIndexOf(len::RecordInt(m_record, "OUT_BKLF")));
         LoadBookletCustomSize();
     }
 }
 
-void CPropLayoutOutput::StoreSize(ddb::CPrintOption* record, const char* key, CComboBox& combo, CodeList& codes) {
-    if (!Exists(combo))
+void CPropLayoutOutput::FillSizeCodesIfEmpty(CodeList& codes) {
+    if (!codes.empty())
         return;
-    if (codes.empty()) {
-        ValueList sizes;
-        GetAllowedPaperSizes(sizes, 1, 1, 0, GetCurrentModelType(), 0);
-        codes.assign(sizes.begin(), sizes.end());
-    }
-    len::SetRecordInt(record, key, ValueFromIndex(codes, combo.GetCurSel()));
+    ValueList sizes;
+    GetAllowedPaperSizes(sizes, 1, 1, 0, GetCurrentModelType(), 0);
+    codes.assign(sizes.begin(), sizes.end());
 }
 
 void CPropLayoutOutput::StoreCustomSize(ddb::CPrintOption* record, const char* widthKey, const char* lengthKey,
@@ -339,9 +328,25 @@ void CPropLayoutOutput::StoreControlsToRecord(ddb::CPrintOption* record) {
     if (!record)
         return;
     const int mode = GetModeIndex();
+    if (mode == kModeNone)
+        return;
+    // The bound controls of the shown child only: the other layout's keys keep their values.
+    CWnd* child = GetModeChild(mode);
+    FillSizeCodesIfEmpty(mode == kModeImposition ? m_impositionSizes : m_bookletSizes);
+    ddb::CPrintOption all = *record;
+    CPropMultiModePage::StoreControlsToRecord(&all);
+    const std::pair<int, const CodeList*> trays[] = {{IDC_LOUT_IMP_TRAY, &m_impositionTrays},
+                                                     {IDC_LOUT_BKL_COVER_TRAY, &m_coverTrays}};
+    for (const OptionBinding& binding : GetBindings()) {
+        if (!child || !::GetDlgItem(child->m_hWnd, binding.controlId))
+            continue;
+        bool emptyTrayList = false;
+        for (const auto& [id, codes] : trays)
+            emptyTrayList = emptyTrayList || (id == binding.controlId && codes->empty());
+        if (!emptyTrayList)
+            CopyOptionValue(record, &all, binding.key);
+    }
     if (mode == kModeImposition) {
-        if (Exists(m_rangeCombo))
-            len::SetRecordInt(record, "OUT_IMSR", OutputRangeValueAt(m_rangeCombo.GetCurSel()));
         if (Exists(m_sheetsEdit)) {
             CString text;
             m_sheetsEdit.GetWindowText(text);
@@ -349,27 +354,11 @@ void CPropLayoutOutput::StoreControlsToRecord(ddb::CPrintOption* record) {
             const CString cut(std::string(bytes.substr(0, cp932::SafeCutLength(bytes, kSheetListLimit))).c_str());
             SetOptionValueText(record, cut, "OUT_IMSN", 1);
         }
-        StoreSize(record, "OUT_IMPSIZE", m_impositionSizeCombo, m_impositionSizes);
         StoreCustomSize(record, "OUT_IMPSIZEX", "OUT_IMPSIZEY", m_impositionWidth, m_impositionLength);
-        if (Exists(m_fitCombo))
-            len::SetRecordInt(record, "OUT_IMFI", FitToPaperValueAt(m_fitCombo.GetCurSel()));
-        if (Exists(m_centreCheck))
-            len::SetRecordInt(record, "OUT_IMCE", m_centreCheck.GetCheck() == BST_CHECKED ? 1 : 0);
-        if (Exists(m_impositionTrayCombo) && !m_impositionTrays.empty())
-            len::SetRecordInt(record, "OUT_IMTR", ValueFromIndex(m_impositionTrays, m_impositionTrayCombo.GetCurSel()));
-        if (Exists(m_autoDuplexCheck))
-            len::SetRecordInt(record, "OUT_IMADX", m_autoDuplexCheck.GetCheck() == BST_CHECKED ? 1 : 0);
-    } else if (mode == kModeBooklet) {
-        StoreSize(record, "OUT_BKLZ", m_bookletSizeCombo, m_bookletSizes);
+    } else {
         StoreCustomSize(record, "OUT_BKLX", "OUT_BKLY", m_bookletWidth, m_bookletLength);
-        if (Exists(m_bookletRangeCombo))
-            len::SetRecordInt(record, "OUT_BKLA", m_bookletRangeCombo.GetCurSel());
-        if (Exists(m_coverTrayCombo) && !m_coverTrays.empty())
-            len::SetRecordInt(record, "OUT_BKLFT", ValueFromIndex(m_coverTrays, m_coverTrayCombo.GetCurSel()));
         if (Exists(m_bodyTrayCombo) && !m_bodyTrays.empty())
             len::SetRecordInt(record, "OUT_BKLOT", ValueFromIndex(m_bodyTrays, m_bodyTrayCombo.GetCurSel()));
-        if (Exists(m_feedSideCombo))
-            len::SetRecordInt(record, "OUT_BKLF", ManualFeedSideValueAt(m_feedSideCombo.GetCurSel()));
     }
 }
 
@@ -457,8 +446,9 @@ BOOL CPropLayoutOutput::ValidateCustomSize(CPrintOptFloatEdit& width, CPrintOptF
 
 BOOL CPropLayoutOutput::CheckOutputRangeConflict() {
     CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
-    if (!sheet || !m_record)
+    if (!sheet || !m_record || !UpdateData(TRUE))
         return TRUE;
+    // The page's record with what the controls show now.
     ddb::CPrintOption copy;
     StoreIntoRecordCopy(&copy);
     const int answer = CheckOptionConflict(&copy, &sheet->GetDefaultTemplate(), "OUT_IMSR", "PG_RECSPC",

@@ -70,7 +70,8 @@ protected:
 
 private:
     void FillTrays(CTrayComboBox& combo, CodeList& codes, BOOL keepBypass, BOOL keepTray9, BOOL addSameAsCover);
-    void StoreSize(ddb::CPrintOption* record, const char* key, CComboBox& combo, CodeList& codes);
+    // A size list that was never filled takes the model's sizes, with code 0 first.
+    void FillSizeCodesIfEmpty(CodeList& codes);
     void StoreCustomSize(ddb::CPrintOption* record, const char* widthKey, const char* lengthKey,
                          CPrintOptFloatEdit& width, CPrintOptFloatEdit& length);
     void LoadCustomSize(CPrintOptFloatEdit& width, CPrintOptFloatEdit& length, const char* widthKey,
@@ -93,6 +94,10 @@ private:
     CTrayComboBox m_bodyTrayCombo;
     CComboBox m_feedSideCombo;
 
+    CodeList m_rangeCodes;
+    CodeList m_fitCodes;
+    CodeList m_bookletRangeCodes;
+    CodeList m_feedSideCodes;
     CodeList m_impositionSizes;
     CodeList m_bookletSizes;
     CodeList m_impositionTrays;

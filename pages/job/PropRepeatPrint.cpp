@@ -52,17 +52,18 @@ CPropRepeatPrint::CPropRepeatPrint() : CPropLayout(IDD_PROP_REPEAT_PRINT) {
     BindOption(IDC_REPEAT_ROTATE_180, "RPT_R180", OptionBindKind::Check);
     BindOption(IDC_REPEAT_ALLOW_ROTATION, "RPT_PROT", OptionBindKind::Check);
     BindOption(IDC_REPEAT_EVEN_MARGINS, "RPT_BLNK", OptionBindKind::Check);
+    // -1 (not specified) shows the printable area and is stored back as 0.
+    BindOption(IDC_REPEAT_AREA_PRINTABLE, "RPT_RIPS", OptionBindKind::Radio, OutOfList::First);
+    BindOption(IDC_REPEAT_SIZE, "RPT_OPSZ", m_sizeCodes, OutOfList::First);
 }
 
 void CPropRepeatPrint::DoDataExchange(CDataExchange* pDX) {
     CPropLayout::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_REPEAT_SIZE, m_sizeCombo);
-    DDX_CBIndex(pDX, IDC_REPEAT_SIZE, m_nSizeIndex);
     for (LengthField& field : m_lengths) {
         DDX_Control(pDX, field.controlId, field.edit);
         DDX_Text(pDX, field.controlId, field.text);
     }
-    DDX_Radio(pDX, IDC_REPEAT_AREA_PRINTABLE, m_nArea);
     DDX_Text(pDX, IDC_REPEAT_COUNT, m_strCount);
     DDX_Text(pDX, IDC_REPEAT_CUSTOM_X_RANGE, m_strWidthRange);
     DDX_Text(pDX, IDC_REPEAT_CUSTOM_Y_RANGE, m_strLengthRange);
@@ -105,7 +106,6 @@ void CPropRepeatPrint::LoadControlsFromRecord() {
     LoadRepeatMargins();
     LoadRepeatChecks();
     LoadRipSizeBasis();
-    m_nSizeIndex = IndexFromValue(m_sizeCodes, len::RecordInt(m_record, "RPT_OPSZ"));
 }
 
 void CPropRepeatPrint::LoadRepeatChecks() {
@@ -166,7 +166,7 @@ double CPropRepeatPrint::ClampLength(double millimetres, double minimum, double 
 }
 
 void CPropRepeatPrint::LoadRipSizeBasis() {
-    m_nArea = len::RecordInt(m_record, "RPT_RIPS") == 1 ? 1 : 0;
+    // A bound radio group: the base's load above has read it, a value outside the group as the first.
 }
 
 void CPropRepeatPrint::LoadRepeatIcons() {
@@ -233,7 +233,7 @@ void CPropRepeatPrint::CalcRepeatCountText() {
             m_strCount.LoadString(IDS_REPEAT_NO_IMAGE_SIZE);
         } else {
             m_strCount.LoadString(IDS_REPEAT_UNKNOWN);
-            const int output = ValueFromIndex(m_sizeCodes, m_nSizeIndex);
+            const int output = ValueFromIndex(m_sizeCodes, CheckState(IDC_REPEAT_SIZE));
             bool acceptable = output != 0 && output != -1;
             for (LengthField& field : m_lengths)
                 acceptable = acceptable && IsLengthEditAcceptable(field.edit);
@@ -248,7 +248,7 @@ void CPropRepeatPrint::CalcRepeatCountText() {
                 in.type = GetCurrentModelType();
                 in.imageCode = code;
                 in.imageSize = SIZE{LONG(width), LONG(length)};
-                in.imageNoMargins = m_nArea == 1;
+                in.imageNoMargins = CheckState(IDC_REPEAT_AREA_PRINTABLE) == 1;
                 in.sheetCode = output;
                 in.sheetSize = SIZE{tenths[kCustomX], tenths[kCustomY]};
                 in.tryRotation = CheckState(IDC_REPEAT_ALLOW_ROTATION) == 1;
@@ -351,10 +351,8 @@ void CPropRepeatPrint::StoreControlsToRecord(ddb::CPrintOption* record) {
     if (!record || !UpdateData(TRUE))
         return;
     EnsureSizeCodes(FALSE);
-    len::SetRecordInt(record, "RPT_OPSZ", ValueFromIndex(m_sizeCodes, m_nSizeIndex));
     for (const LengthField& field : m_lengths)
         len::SetRecordInt(record, field.key, len::Stored(*this, field.value));
-    len::SetRecordInt(record, "RPT_RIPS", m_nArea == 1 ? 1 : 0);
     CPropLayout::StoreControlsToRecord(record);
 }
 

@@ -63,14 +63,13 @@ private:
     // A pair of edits checked together; FALSE (message shown, focus on the edit) at the first refusal.
     BOOL ValidatePair(int first, UINT firstMessage, UINT secondMessage, double minimumMm[2], double maximumMm[2]);
     void LoadGridLengths(int first);
+    // The exchanged value of a bound control: a check state, a radio index or a list entry.
     int CheckState(int controlId);
     void EnsureSizeCodes(BOOL leadingZero);
 
     CComboBox m_sizeCombo;
-    int m_nSizeIndex = 0;
     CodeList m_sizeCodes;
     LengthField m_lengths[kLengthCount];
-    int m_nArea = 0;
     CString m_strCount;
     CString m_strWidthRange;
     CString m_strLengthRange;
