@@ -21,15 +21,15 @@ enum LayoutPageId : UINT {
 };
 
 enum LayoutPageStringId : UINT {
-    IDS_LAYOUT_NONE = 10041,             // "しない"
-    IDS_LAYOUT_PAGE = 18632,             // "レイアウト"
-    IDS_LAYOUT_IMPOSITION = 18646,       // "面付け"
-    IDS_LAYOUT_BOOKLET = 18647,          // "小冊子"
-    IDS_LAYOUT_REPEAT = 18648,           // "リピート"
-    IDS_LAYOUT_RANGE = 18608,            // "(%s～%s)"
+    IDS_LAYOUT_NONE = 10041,              // "しない"
+    IDS_LAYOUT_PAGE = 18632,              // "レイアウト"
+    IDS_LAYOUT_IMPOSITION = 18646,        // "面付け"
+    IDS_LAYOUT_BOOKLET = 18647,           // "小冊子"
+    IDS_LAYOUT_REPEAT = 18648,            // "リピート"
+    IDS_LAYOUT_RANGE = 18608,             // "(%s～%s)"
     IDS_LAYOUT_IMPOSITION_COMMON = 18581, // the build-option question before imposition
-    IDS_LAYOUT_PAPER_WIDTH = 18500,      // "用紙の幅は%s～%sを指定してください。"
-    IDS_LAYOUT_PAPER_LENGTH = 18501,     // "用紙の長さは%s～%sを指定してください。"
+    IDS_LAYOUT_PAPER_WIDTH = 18500,       // "用紙の幅は%s～%sを指定してください。"
+    IDS_LAYOUT_PAPER_LENGTH = 18501,      // "用紙の長さは%s～%sを指定してください。"
 };
 
 // The rows of 17413, 17189-17192 and 17251, placed as every family page places them.
