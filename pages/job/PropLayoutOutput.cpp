@@ -488,9 +488,12 @@ void CPropLayoutOutput::UpdateLayoutLabel() {
 }
 
 int CPropLayoutOutput::GetBodyTrayToSelect() {
-    const int tray = len::RecordInt(m_record, "OUT_BKLOT");
+    return BodyTrayOrAutomatic(m_bodyTrays, len::RecordInt(m_record, "OUT_BKLOT"));
+}
+
+int CPropLayoutOutput::BodyTrayOrAutomatic(const CodeList& bodyTrays, int tray) {
     int found = 0;
-    FindValueIndex(m_bodyTrays, tray, &found);
+    FindValueIndex(bodyTrays, tray, &found);
     return found ? tray : 0;
 }
 

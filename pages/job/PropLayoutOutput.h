@@ -50,6 +50,9 @@ public:
     virtual BOOL ValidateSheetList();
     // OUT_BKLOT when the body tray list holds it, else 0 (automatic selection).
     virtual int GetBodyTrayToSelect();
+    // The one rule of a body tray list (also the imposition page's): the tray when the list holds it,
+    // else 0, so that a tray the list lacks shows the automatic entry and not the list's first row.
+    static int BodyTrayOrAutomatic(const CodeList& bodyTrays, int tray);
     virtual int OutputRangeIndexOf(int value);
     virtual int OutputRangeValueAt(int index);
     virtual int FitToPaperIndexOf(int value);

@@ -211,6 +211,30 @@ TEST_F(LayoutPageTest, RefusedConflictKeepsThePreviousKind) {
     }
 }
 
+// The cover and the exception pages are asked about in turn on one copy: a change accepted for the
+// front cover stays when the exception pages are then refused, and the kind stays none.
+TEST_F(LayoutPageTest, AcceptedChangesStayWhenALaterOneIsRefused) {
+    SetValue("BUILD_COVER_FRONT", "1");
+    SetValue("BUILD_EXPG", "1");
+    auto sheet = MakeSheet();
+    sheet->SetStartPage(40);
+    ui.StrictMessageBoxes();
+    ui.AnswerMessageBox(IDOK).AnswerMessageBox(IDCANCEL);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        w.Click(IDC_LAYOUT_KIND_REPEAT);
+        EXPECT_EQ(ui.MessageBoxes().size(), 2u);
+        EXPECT_EQ(ActivePageId(*sheet), 40);
+        EXPECT_EQ(w.Check(IDC_LAYOUT_KIND_NONE), BST_CHECKED);
+        EXPECT_NE(Working("BUILD_COVER_FRONT"), "1") << "accepted before the refusal";
+        EXPECT_EQ(Working("BUILD_EXPG"), "1");
+        EXPECT_EQ(Working("RPT_RPTP"), "0");
+        w.Click(IDOK);
+    });
+    EXPECT_EQ(sheet->DoModal(), IDOK);
+    EXPECT_EQ(Value("RPT_RPTP"), "0");
+    EXPECT_EQ(Value("BUILD_EXPG"), "1");
+}
+
 // The repeat print page refuses to be left (an empty origin): the radios go back to repeat print and
 // the record keeps RPT_RPTP = 1.
 TEST_F(LayoutPageTest, RefusingPageKeepsItsKind) {
