@@ -8,7 +8,10 @@
 #include "resources/VarnexPages_ColorSpot.h"
 #include "resources/VarnexPages_Graphics.h"
 #include "resources/VarnexPages_ImpositionPagination.h"
+#include "resources/VarnexPages_Layout.h"
+#include "resources/VarnexPages_LayoutOutput.h"
 #include "resources/VarnexPages_Memo.h"
+#include "resources/VarnexPages_RepeatPrint.h"
 #include "resources/VarnexPages_Spool.h"
 #include "resources/VarnexPages_UserInfo2.h"
 #include "resources/VarnexPages_PropInfo.h"
@@ -41,7 +44,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16020, "ウォーターマーク挿入", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16026, "", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16027, "差込印刷", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
-    {16037, "リピートプリント", kPageStyle, 0, 0, 295, 345, kPageFont, 9, {}},
     {16040, "ページ番号", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16046, "面付け", kPageStyle, 0, 0, 363, 351, kPageFont, 9, {}},
     {16056, "基本", kPageStyle, 0, 0, 295, 317, kPageFont, 9, {}},
@@ -49,7 +51,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16059, "特殊ページ", kPageStyle, 0, 0, 295, 249, kPageFont, 9, {}},
     {16060, "その他の設定", kPageStyle, 0, 0, 295, 311, kPageFont, 9, {}},
     {16061, "インデックスプリント", kPageStyle, 0, 0, 295, 232, kPageFont, 9, {}},
-    {16063, "レイアウト", kPageStyle, 0, 0, 287, 242, kPageFont, 9, {}},
     {16071, "クリア加工", kPageStyle, 0, 0, 319, 383, kPageFont, 9, {}},
     {16072, "１bitTIFFジョブの一般設定", kPageStyle, 0, 0, 387, 309, kPageFont, 9, {}},
     {16245, "サイズ混在原稿", kPageStyle, 0, 0, 337, 297, kPageFont, 9, {}},
@@ -68,6 +69,9 @@ void RegisterSheetPageTemplates() {
     RegisterColorPageResources();
     RegisterRipPageResources();
     RegisterColorSpotPageResources();
+    RegisterLayoutPageResources();
+    RegisterRepeatPrintPageResources();
+    RegisterLayoutOutputPageResources();
 }
 
 } // namespace varnex

@@ -81,6 +81,11 @@ const PictureInfo kPictures[] = {
      "brightness preview: page with a photograph (sun over two hills) and text lines, on the panel"},
     {IDI_SLIDER_DARKER, 24, 24, DrawBrightnessIcon, 0, "darker end of the brightness slider: dark sun, short rays"},
     {IDI_SLIDER_BRIGHTER, 24, 24, DrawBrightnessIcon, 1, "brighter end of the brightness slider: white sun, long rays"},
+    // Repeat print page.
+    {16105, 32, 32, DrawRepeatSheet, 0, "repeat print, one of each pair turned off: four upright copies"},
+    {16175, 32, 32, DrawRepeatSheet, 1, "repeat print, one of each pair turned by 180 degrees: second column turned"},
+    {16106, 32, 32, DrawRepeatSheet, 0, "repeat print, margins as given: four copies packed at the corner"},
+    {16176, 32, 32, DrawRepeatSheet, 2, "repeat print, margins placed evenly: four copies with even gaps"},
 };
 
 constexpr int kProgramIconSizes[] = {16, 32, 48, 256};
