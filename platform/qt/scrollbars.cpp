@@ -15,6 +15,11 @@
 namespace hv::qt {
 namespace {
 
+// Styles of the bar: a list box keeps its bar while everything fits (Win32's LBS_DISABLENOSCROLL),
+// a list view shows none (LVS_NOSCROLL).
+constexpr DWORD kListBoxKeepsBar = 0x1000;
+constexpr DWORD kListViewNoBar = 0x2000;
+
 std::string ClassOf(HWND hwnd) {
     char name[64] = {};
     ::GetClassName(hwnd, name, sizeof name);
@@ -130,9 +135,15 @@ QRect VerticalBarRect(HWND hwnd) {
     ScrollState s;
     if (!::IsWindowVisible(hwnd) || !VerticalScrollState(hwnd, s))
         return QRect();
-    // A bar the style asks for stays (greyed while there is nothing to scroll); else it shows only
-    // while the rows do not all fit.
-    if (!(StyleOf(hwnd) & WS_VSCROLL) && s.total <= s.page)
+    // A bar shows while the rows do not all fit. An edit's bar that the style asks for, and a list
+    // box's that it keeps, stay (greyed while there is nothing to scroll); a list view can refuse one.
+    std::string cls = ClassOf(hwnd);
+    DWORD style = StyleOf(hwnd);
+    bool kept = (cls == WC_EDIT && (style & WS_VSCROLL)) ||
+                (cls == WC_LISTBOX && (style & WS_VSCROLL) && (style & kListBoxKeepsBar));
+    if (cls == WC_LISTVIEW && (style & kListViewNoBar))
+        return QRect();
+    if (!kept && s.total <= s.page)
         return QRect();
     QRect client = ClientInWidget(hwnd);
     int width = std::min(::GetSystemMetrics(SM_CXVSCROLL), client.width());

@@ -414,13 +414,23 @@ TEST_F(DesktopTest, ScrollBarsAreDrawnWorkWithTheMouseAndStopAtTheEnd) {
             EXPECT_EQ(TopOf(hwnd), 0);
         });
     }
-    // Rows that all fit show no bar.
+    // Rows that all fit show no bar, but for an edit whose style asks for one: it stays, greyed.
     WithDialog([&](CDesktopDlg& dlg, QWidget*) {
         auto* tree = static_cast<CTreeCtrl*>(dlg.GetDlgItem(IDC_TREE));
         tree->DeleteAllItems();
         tree->InsertItem("one");
+        auto* list = static_cast<CListBox*>(dlg.GetDlgItem(IDC_PRINTERS));
+        while (list->GetCount() > 2)
+            list->DeleteString(0);
+        dlg.SetDlgItemText(IDC_NOTE, "one line");
         presenter.Sync();
         EXPECT_TRUE(hv::qt::VerticalBarRect(tree->m_hWnd).isEmpty());
+        EXPECT_TRUE(hv::qt::VerticalBarRect(list->m_hWnd).isEmpty());
+        HWND note = ::GetDlgItem(dlg.m_hWnd, IDC_NOTE);
+        ASSERT_FALSE(hv::qt::VerticalBarRect(note).isEmpty());
+        QWidget* noteWidget = Window(note);
+        Click(noteWidget, hv::qt::VerticalBarRect(note).center()); // a greyed bar does nothing
+        EXPECT_EQ(TopOf(note), 0);
         std::string path = std::string(HV_BINARY_DIR) + "/qt_scroll_bars.png";
         EXPECT_TRUE(Shown(Window(dlg.m_hWnd)).save(QString::fromStdString(path), "PNG")) << path;
     });
