@@ -200,11 +200,12 @@ QRect VerticalBarPart(HWND hwnd, const QWidget& widget, QStyle::SubControl part)
 }
 
 bool ScrollBarMouse::Press(HWND hwnd, QWidget& widget, QPoint at) {
-    dragging_ = false;
+    dragging_ = pressed_ = false;
     QRect bar = VerticalBarRect(hwnd);
     ScrollState s;
     if (!bar.contains(at) || !VerticalScrollState(hwnd, s))
         return false;
+    pressed_ = true;
     if (s.Last() == 0 || !::IsWindowEnabled(hwnd))
         return true; // a greyed bar takes the press and does nothing
     QStyleOptionSlider o = BarOption(hwnd, widget, s);
@@ -252,7 +253,8 @@ bool ScrollBarMouse::Move(HWND hwnd, QWidget& widget, QPoint at) {
 }
 
 bool ScrollBarMouse::Release() {
-    return std::exchange(dragging_, false);
+    dragging_ = false;
+    return std::exchange(pressed_, false);
 }
 
 } // namespace hv::qt

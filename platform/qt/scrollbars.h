@@ -44,9 +44,11 @@ public:
     bool Press(HWND hwnd, QWidget& widget, QPoint at);
     // True while the thumb is being dragged: the rows follow it.
     bool Move(HWND hwnd, QWidget& widget, QPoint at);
+    // True when the press was on the bar: the release belongs to it, not to the window.
     bool Release();
 
 private:
+    bool pressed_ = false;
     bool dragging_ = false;
     int grab_ = 0; // where in the thumb the press took it
 };
