@@ -125,7 +125,7 @@ bool KeyDown(HWND hwnd, ListData& d, int vk) {
 // Typed characters select the next item that begins with what was typed since the last pause; the
 // same character again steps on to the next item with that first character.
 void TypeAhead(HWND hwnd, ListData& d, unsigned char c) {
-    if (c < 0x20 && c != 0)
+    if (c < 0x20) // control characters find nothing
         return;
     ULONGLONG now = Now();
     if (now - d.typedAt > kTypeAheadPause && !d.pendingLead)
