@@ -6,6 +6,7 @@
 #include "platform/ui/afxwin.h"
 #include "platform/ui/commctrl.h"
 #include "platform/ui/listview.h"
+#include "resources/VarnexPictures.h"
 #include "resources/VarnexStrings.h"
 
 namespace varnex {
@@ -43,7 +44,7 @@ const hv::DialogTemplate kSendingDialogs[] = {
       {IDCANCEL, WC_BUTTON, "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 162, 34, 50, 14},
       {IDC_PROGRESS_COUNTER, WC_STATIC, "[ 1 / 5 ]", SS_CENTER, 7, 55, 205, 8}}},
     {IDD_FILE_INPUT, "ファイル選択", kModalStyle, 0, 0, 179, 65, "MS UI Gothic", 9,
-     {{IDI_PROGRAM, WC_STATIC, "", SS_ICON, 7, 8, 20, 20},
+     {{IDI_PROGRAM, WC_STATIC, "#528", SS_ICON, 7, 8, 20, 20}, // the program's icon
       {-1, WC_STATIC, "[ファイル選択]ボタンで印刷するファイルを選択するか、印刷するファイルをドロップしてください",
        SS_LEFT, 34, 8, 138, 28},
       {IDOK, WC_BUTTON, "ファイル選択", BS_DEFPUSHBUTTON | WS_TABSTOP, 66, 44, 52, 14},
@@ -70,6 +71,7 @@ const hv::DialogTemplate kSendingDialogs[] = {
 } // namespace
 
 void RegisterSendingResources() {
+    RegisterPictures(); // the program's icon of the start window among them
     CString probe;
     if (!hv::LoadModuleString(kModuleName, IDS_PROGRESS_MB, probe))
         hv::RegisterStringTable(kModuleName, hv::kLanguageJapanese, kSendingStrings);

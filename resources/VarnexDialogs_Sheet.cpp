@@ -4,12 +4,18 @@
 #include "resources/VarnexDialogs_Sheet.h"
 
 #include "platform/ui/afxwin.h"
+#include "resources/VarnexPages_Color.h"
+#include "resources/VarnexPages_ColorSpot.h"
 #include "resources/VarnexPages_Graphics.h"
 #include "resources/VarnexPages_ImpositionPagination.h"
+#include "resources/VarnexPages_Layout.h"
+#include "resources/VarnexPages_LayoutOutput.h"
 #include "resources/VarnexPages_Memo.h"
+#include "resources/VarnexPages_RepeatPrint.h"
 #include "resources/VarnexPages_Spool.h"
 #include "resources/VarnexPages_UserInfo2.h"
 #include "resources/VarnexPages_PropInfo.h"
+#include "resources/VarnexPages_RIP.h"
 #include "resources/VarnexStrings.h"
 
 namespace varnex {
@@ -24,7 +30,6 @@ constexpr const char* kPageFont = "ＭＳ Ｐゴシック";
 const hv::DialogTemplate kPageTemplates[] = {
     {16000, "default", kPageStyle, 0, 0, 187, 97, kPageFont, 9, {}},
     {16001, "その他(セキュリティ)", kPageStyle, 0, 0, 295, 233, kPageFont, 9, {}},
-    {16002, "カラー", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16004, "PreRIP", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16005, "排出/フィニッシング/両面", kPageStyle, 0, 0, 375, 334, kPageFont, 9, {}},
     {16007, "用紙/ページ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
@@ -39,17 +44,13 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16020, "ウォーターマーク挿入", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16026, "", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16027, "差込印刷", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
-    {16036, "RIP", kPageStyle, 0, 0, 295, 343, kPageFont, 9, {}},
-    {16037, "リピートプリント", kPageStyle, 0, 0, 295, 345, kPageFont, 9, {}},
     {16040, "ページ番号", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16046, "面付け", kPageStyle, 0, 0, 363, 351, kPageFont, 9, {}},
     {16056, "基本", kPageStyle, 0, 0, 295, 317, kPageFont, 9, {}},
-    {16057, "カラー詳細 (特色設定)", kPageStyle, 0, 0, 295, 329, kPageFont, 9, {}},
     {16058, "用紙設定", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16059, "特殊ページ", kPageStyle, 0, 0, 295, 249, kPageFont, 9, {}},
     {16060, "その他の設定", kPageStyle, 0, 0, 295, 311, kPageFont, 9, {}},
     {16061, "インデックスプリント", kPageStyle, 0, 0, 295, 232, kPageFont, 9, {}},
-    {16063, "レイアウト", kPageStyle, 0, 0, 287, 242, kPageFont, 9, {}},
     {16071, "クリア加工", kPageStyle, 0, 0, 319, 383, kPageFont, 9, {}},
     {16072, "１bitTIFFジョブの一般設定", kPageStyle, 0, 0, 387, 309, kPageFont, 9, {}},
     {16245, "サイズ混在原稿", kPageStyle, 0, 0, 337, 297, kPageFont, 9, {}},
@@ -61,10 +62,16 @@ void RegisterSheetPageTemplates() {
     hv::RegisterDialogTemplates(kModuleName, hv::kLanguageJapanese, kPageTemplates);
     RegisterGraphicsPageResources();
     RegisterImpositionPaginationPageResources();
-    RegisterSpoolPageTemplate();
-    RegisterUserInfo2PageTemplate();
+    RegisterSpoolPageResources();
+    RegisterUserInfo2PageResources();
     RegisterMemoPageResources();
     RegisterPropInfoPageResources();
+    RegisterColorPageResources();
+    RegisterRipPageResources();
+    RegisterColorSpotPageResources();
+    RegisterLayoutPageResources();
+    RegisterRepeatPrintPageResources();
+    RegisterLayoutOutputPageResources();
 }
 
 } // namespace varnex

@@ -5,7 +5,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     libcurl4-openssl-dev liblcms2-dev liblcms2-utils libcpp-httplib-dev libpng-dev
-    qt6-base-dev fonts-ipafont-gothic
+    qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic
     tinyproxy icc-profiles-free libgs-common
     clang libclang-rt-14-dev clang-format git
     ghostscript ghostscript-doc libtiff-tools imagemagick-6-doc

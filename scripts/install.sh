@@ -5,8 +5,9 @@
 #
 #   bash scripts/install.sh [PROGRAM_FOLDER]     default: build/bin of this repository
 #
-# The entry starts the launcher in PROGRAM_FOLDER, which must hold HV_Varnex, VarnexDrop and
-# libVarnexCShellExt.so (build them first: bash scripts/build.sh).
+# The entry starts the launcher in PROGRAM_FOLDER, which must hold HV_Varnex, VarnexDrop,
+# libVarnexCShellExt.so and VarnexIcon (build them first: bash scripts/build.sh); VarnexIcon puts the
+# program's icon into the user's icon folder, and the entry names it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 folder=${1:-$root/build/bin}
@@ -25,7 +26,7 @@ refuse_odd_name() {
 refuse_odd_name "$folder"
 folder=$(cd "$folder" && pwd)
 refuse_odd_name "$folder"
-for name in HV_Varnex VarnexDrop libVarnexCShellExt.so; do
+for name in HV_Varnex VarnexDrop libVarnexCShellExt.so VarnexIcon; do
     if [[ ! -f $folder/$name ]]; then
         echo "install.sh: $folder/$name is missing; build first (bash scripts/build.sh)" >&2
         exit 1
@@ -45,6 +46,7 @@ quote_exec() {
     printf '"%s"' "$text"
 }
 
+"$folder/VarnexIcon" "${XDG_DATA_HOME:-$HOME/.local/share}/icons/hicolor"
 apps=${XDG_DATA_HOME:-$HOME/.local/share}/applications
 mkdir -p "$apps"
 entry=$apps/HV_Varnex.desktop
@@ -57,6 +59,7 @@ Version=1.0
 Name=Varnex ZT-PW4410 Series
 Name[ja]=Varnex ZT-PW4410シリーズ
 Exec=$(quote_exec "$folder/VarnexDrop") %F
+Icon=HV_Varnex
 Terminal=false
 Categories=Office;
 MimeType=application/postscript;application/eps;image/x-eps;application/pdf;image/tiff;image/jpeg;

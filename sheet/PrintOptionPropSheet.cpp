@@ -2,6 +2,7 @@
 
 #include "controls/PageTreeCtrl.h"
 #include "helpers/StringHelpers.h"
+#include "optionmodel/JobRecordFields.h"
 #include "optionmodel/OptionValueText.h"
 #include "optionrules/OptionDisplayName.h"
 #include "optionvalues/PaperLabels.h"
@@ -99,8 +100,22 @@ int SheetPositions::PageIdAtTabIndex(int tabIndex) const {
     return table_ ? table_->GetPageId(TablePositionOfTabIndex(tabIndex)) : -1;
 }
 int SheetPositions::TabIndexOfLayoutKind(int layoutKind) const {
-    static const int kPageOfKind[] = {40, 29, 11, 17};
-    return layoutKind >= 0 && layoutKind < 4 ? TabIndexOfPage(kPageOfKind[layoutKind]) : -1;
+    if (!table_)
+        return -1;
+    // The family's pages stand together in the order 40, 29, 11, 17; a page the table leaves out
+    // takes no place. A kind whose page is left out shows the first family page.
+    static const int kFamilyOrder[] = {40, 29, 11, 17};
+    int present = 0;
+    int before = 0;
+    for (int pageId : kFamilyOrder) {
+        if (table_->FindPageIndex(pageId, 0) < 0)
+            continue;
+        if (GetLayoutKindOfPage(pageId) == layoutKind)
+            before = present;
+        ++present;
+    }
+    const int first = table_->FindPageIndex(40, 1);
+    return first < 0 ? -1 : TabIndexOfTablePosition(first + before);
 }
 
 int GetRecordLayoutKind(const ddb::CPrintOptionBase* record) {
@@ -249,12 +264,12 @@ void CPrintOptionPropSheet::Setup(int readOnly, const ddb::CPrintOptionTemplate*
         CopyBlock(m_working, *m_callerRecord);
         m_working.m_job = m_callerRecord->m_job;
         m_colorMode = m_initialColorMode = ValueOf(&m_working, "CL_CMODE");
-        m_layoutKindAtSetup = GetRecordLayoutKind(&m_working);
+        m_layoutKind = GetRecordLayoutKind(&m_working);
     } else if (m_callerTemplate) {
         m_workingTemplate = *m_callerTemplate;
         CopyBlock(m_working, m_workingTemplate);
         m_colorMode = m_initialColorMode = ValueOf(&m_workingTemplate, "CL_CMODE");
-        m_layoutKindAtSetup = GetRecordLayoutKind(&m_workingTemplate);
+        m_layoutKind = GetRecordLayoutKind(&m_workingTemplate);
     }
     if ((m_sheetMode == SheetModeBuildEdit || m_sheetMode == SheetModeBuildBulkEdit) && m_printerRecord) {
         m_savedColorMode = m_colorMode;
@@ -457,6 +472,10 @@ void CPrintOptionPropSheet::SetPrinterRecords(const ddb::CPrintOption* printer, 
         SetValue(&m_workingTemplate, "CL_CMODE", m_savedColorMode);
         m_working.m_block = m_workingTemplate.m_block;
     }
+}
+
+int CPrintOptionPropSheet::GetJobPageCount() const {
+    return m_job ? m_job->m_header.Int(ddb::jobfield::kPageCount) : -1;
 }
 
 void CPrintOptionPropSheet::CopyColorModeList(std::vector<int>* out) const {

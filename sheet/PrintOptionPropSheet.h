@@ -49,7 +49,8 @@ public:
     int ListPositionOfPage(int pageId) const;
     int PageIdAtTabIndex(int tabIndex) const;
     // The tab index of the layout-family page that shows a layout kind (0 none, 1 imposition,
-    // 2 booklet, 3 repeat print); -1 when the table does not list it.
+    // 2 booklet, 3 repeat print): the first family page when the table leaves that kind's page
+    // out, -1 when it lists no family page at all.
     int TabIndexOfLayoutKind(int layoutKind) const;
 
 private:
@@ -153,6 +154,8 @@ public:
     virtual void SetPrinterRecords(const ddb::CPrintOption* printer, const ddb::CPrintOption* second);
     virtual const ddb::CPrintOption* GetPrinterRecord() const { return m_printerRecord; }
     virtual const ddb::CPrintOption* GetSecondPrinterRecord() const { return m_secondPrinterRecord; }
+    // The job record's page count; negative when the job does not know it or there is no job record.
+    virtual int GetJobPageCount() const;
     virtual void SetColorModeList(const std::vector<int>* list) { m_colorModes = list; }
     // Appends every colour mode of the list; nothing when either is missing.
     virtual void CopyColorModeList(std::vector<int>* out) const;
@@ -160,6 +163,13 @@ public:
     virtual const void* GetNameSource2() const { return m_nameSource2; }
     virtual void SetLayoutKindCheck(int state) { m_layoutKindCheck = state; }
     virtual int GetLayoutKindCheck() const { return m_layoutKindCheck; }
+    // The layout kind that the layout output page shows: taken from the record at set-up, then set by
+    // the layout family's pages when they open and after every change of the kind.
+    void SetLayoutKind(int kind) { m_layoutKind = kind; }
+    int GetLayoutKind() const { return m_layoutKind; }
+    // Build-option mode: imposition was just chosen and its common settings are still to be confirmed.
+    void SetImpositionConfirmPending(int flag) { m_impositionConfirmPending = flag; }
+    int GetImpositionConfirmPending() const { return m_impositionConfirmPending; }
     // Hooks of the pages that a sheet of the job window may answer otherwise.
     virtual void SetStatusIcon(int, CWnd*) {}
     virtual BOOL ShowJobInfoDetail(CWnd*) { return TRUE; }
@@ -334,7 +344,8 @@ protected:
     CButton m_collapseButton;
     CFont m_font;
     int m_layoutKindCheck = 0;
-    int m_layoutKindAtSetup = 0;
+    int m_layoutKind = 0;
+    int m_impositionConfirmPending = 0;
     BOOL m_layoutWindows8 = FALSE;
     int m_layoutLanguage = -1;
     std::array<std::unique_ptr<CPrintOptionPropPage>, kSheetPageSlotCount> m_pages;

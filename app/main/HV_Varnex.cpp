@@ -2,8 +2,12 @@
 // (real windows when a display is available, else the console).
 
 #include "app/VarnexApp.h"
+#include "pages/color/ColorPages.h"
 #include "pages/job/JobPages.h"
 #include "platform/qt/presenter.h"
+#include "resources/VarnexPictures.h"
+
+#include <vector>
 
 #include <cstdio>
 #include <exception>
@@ -24,8 +28,15 @@ int EndWith(const char* reason) {
 } // namespace
 
 int main(int argc, char** argv) {
-    hv::ui::InstallDefaultDriver(argc, argv);
+    if (hv::ui::InstallDefaultDriver(argc, argv)) {
+        // Every window carries the program's icon, at each size it is drawn at.
+        std::vector<std::vector<unsigned char>> icon;
+        for (int size : varnex::ProgramIconSizes())
+            icon.push_back(varnex::ProgramIconPng(size));
+        hv::ui::SetProgramIcon(icon);
+    }
     RegisterJobPages();
+    RegisterColorPages();
     CVarnexApp app;
     // A start that needs a user where there is no display ends here, with its reason, rather than in
     // an abort whose core dump would hold the settings read so far (the proxy login among them).

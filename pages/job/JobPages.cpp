@@ -4,7 +4,10 @@
 #include "pages/job/PropImpositionPagination.h"
 #include "pages/job/PropInfo.h"
 #include "pages/job/PropInfoTemp.h"
+#include "pages/job/PropLayout.h"
+#include "pages/job/PropLayoutOutput.h"
 #include "pages/job/PropMemo.h"
+#include "pages/job/PropRepeatPrint.h"
 #include "pages/job/PropSettingStates.h"
 #include "pages/job/PropSpool.h"
 #include "pages/job/PropUserInfo2.h"
@@ -29,4 +32,7 @@ void RegisterJobPages() {
     SetSheetPageFactory(SheetPageSlot::Memo, &MakePage<CPropMemo>);
     SetSheetPageFactory(SheetPageSlot::Info, &MakePage<CPropInfo>);
     SetSheetPageFactory(SheetPageSlot::InfoTemp, &MakePage<CPropInfoTemp>);
+    SetSheetPageFactory(SheetPageSlot::Layout, &MakePage<CPropLayout>);
+    SetSheetPageFactory(SheetPageSlot::RepeatPrint, &MakePage<CPropRepeatPrint>);
+    SetSheetPageFactory(SheetPageSlot::LayoutOutput, &MakePage<CPropLayoutOutput>);
 }

@@ -2,9 +2,9 @@
 
 #include "platform/base/cp932.h"
 #include "platform/base/images.h"
-#include "platform/base/numtext.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/fields.h"
+#include "platform/qt/scrollbars.h"
 #include "platform/qt/trackbar.h"
 #include "platform/ui/afxwin.h"
 #include "platform/ui/editfield.h"
@@ -42,6 +42,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
+#include <QWindow>
 #include <QWidget>
 
 #include <algorithm>
@@ -323,6 +324,7 @@ private:
     int headerColumn_ = -1;   // the column a press on the header began on
     bool headerEdge_ = false; // ... on its right edge: the release sets its width
     int headerWidth_ = 0;
+    ScrollBarMouse scrollBar_; // a press on the window's scroll bar and its thumb's drag
     Presenter& presenter_;
     unsigned revision_ = ~0u;
 };
@@ -441,14 +443,18 @@ void ModelWidget::paintEvent(QPaintEvent*) {
         PaintStandard(p);
     presenter_.painting_ = false;
     TakeRevision(hv::ui::GetWindowRevision(hwnd_));
-    if (ops.empty())
-        return;
-    PaintOps(p, ops);
-    if ((StyleOf(hwnd_) & WS_BORDER) || (::GetWindowLong(hwnd_, GWL_EXSTYLE) & WS_EX_CLIENTEDGE)) {
+    if (!ops.empty()) {
+        PaintOps(p, ops);
+        if ((StyleOf(hwnd_) & WS_BORDER) || (::GetWindowLong(hwnd_, GWL_EXSTYLE) & WS_EX_CLIENTEDGE)) {
+            p.setClipping(false);
+            p.setPen(QColor(122, 122, 122));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+    if (parentWidget()) {
         p.setClipping(false);
-        p.setPen(QColor(122, 122, 122));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        PaintVerticalBar(p, hwnd_, *this);
     }
 }
 
@@ -503,9 +509,21 @@ void ModelWidget::PaintStandard(QPainter& p) {
             st->drawControl(QStyle::CE_PushButton, &o, &p, this);
         }
         if (focused && type != BS_GROUPBOX) {
+            // The dotted focus rectangle: inside a push button's face, around a check box's or a
+            // radio button's text.
+            QRect mark = r.adjusted(3, 3, -4, -4);
+            if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE ||
+                type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON) {
+                bool radio = type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
+                QRect label =
+                    st->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &o, this);
+                int w = std::min(label.width(), p.fontMetrics().horizontalAdvance(o.text) + 4);
+                int h = std::min(label.height(), p.fontMetrics().height() + 2);
+                mark = QRect(label.left(), label.top() + (label.height() - h) / 2, std::max(w, 4), h);
+            }
             p.setPen(QPen(ink, 1, Qt::DotLine));
             p.setBrush(Qt::NoBrush);
-            p.drawRect(r.adjusted(2, 2, -3, -3));
+            p.drawRect(mark);
         }
         return;
     }
@@ -582,10 +600,18 @@ void ModelWidget::PaintStandard(QPainter& p) {
             return;
         }
         st->drawComplexControl(QStyle::CC_ComboBox, &o, &p, this);
-        if (o.editable)
+        if (o.editable) {
             PaintField(p, hwnd_, ink, focused, presenter_.preeditWindow_ == hwnd_ ? presenter_.preedit_ : QString());
-        else
-            st->drawControl(QStyle::CE_ComboBoxLabel, &o, &p, this);
+            return;
+        }
+        if (focused) {
+            // A focused drop-down list shows its text in the selection's colours.
+            QRect field = st->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, this);
+            p.fillRect(field.adjusted(1, 2, -1, -2), Color(::GetSysColor(COLOR_HIGHLIGHT)));
+            for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+                o.palette.setColor(role, Color(::GetSysColor(COLOR_HIGHLIGHTTEXT)));
+        }
+        st->drawControl(QStyle::CE_ComboBoxLabel, &o, &p, this);
         return;
     }
     if (cls == WC_LISTBOX) {
@@ -593,16 +619,29 @@ void ModelWidget::PaintStandard(QPainter& p) {
         p.fillRect(r, Qt::white);
         p.setPen(QColor(122, 122, 122));
         p.drawRect(r.adjusted(0, 0, -1, -1));
-        int h = 16;
+        int h = int(::SendMessage(hwnd_, LB_GETITEMHEIGHT, 0, 0));
+        QRect bar = VerticalBarRect(hwnd_);
+        int right = bar.isEmpty() ? width() - 1 : bar.left();
+        p.setClipRect(QRect(1, 1, width() - 2, height() - 2));
+        int caret = int(::SendMessage(hwnd_, LB_GETCARETINDEX, 0, 0));
         for (int i = list->GetTopIndex(), y = 1; i < list->GetCount() && y < height(); ++i, y += h) {
             CString item;
             list->GetText(i, item);
             bool selected = list->GetSel(i) > 0;
             if (selected)
-                p.fillRect(QRect(1, y, width() - 2, h), Color(::GetSysColor(COLOR_HIGHLIGHT)));
+                p.fillRect(QRect(1, y, right - 1, h), Color(::GetSysColor(COLOR_HIGHLIGHT)));
             p.setPen(selected ? QColor(Qt::white) : ink);
-            p.drawText(QRect(4, y, width() - 8, h), Qt::AlignVCenter | Qt::AlignLeft, Text(item.view()));
+            p.drawText(QRect(4, y, right - 7, h), Qt::AlignVCenter | Qt::AlignLeft, Text(item.view()));
+            if (focused && i == std::max(caret, 0)) { // the focus rectangle on the current item
+                p.setPen(QPen(selected ? QColor(Qt::white) : ink, 1, Qt::DotLine));
+                p.drawRect(QRect(1, y, right - 2, h - 1));
+            }
         }
+        if (focused && list->GetCount() == 0) {
+            p.setPen(QPen(ink, 1, Qt::DotLine));
+            p.drawRect(QRect(1, 1, right - 2, h - 1));
+        }
+        p.setClipping(false);
         return;
     }
     if (cls == TRACKBAR_CLASS && !(style & TBS_VERT)) {
@@ -628,7 +667,13 @@ void ModelWidget::PaintStandard(QPainter& p) {
         o.initFrom(this);
         o.minimum = lower;
         o.maximum = upper;
-        o.progress = progress->GetPos();
+        o.progress = std::clamp(progress->GetPos(), std::min(lower, upper), std::max(lower, upper));
+        o.textVisible = false;
+        // Left to right, unless the bar stands upright.
+        if (style & PBS_VERTICAL)
+            o.state &= ~QStyle::State_Horizontal;
+        else
+            o.state |= QStyle::State_Horizontal;
         st->drawControl(QStyle::CE_ProgressBar, &o, &p, this);
         return;
     }
@@ -650,6 +695,10 @@ void ModelWidget::PaintStandard(QPainter& p) {
             p.drawRect(t.adjusted(0, 0, -1, 0));
             p.setPen(ink);
             p.drawText(t, Qt::AlignCenter, Text(buffer));
+            if (focused && i == current) {
+                p.setPen(QPen(ink, 1, Qt::DotLine));
+                p.drawRect(t.adjusted(3, 3, -4, -3));
+            }
         }
         return;
     }
@@ -693,7 +742,7 @@ void ModelWidget::mousePressEvent(QMouseEvent* event) {
     POINT pt{at.x(), at.y()};
     std::string cls = ClassOf(hwnd_);
     namespace user = hv::ui::user;
-    if (HeaderPress(at)) {
+    if (scrollBar_.Press(hwnd_, *this, at) || HeaderPress(at)) {
         After();
         return;
     }
@@ -706,7 +755,7 @@ void ModelWidget::mousePressEvent(QMouseEvent* event) {
         user::ClickTreeAt(hwnd_, pt);
     } else if (cls == WC_LISTBOX) {
         auto* list = static_cast<CListBox*>(CWnd::FromHandle(hwnd_));
-        int index = list->GetTopIndex() + (pt.y - 1) / 16;
+        int index = list->GetTopIndex() + (pt.y - 1) / int(::SendMessage(hwnd_, LB_GETITEMHEIGHT, 0, 0));
         if (index >= 0 && index < list->GetCount())
             user::SelectItem(hwnd_, index);
     } else if (cls == WC_COMBOBOX || cls == WC_COMBOBOXEX) {
@@ -797,6 +846,10 @@ void ModelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     QPoint at = event->position().toPoint();
     const hv::ui::EditField* field = nullptr;
     hv::ui::FieldSpec spec;
+    if (VerticalBarRect(hwnd_).contains(at)) {
+        mousePressEvent(event); // quick clicks on a scroll bar scroll twice
+        return;
+    }
     if (hv::ui::ShownField(hwnd_, field, spec) && at.x() < spec.area.right) {
         hv::ui::user::MouseDoubleClick(hwnd_, POINT{at.x(), at.y()}, Keys(event->modifiers()));
     } else if (cls == WC_LISTVIEW && at.y() >= hv::ui::ListViewHeaderHeight(hwnd_)) {
@@ -805,7 +858,7 @@ void ModelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
         hv::ui::user::DoubleClickTreeAt(hwnd_, POINT{at.x(), at.y()});
     } else if (cls == WC_LISTBOX) {
         auto* list = static_cast<CListBox*>(CWnd::FromHandle(hwnd_));
-        int index = list->GetTopIndex() + (at.y() - 1) / 16;
+        int index = list->GetTopIndex() + (at.y() - 1) / int(::SendMessage(hwnd_, LB_GETITEMHEIGHT, 0, 0));
         if (index >= 0 && index < list->GetCount())
             hv::ui::user::DoubleClickItem(hwnd_, index);
     } else {
@@ -829,6 +882,10 @@ bool ModelWidget::ToCapture(QMouseEvent* event, UINT message) {
 void ModelWidget::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton) || !::IsWindow(hwnd_))
         return;
+    if (scrollBar_.Move(hwnd_, *this, event->position().toPoint())) {
+        After();
+        return;
+    }
     if (!ToCapture(event, WM_MOUSEMOVE) && pressRow_ >= 0 &&
         (event->position().toPoint() - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
         int row = std::exchange(pressRow_, -1);
@@ -840,33 +897,25 @@ void ModelWidget::mouseMoveEvent(QMouseEvent* event) {
 void ModelWidget::wheelEvent(QWheelEvent* event) {
     if (!::IsWindow(hwnd_) || !::IsWindowEnabled(hwnd_))
         return;
-    if (ClassOf(hwnd_) == WC_LISTBOX) {
+    if (ClassOf(hwnd_) == WC_LISTBOX || (ClassOf(hwnd_) == WC_EDIT && (StyleOf(hwnd_) & ES_MULTILINE))) {
         ::SendMessage(hwnd_, WM_MOUSEWHEEL,
                       MAKEWPARAM(WORD(Keys(event->modifiers())), WORD(short(event->angleDelta().y()))), 0);
         After();
         return;
     }
-    // Three rows a notch, as the list and the tree scroll.
-    int rows = -event->angleDelta().y() / 120 * 3;
-    if (ClassOf(hwnd_) == WC_TREEVIEW) {
-        for (int i = 0; i < std::abs(rows); ++i)
-            ::SendMessage(hwnd_, WM_VSCROLL, rows < 0 ? SB_LINEUP : SB_LINEDOWN, 0);
+    // Three rows a notch, no further than the last page.
+    if (WheelScroll(hwnd_, event->angleDelta().y()))
         After();
-        return;
-    }
-    if (ClassOf(hwnd_) != WC_LISTVIEW)
-        return;
-    auto* list = static_cast<CListCtrl*>(CWnd::FromHandle(hwnd_));
-    CRect r;
-    int height = list->GetItemCount() > 0 && list->GetItemRect(0, &r, LVIR_BOUNDS) ? r.Height() : 16;
-    list->Scroll(CSize(0, rows * height));
-    After();
 }
 
 void ModelWidget::mouseReleaseEvent(QMouseEvent* event) {
     pressRow_ = -1;
     if (event->button() != Qt::LeftButton || !::IsWindow(hwnd_))
         return;
+    if (scrollBar_.Release()) {
+        After();
+        return;
+    }
     if (HeaderRelease(event->position().toPoint())) {
         After();
         return;
@@ -1038,6 +1087,7 @@ Presenter::Presenter() : waker_(std::make_unique<QObject>()) {
                           RECT{work.left(), work.top(), work.left() + work.width(), work.top() + work.height()});
     }
     UseDesktopClipboard(true);
+    InstallQtTranslations(UserInterfaceLocale());
 }
 
 Presenter::~Presenter() {
@@ -1112,8 +1162,60 @@ ModelWidget* Presenter::Ensure(HWND hwnd, ModelWidget* parent) {
     return widget;
 }
 
+// A top-level window's frame: the title bar's buttons its style names and, for a window with an
+// owner, a dialog that stays above the owner's window (centred on it unless placed).
+void Presenter::Decorate(HWND hwnd, QWidget& w) {
+    HWND owner = ::GetWindow(hwnd, GW_OWNER);
+    while (owner && (StyleOf(owner) & WS_CHILD))
+        owner = ::GetParent(owner);
+    DWORD style = StyleOf(hwnd);
+    Qt::WindowFlags flags = owner ? Qt::Dialog : Qt::Window;
+    if ((style & WS_CAPTION) == WS_CAPTION) {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (style & WS_SYSMENU)
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (style & WS_MINIMIZEBOX)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (style & WS_MAXIMIZEBOX)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    if (w.parentWidget()) // hosted inside a Qt dialog
+        return;
+    // Qt adds flags of its own to those set: the ones set last are kept beside them.
+    const char* const kSet = "hvWindowFlags";
+    if (w.property(kSet).toInt() != int(flags)) {
+        bool shown = w.isVisible();
+        w.setWindowFlags(flags); // hides the window
+        w.setProperty(kSet, int(flags));
+        if (shown)
+            w.show();
+    }
+    MakeTransient(w, owner);
+}
+
+void Presenter::MakeTransient(QWidget& w, HWND owner) {
+    while (owner && (StyleOf(owner) & WS_CHILD))
+        owner = ::GetParent(owner);
+    QWidget* ownerWidget = owner ? WidgetFor(owner) : nullptr;
+    QWindow* ownerWindow = nullptr;
+    if (ownerWidget && !ownerWidget->parentWidget()) {
+        ownerWidget->winId(); // the owner's native window, so that the dialog can name it
+        ownerWindow = ownerWidget->windowHandle();
+    }
+    w.winId();
+    if (QWindow* window = w.windowHandle(); window && window->transientParent() != ownerWindow)
+        window->setTransientParent(ownerWindow);
+}
+
 void Presenter::Sync() {
     syncScheduled_ = false;
+    // The control that lost the focus and the one that has it show it, whether or not anything
+    // else changed.
+    if (HWND focus = ::GetFocus(); focus != focusShown_) {
+        for (HWND changed : {std::exchange(focusShown_, focus), focus})
+            if (QWidget* w = WidgetFor(changed))
+                w->update();
+    }
     if (!dirty_)
         return;
     dirty_ = false;
@@ -1129,7 +1231,13 @@ void Presenter::Sync() {
             POINT origin{rect.left, rect.top};
             ::ScreenToClient(::GetParent(hwnd), &origin);
             target = QRect(origin.x, origin.y, rect.right - rect.left, rect.bottom - rect.top);
+            // A closed drop-down combo box is its field: the rest of its rectangle is the height of
+            // its list, and the controls there take their own clicks.
+            std::string cls = ClassOf(hwnd);
+            if ((cls == WC_COMBOBOX || cls == WC_COMBOBOXEX) && (StyleOf(hwnd) & 0x3) != CBS_SIMPLE)
+                target.setHeight(std::min(target.height(), hv::ui::kComboFieldHeight));
         } else {
+            Decorate(hwnd, *w);
             RECT client;
             ::GetClientRect(hwnd, &client);
             POINT origin{0, 0};
@@ -1266,13 +1374,14 @@ void Presenter::Idle(HWND) {
     WaitForWork();
 }
 
-int Presenter::RunDialog(QDialog& dialog) {
+int Presenter::RunDialog(QDialog& dialog, HWND owner) {
     // As a Win32 message box's own loop does, the model's posted messages and timers go on while
     // the dialog waits for its user.
     std::optional<int> result;
     QObject::connect(&dialog, &QDialog::finished, &dialog, [&](int r) { result = r; });
     dialog.setWindowModality(Qt::ApplicationModal);
     Sync();
+    MakeTransient(dialog, owner); // above the window it belongs to
     dialog.show();
     while (!result) {
         MSG msg;
@@ -1344,40 +1453,3 @@ void Presenter::Help(const hv::ui::HelpRequest&) {
 }
 
 } // namespace hv::qt
-
-namespace hv::ui {
-
-bool DisplayAvailable() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* value = std::getenv(name);
-        if (value && *value)
-            return true;
-    }
-    return false;
-}
-
-namespace {
-
-// Creating the application object sets the process locale from the environment; the numbers the system
-// writes and reads keep "." all the same. Qt calls this inside every QApplication constructor, whoever
-// makes it.
-void KeepNumbersClassic() {
-    hv::KeepNumericLocaleC();
-}
-Q_COREAPP_STARTUP_FUNCTION(KeepNumbersClassic)
-
-} // namespace
-
-bool InstallDefaultDriver(int& argc, char** argv) {
-    if (!DisplayAvailable()) {
-        SetDriver(nullptr);
-        return false;
-    }
-    if (!QApplication::instance())
-        new QApplication(argc, argv); // lives as long as the program
-    static auto* presenter = new hv::qt::Presenter;
-    SetDriver(presenter);
-    return true;
-}
-
-} // namespace hv::ui

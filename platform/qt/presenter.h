@@ -28,6 +28,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <QString>
 
@@ -35,12 +36,20 @@ class QDialog;
 class QWidget;
 class QObject;
 class QFont;
+class QLocale;
 
 namespace hv::qt {
 
 // The Qt font in which a window with this model font (nullptr: none set) is shown: sized so that its
 // lines are no taller than the model measures them.
 QFont ModelFont(const LOGFONT* lf);
+
+// The language the user's programs speak (the platform's user-interface language) as a Qt locale.
+QLocale UserInterfaceLocale();
+// Makes Qt's own texts (the buttons and labels of its file, folder and colour dialogs and message
+// boxes) speak locale's language, in place of those installed before; false when Qt has no
+// translation for it (English stays).
+bool InstallQtTranslations(const QLocale& locale);
 
 class ModelWidget;
 class DropList;
@@ -81,11 +90,15 @@ private:
     void ScheduleSync();
     ModelWidget* Ensure(HWND hwnd, ModelWidget* parent);
     void UpdateCursor();
+    // Gives a top-level window the frame its style asks for and makes it transient for its owner.
+    void Decorate(HWND hwnd, QWidget& widget);
+    // Makes a top-level widget transient for the window of owner (or of its top-level parent).
+    void MakeTransient(QWidget& widget, HWND owner);
     // Opens the drop-down list of a combo box under it; the model's loop goes on meanwhile.
     void OpenDropList(HWND combo);
     // Shows a Qt dialog (a message box, a file dialog ...) until its user ends it, dispatching the
     // model's posted messages and timers meanwhile; answers the dialog's result.
-    int RunDialog(QDialog& dialog);
+    int RunDialog(QDialog& dialog, HWND owner);
     // Takes the hosted extension window's widget out of its host before the host goes.
     void Unhost();
     // Sleeps in Qt's event loop until input, a posted message or the model's next timer.
@@ -103,7 +116,8 @@ private:
     bool dirty_ = true;     // the model changed since the last Sync
     bool painting_ = false; // a window paints itself: what it touches meanwhile changes nothing shown
     bool waitCursor_ = false;
-    HWND focus_ = nullptr; // the model's focus as the input method last heard of it
+    HWND focus_ = nullptr;      // the model's focus as the input method last heard of it
+    HWND focusShown_ = nullptr; // the model's focus as the widgets last showed it
     HWND preeditWindow_ = nullptr;
     QString preedit_; // the input method's text being composed in preeditWindow_
 };
@@ -118,5 +132,9 @@ bool DisplayAvailable();
 // available, else the console driver; answers whether the presenter was installed. The presenter
 // lives until the process ends.
 bool InstallDefaultDriver(int& argc, char** argv);
+// Gives every window the program shows (the model's and Qt's own dialogs) the program's icon: one
+// picture as PNG bytes at several sizes. Nothing happens without a Qt application; false when no
+// size could be read.
+bool SetProgramIcon(const std::vector<std::vector<unsigned char>>& pngs);
 
 } // namespace hv::ui

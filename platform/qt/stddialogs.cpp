@@ -53,7 +53,7 @@ int Presenter::MessageBox(const hv::ui::MessageBoxRequest& request) {
     box.setStandardButtons(buttons);
     std::size_t def = std::min<std::size_t>((request.type & 0xF00) >> 8, choices.size() - 1);
     box.setDefaultButton(choices[def].button);
-    RunDialog(box);
+    RunDialog(box, request.owner);
     QMessageBox::StandardButton answer = box.standardButton(box.clickedButton());
     for (const Choice& c : choices)
         if (c.button == answer)
@@ -78,6 +78,9 @@ bool Presenter::FileDialog(hv::ui::FileDialogRequest& request) {
         start =
             start.isEmpty() ? Text(request.fileName.view()) : start + QLatin1Char('/') + Text(request.fileName.view());
     QFileDialog dialog(nullptr, Text(request.title.view()), start);
+    // Each filter shows its description as the program wrote it, which names its patterns itself
+    // where it wants them seen ("PDF (*.pdf)"); the patterns Qt needs follow it unseen.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(filters);
     if (!selected.isEmpty())
         dialog.selectNameFilter(selected);
@@ -105,7 +108,7 @@ bool Presenter::FileDialog(hv::ui::FileDialogRequest& request) {
         Presenter& p;
         ~Unhosting() { p.Unhost(); }
     } unhosting{*this};
-    if (RunDialog(dialog) != QDialog::Accepted)
+    if (RunDialog(dialog, request.owner) != QDialog::Accepted)
         return false;
     QStringList chosen = dialog.selectedFiles();
     selected = dialog.selectedNameFilter();
@@ -123,7 +126,7 @@ bool Presenter::FolderDialog(hv::ui::FolderDialogRequest& request) {
     QFileDialog dialog(nullptr, Text(request.title.view()), Text(request.initialFolder.view()));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (RunDialog(dialog, request.owner) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     QString folder = dialog.selectedFiles().front();
     if (folder.isEmpty())
@@ -134,7 +137,7 @@ bool Presenter::FolderDialog(hv::ui::FolderDialogRequest& request) {
 
 bool Presenter::ColorDialog(hv::ui::ColorDialogRequest& request) {
     QColorDialog dialog(Color(request.color));
-    if (RunDialog(dialog) != QDialog::Accepted)
+    if (RunDialog(dialog, request.owner) != QDialog::Accepted)
         return false;
     QColor color = dialog.selectedColor();
     if (!color.isValid())

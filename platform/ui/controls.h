@@ -127,6 +127,12 @@ public:
     void Paste();
 };
 
+// A list box's items are this many pixels high (LB_GETITEMHEIGHT); its frame is one pixel wide. The
+// keys (arrows, Home, End, Page Up/Down, typed characters) move the selection as a user's do and
+// scroll it into view, with LBN_SELCHANGE; it scrolls (WM_VSCROLL, the wheel) no further than its
+// last page.
+constexpr int kListBoxItemHeight = 16;
+
 class CListBox : public CWnd {
 public:
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);

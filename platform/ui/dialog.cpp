@@ -222,7 +222,8 @@ HWND CreateDialogFromTemplate(const DialogTemplate& t, HWND parent, CWnd* dialog
     d->baseY = baseY;
     if (font)
         ::SendMessage(hwnd, WM_SETFONT, WPARAM(font), FALSE);
-    if (style & DS_CENTER && !(style & WS_CHILD)) {
+    // Centred on the owner (on the work area without a shown one), and kept inside the work area.
+    auto centre = [&] {
         RECT w;
         ::GetWindowRect(hwnd, &w);
         RECT work{};
@@ -232,9 +233,12 @@ HWND CreateDialogFromTemplate(const DialogTemplate& t, HWND parent, CWnd* dialog
             ::GetWindowRect(parent, &area);
         int x = area.left + ((area.right - area.left) - (w.right - w.left)) / 2;
         int y = area.top + ((area.bottom - area.top) - (w.bottom - w.top)) / 2;
-        ::SetWindowPos(hwnd, nullptr, std::max<int>(work.left, x), std::max<int>(work.top, y), 0, 0,
-                       SWP_NOSIZE | SWP_NOZORDER);
-    }
+        x = std::max<int>(work.left, std::min<int>(x, work.right - (w.right - w.left)));
+        y = std::max<int>(work.top, std::min<int>(y, work.bottom - (w.bottom - w.top)));
+        ::SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    };
+    if (style & DS_CENTER && !(style & WS_CHILD))
+        centre();
 
     for (const DialogItemTemplate& item : t.items) {
         std::string text = cp932::FromUtf8(item.caption ? item.caption : "");
@@ -254,9 +258,16 @@ HWND CreateDialogFromTemplate(const DialogTemplate& t, HWND parent, CWnd* dialog
     }
 
     HWND first = ::GetNextDlgTabItem(hwnd, nullptr, FALSE);
+    RECT before;
+    ::GetWindowRect(hwnd, &before);
     LRESULT focus = ::SendMessage(hwnd, WM_INITDIALOG, WPARAM(first), initParam);
     if (!IsWindow(hwnd))
         return nullptr;
+    // A dialog of an owner that its initialisation did not place shows centred on the owner.
+    RECT after;
+    ::GetWindowRect(hwnd, &after);
+    if (!asChild && !(style & (WS_CHILD | DS_CENTER)) && parent && after.left == before.left && after.top == before.top)
+        centre();
     if (focus && first && IsWindow(first) && !asChild)
         FocusControl(first);
     if ((t.style & WS_VISIBLE) && !asChild && !(DlgData(hwnd) && DlgData(hwnd)->ended))

@@ -26,6 +26,9 @@ FieldSpec SpecOf(HWND hwnd, const EditData& d) {
     spec.passwordChar = (spec.style & ES_PASSWORD) ? d.passwordChar : 0;
     RECT client;
     ::GetClientRect(hwnd, &client);
+    // A vertical scroll bar takes its width off the right of the text.
+    if ((spec.style & ES_MULTILINE) && (spec.style & WS_VSCROLL))
+        client.right = std::max<LONG>(client.left, client.right - ::GetSystemMetrics(SM_CXVSCROLL));
     spec.area = RECT{client.left + 2, client.top + 1, std::max(client.left + 2, client.right - 2),
                      std::max(client.top + 1, client.bottom - 1)};
     spec.updateCode = EN_UPDATE;
@@ -131,6 +134,52 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         TouchWindow(hwnd);
         NotifyParent(hwnd, EN_KILLFOCUS);
         return 0;
+    case WM_VSCROLL:
+    case WM_MOUSEWHEEL: {
+        if (!(style & ES_MULTILINE))
+            return 0;
+        // The shown lines scroll, not the caret; no further than the last line at the bottom.
+        FieldSpec spec = SpecOf(hwnd, *d);
+        int lines = int(FieldLines(hwnd, f, spec).size());
+        int page = std::max(1, int(spec.area.bottom - spec.area.top) / FieldLineHeight(hwnd));
+        int top = f.firstLine;
+        if (message == WM_MOUSEWHEEL) {
+            top -= 3 * (short(HIWORD(wParam)) / WHEEL_DELTA);
+        } else {
+            switch (LOWORD(wParam)) {
+            case SB_LINEUP:
+                top -= 1;
+                break;
+            case SB_LINEDOWN:
+                top += 1;
+                break;
+            case SB_PAGEUP:
+                top -= page;
+                break;
+            case SB_PAGEDOWN:
+                top += page;
+                break;
+            case SB_THUMBPOSITION:
+            case SB_THUMBTRACK:
+                top = short(HIWORD(wParam));
+                break;
+            case SB_TOP:
+                top = 0;
+                break;
+            case SB_BOTTOM:
+                top = lines;
+                break;
+            default:
+                return 0;
+            }
+        }
+        top = std::clamp(top, 0, std::max(0, lines - page));
+        if (top != f.firstLine) {
+            f.firstLine = top;
+            TouchWindow(hwnd);
+        }
+        return 0;
+    }
     case WM_GETDLGCODE: {
         LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
         // A multi-line edit takes Return with ES_WANTRETURN or with Control held, and Control+Tab.

@@ -1,5 +1,6 @@
 #include "platform/ui/controls_internal.h"
 
+#include "platform/base/cp932.h"
 #include "platform/ui/user.h"
 
 #include <algorithm>
@@ -13,10 +14,153 @@ struct ListData : ControlData {
     std::vector<ListItem> items;
     int current = -1;
     int topIndex = 0;
+    std::string typed;        // what the user typed to find an item, while typing goes on
+    ULONGLONG typedAt = 0;    // when the last character of it came
+    bool pendingLead = false; // typed ends in the lead byte of a double-byte character
 };
+
+// A pause this long (milliseconds) between typed characters starts a new search.
+constexpr ULONGLONG kTypeAheadPause = 1000;
 
 bool IsMultiSel(HWND hwnd) {
     return (StyleOf(hwnd) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+}
+
+// Whole items the box shows (at least one): its height inside the frame in rows of the item height.
+int PageItems(HWND hwnd) {
+    RECT r;
+    ::GetWindowRect(hwnd, &r);
+    return std::max(1, int(r.bottom - r.top - 2) / kListBoxItemHeight);
+}
+
+int MaxTop(HWND hwnd, const ListData& d) {
+    return std::max(0, int(d.items.size()) - PageItems(hwnd));
+}
+
+bool SetTop(HWND hwnd, ListData& d, int top) {
+    top = std::clamp(top, 0, MaxTop(hwnd, d));
+    if (top == d.topIndex)
+        return false;
+    d.topIndex = top;
+    TouchWindow(hwnd);
+    return true;
+}
+
+void ScrollIntoView(HWND hwnd, ListData& d, int index) {
+    int page = PageItems(hwnd);
+    if (index < d.topIndex)
+        SetTop(hwnd, d, index);
+    else if (index >= d.topIndex + page)
+        SetTop(hwnd, d, index - page + 1);
+}
+
+// The user moves the selection (single and extended boxes) or the focus (multiple boxes) to index,
+// scrolls it into view and, when the selection changed, tells the parent.
+void UserMoveTo(HWND hwnd, ListData& d, int index) {
+    int n = int(d.items.size());
+    if (n == 0)
+        return;
+    index = std::clamp(index, 0, n - 1);
+    bool changed = false;
+    if (StyleOf(hwnd) & LBS_MULTIPLESEL) {
+        d.current = index;
+    } else {
+        changed = d.current != index;
+        d.current = index;
+        for (int i = 0; i < n; ++i) {
+            bool select = i == index;
+            changed = changed || d.items[std::size_t(i)].selected != select;
+            d.items[std::size_t(i)].selected = select;
+        }
+    }
+    ScrollIntoView(hwnd, d, index);
+    TouchWindow(hwnd);
+    if (changed && (StyleOf(hwnd) & LBS_NOTIFY))
+        NotifyParent(hwnd, LBN_SELCHANGE);
+}
+
+// Up, Down, Home, End, Page Up and Page Down move the selection as a user's keys do; Space toggles
+// the focused item of a multiple-selection box.
+bool KeyDown(HWND hwnd, ListData& d, int vk) {
+    int n = int(d.items.size());
+    int page = PageItems(hwnd);
+    int at = d.current;
+    switch (vk) {
+    case VK_UP:
+        at = at < 0 ? 0 : at - 1;
+        break;
+    case VK_DOWN:
+        at = at < 0 ? 0 : at + 1;
+        break;
+    case VK_HOME:
+        at = 0;
+        break;
+    case VK_END:
+        at = n - 1;
+        break;
+    case VK_PRIOR:
+        // To the top item shown, or a page up from there.
+        at = at < 0 ? 0 : at > d.topIndex ? d.topIndex : at - (page - 1);
+        break;
+    case VK_NEXT: {
+        int bottom = d.topIndex + page - 1;
+        at = at < 0 ? 0 : at < bottom ? bottom : at + (page - 1);
+        break;
+    }
+    case VK_SPACE:
+        if ((StyleOf(hwnd) & LBS_MULTIPLESEL) && d.current >= 0 && d.current < n) {
+            d.items[std::size_t(d.current)].selected = !d.items[std::size_t(d.current)].selected;
+            TouchWindow(hwnd);
+            if (StyleOf(hwnd) & LBS_NOTIFY)
+                NotifyParent(hwnd, LBN_SELCHANGE);
+        }
+        return true;
+    default:
+        return false;
+    }
+    UserMoveTo(hwnd, d, at);
+    return true;
+}
+
+// Typed characters select the next item that begins with what was typed since the last pause; the
+// same character again steps on to the next item with that first character.
+void TypeAhead(HWND hwnd, ListData& d, unsigned char c) {
+    if (c < 0x20) // control characters find nothing
+        return;
+    ULONGLONG now = Now();
+    if (now - d.typedAt > kTypeAheadPause && !d.pendingLead)
+        d.typed.clear();
+    d.typedAt = now;
+    d.typed.push_back(char(c));
+    if (d.pendingLead) {
+        d.pendingLead = false;
+    } else if (cp932::IsLeadByte(c)) {
+        d.pendingLead = true;
+        return; // the trail byte completes the character
+    }
+    std::string prefix = d.typed;
+    // One character typed again and again steps through the items with that first character.
+    std::size_t first = cp932::IsLeadByte(static_cast<unsigned char>(prefix[0])) && prefix.size() > 1 ? 2 : 1;
+    bool repeated = prefix.size() > first && prefix.size() % first == 0;
+    for (std::size_t i = first; repeated && i < prefix.size(); i += first)
+        repeated = prefix.compare(i, first, prefix, 0, first) == 0;
+    if (repeated)
+        prefix.resize(first);
+    int start = repeated || prefix.size() == first ? d.current : d.current - 1;
+    int found = FindItem(d.items, start, prefix.c_str(), false);
+    if (found < 0 && prefix.size() > first) {
+        // Nothing begins so: the search starts over with the character just typed.
+        std::size_t last =
+            d.typed.size() >= 2 && cp932::IsLeadByte(static_cast<unsigned char>(d.typed[d.typed.size() - 2]))
+                ? d.typed.size() - 2
+                : d.typed.size() - 1;
+        d.typed.erase(0, last);
+        found = FindItem(d.items, d.current, d.typed.c_str(), false);
+    }
+    if (found >= 0)
+        UserMoveTo(hwnd, d, found);
+    else
+        ::MessageBeep(0);
 }
 
 LRESULT ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -157,9 +301,49 @@ LRESULT ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case LB_SETTOPINDEX:
         if (int(wParam) < 0 || int(wParam) >= n)
             return LB_ERR;
-        d->topIndex = int(wParam);
-        TouchWindow(hwnd);
+        SetTop(hwnd, *d, int(wParam)); // no further than the last page
         return 0;
+    case LB_GETCARETINDEX: // the item that has the focus rectangle
+        return d->current >= 0 ? d->current : 0;
+    case LB_GETITEMHEIGHT:
+        return kListBoxItemHeight;
+    case WM_KEYDOWN:
+        if (!KeyDown(hwnd, *d, int(wParam)))
+            return ::DefWindowProc(hwnd, message, wParam, lParam);
+        return 0;
+    case WM_CHAR:
+        TypeAhead(hwnd, *d, static_cast<unsigned char>(wParam));
+        return 0;
+    case WM_VSCROLL: {
+        int page = PageItems(hwnd);
+        switch (LOWORD(wParam)) {
+        case SB_LINEUP:
+            SetTop(hwnd, *d, d->topIndex - 1);
+            break;
+        case SB_LINEDOWN:
+            SetTop(hwnd, *d, d->topIndex + 1);
+            break;
+        case SB_PAGEUP:
+            SetTop(hwnd, *d, d->topIndex - page);
+            break;
+        case SB_PAGEDOWN:
+            SetTop(hwnd, *d, d->topIndex + page);
+            break;
+        case SB_THUMBPOSITION:
+        case SB_THUMBTRACK:
+            SetTop(hwnd, *d, short(HIWORD(wParam)));
+            break;
+        case SB_TOP:
+            SetTop(hwnd, *d, 0);
+            break;
+        case SB_BOTTOM:
+            SetTop(hwnd, *d, MaxTop(hwnd, *d));
+            break;
+        default:
+            break;
+        }
+        return 0;
+    }
     case WM_SETFOCUS:
         if (StyleOf(hwnd) & LBS_NOTIFY)
             NotifyParent(hwnd, LBN_SETFOCUS);
@@ -171,13 +355,9 @@ LRESULT ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_MOUSEWHEEL: {
-        // Three items a notch.
+        // Three items a notch, no further than the last page.
         int notches = short(HIWORD(wParam)) / WHEEL_DELTA;
-        int top = std::clamp(d->topIndex - 3 * notches, 0, std::max(0, n - 1));
-        if (top != d->topIndex) {
-            d->topIndex = top;
-            TouchWindow(hwnd);
-        }
+        SetTop(hwnd, *d, d->topIndex - 3 * notches);
         return 0;
     }
     default:

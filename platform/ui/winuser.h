@@ -555,6 +555,8 @@ constexpr UINT LB_GETSELITEMS = 0x0191;
 constexpr UINT LB_SETTOPINDEX = 0x0197;
 constexpr UINT LB_GETITEMDATA = 0x0199;
 constexpr UINT LB_SETITEMDATA = 0x019A;
+constexpr UINT LB_GETCARETINDEX = 0x019F;
+constexpr UINT LB_GETITEMHEIGHT = 0x01A1;
 constexpr UINT LB_FINDSTRINGEXACT = 0x01A2;
 constexpr int LB_OKAY = 0;
 constexpr int LB_ERR = -1;
@@ -679,6 +681,7 @@ struct NMUPDOWN {
 
 // Progress bar
 constexpr UINT PBM_SETRANGE = WM_USER + 1;
+constexpr DWORD PBS_VERTICAL = 0x04; // the bar fills from the bottom up, not from the left
 constexpr UINT PBM_SETPOS = WM_USER + 2;
 constexpr UINT PBM_DELTAPOS = WM_USER + 3;
 constexpr UINT PBM_SETSTEP = WM_USER + 4;

@@ -33,6 +33,7 @@ std::string MakeProgramFolder(const hv::testing::TempFolder& tmp) {
             place(entry.path(), name);
     }
     place(fs::path(hv::testing::ProgramFolder()) / "VarnexDrop", "VarnexDrop");
+    place(fs::path(hv::testing::ProgramFolder()) / "VarnexIcon", "VarnexIcon");
     place(hv::testing::StandInPath(), "HV_Varnex");
     return folder.string();
 }
@@ -122,6 +123,13 @@ protected:
         const std::string entry = hv::testing::ReadBytes(tmp / "home/.local/share/applications/HV_Varnex.desktop");
         EXPECT_EQ(EntryValue(entry, "Type"), "Application");
         EXPECT_EQ(EntryValue(entry, "Name[ja]"), "Varnex ZT-PW4410シリーズ");
+        // The entry names the program's icon, which lies in the user's icon folder at each size.
+        EXPECT_EQ(EntryValue(entry, "Icon"), "HV_Varnex");
+        for (const char* size : {"16x16", "32x32", "48x48", "256x256"}) {
+            const std::string icon =
+                hv::testing::ReadBytes(fs::path(tmp / "home/.local/share/icons/hicolor") / size / "apps/HV_Varnex.png");
+            EXPECT_EQ(icon.substr(0, 4), "\x89PNG") << size;
+        }
         return ExecCommand(EntryValue(entry, "Exec"), files);
     }
     bool ListFilesLeft() { return !fs::is_empty(tmp / "temp"); }

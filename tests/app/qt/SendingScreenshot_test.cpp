@@ -89,6 +89,8 @@ TEST_F(SendingScreenshot, ProgressDialogHalfWay) {
 TEST_F(SendingScreenshot, StartWindow) {
     CFileInputDlg dlg;
     WhenShown([&] {
+        // The start window shows the program's icon.
+        EXPECT_NE(dlg.SendDlgItemMessage(varnex::IDI_PROGRAM, STM_GETICON), 0);
         Shoot(dlg.m_hWnd, "qt_start_window.png");
         dlg.EndDialog(IDCANCEL);
     });

@@ -2,6 +2,7 @@
 #include "platform/qt/presenter.h"
 #include "platform/ui/afxwin.h"
 #include "platform/ui/gdiplus.h"
+#include "tests/platform/qt/qtuser.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,7 @@
 
 namespace {
 
-QApplication& TheApp() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return *app;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "qt_tests";
-    static char* argv[] = {name, nullptr};
-    return *new QApplication(argc, argv);
-}
+using qtuser::TheApp;
 
 const hv::DialogTemplate kCanvas = {
     9950,           "canvas", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 100, 60,

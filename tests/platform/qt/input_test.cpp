@@ -8,6 +8,7 @@
 #include "platform/base/images.h"
 #include "platform/ui/afxwin.h"
 #include "platform/ui/user.h"
+#include "tests/platform/qt/qtuser.h"
 #include "tests/platform/ui/keycases.h"
 #include "tests/platform/ui/sampledlg.h"
 
@@ -35,16 +36,9 @@ void RegisterSampleTemplates(); // sampledlg.cpp
 
 namespace {
 
-QApplication& TheApp() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return *app;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "qt_tests";
-    static char* argv[] = {name, nullptr};
-    return *new QApplication(argc, argv);
-}
+using qtuser::Click;
+using qtuser::Press;
+using qtuser::TheApp;
 
 // The presenter, counting the beeps it would sound.
 class CountingPresenter : public hv::qt::Presenter {
@@ -106,15 +100,6 @@ int QtKeyOf(int vk) {
     }
 }
 
-// A key pressed and released on the window that has the keyboard, as the desktop delivers it: the
-// text is what its layout gives the key.
-void Press(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(window, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(window, &release);
-}
-
 void PressVk(QWidget* window, int vk, bool control = false, bool shift = false) {
     Qt::KeyboardModifiers modifiers =
         (control ? Qt::ControlModifier : Qt::NoModifier) | (shift ? Qt::ShiftModifier : Qt::NoModifier);
@@ -156,14 +141,6 @@ void TypeText(QWidget* window, const char* utf8) {
     }
     if (!composed.isEmpty())
         Commit(window, composed);
-}
-
-void Click(QWidget* w, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    ASSERT_NE(w, nullptr);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, modifiers);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, modifiers);
-    QApplication::sendEvent(w, &release);
 }
 
 class InputTest : public ::testing::Test {
