@@ -9,6 +9,9 @@
 #include "resources/VarnexPages_Memo.h"
 #include "resources/VarnexPages_Spool.h"
 #include "resources/VarnexPages_UserInfo2.h"
+#include "resources/VarnexPages_UserInfo.h"
+#include "resources/VarnexPages_FormPrint.h"
+#include "resources/VarnexPages_OtherSettings.h"
 #include "resources/VarnexPages_PropInfo.h"
 #include "resources/VarnexStrings.h"
 
@@ -23,7 +26,6 @@ constexpr const char* kPageFont = "ＭＳ Ｐゴシック";
 // of its own, the page-information entry gives the page its title.
 const hv::DialogTemplate kPageTemplates[] = {
     {16000, "default", kPageStyle, 0, 0, 187, 97, kPageFont, 9, {}},
-    {16001, "その他(セキュリティ)", kPageStyle, 0, 0, 295, 233, kPageFont, 9, {}},
     {16002, "カラー", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16004, "PreRIP", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16005, "排出/フィニッシング/両面", kPageStyle, 0, 0, 375, 334, kPageFont, 9, {}},
@@ -38,7 +40,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16019, "ノーマライザ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16020, "ウォーターマーク挿入", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16026, "", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
-    {16027, "差込印刷", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16036, "RIP", kPageStyle, 0, 0, 295, 343, kPageFont, 9, {}},
     {16037, "リピートプリント", kPageStyle, 0, 0, 295, 345, kPageFont, 9, {}},
     {16040, "ページ番号", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
@@ -47,7 +48,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16057, "カラー詳細 (特色設定)", kPageStyle, 0, 0, 295, 329, kPageFont, 9, {}},
     {16058, "用紙設定", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16059, "特殊ページ", kPageStyle, 0, 0, 295, 249, kPageFont, 9, {}},
-    {16060, "その他の設定", kPageStyle, 0, 0, 295, 311, kPageFont, 9, {}},
     {16061, "インデックスプリント", kPageStyle, 0, 0, 295, 232, kPageFont, 9, {}},
     {16063, "レイアウト", kPageStyle, 0, 0, 287, 242, kPageFont, 9, {}},
     {16071, "クリア加工", kPageStyle, 0, 0, 319, 383, kPageFont, 9, {}},
@@ -65,6 +65,9 @@ void RegisterSheetPageTemplates() {
     RegisterUserInfo2PageTemplate();
     RegisterMemoPageResources();
     RegisterPropInfoPageResources();
+    RegisterUserInfoPageResources();
+    RegisterFormPrintPageResources();
+    RegisterOtherSettingsPageResources();
 }
 
 } // namespace varnex

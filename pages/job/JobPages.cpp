@@ -8,6 +8,9 @@
 #include "pages/job/PropSettingStates.h"
 #include "pages/job/PropSpool.h"
 #include "pages/job/PropUserInfo2.h"
+#include "pages/job/PropUserInfo.h"
+#include "pages/job/PropFormPrint.h"
+#include "pages/job/PropOtherSettings.h"
 #include "sheet/SheetPages.h"
 
 #include <memory>
@@ -29,4 +32,9 @@ void RegisterJobPages() {
     SetSheetPageFactory(SheetPageSlot::Memo, &MakePage<CPropMemo>);
     SetSheetPageFactory(SheetPageSlot::Info, &MakePage<CPropInfo>);
     SetSheetPageFactory(SheetPageSlot::InfoTemp, &MakePage<CPropInfoTemp>);
+    SetSheetPageFactory(SheetPageSlot::UserInfo, &MakePage<CPropUserInfo>);
+    SetSheetPageFactory(SheetPageSlot::FormPrint, &MakePage<CPropFormPrint>);
+    SetSheetPageFactory(SheetPageSlot::OtherSettings1, &MakePage<CPropOtherSettings>);
+    SetSheetPageFactory(SheetPageSlot::OtherSettings2, &MakePage<CPropOtherSettings>);
+    SetSheetPageFactory(SheetPageSlot::OtherSettings3, &MakePage<CPropOtherSettings>);
 }

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -113,10 +114,12 @@ TEST_F(JobWindowScreenshot, TheWindowOnItsStartPage) {
     Shoot(36, "qt_job_window.png");
 }
 
-// Every page that has a class of its own gets its picture, named after the class.
+// Every page that has a class of its own gets its picture, named after the class; a class that
+// serves several slots is shown on its first.
 TEST_F(JobWindowScreenshot, EachPageWithItsClass) {
+    std::set<std::string> shown;
     for (const SheetPageSlotInfo& slot : kSheetPageSlots)
-        if (HasSheetPageClass(slot.slot))
+        if (HasSheetPageClass(slot.slot) && shown.insert(slot.className).second)
             Shoot(slot.pageId, std::string("qt_job_window_") + slot.className + ".png");
 }
 

@@ -21,6 +21,11 @@ TEST(JobPageItems, ShippedRowsMatchThePageTemplates) {
         {10, 16009, {"OUT_BOTH", "SP_SPOPT", "SP_SPRIP", "SP_RCVCS", "OUT_R180", "OUT_MIRRIMG"}},
         {39, 16062, {"USR_NAME", "USR_ACNT", "USR_COMT", "BS_PRINT", "BS_COMMENT"}},
         {13, 16011, {"SP_MEMO", "SP_MEMOT", "MEMO_CMT", "MEMO_OVR", "MEMO_CLR"}},
+        {24,
+         16001,
+         {"USR_SECURITY", "USR_SCPS", "OT_MNJE", "USR_MLAD", "OT_USEICC", "OT_USEICUID", "OT_USEICUC", "OT_USEICUP",
+          "OT_USEICAID"}},
+        {12, 16027, {"SP_VARIA", "SP_FMNUM", "SP_FMPAS", "SP_FMRMW", "SP_FMNMR", "SP_FMFOC", "SP_FMSTR"}},
     };
     for (const ShippedPage& page : pages) {
         SCOPED_TRACE(page.pageId);
