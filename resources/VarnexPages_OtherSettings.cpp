@@ -1,4 +1,6 @@
 // clang-format off
+// The two labels are wider than their texts need in the page font: the fonts the program finds on
+// Linux run wider.
 
 #include "resources/VarnexPages_OtherSettings.h"
 
@@ -19,9 +21,9 @@ const hv::StringResource kOtherSettingsStrings[] = {
 const hv::DialogTemplate kOtherSettingsPage[] = {
     {IDD_PROP_OTHERSETTINGS, "その他の設定", WS_CHILD | DS_CONTROL, 0, 0, 295, 311, "ＭＳ Ｐゴシック", 9,
      {{IDC_OTHER_RIP_TYPE, WC_STATIC, "選択されているRIPの種類 : ", WS_GROUP, 10, 7, 267, 11},
-      {IDC_OTHER_LIST_LABEL, WC_STATIC, "設定項目：", 0, 10, 20, 32, 8},
+      {IDC_OTHER_LIST_LABEL, WC_STATIC, "設定項目：", 0, 10, 20, 60, 8},
       {IDC_OTHER_LIST, WC_LISTVIEW, "", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER | WS_BORDER | WS_TABSTOP, 10, 32, 271, 168},
-      {IDC_OTHER_EDITOR_LABEL, WC_STATIC, "設定変更", 0, 10, 211, 28, 8},
+      {IDC_OTHER_EDITOR_LABEL, WC_STATIC, "設定変更", 0, 10, 211, 60, 8},
       {IDC_OTHER_CAPTION, WC_STATIC, "XXX：", 0, 77, 211, 201, 8},
       {IDC_OTHER_VALUE, WC_COMBOBOX, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 77, 222, 203, 170},
       {IDC_OTHER_DESCRIPTION, WC_EDIT, "", ES_MULTILINE | ES_READONLY | WS_BORDER, 10, 245, 271, 40}}},
