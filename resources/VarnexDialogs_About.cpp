@@ -5,6 +5,7 @@
 #include "platform/base/images.h"
 #include "platform/base/resources.h"
 #include "platform/ui/afxwin.h"
+#include "resources/VarnexPictures.h"
 #include "resources/VarnexStrings.h"
 
 namespace varnex {
@@ -79,9 +80,7 @@ void RegisterAboutCalibrationResources() {
         hv::RegisterDialogTemplates(kModuleName, hv::kLanguageJapanese, kAboutDialogs);
     if (!hv::FindImageResource(kModuleName, IDP_ABOUT_PICTURE).data)
         hv::RegisterImageResource(kModuleName, IDP_ABOUT_PICTURE, kAboutPicturePng, kAboutPicturePngSize);
-    if (!hv::FindImageResource(kModuleName, IDB_CALIBRATION_ICON).data)
-        hv::RegisterImageResource(kModuleName, IDB_CALIBRATION_ICON, kCalibrationIconPng, kCalibrationIconPngSize);
-    hv::ui::AddImageModule(kModuleName);
+    RegisterPictures(); // the calibration icon among them
 }
 
 } // namespace varnex

@@ -47,8 +47,6 @@ enum AboutStringId : UINT {
 
 extern const unsigned char kAboutPicturePng[];
 extern const std::size_t kAboutPicturePngSize;
-extern const unsigned char kCalibrationIconPng[];
-extern const std::size_t kCalibrationIconPngSize;
 
 // Registers the strings, the two dialog templates and the images above under "HV_Varnex" and makes
 // the module's images reachable as bitmaps. Safe to call again: what is registered stays as it is.

@@ -1,15 +1,11 @@
 // clang-format off
 #include "resources/VarnexPages_PropInfo.h"
 
-#include "platform/base/images.h"
 #include "platform/base/resources.h"
 #include "platform/ui/afxwin.h"
 #include "platform/ui/commctrl.h"
+#include "resources/VarnexPictures.h"
 #include "resources/VarnexStrings.h"
-
-#include <cstdint>
-#include <map>
-#include <vector>
 
 namespace varnex {
 
@@ -94,74 +90,13 @@ const hv::StringResource kStrings[] = {
     {IDS_STOCK_WEIGHT_FORMAT, "%dgsm"},
 };
 
-// A round badge of one colour with a white mark: a bar, a dot or a cross, so that the icons stay
-// apart also for a reader who does not tell the colours apart.
-std::vector<unsigned char> Badge(std::uint32_t colour, int mark) {
-    hv::Image image;
-    image.width = 16;
-    image.height = 16;
-    image.pixels.assign(16 * 16, 0x00000000);
-    auto set = [&](int x, int y, std::uint32_t argb) {
-        if (x >= 0 && y >= 0 && x < 16 && y < 16)
-            image.pixels[std::size_t(y * 16 + x)] = argb;
-    };
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
-            const int dx = 2 * x - 15, dy = 2 * y - 15;
-            if (dx * dx + dy * dy <= 15 * 15)
-                set(x, y, colour);
-        }
-    const std::uint32_t white = 0xFFFFFFFF;
-    for (int i = 4; i < 12; ++i) {
-        if (mark == 0 || mark == 3) {
-            set(i, 7, white);
-            set(i, 8, white);
-        }
-        if (mark == 1 || mark == 3) {
-            set(7, i, white);
-            set(8, i, white);
-        }
-        if (mark == 2) {
-            set(i, i, white);
-            set(i, 15 - i, white);
-        }
-    }
-    std::vector<unsigned char> png;
-    hv::EncodePng(image, png);
-    return png;
-}
-
-void RegisterIcons() {
-    struct Icon {
-        UINT id;
-        std::uint32_t colour;
-        int mark;
-    };
-    const Icon icons[] = {
-        {IDI_JOB_HELD, 0xFF2E86C1, 0},    {IDI_JOB_FLAG1, 0xFF27AE60, 1},   {IDI_JOB_FLAG2, 0xFFE67E22, 2},
-        {IDI_JOB_FLAG5, 0xFF8E44AD, 3},   {IDI_JOB_FLAG3, 0xFFC0392B, 0},   {IDI_JOB_FLAG7, 0xFF16A085, 1},
-        {IDI_JOB_HEADER_A, 0xFF7F8C8D, 2}, {IDI_JOB_HEADER_B, 0xFFD4AC0D, 3}, {IDI_JOB_FLAG8, 0xFF34495E, 0},
-    };
-    // The registry keeps a pointer to the bytes: each badge is encoded once for the program's life.
-    static auto* kept = new std::map<UINT, std::vector<unsigned char>>;
-    for (const Icon& icon : icons) {
-        if (hv::FindImageResource(kModuleName, icon.id).data)
-            continue;
-        std::vector<unsigned char>& png = (*kept)[icon.id];
-        if (png.empty())
-            png = Badge(icon.colour, icon.mark);
-        hv::RegisterImageResource(kModuleName, icon.id, png.data(), png.size());
-    }
-    hv::ui::AddImageModule(kModuleName);
-}
-
 } // namespace
 
 void RegisterPropInfoPageResources() {
     if (!hv::FindModuleDialogTemplate(kModuleName, IDD_PROP_INFO))
         hv::RegisterDialogTemplates(kModuleName, hv::kLanguageJapanese, kTemplates);
     hv::RegisterStringTable(kModuleName, hv::kLanguageJapanese, kStrings);
-    RegisterIcons();
+    RegisterPictures();
 }
 
 } // namespace varnex

@@ -1,6 +1,7 @@
 #include "sheet/PrintOptionPropPage.h"
 
 #include "controls/OptionCheckBoxes.h"
+#include "controls/OptionEdits.h"
 #include "helpers/UnitConversion.h"
 #include "optionmodel/ForceWriteFlags.h"
 #include "optionmodel/OptionKeyTable.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -73,16 +75,89 @@ void CPrintOptionPropPage::BindJob() {
     m_job = Sheet() ? Sheet()->GetJobRecord() : nullptr;
 }
 
-void CPrintOptionPropPage::BindOption(int controlId, LPCTSTR key, OptionBindKind kind) {
+void CPrintOptionPropPage::BindOption(int controlId, LPCTSTR key, OptionBindKind kind, OutOfList rule) {
     OptionBinding binding;
     binding.controlId = controlId;
     binding.key = key;
     binding.kind = kind;
+    binding.rule = rule;
     m_bindings.push_back(binding);
 }
 
+void CPrintOptionPropPage::BindOption(int controlId, LPCTSTR key, const std::vector<int>& codes, OutOfList rule) {
+    BindOption(controlId, key, OptionBindKind::CodeList, rule);
+    m_bindings.back().codes = &codes;
+}
+
+int OptionBinding::IndexOfValue(int value) const {
+    int index = -1;
+    if (kind == OptionBindKind::Radio) {
+        if (value >= 0)
+            index = value;
+    } else if (codes) {
+        for (std::size_t i = 0; i < codes->size() && index < 0; ++i)
+            if ((*codes)[i] == value)
+                index = int(i);
+    }
+    if (index >= 0)
+        return index;
+    if (rule == OutOfList::First || (rule == OutOfList::UnsetAsFirst && value == -1))
+        return 0;
+    return -1;
+}
+
+int OptionBinding::ValueOfIndex(int index) const {
+    if (kind == OptionBindKind::Radio) {
+        if (index >= 0)
+            return index;
+        return rule == OutOfList::First ? 0 : -1;
+    }
+    const std::size_t count = codes ? codes->size() : 0;
+    if (index >= 0 && std::size_t(index) < count)
+        return (*codes)[std::size_t(index)];
+    if (rule != OutOfList::First)
+        return -1;
+    // An empty list has no first code: 0, as the pages' list helpers answer.
+    return count ? codes->front() : 0;
+}
+
+void CPrintOptionPropPage::GetBindingHosts(int controlId, std::vector<CWnd*>& hosts) {
+    if (m_hWnd && ::GetDlgItem(m_hWnd, controlId))
+        hosts.push_back(this);
+}
+
+void CPrintOptionPropPage::FillComboFromList(int controlId, const CStringList& texts) {
+    CWnd* control = GetOptionControl(controlId);
+    if (!control)
+        return;
+    ::SendMessage(control->m_hWnd, CB_RESETCONTENT, 0, 0);
+    for (POSITION pos = texts.GetHeadPosition(); pos != nullptr;)
+        ::SendMessage(control->m_hWnd, CB_ADDSTRING, 0, LPARAM(LPCTSTR(texts.GetNext(pos))));
+}
+
+void CPrintOptionPropPage::LimitBoundEdit(CPrintOptionPropEdit& edit, int limit) {
+    if (!edit.m_hWnd)
+        return;
+    edit.SetLimitText(UINT(limit));
+    if (OptionBinding* binding = FindBinding(::GetDlgCtrlID(edit.m_hWnd)))
+        edit.ClipToLimit(binding->text);
+}
+
+BOOL CPrintOptionPropPage::InitControlsFromRecord() {
+    FillChoiceLists();
+    LoadControlsFromRecord();
+    if (!UpdateData(FALSE))
+        return FALSE;
+    RefreshControlStates();
+    return TRUE;
+}
+
 OptionBinding* CPrintOptionPropPage::FindBinding(int controlId) {
-    for (OptionBinding& binding : m_bindings)
+    return const_cast<OptionBinding*>(std::as_const(*this).FindBinding(controlId));
+}
+
+const OptionBinding* CPrintOptionPropPage::FindBinding(int controlId) const {
+    for (const OptionBinding& binding : m_bindings)
         if (binding.controlId == controlId)
             return &binding;
     return nullptr;
@@ -107,6 +182,10 @@ void CPrintOptionPropPage::LoadControlsFromRecord() {
         case OptionBindKind::Length:
             binding.length = RoundToUnitPrecision(ConvertFromMillimetres(atoi(text) / kLengthScale));
             break;
+        case OptionBindKind::Radio:
+        case OptionBindKind::CodeList:
+            binding.number = binding.IndexOfValue(atoi(text));
+            break;
         }
     }
 }
@@ -129,6 +208,10 @@ void CPrintOptionPropPage::StoreControlsToRecord(ddb::CPrintOption* record) {
         case OptionBindKind::Choice:
             text.Format("%d", GetChoiceValue(binding.key, binding.number));
             break;
+        case OptionBindKind::Radio:
+        case OptionBindKind::CodeList:
+            text.Format("%d", binding.ValueOfIndex(binding.number));
+            break;
         case OptionBindKind::Length:
             // The option text of a length is in millimetres: the stored number goes in as it is.
             if (const ddb::OptionKeyInfo* info = ddb::FindOptionKey(LPCTSTR(binding.key)))
@@ -140,29 +223,62 @@ void CPrintOptionPropPage::StoreControlsToRecord(ddb::CPrintOption* record) {
     }
 }
 
+namespace {
+
+void ExchangeBinding(CDataExchange* pDX, OptionBinding& binding) {
+    switch (binding.kind) {
+    case OptionBindKind::Text:
+        DDX_Text(pDX, binding.controlId, binding.text);
+        break;
+    case OptionBindKind::Number:
+        DDX_Text(pDX, binding.controlId, binding.number);
+        break;
+    case OptionBindKind::Check:
+        DDX_Check(pDX, binding.controlId, binding.number);
+        break;
+    case OptionBindKind::Choice:
+        DDX_CBIndex(pDX, binding.controlId, binding.number);
+        break;
+    case OptionBindKind::Length:
+        DDX_Text(pDX, binding.controlId, binding.length);
+        break;
+    case OptionBindKind::Radio:
+        DDX_Radio(pDX, binding.controlId, binding.number);
+        break;
+    case OptionBindKind::CodeList: {
+        char className[32] = {};
+        ::GetClassName(::GetDlgItem(pDX->m_pDlgWnd->m_hWnd, binding.controlId), className, int(sizeof className));
+        if (CString(className).CompareNoCase(WC_LISTBOX) == 0)
+            DDX_LBIndex(pDX, binding.controlId, binding.number);
+        else
+            DDX_CBIndex(pDX, binding.controlId, binding.number);
+        break;
+    }
+    }
+}
+
+} // namespace
+
 void CPrintOptionPropPage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPage::DoDataExchange(pDX);
+    std::vector<CWnd*> hosts;
     for (OptionBinding& binding : m_bindings) {
-        if (!GetOptionControl(binding.controlId))
-            continue;
-        switch (binding.kind) {
-        case OptionBindKind::Text:
-            DDX_Text(pDX, binding.controlId, binding.text);
-            break;
-        case OptionBindKind::Number:
-            DDX_Text(pDX, binding.controlId, binding.number);
-            break;
-        case OptionBindKind::Check:
-            DDX_Check(pDX, binding.controlId, binding.number);
-            break;
-        case OptionBindKind::Choice:
-            DDX_CBIndex(pDX, binding.controlId, binding.number);
-            break;
-        case OptionBindKind::Length:
-            DDX_Text(pDX, binding.controlId, binding.length);
-            break;
+        hosts.clear();
+        GetBindingHosts(binding.controlId, hosts);
+        for (CWnd* host : hosts) {
+            if (host == pDX->m_pDlgWnd) {
+                ExchangeBinding(pDX, binding);
+            } else {
+                // A control of a mode child: the child is the dialog of this exchange.
+                CDataExchange inChild(host, pDX->m_bSaveAndValidate);
+                ExchangeBinding(&inChild, binding);
+            }
+            if (pDX->m_bSaveAndValidate)
+                break;
         }
     }
+    if (!pDX->m_bSaveAndValidate)
+        m_controlsFilled = TRUE;
 }
 
 void CPrintOptionPropPage::StoreToPageRecord() {
@@ -232,6 +348,8 @@ BOOL CPrintOptionPropPage::IsEditMode() const {
 }
 
 void CPrintOptionPropPage::RefreshControlStates() {
+    if (m_readControlsOnRefresh && m_hWnd && m_controlsFilled && !UpdateData(TRUE))
+        return;
     ddb::CPrintOption shown;
     if (m_record) {
         shown = *m_record;

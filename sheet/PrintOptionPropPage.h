@@ -26,7 +26,18 @@
 //   GetOptionChoiceIndex (page side) -> GetChoiceIndex  ConvertChoiceIndexToValue (page side) -> GetChoiceValue
 //   FindItemIndexByControl -> FindItemIndex             SetPendingFocusControl -> SetPendingFocus
 //   SetControlIcon -> SetStaticIcon                     StoreControlsToOwnRecord -> StoreToPageRecord
-//   AfterReload -> OnReloaded
+//   AfterReload -> OnReloaded                           SetSummaryDirty -> SetPendingDataFlag
+//   FormatLengthRangeMessage -> FormatRangeText         SetLengthRangeLabel -> SetRangeText
+//   GetStockDisplayName -> GetStockLabel                SelectStock -> ChooseStock
+//   IsPageHookA -> OffersStockEntry
+//   AfterColorModeChange -> CheckOptionAllowed("OT_IMGS")
+//   AfterColorModeChanged -> ApplyBuildImposition (the build-option mode's steps, then the same check)
+// of the sheet (PrintOptionPropSheet.h):
+//   CurrentColorMode -> GetColorMode / SetColorMode     GetModelTrayCodes -> GetTrayCodeList
+//   SetModelTrayFlags -> GetTrayFlag1 / GetTrayFlag2    GetCatalogTrays -> GetInstalledTrays
+//   IsOptionInstalled -> IsInstalledOption              GetInstalledFinishers -> QueryFinisherOptions
+//   GetLayoutKindChecked -> GetLayoutKindCheck          SetLayoutKindChecked -> SetLayoutKindCheck
+//   GetCatalogValueText -> GetCatalogValue              ApplyCatalogChoices -> FillChoicesFromCatalog
 // and of the multi-mode page (PropMultiModePage.h):
 //   RegisterChildTemplates -> SetModeTemplates          CreateChildDialogs -> CreateModeChildren
 //   SetModeIndex -> SetCurrentMode                      GetCurrentChild -> GetControlHost
@@ -35,7 +46,27 @@
 //   DetachChildControls, UnbindChildControls -> DetachModeControls
 //   InitChildControls, FillModeLists -> InitModeChild   ChooseModeIndex -> GetModeIndex
 //   OnModeReloaded -> OnModeShown                       IsChildReloadedOnRefresh -> IsModeCapabilityDependent
+//   GetChild -> GetModeChild                            ShowColorModeText -> UpdateModeTexts
 //   UseOwnTemplate -> SetHostWindow(1)
+//
+// A page in short:
+//     CPropMine::CPropMine() : CPrintOptionPropPage(IDD_PROP_MINE) {
+//         BindOption(IDC_MINE_COPIES, "PG_NUMBR", OptionBindKind::Number);
+//         BindOption(IDC_MINE_STORE_NONE, "SP_SPOPT", OptionBindKind::Radio, OutOfList::UnsetAsFirst);
+//         BindOption(IDC_MINE_KIND, "SP_MEMOT", m_kinds, OutOfList::First); // m_kinds: the page's code list
+//         ReadControlsBeforeRefresh();
+//     }
+//     BOOL CPropMine::OnInitDialog() { CPrintOptionPropPage::OnInitDialog(); return InitControlsFromRecord(); }
+//     void CPropMine::FillChoiceLists() {                 // fills m_kinds and the combo box beside it
+//         BuildAllowedValues_SP_MEMOT(m_kinds, GetCurrentModelType());
+//         CStringList texts;
+//         BuildChoiceList_SP_MEMOT(&texts, GetCurrentModelType());
+//         FillComboFromList(IDC_MINE_KIND, texts);
+//     }
+//     void CPropMine::LoadControlsFromRecord() {         // the base loads every binding
+//         CPrintOptionPropPage::LoadControlsFromRecord();
+//         LimitBoundEdit(m_nameEdit, 31);                 // a CPrintOptionPropEdit bound with DDX_Control
+//     }
 
 #include "optionvalues/PrinterDeviceList.h"
 #include "platform/ui/afxwin.h"
@@ -52,14 +83,27 @@ struct StockSelection;
 } // namespace ddb
 class CLumpCheckButton;
 class CForceWriteCheckBoxManager;
+class CPrintOptionPropEdit;
 
 // How a bound control shows its option's value.
 enum class OptionBindKind {
-    Text,   // an edit: the value text as it stands
-    Number, // an edit: the integer value
-    Check,  // a check box: value 1 ticks it, anything else clears it
-    Choice, // a combo box: the list index of the value (GetChoiceIndex / GetChoiceValue)
-    Length, // an edit: a stored length in hundredths of a millimetre, shown in the sheet's unit
+    Text,     // an edit: the value text as it stands
+    Number,   // an edit: the integer value
+    Check,    // a check box: value 1 ticks it, anything else clears it
+    Choice,   // a combo box: the list index of the value (GetChoiceIndex / GetChoiceValue)
+    Length,   // an edit: a stored length in hundredths of a millimetre, shown in the sheet's unit
+    Radio,    // a radio group, bound by its first button: the checked index is the value
+    CodeList, // a list box or combo box beside a code list of the page: entry i shows the code at i
+};
+
+// What a radio group or a code-list box does with a value it has no entry for, and what it stores
+// when nothing is selected (a value is "not in the list" when a code list lacks it, or, for a radio
+// group, when it is negative).
+enum class OutOfList {
+    First,        // such a value shows the first entry; no selection stores the first code (radio: 0)
+    Unselected,   // such a value selects nothing; no selection stores -1
+    UnsetAsFirst, // -1 (not specified) shows the first entry, any other such value selects nothing;
+                  // no selection stores -1
 };
 
 // One option-backed control of a page: carries key, control id and conversion for load, store and
@@ -68,10 +112,16 @@ struct OptionBinding {
     int controlId = 0;
     CString key;
     OptionBindKind kind = OptionBindKind::Text;
-    // What the control exchanges.
+    OutOfList rule = OutOfList::First;       // Radio and CodeList only
+    const std::vector<int>* codes = nullptr; // CodeList only: the page's code list, filled with its box
+    // What the control exchanges (Radio, CodeList and Choice: the index in number).
     CString text;
     int number = 0;
     double length = 0;
+
+    // Radio and CodeList: the index that shows a record value, and the value that an index stores.
+    int IndexOfValue(int value) const;
+    int ValueOfIndex(int index) const;
 };
 
 class CPrintOptionPropPage : public CPropertyPage {
@@ -80,6 +130,9 @@ public:
     explicit CPrintOptionPropPage(const hv::DialogTemplate* inMemory);
     CPrintOptionPropPage(const CPrintOptionPropPage&) = delete;
     CPrintOptionPropPage& operator=(const CPrintOptionPropPage&) = delete;
+
+    // The page's bindings, in the order they were made.
+    const std::vector<OptionBinding>& GetBindings() const { return m_bindings; }
 
     // Record binding.
     virtual void BindRecord();
@@ -95,6 +148,12 @@ public:
     // Exchanges the controls into the page and stores them; FALSE keeps the user on the page.
     virtual BOOL ValidateAndStore();
     virtual void LoadControlData();
+
+    // The usual end of a page's OnInitDialog, in one call: FillChoiceLists, LoadControlsFromRecord,
+    // the members into the controls (FALSE when a control refuses), RefreshControlStates; TRUE.
+    BOOL InitControlsFromRecord();
+    // Fills the page's lists and their code lists; called by InitControlsFromRecord. Empty in the base.
+    virtual void FillChoiceLists() {}
 
     // Page-information entry.
     void SetPageInfoEntry(const PageInfoEntry& entry) { m_entry = entry; }
@@ -277,6 +336,8 @@ public:
     virtual void ChooseStock(CWnd* window, ddb::StockSelection* selection, CString& label);
     // Loads the icon resource into the static and shows it; the system's size unless shared is set.
     virtual void SetStaticIcon(CWnd* control, UINT iconId, int shared);
+    // Whether the page's tray boxes get a trailing stock entry (code 25).
+    virtual BOOL OffersStockEntry() { return FALSE; }
 
     ~CPrintOptionPropPage() override;
     BOOL OnInitDialog() override;
@@ -296,10 +357,29 @@ protected:
     void SetLowestBoxBottom(int bottom) { m_lowestShiftedBottom = bottom; }
 
     virtual void InitPage();
-    // One line per option control; the binding drives load, store and data exchange.
-    void BindOption(int controlId, LPCTSTR key, OptionBindKind kind);
+    // One line per option control, in the constructor; the binding drives load, store and data
+    // exchange. A control inside a mode child of a multi-mode page is bound the same way: the
+    // binding exchanges with the child that holds the control. rule: Radio only (ignored otherwise).
+    void BindOption(int controlId, LPCTSTR key, OptionBindKind kind, OutOfList rule = OutOfList::First);
+    // A CodeList binding: codes is the page's own list (it must outlive the page), filled with the
+    // box's entries by FillChoiceLists; entry i of the box stands for codes[i].
+    void BindOption(int controlId, LPCTSTR key, const std::vector<int>& codes, OutOfList rule);
     OptionBinding* FindBinding(int controlId);
+    const OptionBinding* FindBinding(int controlId) const;
+    // The windows that hold a bound control: the page, or the mode children of a multi-mode page
+    // (the current one first). Loading fills every one, storing reads the first.
+    virtual void GetBindingHosts(int controlId, std::vector<CWnd*>& hosts);
     void DoDataExchange(CDataExchange* pDX) override;
+
+    // From the constructor: every refresh first reads the controls into the members (once they were
+    // filled), so that the enabled states follow what the user sees; a control that refuses its
+    // text stops the refresh.
+    void ReadControlsBeforeRefresh() { m_readControlsOnRefresh = TRUE; }
+    // Empties the combo box (in the control host) and adds the texts in order.
+    void FillComboFromList(int controlId, const CStringList& texts);
+    // Limits a bound edit to limit bytes and cuts the binding's loaded text to it (ClipToLimit);
+    // nothing before the edit has a window.
+    void LimitBoundEdit(CPrintOptionPropEdit& edit, int limit);
 
     ddb::CPrintOption* m_record = nullptr;
     ddb::CJobInfo* m_job = nullptr;
@@ -313,6 +393,8 @@ private:
     BOOL m_capabilityRefreshPending = TRUE;
     BOOL m_layoutPending = TRUE;
     BOOL m_controlsLoaded = TRUE;
+    BOOL m_readControlsOnRefresh = FALSE;
+    BOOL m_controlsFilled = FALSE; // the members went into the controls at least once
     int m_pendingData = 0;
     int m_checkReload = 0;
     int m_pendingFocus = 0;

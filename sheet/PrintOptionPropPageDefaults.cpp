@@ -33,6 +33,15 @@ int ValueOf(const ddb::CPrintOption* record, LPCTSTR key) {
     return atoi(GetJobOptionValueText(record, key));
 }
 
+// A record at its defaults whose options are the sheet's default template's.
+ddb::CPrintOption MakeDefaultRecord() {
+    ddb::CPrintOption defaults;
+    defaults.ResetToDefaults();
+    if (Sheet())
+        defaults.m_block = Sheet()->GetDefaultTemplate().m_block;
+    return defaults;
+}
+
 void SetValue(ddb::CPrintOption* record, LPCTSTR key, int value) {
     CString text;
     text.Format("%d", value);
@@ -139,8 +148,7 @@ void CPrintOptionPropPage::CheckOptionAllowed(const CString& key) {
     if (!m_record || !Sheet())
         return;
     if (!IsOptionValueAllowed(m_record, key, GetCurrentModelType(), Sheet()->GetColorMode())) {
-        ddb::CPrintOption defaults;
-        defaults.m_block = Sheet()->GetDefaultTemplate().m_block;
+        const ddb::CPrintOption defaults = MakeDefaultRecord();
         CopyOptionValue(m_record, &defaults, key);
     }
 }
@@ -179,7 +187,8 @@ void CPrintOptionPropPage::CreateDefaultButton() {
 void CPrintOptionPropPage::RestoreDefaults() {
     if (!m_record)
         return;
-    const ddb::CPrintOption defaults;
+    // The defaults are the sheet's default template, not those of a fresh record.
+    const ddb::CPrintOption defaults = MakeDefaultRecord();
     const ddb::CPrintOption backup = *m_record;
     *m_record = defaults;
     LoadControlsFromRecord();

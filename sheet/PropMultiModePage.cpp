@@ -88,6 +88,19 @@ CWnd* CPropMultiModePage::GetModeDlgItem(int controlId) {
     return child && ::GetDlgItem(child->m_hWnd, controlId) ? child->GetDlgItem(controlId) : nullptr;
 }
 
+void CPropMultiModePage::GetBindingHosts(int controlId, std::vector<CWnd*>& hosts) {
+    if (IsSingleTemplate()) {
+        CPrintOptionPropPage::GetBindingHosts(controlId, hosts);
+        return;
+    }
+    CMultiModeDialog* current = CurrentChild();
+    if (current && current->m_hWnd && ::GetDlgItem(current->m_hWnd, controlId))
+        hosts.push_back(current);
+    for (const auto& child : m_children)
+        if (child.get() != current && child->m_hWnd && ::GetDlgItem(child->m_hWnd, controlId))
+            hosts.push_back(child.get());
+}
+
 CWnd* CPropMultiModePage::GetControlOwner(int controlId) {
     CMultiModeDialog* child = CurrentChild();
     if (!IsSingleTemplate() && child && ::GetDlgItem(child->m_hWnd, controlId))

@@ -51,7 +51,13 @@ public:
     CWnd* GetControlHost() override { return GetModeChild(m_currentMode); }
     CWnd* GetOptionControl(int controlId) override { return GetModeDlgItem(controlId); }
     CWnd* GetControlOwner(int controlId) override;
-    void StoreControlsToRecord(ddb::CPrintOption*) override {}
+    // The bindings (the base's store); a page adds what is its own.
+    void StoreControlsToRecord(ddb::CPrintOption* record) override {
+        CPrintOptionPropPage::StoreControlsToRecord(record);
+    }
+    // The children that hold the control, the current one first; the page itself in the
+    // single-template state.
+    void GetBindingHosts(int controlId, std::vector<CWnd*>& hosts) override;
     void RefreshControlStates() override;
     void LoadControlData() override;
     // Reloads the current child when its mode depends on the printer capabilities; a pending model
@@ -73,7 +79,8 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
-    void DoDataExchange(CDataExchange*) override {}
+    // The bindings only, each with the child that holds its control; a page exchanges the rest.
+    void DoDataExchange(CDataExchange* pDX) override { CPrintOptionPropPage::DoDataExchange(pDX); }
     BOOL IsSingleTemplate() const { return GetHostWindow() != 0; }
 
 private:

@@ -1,12 +1,8 @@
 #include "pages/job/PropGraphics.h"
 
-#include "helpers/ChoiceListHelpers.h"
-#include "optionmodel/OptionValueText.h"
 #include "optionvalues/ChoiceLists.h"
 #include "optionvalues/ValueDomains.h"
 #include "resources/VarnexPages_Graphics.h"
-
-#include <cstdlib>
 
 using namespace varnex;
 
@@ -14,6 +10,8 @@ namespace {
 
 // The record field holds 31 bytes and the terminator.
 constexpr int kTitleLimit = 31;
+// The title kind that prints the typed text.
+constexpr int kTypedTitle = 2;
 
 } // namespace
 
@@ -24,70 +22,42 @@ ON_BN_CLICKED(IDC_GRAPHICS_TITLE_TEXT, &CPropGraphics::OnTitleKindClicked)
 END_MESSAGE_MAP()
 
 CPropGraphics::CPropGraphics() : CPrintOptionPropPage(IDD_PROP_GRAPHICS) {
+    BindOption(IDC_GRAPHICS_TITLE_NONE, "GR_PTITL", OptionBindKind::Radio, OutOfList::UnsetAsFirst);
     BindOption(IDC_GRAPHICS_TITLE_EDIT, "GR_TITLE", OptionBindKind::Text);
+    BindOption(IDC_GRAPHICS_DIRECTION, "GR_DIRCT", m_directionCodes, OutOfList::First);
+    ReadControlsBeforeRefresh();
 }
 
 void CPropGraphics::DoDataExchange(CDataExchange* pDX) {
-    DDX_Control(pDX, IDC_GRAPHICS_TITLE_NONE, m_radioNone);
-    DDX_Control(pDX, IDC_GRAPHICS_TITLE_FILE_NAME, m_radioFileName);
-    DDX_Control(pDX, IDC_GRAPHICS_TITLE_TEXT, m_radioText);
     DDX_Control(pDX, IDC_GRAPHICS_TITLE_EDIT, m_titleEdit);
-    DDX_Control(pDX, IDC_GRAPHICS_DIRECTION, m_directionCombo);
     CPrintOptionPropPage::DoDataExchange(pDX);
-    DDX_Radio(pDX, IDC_GRAPHICS_TITLE_NONE, m_nTitleKind);
-    DDX_CBIndex(pDX, IDC_GRAPHICS_DIRECTION, m_nDirectionIndex);
 }
 
 BOOL CPropGraphics::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
+    return InitControlsFromRecord();
+}
+
+void CPropGraphics::FillChoiceLists() {
     FillDirectionCombo();
-    LoadControlsFromRecord();
-    if (!UpdateData(FALSE))
-        return FALSE;
-    RefreshControlStates();
-    return TRUE;
 }
 
 void CPropGraphics::FillDirectionCombo() {
+    m_directionCodes.clear();
+    BuildAllowedValues_GR_DIRCT(m_directionCodes, GetCurrentModelType());
     CStringList labels;
     BuildChoiceList_GR_DIRCT(&labels, GetCurrentModelType());
-    for (POSITION pos = labels.GetHeadPosition(); pos;)
-        m_directionCombo.AddString(labels.GetNext(pos));
+    FillComboFromList(IDC_GRAPHICS_DIRECTION, labels);
 }
 
-int CPropGraphics::DirectionIndexFromValue(int value) const {
-    CodeList codes;
-    BuildAllowedValues_GR_DIRCT(codes, GetCurrentModelType());
-    return IndexFromValue(codes, value);
-}
-
-int CPropGraphics::DirectionValueFromIndex(int index) const {
-    CodeList codes;
-    BuildAllowedValues_GR_DIRCT(codes, GetCurrentModelType());
-    return ValueFromIndex(codes, index);
+int CPropGraphics::GetTitleKind() const {
+    const OptionBinding* kind = FindBinding(IDC_GRAPHICS_TITLE_NONE);
+    return kind ? kind->number : -1;
 }
 
 void CPropGraphics::LoadControlsFromRecord() {
     CPrintOptionPropPage::LoadControlsFromRecord();
-    LoadTitleMode();
-    LoadTitleText();
-    if (m_record)
-        m_nDirectionIndex = DirectionIndexFromValue(atoi(GetJobOptionValueText(m_record, "GR_DIRCT")));
-}
-
-void CPropGraphics::LoadTitleMode() {
-    if (!m_record)
-        return;
-    m_nTitleKind = atoi(GetJobOptionValueText(m_record, "GR_PTITL"));
-    if (m_nTitleKind == -1)
-        m_nTitleKind = 0;
-}
-
-void CPropGraphics::LoadTitleText() {
-    if (!m_titleEdit.m_hWnd)
-        return;
-    m_titleEdit.LimitText(kTitleLimit);
-    m_titleEdit.ClipToLimit(FindBinding(IDC_GRAPHICS_TITLE_EDIT)->text);
+    LimitBoundEdit(m_titleEdit, kTitleLimit);
 }
 
 BOOL CPropGraphics::Validate() {
@@ -95,29 +65,13 @@ BOOL CPropGraphics::Validate() {
 }
 
 BOOL CPropGraphics::CheckTitleText() {
-    if (!m_titleEdit.m_hWnd || !m_titleEdit.IsWindowEnabled() || m_nTitleKind != 2 ||
+    if (!m_titleEdit.m_hWnd || !m_titleEdit.IsWindowEnabled() || GetTitleKind() != kTypedTitle ||
         !FindBinding(IDC_GRAPHICS_TITLE_EDIT)->text.IsEmpty())
         return TRUE;
     ::AfxMessageBox(IDS_GRAPHICS_ENTER_TITLE, MB_ICONSTOP);
     SetPendingFocusId(IDC_GRAPHICS_TITLE_EDIT);
     m_titleEdit.SetFocus();
     return FALSE;
-}
-
-void CPropGraphics::StoreControlsToRecord(ddb::CPrintOption* record) {
-    if (!record)
-        return;
-    CPrintOptionPropPage::StoreControlsToRecord(record);
-    CString text;
-    text.Format("%d", DirectionValueFromIndex(m_nDirectionIndex));
-    SetOptionValueText(record, text, "GR_DIRCT", 1);
-    text.Format("%d", m_nTitleKind);
-    SetOptionValueText(record, text, "GR_PTITL", 1);
-}
-
-void CPropGraphics::RefreshControlStates() {
-    if (UpdateData(TRUE))
-        CPrintOptionPropPage::RefreshControlStates();
 }
 
 void CPropGraphics::OnTitleKindClicked() {

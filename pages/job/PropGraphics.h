@@ -5,27 +5,23 @@
 #include "controls/OptionEdits.h"
 #include "sheet/PrintOptionPropPage.h"
 
+#include <vector>
+
 class CPropGraphics : public CPrintOptionPropPage {
 public:
     CPropGraphics();
 
     BOOL OnInitDialog() override;
+    // The bound values, the title cut to its field.
     void LoadControlsFromRecord() override;
     BOOL Validate() override;
-    void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void RefreshControlStates() override;
+    void FillChoiceLists() override;
 
     // The title kind shown by the radio buttons: 0 none, 1 file name, 2 typed text; -1 none ticked.
-    int GetTitleKind() const { return m_nTitleKind; }
-
-    // Between a position of the direction list and a GR_DIRCT code: a position outside the list
-    // gives the first code (automatic), a code not in the list the first position.
-    int DirectionIndexFromValue(int value) const;
-    int DirectionValueFromIndex(int index) const;
+    int GetTitleKind() const;
 
 protected:
-    virtual void LoadTitleMode();
-    virtual void LoadTitleText();
+    // A direction not in the list shows the first entry (automatic); no entry stores its code.
     virtual void FillDirectionCombo();
     virtual BOOL CheckTitleText();
 
@@ -34,11 +30,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CButton m_radioNone;
-    CButton m_radioFileName;
-    CButton m_radioText;
     CPrintOptionPropEdit m_titleEdit;
-    int m_nTitleKind = 0;
-    CComboBox m_directionCombo;
-    int m_nDirectionIndex = 0;
+    std::vector<int> m_directionCodes;
 };

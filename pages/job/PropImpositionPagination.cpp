@@ -20,13 +20,6 @@ bool IsForceWriteBoxMode(int mode) {
     return mode == 3 || mode == 11;
 }
 
-// A bulk-edit box stands beside a control at the control's id + 200; where there is none the
-// control is edited as it stands.
-bool IsBulkEditBoxTicked(CWnd& page, int controlId) {
-    const HWND box = ::GetDlgItem(page.m_hWnd, controlId + 200);
-    return !box || (::IsWindowVisible(box) && ::SendMessage(box, BM_GETCHECK, 0, 0) == BST_CHECKED);
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CPropImpositionPagination, CPrintOptionPropPage)
@@ -35,22 +28,19 @@ END_MESSAGE_MAP()
 
 CPropImpositionPagination::CPropImpositionPagination() : CPrintOptionPropPage(IDD_PROP_IMPOSITION_PAGINATION) {
     BindOption(IDC_IMPO_PAGINATION_CHECK, "OUT_IMPG", OptionBindKind::Check);
+    // A value outside the list (-1, or above 99) selects nothing, and no selection stores -1.
+    BindOption(IDC_IMPO_PAGINATION_FILE, "OUT_IMPGS", m_fileCodes, OutOfList::Unselected);
+    ReadControlsBeforeRefresh();
 }
 
 void CPropImpositionPagination::DoDataExchange(CDataExchange* pDX) {
-    CPrintOptionPropPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_IMPO_PAGINATION_FILE, m_fileCombo);
-    DDX_CBIndex(pDX, IDC_IMPO_PAGINATION_FILE, m_nSelectedFile);
+    CPrintOptionPropPage::DoDataExchange(pDX);
 }
 
 BOOL CPropImpositionPagination::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
-    FillPageNumberTemplateCombo();
-    LoadControlsFromRecord();
-    if (!UpdateData(FALSE))
-        return FALSE;
-    RefreshControlStates();
-    return TRUE;
+    return InitControlsFromRecord();
 }
 
 BOOL CPropImpositionPagination::OnSetActive() {
@@ -61,43 +51,30 @@ BOOL CPropImpositionPagination::OnSetActive() {
     return answer;
 }
 
+void CPropImpositionPagination::FillChoiceLists() {
+    FillPageNumberTemplateCombo();
+}
+
 void CPropImpositionPagination::FillPageNumberTemplateCombo() {
-    m_fileCombo.ResetContent();
-    ValueList values;
-    BuildAllowedValues_OUT_PGST(values, GetCurrentModelType());
-    for (int value : values)
-        m_fileCombo.AddString(GetValueLabel_OUT_PGST(value, GetCurrentModelType()));
+    m_fileCodes.clear();
+    BuildAllowedValues_OUT_PGST(m_fileCodes, GetCurrentModelType());
+    CStringList labels;
+    for (int value : m_fileCodes)
+        labels.AddTail(GetValueLabel_OUT_PGST(value, GetCurrentModelType()));
+    FillComboFromList(IDC_IMPO_PAGINATION_FILE, labels);
 }
 
-void CPropImpositionPagination::LoadControlsFromRecord() {
-    if (!m_record)
-        return;
-    // The entry's position is the value; a value outside the list selects nothing.
-    m_nSelectedFile = atoi(GetJobOptionValueText(m_record, "OUT_IMPGS"));
-    LoadPageNumberCheck();
-}
-
-void CPropImpositionPagination::LoadPageNumberCheck() {
-    CPrintOptionPropPage::LoadControlsFromRecord();
-}
-
-void CPropImpositionPagination::StoreControlsToRecord(ddb::CPrintOption* record) {
-    if (!record)
-        return;
-    CPrintOptionPropPage::StoreControlsToRecord(record);
-    CString file;
-    file.Format("%d", m_nSelectedFile);
-    SetOptionValueText(record, file, "OUT_IMPGS", 1);
+int CPropImpositionPagination::GetSelectedFile() const {
+    const OptionBinding* file = FindBinding(IDC_IMPO_PAGINATION_FILE);
+    return file ? file->number : -1;
 }
 
 void CPropImpositionPagination::RefreshControlStates() {
-    if (!UpdateData(TRUE))
-        return;
     CPrintOptionPropPage::RefreshControlStates();
     CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
     if (!sheet || IsForceWriteBoxMode(sheet->GetSheetMode()))
         return;
-    if (!IsBulkEditBoxTicked(*this, IDC_IMPO_PAGINATION_CHECK))
+    if (!IsBulkEditTicked(IDC_IMPO_PAGINATION_CHECK))
         return;
     if (sheet->GetReadOnly())
         return;

@@ -4,23 +4,23 @@
 
 #include "sheet/PrintOptionPropPage.h"
 
+#include <vector>
+
 class CPropImpositionPagination : public CPrintOptionPropPage {
 public:
     CPropImpositionPagination();
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
-    void LoadControlsFromRecord() override;
-    void StoreControlsToRecord(ddb::CPrintOption* record) override;
+    void FillChoiceLists() override;
     void RefreshControlStates() override;
     void RefreshFromCapabilities() override;
 
     // The settings-file position shown (the value itself); -1 when no entry is selected.
-    int GetSelectedFile() const { return m_nSelectedFile; }
+    int GetSelectedFile() const;
 
 protected:
     virtual void FillPageNumberTemplateCombo();
-    virtual void LoadPageNumberCheck();
 
     void DoDataExchange(CDataExchange* pDX) override;
     void OnClickedPageNumbers();
@@ -31,5 +31,6 @@ private:
     void EnableItemsByShownValues();
 
     CComboBox m_fileCombo;
-    int m_nSelectedFile = -1;
+    // The OUT_IMPGS values of the entries: an entry's position is its value.
+    std::vector<int> m_fileCodes;
 };

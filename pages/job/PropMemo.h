@@ -13,22 +13,16 @@ public:
     CPropMemo();
 
     BOOL OnInitDialog() override;
+    // The bound values, the comment cut to its field.
     void LoadControlsFromRecord() override;
     BOOL Validate() override;
-    void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void RefreshControlStates() override;
+    void FillChoiceLists() override;
 
+    // A kind or colour not in its list shows the first entry; no entry stores the first value.
     virtual void FillMemoKindCombo();
     virtual void FillTextColourCombo();
-    virtual void LoadMemoComment();
     // A comment memo needs its text; FALSE (with the message shown) keeps the user on the page.
     virtual BOOL CheckMemoComment();
-    // Between list positions and values: a position outside the list gives the first value, a value
-    // not in the list the first position.
-    virtual int TextColourValueFromIndex(int index) const;
-    virtual int TextColourIndexFromValue(int value) const;
-    virtual int MemoKindValueFromIndex(int index) const;
-    virtual int MemoKindIndexFromValue(int value) const;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -37,8 +31,6 @@ protected:
 
 private:
     CPrintOptionPropEdit m_editComment;
-    int m_nMemoKindIndex = -1;
-    int m_nTextColourIndex = -1;
     std::vector<int> m_memoKinds;
     std::vector<int> m_textColours;
 };

@@ -28,66 +28,44 @@ ON_CBN_SELCHANGE(IDC_SPOOL_DUPLEX, &CPropSpool::OnSelChangeDuplex)
 END_MESSAGE_MAP()
 
 CPropSpool::CPropSpool() : CPrintOptionPropPage(IDD_PROP_SPOOL) {
+    BindOption(IDC_SPOOL_DONT_STORE, "SP_SPOPT", OptionBindKind::Radio, OutOfList::UnsetAsFirst);
     BindOption(IDC_SPOOL_STORE_RIPPED, "SP_SPRIP", OptionBindKind::Check);
     BindOption(IDC_SPOOL_RIP_AFTER_RECEIVE, "SP_RCVCS", OptionBindKind::Check);
     BindOption(IDC_SPOOL_ROTATE_180, "OUT_R180", OptionBindKind::Check);
     BindOption(IDC_SPOOL_MIRROR, "OUT_MIRRIMG", OptionBindKind::Check);
-}
-
-void CPropSpool::DoDataExchange(CDataExchange* pDX) {
-    CPrintOptionPropPage::DoDataExchange(pDX);
-    DDX_Radio(pDX, IDC_SPOOL_DONT_STORE, m_nSpoolOption);
-    DDX_CBIndex(pDX, IDC_SPOOL_DUPLEX, m_nDuplexIndex);
+    BindOption(IDC_SPOOL_DUPLEX, "OUT_BOTH", m_duplexCodes, OutOfList::Unselected);
+    ReadControlsBeforeRefresh();
 }
 
 BOOL CPropSpool::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
-    FillDuplexList();
-    LoadControlsFromRecord();
-    return UpdateData(FALSE);
+    return InitControlsFromRecord();
 }
 
+void CPropSpool::FillChoiceLists() {
+    FillDuplexList();
+}
+
+// The two entries of duplex with the same or the opposite top are offered only to a record that
+// asks for one of them when the page is first shown.
 void CPropSpool::FillDuplexList() {
     const int duplex = RecordNumber(m_record, "OUT_BOTH");
     CStringList texts;
     BuildChoiceList_OUT_BOTH(&texts, duplex == 3 || duplex == 4 ? 1 : 0, 0);
-    CComboBox* box = static_cast<CComboBox*>(GetDlgItem(IDC_SPOOL_DUPLEX));
-    if (!box)
-        return;
-    box->ResetContent();
-    for (POSITION pos = texts.GetHeadPosition(); pos != nullptr;)
-        box->AddString(texts.GetNext(pos));
+    m_duplexCodes.clear();
+    for (int code = 0; code < int(texts.GetCount()); ++code)
+        m_duplexCodes.push_back(code);
+    FillComboFromList(IDC_SPOOL_DUPLEX, texts);
 }
 
-void CPropSpool::LoadSpoolOption() {
-    m_nSpoolOption = RecordNumber(m_record, "SP_SPOPT");
-    if (m_nSpoolOption == -1)
-        m_nSpoolOption = 0;
+int CPropSpool::GetDuplexIndex() const {
+    const OptionBinding* duplex = FindBinding(IDC_SPOOL_DUPLEX);
+    return duplex ? duplex->number : -1;
 }
 
 void CPropSpool::LoadControlsFromRecord() {
     CPrintOptionPropPage::LoadControlsFromRecord();
-    if (!m_record)
-        return;
-    LoadSpoolOption();
-    m_nDuplexIndex = m_nPrevDuplexIndex = RecordNumber(m_record, "OUT_BOTH");
-}
-
-void CPropSpool::StoreControlsToRecord(ddb::CPrintOption* record) {
-    CPrintOptionPropPage::StoreControlsToRecord(record);
-    if (!record)
-        return;
-    CString text;
-    text.Format("%d", m_nSpoolOption);
-    SetOptionValueText(record, text, "SP_SPOPT", 1);
-    text.Format("%d", m_nDuplexIndex);
-    SetOptionValueText(record, text, "OUT_BOTH", 1);
-}
-
-void CPropSpool::RefreshControlStates() {
-    if (m_hWnd && !UpdateData(TRUE))
-        return;
-    CPrintOptionPropPage::RefreshControlStates();
+    m_nPrevDuplexIndex = GetDuplexIndex();
 }
 
 BOOL CPropSpool::Validate() {
@@ -100,7 +78,7 @@ BOOL CPropSpool::CheckDuplexPaperSides() {
 
 void CPropSpool::RestoreDuplex() {
     SetPendingFocusId(IDC_SPOOL_DUPLEX);
-    m_nDuplexIndex = m_nPrevDuplexIndex;
+    FindBinding(IDC_SPOOL_DUPLEX)->number = m_nPrevDuplexIndex;
     UpdateData(FALSE);
 }
 
@@ -165,7 +143,7 @@ void CPropSpool::OnClickedStoreOnlyRadio() {
 }
 
 void CPropSpool::OnSelChangeDuplex() {
-    m_nPrevDuplexIndex = m_nDuplexIndex;
+    m_nPrevDuplexIndex = GetDuplexIndex();
     if (CheckDuplexPaperConflict(FALSE))
         CheckDuplexPaperConflict(TRUE);
 }

@@ -5,6 +5,8 @@
 
 #include "sheet/PrintOptionPropPage.h"
 
+#include <vector>
+
 class CPropSpool : public CPrintOptionPropPage {
 public:
     CPropSpool();
@@ -12,10 +14,8 @@ public:
     BOOL OnInitDialog() override;
     void LoadControlsFromRecord() override;
     BOOL Validate() override;
-    void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void RefreshControlStates() override;
+    void FillChoiceLists() override;
 
-    virtual void LoadSpoolOption();
     virtual void FillDuplexList();
     // Enables or disables the three spool-option radios; where the sheet shows force-write boxes the
     // group's box is shown or hidden with them.
@@ -24,11 +24,11 @@ public:
     // puts the previous duplex entry back and answers FALSE.
     virtual BOOL CheckDuplexPaperConflict(BOOL backSide);
 
-    int GetDuplexIndex() const { return m_nDuplexIndex; }
+    // The duplex entry shown (its position is the OUT_BOTH value); -1 when none is selected.
+    int GetDuplexIndex() const;
     int GetPreviousDuplexIndex() const { return m_nPrevDuplexIndex; }
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     void OnClickedStoreRadio();
     void OnClickedStoreOnlyRadio();
     void OnSelChangeDuplex();
@@ -39,7 +39,7 @@ private:
     // After a refused conflict: the previous entry comes back and the combo box takes the focus.
     void RestoreDuplex();
 
-    int m_nSpoolOption = 0;
-    int m_nDuplexIndex = -1;
+    // The OUT_BOTH codes of the duplex entries: the entry's position is its code.
+    std::vector<int> m_duplexCodes;
     int m_nPrevDuplexIndex = -1;
 };

@@ -24,6 +24,7 @@ CPropUserInfo2::CPropUserInfo2() : CPrintOptionPropPage(IDD_PROP_USERINFO2) {
     BindOption(IDC_USERINFO2_COMMENT, "USR_COMT", OptionBindKind::Text);
     BindOption(IDC_USERINFO2_COVER, "BS_PRINT", OptionBindKind::Check);
     BindOption(IDC_USERINFO2_COVER_TEXT, "BS_COMMENT", OptionBindKind::Text);
+    ReadControlsBeforeRefresh();
     m_editAccount.m_pfnCharTest = &RejectDoubleByteChar;
 }
 
@@ -37,10 +38,8 @@ void CPropUserInfo2::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CPropUserInfo2::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
-    LoadControlsFromRecord();
-    if (!UpdateData(FALSE))
+    if (!InitControlsFromRecord())
         return FALSE;
-    RefreshControlStates();
     const int mode = g_pPrintOptionSheet ? g_pPrintOptionSheet->GetSheetMode() : 0;
     if (mode == 0 || mode == 1) {
         for (CEdit* edit : {static_cast<CEdit*>(&m_editUserName), static_cast<CEdit*>(&m_editAccount)}) {
@@ -53,42 +52,12 @@ BOOL CPropUserInfo2::OnInitDialog() {
     return TRUE;
 }
 
-void CPropUserInfo2::LimitAndClip(CPrintOptionPropEdit& edit, int controlId, int limit) {
-    OptionBinding* binding = FindBinding(controlId);
-    if (!binding || !edit.m_hWnd)
-        return;
-    edit.SetLimitText(UINT(limit));
-    edit.ClipToLimit(binding->text);
-}
-
-void CPropUserInfo2::LoadUserName() {
-    LimitAndClip(m_editUserName, IDC_USERINFO2_NAME, kNameLimit);
-}
-
-void CPropUserInfo2::LoadAccountName() {
-    LimitAndClip(m_editAccount, IDC_USERINFO2_ACCOUNT, kNameLimit);
-}
-
-void CPropUserInfo2::LoadComment() {
-    LimitAndClip(m_editComment, IDC_USERINFO2_COMMENT, kCommentLimit);
-}
-
-void CPropUserInfo2::LoadCoverText() {
-    LimitAndClip(m_editCoverText, IDC_USERINFO2_COVER_TEXT, kCoverTextLimit);
-}
-
 void CPropUserInfo2::LoadControlsFromRecord() {
     CPrintOptionPropPage::LoadControlsFromRecord();
-    LoadUserName();
-    LoadAccountName();
-    LoadComment();
-    LoadCoverText();
-}
-
-void CPropUserInfo2::RefreshControlStates() {
-    if (m_hWnd && !UpdateData(TRUE))
-        return;
-    CPrintOptionPropPage::RefreshControlStates();
+    LimitBoundEdit(m_editUserName, kNameLimit);
+    LimitBoundEdit(m_editAccount, kNameLimit);
+    LimitBoundEdit(m_editComment, kCommentLimit);
+    LimitBoundEdit(m_editCoverText, kCoverTextLimit);
 }
 
 void CPropUserInfo2::OnClickedCover() {

@@ -11,13 +11,8 @@ public:
     CPropUserInfo2();
 
     BOOL OnInitDialog() override;
+    // The bound texts, each cut to its field.
     void LoadControlsFromRecord() override;
-    void RefreshControlStates() override;
-
-    virtual void LoadUserName();
-    virtual void LoadAccountName();
-    virtual void LoadComment();
-    virtual void LoadCoverText();
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -25,9 +20,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Limits the edit to its field and cuts the loaded text to that limit.
-    void LimitAndClip(CPrintOptionPropEdit& edit, int controlId, int limit);
-
     CPrintOptionPropEdit m_editUserName;
     CCharacterEdit m_editAccount;
     CPrintOptionPropEdit m_editComment;

@@ -83,7 +83,58 @@ public:
     int detached = 0;
 };
 
+// The two-mode page with a binding in each child.
+class CBoundTwoModePage : public CTwoModePage {
+public:
+    CBoundTwoModePage() {
+        BindOption(kFirstEdit, "PG_RTEXT", OptionBindKind::Text);
+        BindOption(kSecondCheck, "OUT_PAGI", OptionBindKind::Check);
+    }
+};
+
 class MultiModePageTest : public PageTest {};
+
+// A binding reaches its control inside a mode child: the current child shows and stores the user's
+// choice, the hidden child's control is loaded too and gives its value back unchanged.
+TEST_F(MultiModePageTest, BindingsExchangeWithTheChildThatHoldsTheControl) {
+    UsePage<CBoundTwoModePage>(SheetPageSlot::ColorDetail, {Item(kFirstEdit), Item(kSecondCheck)});
+    struct Case {
+        const char* copies; // 1: the edit's mode, 3: the check box's mode
+        const char* typed;  // into the edit, when it shows
+        int tick;           // the check box, when it shows
+        const char* text;   // PG_RTEXT stored
+        const char* pagi;   // OUT_PAGI stored
+    };
+    const Case cases[] = {{"1", "typed", -1, "typed", "1"}, {"3", nullptr, 0, "kept", "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.copies);
+        SetValue("PG_NUMBR", c.copies);
+        SetValue("PG_RTEXT", "kept");
+        SetValue("OUT_PAGI", "1");
+        auto sheet = MakeSheet();
+        sheet->SetStartPage(PageId());
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            auto* page = PageOf<CBoundTwoModePage>(*sheet);
+            ASSERT_NE(page, nullptr);
+            page->SendMessage(WM_OPTPAGE_RELOAD); // shows the mode the record asks for
+            CString hiddenText;
+            page->GetModeChild(0)->GetDlgItem(kFirstEdit)->GetWindowText(hiddenText);
+            EXPECT_EQ(hiddenText, "kept");
+            EXPECT_EQ(::SendMessage(page->GetModeChild(1)->GetDlgItem(kSecondCheck)->m_hWnd, BM_GETCHECK, 0, 0),
+                      BST_CHECKED);
+            if (c.typed)
+                w.SetText(kFirstEdit, c.typed);
+            if (c.tick >= 0)
+                w.SetCheck(kSecondCheck, c.tick);
+            w.Click(IDOK);
+        });
+        EXPECT_EQ(sheet->DoModal(), IDOK);
+        EXPECT_EQ(Value("PG_RTEXT"), c.text);
+        EXPECT_EQ(Value("OUT_PAGI"), c.pagi);
+        DeletePageInfoTable();
+        hv::ui::ResetWindowTableForTesting();
+    }
+}
 
 TEST_F(MultiModePageTest, ShowsOnlyTheCurrentModesChildAndSwitchesOnReload) {
     UsePage<CTwoModePage>(SheetPageSlot::ColorDetail, {Item(kFirstEdit), Item(kSecondCheck)});

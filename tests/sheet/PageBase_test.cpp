@@ -43,6 +43,112 @@ TEST_F(PageBaseTest, BindingsRoundTripEveryControlKind) {
     EXPECT_EQ(Value("OUT_PPSW"), "325");
 }
 
+// A radio group (checked index = value) and a box beside a code list (index <-> code): what a record
+// value shows and what comes back when the user touches nothing.
+struct ListCase {
+    const char* spopt;     // SP_SPOPT: radio group, -1 shows the first
+    int checked;           // the radio shown checked; -1 none
+    const char* impgs;     // OUT_IMPGS: codes 10, 20, 30, no selection stored as -1
+    int selected;          // the entry shown; -1 none
+    const char* spoptBack; // stored on OK
+    const char* impgsBack;
+};
+
+TEST_F(PageBaseTest, RadioGroupAndCodeListShowAndStoreTheRecord) {
+    const ListCase cases[] = {
+        {"1", 1, "20", 1, "1", "20"},    // in the list
+        {"0", 0, "30", 2, "0", "30"},    // first radio, last entry
+        {"-1", 0, "-1", -1, "0", "-1"},  // not specified: the first radio; no entry, stored as -1
+        {"7", -1, "25", -1, "-1", "-1"}, // outside: nothing shown, -1 stored
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(std::string(c.spopt) + " " + c.impgs);
+        SetValue("PG_NUMBR", "1");
+        SetValue("SP_SPOPT", c.spopt);
+        SetValue("OUT_IMPGS", c.impgs);
+        auto sheet = MakeSheet();
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            const int radios[] = {kStoreNone, kStoreAfterPrint, kStoreOnly};
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(w.Check(radios[i]), i == c.checked ? 1 : 0) << i;
+            EXPECT_EQ(::SendMessage(w.Item(kFile), CB_GETCOUNT, 0, 0), 3);
+            EXPECT_EQ(::SendMessage(w.Item(kFile), CB_GETCURSEL, 0, 0), c.selected);
+            w.Click(IDOK);
+        });
+        EXPECT_EQ(sheet->DoModal(), IDOK);
+        EXPECT_EQ(Value("SP_SPOPT"), c.spoptBack);
+        EXPECT_EQ(Value("OUT_IMPGS"), c.impgsBack);
+        DeletePageInfoTable();
+        hv::ui::ResetWindowTableForTesting();
+    }
+}
+
+TEST_F(PageBaseTest, RadioGroupAndCodeListStoreTheUsersChoice) {
+    SetValue("PG_NUMBR", "1");
+    SetValue("SP_SPOPT", "0");
+    SetValue("OUT_IMPGS", "-1");
+    auto sheet = MakeSheet();
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        w.Click(kStoreOnly);
+        w.Select(kFile, 0);
+        w.Click(IDOK);
+    });
+    EXPECT_EQ(sheet->DoModal(), IDOK);
+    EXPECT_EQ(Value("SP_SPOPT"), "2");
+    EXPECT_EQ(Value("OUT_IMPGS"), "10");
+}
+
+// The rules of a value outside the list, for both kinds, without a window.
+TEST(OptionBindingRules, IndexOfValueAndValueOfIndex) {
+    static const std::vector<int> codes = {10, 20, 30};
+    static const std::vector<int> none;
+    struct Case {
+        OptionBindKind kind;
+        OutOfList rule;
+        const std::vector<int>* codes;
+        int value, index;   // the record value and the index it shows
+        int chosen, stored; // an index and the value it stores
+    };
+    const Case cases[] = {
+        {OptionBindKind::CodeList, OutOfList::First, &codes, 20, 1, 2, 30},
+        {OptionBindKind::CodeList, OutOfList::First, &codes, 25, 0, -1, 10},
+        {OptionBindKind::CodeList, OutOfList::First, &codes, -1, 0, 3, 10},
+        {OptionBindKind::CodeList, OutOfList::First, &none, 5, 0, 0, 0},
+        {OptionBindKind::CodeList, OutOfList::Unselected, &codes, 25, -1, -1, -1},
+        {OptionBindKind::CodeList, OutOfList::Unselected, &codes, -1, -1, 0, 10},
+        {OptionBindKind::CodeList, OutOfList::UnsetAsFirst, &codes, -1, 0, -1, -1},
+        {OptionBindKind::CodeList, OutOfList::UnsetAsFirst, &codes, 25, -1, 3, -1},
+        {OptionBindKind::Radio, OutOfList::First, nullptr, -1, 0, -1, 0},
+        {OptionBindKind::Radio, OutOfList::First, nullptr, 2, 2, 2, 2},
+        {OptionBindKind::Radio, OutOfList::Unselected, nullptr, -1, -1, -1, -1},
+        {OptionBindKind::Radio, OutOfList::UnsetAsFirst, nullptr, -1, 0, -1, -1},
+        {OptionBindKind::Radio, OutOfList::UnsetAsFirst, nullptr, -3, -1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        OptionBinding binding;
+        binding.kind = c.kind;
+        binding.rule = c.rule;
+        binding.codes = c.codes;
+        SCOPED_TRACE(std::to_string(int(c.kind)) + "/" + std::to_string(int(c.rule)) + "/" + std::to_string(c.value));
+        EXPECT_EQ(binding.IndexOfValue(c.value), c.index);
+        EXPECT_EQ(binding.ValueOfIndex(c.chosen), c.stored);
+    }
+}
+
+// A bound edit limited to its field shows and stores the loaded text cut to the limit.
+TEST_F(PageBaseTest, LimitedEditCutsTheLoadedText) {
+    SetValue("PG_NUMBR", "1");
+    SetValue("PG_RTEXT", "0123456789ABCDEF");
+    auto sheet = MakeSheet();
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        EXPECT_EQ(w.TextUtf8(kTitle), "0123456789");
+        EXPECT_EQ(::SendMessage(w.Item(kTitle), EM_GETLIMITTEXT, 0, 0), kTitleLimit);
+        w.Click(IDOK);
+    });
+    EXPECT_EQ(sheet->DoModal(), IDOK);
+    EXPECT_EQ(Value("PG_RTEXT"), "0123456789");
+}
+
 // A refused page keeps the user on it with the input still shown, and names the control at fault.
 TEST_F(PageBaseTest, RefusedLeaveKeepsThePageAndItsInput) {
     SetValue("PG_NUMBR", "2");
@@ -83,7 +189,6 @@ TEST_F(PageBaseTest, ItemsDriveEnabledAndShownStates) {
         EXPECT_FALSE(::IsWindowEnabled(w.Item(kFixed)));
         EXPECT_FALSE(page->IsLayoutPending());
         w.SetCheck(kPagination, 1);
-        page->UpdateData(TRUE);
         page->RefreshControlStates();
         EXPECT_TRUE(::IsWindowEnabled(w.Item(kStartNumber))) << "judged on the ticked box, before any store";
         EXPECT_FALSE(::IsWindowEnabled(w.Item(kFixed)));

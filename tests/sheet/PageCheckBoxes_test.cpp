@@ -345,9 +345,14 @@ TEST_F(RipTypeTest, ConfirmRipTypeAsksStepByStep) {
 // The default button of the template mode gives the page's own options their defaults and leaves
 // every other option and the job extension alone.
 TEST_F(RipTypeTest, DefaultButtonRestoresOnlyThePagesOptions) {
-    const ddb::CPrintOption fresh;
+    // Symptom once: the button showed a fresh record's values, not the sheet's default template's.
+    SetOptionValueText(&defaults, cp932::FromUtf8("標準").c_str(), "PG_RTEXT", 1);
+    SetOptionValueText(&defaults, "5", "PG_NUMBR", 1);
+    SetOptionValueText(&defaults, "0", "OUT_INR", 1);
     SetValue("PG_RTEXT", "mine");
+    SetValue("PG_NUMBR", "2");
     SetValue("OUT_INR", "2");
+    SetValue("USR_NAME", "owner");
     auto sheet = MakeSheet(1);
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         // The button stands beside the page list, which the sheet makes after showing its first page.
@@ -355,10 +360,13 @@ TEST_F(RipTypeTest, DefaultButtonRestoresOnlyThePagesOptions) {
         w.ClickRow(IDC_SHEET_PAGE_LIST, 0);
         EXPECT_EQ(w.TextUtf8(16985), "標準に戻す(&D)");
         w.Click(16985);
-        EXPECT_EQ(w.TextUtf8(kTitle), std::string(LPCTSTR(GetJobOptionValueText(&fresh, "PG_RTEXT"))));
-        EXPECT_EQ(Working("PG_RTEXT"), std::string(LPCTSTR(GetJobOptionValueText(&fresh, "PG_RTEXT"))));
+        EXPECT_EQ(w.TextUtf8(kTitle), "標準");
+        EXPECT_EQ(w.TextUtf8(kCopies), "5");
+        EXPECT_EQ(Working("PG_RTEXT"), cp932::FromUtf8("標準"));
+        EXPECT_EQ(Working("PG_NUMBR"), "5");
         EXPECT_EQ(Working("OUT_INR"), "2") << "an option of no control of the page keeps its value";
         EXPECT_EQ(Working("OUT_PRPS"), "1");
+        EXPECT_EQ(Working("USR_NAME"), "owner") << "the job extension keeps its value";
         w.Click(IDCANCEL);
     });
     sheet->DoModal();

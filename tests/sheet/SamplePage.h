@@ -2,6 +2,7 @@
 // A sample page on the page base, with one control of each bound kind, a unit label, a ruled note
 // and a fixed field; the page tests and the page screenshot use it.
 
+#include "controls/OptionEdits.h"
 #include "sheet/PrintOptionPropPage.h"
 #include "tests/sheet/PageTestKit.h"
 
@@ -20,7 +21,21 @@ enum : int {
     kFixed = 17007,
     kTitleLabel = 17008,
     kCopiesLabel = 17009,
+    kStoreNone = 17010, // radio group: SP_SPOPT
+    kStoreAfterPrint = 17011,
+    kStoreOnly = 17012,
+    kFileLabel = 17013,
+    kFile = 17014, // combo box beside the page's code list: OUT_IMPGS
 };
+
+// Bytes of the title field that the page lets the user type.
+constexpr int kTitleLimit = 10;
+
+// The codes of the settings-file list, in entry order.
+inline const std::vector<int>& SampleFileCodes() {
+    static const std::vector<int> codes = {10, 20, 30};
+    return codes;
+}
 
 // A page as short as the base allows: one binding per option control, a check of its own.
 class CSamplePage : public CPrintOptionPropPage {
@@ -31,6 +46,27 @@ public:
         BindOption(kPagination, "OUT_PAGI", OptionBindKind::Check);
         BindOption(kStartNumber, "OUT_PGSTNUM", OptionBindKind::Number);
         BindOption(kTrim, "OUT_PPSW", OptionBindKind::Length);
+        BindOption(kStoreNone, "SP_SPOPT", OptionBindKind::Radio, OutOfList::UnsetAsFirst);
+        BindOption(kFile, "OUT_IMPGS", m_fileCodes, OutOfList::Unselected);
+        ReadControlsBeforeRefresh();
+    }
+    BOOL OnInitDialog() override {
+        CPrintOptionPropPage::OnInitDialog();
+        return InitControlsFromRecord();
+    }
+    void LoadControlsFromRecord() override {
+        CPrintOptionPropPage::LoadControlsFromRecord();
+        LimitBoundEdit(m_titleEdit, kTitleLimit);
+    }
+    void FillChoiceLists() override {
+        m_fileCodes = SampleFileCodes();
+        CStringList texts;
+        for (int code : m_fileCodes) {
+            CString text;
+            text.Format("File %d", code);
+            texts.AddTail(text);
+        }
+        FillComboFromList(kFile, texts);
     }
     BOOL Validate() override {
         if (FindBinding(kCopies)->number < 1) {
@@ -59,9 +95,24 @@ public:
              {kTrim, WC_EDIT, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 70, 68, 60, 12},
              {kTrimLabel, WC_STATIC, "裁ち落とし (mm):", 0, 10, 70, 58, 10},
              {kPaginationNote, WC_STATIC, "番号はページの下に付きます", 0, 10, 88, 180, 10},
-             {kFixed, WC_EDIT, "固定", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 70, 106, 60, 12}}};
+             {kFixed, WC_EDIT, "固定", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 70, 106, 60, 12},
+             {kStoreNone, WC_BUTTON, "保存しない", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 10, 126, 80, 10},
+             {kStoreAfterPrint, WC_BUTTON, "印刷後保存", BS_AUTORADIOBUTTON, 10, 140, 80, 10},
+             {kStoreOnly, WC_BUTTON, "保存のみ", BS_AUTORADIOBUTTON, 10, 154, 80, 10},
+             {kFileLabel, WC_STATIC, "設定ファイル:", WS_GROUP, 10, 174, 58, 10},
+             {kFile, WC_COMBOBOX, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 70, 172, 80, 60}}};
         return t;
     }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Control(pDX, kTitle, m_titleEdit);
+        CPrintOptionPropPage::DoDataExchange(pDX);
+    }
+
+private:
+    CPrintOptionPropEdit m_titleEdit;
+    std::vector<int> m_fileCodes;
 };
 
 inline std::vector<ItemRow> SampleItems() {

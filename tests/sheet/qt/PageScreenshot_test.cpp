@@ -36,6 +36,7 @@ TEST_F(PageScreenshot, SamplePageInTheSheet) {
     SetValue("OUT_PAGI", "1");
     SetValue("OUT_PGSTNUM", "1");
     SetValue("OUT_PPSW", "12.70");
+    SetValue("OUT_IMPGS", "20");
     auto sheet = MakeSheet(0, 20, 3);
     QTimer::singleShot(0, [&] {
         presenter.Sync();

@@ -1,0 +1,156 @@
+#include "resources/VarnexPictures.h"
+
+#include "platform/base/images.h"
+#include "platform/ui/commctrl.h"
+#include "platform/ui/gdi.h"
+#include "resources/VarnexDialogs_About.h"
+#include "resources/VarnexDialogs_Controls.h"
+#include "resources/VarnexDialogs_Sending.h"
+#include "resources/VarnexPages_PropInfo.h"
+#include "resources/VarnexStrings.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+
+namespace varnex {
+
+namespace pictures {
+
+namespace {
+
+// Every picture the program draws: id, width, height, drawer, variant, what it shows.
+const PictureInfo kPictures[] = {
+    // The program.
+    {IDI_PROGRAM, 32, 32, DrawProgramIcon, 0,
+     "the program's icon: fanned sheets on dark blue (all sizes: ProgramIconPng)"},
+    {IDB_CALIBRATION_ICON, 16, 16, DrawInformationMark, 0, "calibration dialog: blue disc with a white i, magenta key"},
+
+    // Option controls and message dialogs.
+    {IDI_WARNING_MARK, 16, 16, DrawWarningMark, 0, "warning: yellow triangle with !, marks list rows"},
+    {kIdiExclamation, 32, 32, DrawWarningMark, 0, "the exclamation icon of message dialogs: the warning at 32"},
+    {IDB_FORCE_WRITE_ON, 15, 15, DrawForceWriteMark, 1, "force-write flag on: ticked box, blue key"},
+    {IDB_FORCE_WRITE_OFF, 15, 15, DrawForceWriteMark, 0, "force-write flag off: empty box, blue key"},
+
+    // The page list and the settings tree.
+    {16052, 32, 16, DrawGroupTriangles, 0, "page list groups: triangle right (collapsed), down (expanded), red key"},
+    {19001, 80, 16, DrawTreeStates, 0, "settings tree states: empty box, ticked box, three spares, red key"},
+    {19110, 16, 16, DrawPageIcon, 0, "page icon: sheet with a blue band"},
+    {19100, 16, 16, DrawPageIcon, 1, "page icon: sheet with a green band"},
+    {19101, 16, 16, DrawPageIcon, 2, "page icon: sheet with a red band"},
+    {19102, 16, 16, DrawPageIcon, 3, "page icon: sheet with a violet band"},
+    {19103, 16, 16, DrawPageIcon, 4, "page icon: sheet with an orange band"},
+    {19104, 16, 16, DrawPageIcon, 5, "page icon: sheet with a teal band"},
+    {19105, 16, 16, DrawPageIcon, 0, "page icon: sheet with a blue band"},
+    {19106, 16, 16, DrawPageIcon, 1, "page icon: sheet with a green band"},
+    {19107, 16, 16, DrawPageIcon, 2, "page icon: sheet with a red band"},
+    {19108, 16, 16, DrawPageIcon, 3, "page icon: sheet with a violet band"},
+    {19109, 16, 16, DrawPageIcon, 4, "page icon: sheet with an orange band"},
+    {19123, 16, 16, DrawPageIcon, 5, "page icon: sheet with a teal band"},
+    {19111, 16, 16, DrawPageIcon, 0, "page icon: sheet with a blue band"},
+    {19112, 16, 16, DrawPageIcon, 1, "page icon: sheet with a green band"},
+    {16178, 16, 16, DrawPageIcon, 2, "page icon: sheet with a red band"},
+    {19126, 16, 16, DrawPageIcon, 3, "page icon: sheet with a violet band"},
+    {16177, 16, 16, DrawPageIcon, 4, "page icon: sheet with an orange band"},
+    {16212, 16, 16, DrawPageIcon, 5, "page icon: sheet with a teal band"},
+    {19113, 16, 16, DrawPageIcon, 6, "page icon of the settings tree's default entry: sheet with a grey band"},
+
+    // Job information page.
+    {IDI_JOB_HELD, 16, 16, DrawJobBadge, 0, "job held: blue badge with a bar"},
+    {IDI_JOB_FLAG1, 16, 16, DrawJobBadge, 1, "job flag 1: green badge with an upright bar"},
+    {IDI_JOB_FLAG2, 16, 16, DrawJobBadge, 2, "job flag 2: orange badge with a cross"},
+    {IDI_JOB_FLAG5, 16, 16, DrawJobBadge, 3, "job flag 5: violet badge with a plus"},
+    {IDI_JOB_FLAG3, 16, 16, DrawJobBadge, 4, "job flag 3: red badge with a bar"},
+    {IDI_JOB_FLAG7, 16, 16, DrawJobBadge, 5, "job flag 7: teal badge with an upright bar"},
+    {IDI_JOB_HEADER_A, 16, 16, DrawJobBadge, 6, "job header A: grey badge with a cross"},
+    {IDI_JOB_HEADER_B, 16, 16, DrawJobBadge, 7, "job header B: yellow badge with a plus"},
+    {IDI_JOB_FLAG8, 16, 16, DrawJobBadge, 8, "job flag 8: dark badge with a bar"},
+
+    // Shared by the layout, booklet and finishing pages.
+    {IDP_SHEET_PANEL, 280, 160, DrawSheetPanel, 0,
+     "preview ground under booklet and finishing layers: pale framed panel"},
+    {IDP_IMPOSSIBLE_FINISHING, 280, 160, DrawImpossibleFinishing, 0,
+     "finishing that cannot be made: pale dashed sheet under a warning triangle"},
+    {IDI_TRIM, 32, 32, DrawTrimIcon, 0, "trimming: booklet with the strip beyond its fore-edge and a dashed cut"},
+    {IDI_SQUARE_BACK, 32, 32, DrawSquareBackIcon, 0, "square-back finishing: booklet with a flat spine (accent)"},
+};
+
+constexpr int kProgramIconSizes[] = {16, 32, 48, 256};
+
+// Encoded pictures by key, never freed: the image registry points into them. A key is a picture's id,
+// or the size of a program icon above the id range.
+struct Kept {
+    std::mutex mutex;
+    std::map<std::uint64_t, std::vector<unsigned char>> bytes;
+};
+
+Kept& KeptPictures() {
+    static Kept* kept = new Kept;
+    return *kept;
+}
+
+const std::vector<unsigned char>& KeptPng(std::uint64_t key, Drawer draw, int width, int height, int variant) {
+    Kept& kept = KeptPictures();
+    std::lock_guard lock(kept.mutex);
+    std::vector<unsigned char>& png = kept.bytes[key];
+    if (png.empty()) {
+        Canvas canvas(width, height);
+        draw(canvas, variant);
+        canvas.Encode(png);
+    }
+    return png;
+}
+
+} // namespace
+
+std::span<const PictureInfo> PictureTable() {
+    return kPictures;
+}
+
+const PictureInfo* FindPicture(UINT id) {
+    for (const PictureInfo& info : kPictures)
+        if (info.id == id)
+            return &info;
+    return nullptr;
+}
+
+Canvas DrawPicture(const PictureInfo& info) {
+    Canvas canvas(info.width, info.height);
+    info.draw(canvas, info.variant);
+    return canvas;
+}
+
+const std::vector<unsigned char>& PicturePng(UINT id) {
+    static const std::vector<unsigned char> kNone;
+    const PictureInfo* info = FindPicture(id);
+    if (!info)
+        return kNone;
+    return KeptPng(id, info->draw, info->width, info->height, info->variant);
+}
+
+} // namespace pictures
+
+void RegisterPictures() {
+    for (const pictures::PictureInfo& info : pictures::PictureTable()) {
+        if (hv::FindImageResource(kModuleName, info.id).data)
+            continue;
+        const std::vector<unsigned char>& png = pictures::PicturePng(info.id);
+        hv::RegisterImageResource(kModuleName, info.id, png.data(), png.size());
+    }
+    hv::ui::AddImageModule(kModuleName);
+}
+
+std::span<const int> ProgramIconSizes() {
+    return pictures::kProgramIconSizes;
+}
+
+const std::vector<unsigned char>& ProgramIconPng(int size) {
+    static const std::vector<unsigned char> kNone;
+    for (int s : pictures::kProgramIconSizes)
+        if (s == size)
+            return pictures::KeptPng((std::uint64_t(1) << 32) + std::uint64_t(size), pictures::DrawProgramIcon, size,
+                                     size, 0);
+    return kNone;
+}
+
+} // namespace varnex
