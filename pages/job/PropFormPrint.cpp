@@ -36,9 +36,12 @@ ON_BN_CLICKED(IDC_FORM_REGISTER, &CPropFormPrint::OnRegisterFormClicked)
 END_MESSAGE_MAP()
 
 CPropFormPrint::CPropFormPrint() : CPrintOptionPropPage(IDD_PROP_FORMPRINT) {
+    // An unset merge choice selects no button and is stored back unset.
+    BindOption(IDC_FORM_NONE, "SP_VARIA", OptionBindKind::Radio, OutOfList::Unselected);
     BindOption(IDC_FORM_ERASE_BACKGROUND, "SP_FMRMW", OptionBindKind::Check);
     BindOption(IDC_FORM_NAME, "SP_FMSTR", OptionBindKind::Text);
     BindOption(IDC_FORM_OVERWRITE, "SP_FMFOC", OptionBindKind::Check);
+    ReadControlsBeforeRefresh();
 }
 
 void CPropFormPrint::DoDataExchange(CDataExchange* pDX) {
@@ -48,7 +51,6 @@ void CPropFormPrint::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_FORM_NAME, m_editName);
     DDX_Control(pDX, IDC_FORM_NUMBER_SPIN, m_spinNumber);
     CPrintOptionPropPage::DoDataExchange(pDX);
-    DDX_Radio(pDX, IDC_FORM_NONE, m_nMergeChoice);
     DDX_CBIndex(pDX, IDC_FORM_LIST, m_nFormIndex);
     DDX_Text(pDX, IDC_FORM_PASSWORD, m_strPassword);
     DDX_Text(pDX, IDC_FORM_NUMBER, m_strFormNumber);
@@ -56,12 +58,19 @@ void CPropFormPrint::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CPropFormPrint::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
+    return InitControlsFromRecord();
+}
+
+void CPropFormPrint::FillChoiceLists() {
     FillFormNames();
-    LoadControlsFromRecord();
-    if (!UpdateData(FALSE))
-        return FALSE;
-    RefreshControlStates();
-    return TRUE;
+}
+
+int& CPropFormPrint::MergeChoice() {
+    return FindBinding(IDC_FORM_NONE)->number;
+}
+
+int CPropFormPrint::GetMergeChoice() const {
+    return FindBinding(IDC_FORM_NONE)->number;
 }
 
 // Loading
@@ -94,10 +103,10 @@ void CPropFormPrint::LoadControlsFromRecord() {
     LoadForceOverwriteCheck();
 }
 
+// The bound radio group has its value; bulk editing cannot register a form.
 void CPropFormPrint::LoadMergeMode() {
-    m_nMergeChoice = atoi(GetJobOptionValueText(m_record, "SP_VARIA"));
-    if (CurrentSheetMode() == 7 && m_nMergeChoice == kRegisterForm)
-        m_nMergeChoice = 0;
+    if (CurrentSheetMode() == 7 && MergeChoice() == kRegisterForm)
+        MergeChoice() = 0;
 }
 
 void CPropFormPrint::LoadFormPassword() {
@@ -125,10 +134,7 @@ void CPropFormPrint::LoadFormNumber() {
 }
 
 void CPropFormPrint::LoadFormName() {
-    if (!m_editName.m_hWnd)
-        return;
-    m_editName.SetLimitText(kFormNameLimit);
-    m_editName.ClipToLimit(FindBinding(IDC_FORM_NAME)->text);
+    LimitBoundEdit(m_editName, kFormNameLimit);
 }
 
 // Storing
@@ -138,11 +144,11 @@ void CPropFormPrint::StoreControlsToRecord(ddb::CPrintOption* record) {
     if (!record)
         return;
     CString text;
-    text.Format("%d", m_nMergeChoice);
-    SetOptionValueText(record, text, "SP_VARIA", 1);
     text.Format("%d", m_nFormIndex < 0 ? 0 : m_nFormIndex + 1);
     SetOptionValueText(record, text, "SP_FMNUM", 1);
     SetOptionValueText(record, jobpages::ScrambleFieldPassword(m_strPassword), "SP_FMPAS", 1);
+    // The number as typed: the member follows the text when the page is validated.
+    m_nFormNumber = jobpages::ParseFormNumber(m_strFormNumber);
     text.Format("%d", m_nFormNumber);
     SetOptionValueText(record, text, "SP_FMNMR", 1);
 }
@@ -173,9 +179,6 @@ BOOL CPropFormPrint::IsRegistrationLocked() const {
 }
 
 void CPropFormPrint::RefreshControlStates() {
-    if (m_hWnd && !UpdateData(TRUE))
-        return;
-    m_nFormNumber = jobpages::ParseFormNumber(m_strFormNumber);
     CPrintOptionPropPage::RefreshControlStates();
     if (m_hWnd && IsRegistrationLocked()) {
         EnableControls({IDC_FORM_REGISTER}, FALSE);
@@ -200,14 +203,14 @@ void CPropFormPrint::OnMergeChoiceClicked() {
 }
 
 void CPropFormPrint::OnRegisterFormClicked() {
-    const int before = m_nMergeChoice;
+    const int before = MergeChoice();
     if (!UpdateData(TRUE))
         return;
-    if (ConfirmAuthenticationOff(m_nMergeChoice)) {
+    if (ConfirmAuthenticationOff(MergeChoice())) {
         RefreshControlStates();
         return;
     }
-    m_nMergeChoice = before;
+    MergeChoice() = before;
     CheckDlgButton(IDC_FORM_NONE, before != kUseForm && before != kRegisterForm ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_FORM_USE, before == kUseForm ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_FORM_REGISTER, before == kRegisterForm ? BST_CHECKED : BST_UNCHECKED);
@@ -234,7 +237,7 @@ BOOL CPropFormPrint::CheckFormName() {
         return TRUE;
     CString text;
     m_comboForms.GetWindowText(text);
-    if (!m_comboForms.IsWindowEnabled() || (text.IsEmpty() && m_nMergeChoice != kUseForm))
+    if (!m_comboForms.IsWindowEnabled() || (text.IsEmpty() && MergeChoice() != kUseForm))
         return TRUE;
     const int found = m_comboForms.FindStringExact(-1, text);
     if (found < 0) {
@@ -249,7 +252,7 @@ BOOL CPropFormPrint::CheckFormName() {
 
 BOOL CPropFormPrint::CheckFormPassword() {
     const CString message =
-        jobpages::CheckFormPassword(m_strPassword, IsControlEnabled(IDC_FORM_PASSWORD), m_nMergeChoice);
+        jobpages::CheckFormPassword(m_strPassword, IsControlEnabled(IDC_FORM_PASSWORD), MergeChoice());
     return message.IsEmpty() ? TRUE : Refuse(IDC_FORM_PASSWORD, message);
 }
 

@@ -17,6 +17,7 @@ public:
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
     void RefreshControlStates() override;
     void RefreshFromCapabilities() override;
+    void FillChoiceLists() override;
 
     virtual void LoadMergeMode();
     virtual void FillFormNames();
@@ -34,7 +35,8 @@ public:
     // Registration is locked in bulk editing and for a job that forbids it.
     virtual BOOL IsRegistrationLocked() const;
 
-    int GetMergeChoice() const { return m_nMergeChoice; }
+    // The merge choice as the radio buttons hold it (-1: none).
+    int GetMergeChoice() const;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -44,6 +46,7 @@ protected:
 
 private:
     BOOL Refuse(int controlId, const CString& message);
+    int& MergeChoice();
     void EnableControls(std::initializer_list<int> ids, BOOL enable);
 
     CComboBox m_comboForms;
@@ -51,7 +54,6 @@ private:
     CPrintOptionPropEdit m_editNumber;
     CPrintOptionPropEdit m_editName;
     CSpinButtonCtrl m_spinNumber;
-    int m_nMergeChoice = 0;
     int m_nFormIndex = 0;
     CString m_strPassword;
     int m_nFormNumber = 0;

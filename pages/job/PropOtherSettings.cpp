@@ -37,7 +37,9 @@ ON_NOTIFY(LVN_ITEMCHANGED, IDC_OTHER_LIST, &CPropOtherSettings::OnSettingItemCha
 ON_CBN_SELCHANGE(IDC_OTHER_VALUE, &CPropOtherSettings::OnSettingValueChosen)
 END_MESSAGE_MAP()
 
-CPropOtherSettings::CPropOtherSettings() : CPrintOptionPropPage(IDD_PROP_OTHERSETTINGS) {}
+CPropOtherSettings::CPropOtherSettings() : CPrintOptionPropPage(IDD_PROP_OTHERSETTINGS) {
+    ReadControlsBeforeRefresh();
+}
 
 void CPropOtherSettings::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_OTHER_LIST, m_listSettings);
@@ -293,8 +295,6 @@ void CPropOtherSettings::StoreControlsToRecord(ddb::CPrintOption* record) {
 }
 
 void CPropOtherSettings::RefreshControlStates() {
-    if (m_hWnd && !UpdateData(TRUE))
-        return;
     CPrintOptionPropPage::RefreshControlStates();
     ShowSelectedSetting();
 }

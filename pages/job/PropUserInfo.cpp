@@ -1,6 +1,5 @@
 #include "pages/job/PropUserInfo.h"
 
-#include "helpers/ChoiceListHelpers.h"
 #include "optionmodel/OptionValueText.h"
 #include "optionmodel/PersistentOption.h"
 #include "optionvalues/ChoiceLists.h"
@@ -36,11 +35,14 @@ CPropUserInfo::CPropUserInfo() : CPrintOptionPropPage(IDD_PROP_USERINFO) {
     BindOption(IDC_USERINFO_MAIL, "OT_MNJE", OptionBindKind::Check);
     BindOption(IDC_USERINFO_MAIL_ADDRESS, "USR_MLAD", OptionBindKind::Text);
     BindOption(IDC_USERINFO_AUTH, "OT_USEICC", OptionBindKind::Check);
+    // An unset or unknown source shows the first entry, which is what it stores.
+    BindOption(IDC_USERINFO_ID_SOURCE, "OT_USEICUID", m_sourceValues, OutOfList::First);
     BindOption(IDC_USERINFO_USER_ID, "OT_USEICUC", OptionBindKind::Text);
     BindOption(IDC_USERINFO_ACCOUNT_ID, "OT_USEICAID", OptionBindKind::Text);
     for (CCharacterEdit* edit :
          {&m_editPassword, &m_editMailAddress, &m_editUserId, &m_editAuthPassword, &m_editAccountId})
         edit->m_pfnCharTest = &RejectDoubleByteChar;
+    ReadControlsBeforeRefresh();
 }
 
 void CPropUserInfo::DoDataExchange(CDataExchange* pDX) {
@@ -51,18 +53,16 @@ void CPropUserInfo::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_USERINFO_ACCOUNT_ID, m_editAccountId);
     CPrintOptionPropPage::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_USERINFO_PASSWORD, m_strPassword);
-    DDX_CBIndex(pDX, IDC_USERINFO_ID_SOURCE, m_nSourceIndex);
     DDX_Text(pDX, IDC_USERINFO_AUTH_PASSWORD, m_strAuthPassword);
 }
 
 BOOL CPropUserInfo::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
-    LoadControlsFromRecord();
+    return InitControlsFromRecord();
+}
+
+void CPropUserInfo::FillChoiceLists() {
     FillUserIdSourceList();
-    if (!UpdateData(FALSE))
-        return FALSE;
-    RefreshControlStates();
-    return TRUE;
 }
 
 void CPropUserInfo::LimitAndClip(CPrintOptionPropEdit& edit, CString& text, int limit) {
@@ -72,12 +72,20 @@ void CPropUserInfo::LimitAndClip(CPrintOptionPropEdit& edit, CString& text, int 
     edit.ClipToLimit(text);
 }
 
+int& CPropUserInfo::SourceIndex() {
+    return FindBinding(IDC_USERINFO_ID_SOURCE)->number;
+}
+
+int CPropUserInfo::GetUserIdSourceIndex() const {
+    return FindBinding(IDC_USERINFO_ID_SOURCE)->number;
+}
+
 CString& CPropUserInfo::UserIdText() {
     return FindBinding(IDC_USERINFO_USER_ID)->text;
 }
 
 void CPropUserInfo::LoadMailAddress() {
-    LimitAndClip(m_editMailAddress, FindBinding(IDC_USERINFO_MAIL_ADDRESS)->text, kMailLimit);
+    LimitBoundEdit(m_editMailAddress, kMailLimit);
 }
 
 void CPropUserInfo::LoadSecurityPassword() {
@@ -88,18 +96,9 @@ void CPropUserInfo::LoadSecurityPassword() {
 void CPropUserInfo::FillUserIdSourceList() {
     m_sourceValues.clear();
     BuildAllowedValues_OT_USEICUID(m_sourceValues, GetCurrentModelType());
-    if (auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_USERINFO_ID_SOURCE))) {
-        combo->ResetContent();
-        CStringList texts;
-        BuildChoiceList_OT_USEICUID(&texts, GetCurrentModelType());
-        for (POSITION pos = texts.GetHeadPosition(); pos != nullptr;)
-            combo->AddString(texts.GetNext(pos));
-    }
-    const int mode = g_pPrintOptionSheet ? g_pPrintOptionSheet->GetSheetMode() : 0;
-    if (mode > 1)
-        m_nSourceIndex = 1;
-    else if (m_record)
-        m_nSourceIndex = atoi(GetJobOptionValueText(m_record, "OT_USEICUID"));
+    CStringList texts;
+    BuildChoiceList_OT_USEICUID(&texts, GetCurrentModelType());
+    FillComboFromList(IDC_USERINFO_ID_SOURCE, texts);
 }
 
 void CPropUserInfo::LoadUserId() {
@@ -107,7 +106,7 @@ void CPropUserInfo::LoadUserId() {
         m_editUserId.SetPasswordChar(0);
         m_editUserId.Invalidate();
     }
-    LimitAndClip(m_editUserId, UserIdText(), kIdLimit);
+    LimitBoundEdit(m_editUserId, kIdLimit);
     m_strTypedUserId = UserIdText();
 }
 
@@ -117,13 +116,23 @@ void CPropUserInfo::LoadAuthPassword() {
 }
 
 void CPropUserInfo::LoadAccountId() {
-    LimitAndClip(m_editAccountId, FindBinding(IDC_USERINFO_ACCOUNT_ID)->text, kIdLimit);
+    LimitBoundEdit(m_editAccountId, kIdLimit);
 }
 
 void CPropUserInfo::LoadControlsFromRecord() {
+    // The source is taken from the record once, when the page is made (in the editing modes it
+    // starts at the typed id); a reload keeps what the user chose.
+    const int chosen = SourceIndex();
     CPrintOptionPropPage::LoadControlsFromRecord();
     if (!m_record)
         return;
+    if (m_sourceLoaded)
+        SourceIndex() = chosen;
+    else if (g_pPrintOptionSheet && g_pPrintOptionSheet->GetSheetMode() > 1)
+        SourceIndex() = 1;
+    // Loads without the page's window (its list is still empty) do not count.
+    if (m_hWnd)
+        m_sourceLoaded = TRUE;
     LoadMailAddress();
     LoadSecurityPassword();
     LoadUserId();
@@ -136,16 +145,7 @@ void CPropUserInfo::StoreControlsToRecord(ddb::CPrintOption* record) {
     if (!record)
         return;
     SetOptionValueText(record, jobpages::ScrambleFieldPassword(m_strPassword), "USR_SCPS", 1);
-    CString value;
-    value.Format("%d", ValueFromIndex(m_sourceValues, m_nSourceIndex));
-    SetOptionValueText(record, value, "OT_USEICUID", 1);
     SetOptionValueText(record, jobpages::EncipherAuthPassword(m_strAuthPassword), "OT_USEICUP", 1);
-}
-
-void CPropUserInfo::RefreshControlStates() {
-    if (m_hWnd && !UpdateData(TRUE))
-        return;
-    CPrintOptionPropPage::RefreshControlStates();
 }
 
 // Validation
@@ -199,7 +199,7 @@ BOOL CPropUserInfo::ValidateUserId() {
     if (!IsControlEnabled(IDC_USERINFO_USER_ID))
         return TRUE;
     const BOOL authentication = IsDlgButtonChecked(IDC_USERINFO_AUTH) == BST_CHECKED;
-    if (jobpages::IsUserIdAccepted(UserIdText(), authentication, m_nSourceIndex))
+    if (jobpages::IsUserIdAccepted(UserIdText(), authentication, SourceIndex()))
         return TRUE;
     return IsTextNonEmpty(TRUE, UserIdText());
 }
@@ -250,28 +250,28 @@ void CPropUserInfo::OnAuthManagementClicked() {
     const BOOL ticked = IsDlgButtonChecked(IDC_USERINFO_AUTH) == BST_CHECKED;
     if (ticked && !ConfirmMergePrintOff(1))
         CheckDlgButton(IDC_USERINFO_AUTH, BST_UNCHECKED);
-    if (ticked && m_nSourceIndex == 0) {
+    if (ticked && SourceIndex() == 0) {
         const CString login = GetLoginName();
         if (!login.IsEmpty())
             ShowUserId(login);
-    } else if (ticked && m_nSourceIndex == 1) {
+    } else if (ticked && SourceIndex() == 1) {
         ShowUserId(m_strTypedUserId);
-    } else if (!ticked && m_nSourceIndex == 1) {
+    } else if (!ticked && SourceIndex() == 1) {
         m_strTypedUserId = UserIdText();
     }
     RefreshControlStates();
 }
 
 void CPropUserInfo::OnUserIdSourceChanged() {
-    const int before = m_nSourceIndex;
-    if (!UpdateData(TRUE) || m_nSourceIndex == before)
+    const int before = SourceIndex();
+    if (!UpdateData(TRUE) || SourceIndex() == before)
         return;
-    if (m_nSourceIndex == 0) {
+    if (SourceIndex() == 0) {
         m_strTypedUserId = UserIdText();
         const CString login = GetLoginName();
         if (!login.IsEmpty())
             ShowUserId(login);
-    } else if (m_nSourceIndex == 1) {
+    } else if (SourceIndex() == 1) {
         ShowUserId(m_strTypedUserId);
     }
     RefreshControlStates();

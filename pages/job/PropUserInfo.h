@@ -17,7 +17,7 @@ public:
     void LoadControlsFromRecord() override;
     BOOL Validate() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void RefreshControlStates() override;
+    void FillChoiceLists() override;
 
     virtual void LoadMailAddress();
     virtual void LoadSecurityPassword();
@@ -35,7 +35,7 @@ public:
 
     // The login name of the user, as the user id edit shows it for source 0; empty when unknown.
     virtual CString GetLoginName() const;
-    int GetUserIdSourceIndex() const { return m_nSourceIndex; }
+    int GetUserIdSourceIndex() const;
     const CString& GetTypedUserId() const { return m_strTypedUserId; }
 
 protected:
@@ -49,6 +49,7 @@ private:
     BOOL Refuse(int controlId, const CString& message);
     void ShowUserId(const CString& text);
     CString& UserIdText();
+    int& SourceIndex();
     void LimitAndClip(CPrintOptionPropEdit& edit, CString& text, int limit);
 
     CCharacterEdit m_editPassword;
@@ -59,6 +60,6 @@ private:
     CString m_strPassword;
     CString m_strAuthPassword;
     CString m_strTypedUserId;
-    int m_nSourceIndex = -1;
     std::vector<int> m_sourceValues;
+    BOOL m_sourceLoaded = FALSE;
 };

@@ -303,3 +303,26 @@ TEST_F(FormPrintPageTest, BulkEditingLocksRegistration) {
 
 } // namespace
 } // namespace pagetest
+
+namespace pagetest {
+namespace {
+
+// The up-down control steps the registration number within 1-500.
+TEST_F(FormPrintPageTest, UpDownStepsTheNumber) {
+    SetValue("SP_VARIA", "2");
+    SetValue("OT_USEICC", "0");
+    SetValue("SP_FMNMR", "499");
+    auto sheet = MakeSheet();
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        w.ClickSpin(IDC_FORM_NUMBER_SPIN, +1);
+        EXPECT_EQ(w.TextUtf8(IDC_FORM_NUMBER), "500");
+        w.ClickSpin(IDC_FORM_NUMBER_SPIN, +1);
+        EXPECT_EQ(w.TextUtf8(IDC_FORM_NUMBER), "500");
+        w.Click(IDOK);
+    });
+    EXPECT_EQ(sheet->DoModal(), IDOK);
+    EXPECT_EQ(Value("SP_FMNMR"), "500");
+}
+
+} // namespace
+} // namespace pagetest

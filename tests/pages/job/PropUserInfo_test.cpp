@@ -80,13 +80,19 @@ INSTANTIATE_TEST_SUITE_P(
                      "0"},
         UserInfoCase{
             "typed id source", {{"OT_USEICUID", "1"}}, IDC_USERINFO_ID_SOURCE, "IDを入力する", "OT_USEICUID", "1"},
-        UserInfoCase{"source unset: no entry, the first value stored",
+        // An unset or unknown source shows the first entry, the value it stores.
+        UserInfoCase{"source unset",
                      {{"OT_USEICUID", "-1"}},
                      IDC_USERINFO_ID_SOURCE,
-                     "",
+                     "ログイン名を使用する",
                      "OT_USEICUID",
                      "0"},
-        UserInfoCase{"source outside the list", {{"OT_USEICUID", "5"}}, IDC_USERINFO_ID_SOURCE, "", "OT_USEICUID", "0"},
+        UserInfoCase{"source outside the list",
+                     {{"OT_USEICUID", "5"}},
+                     IDC_USERINFO_ID_SOURCE,
+                     "ログイン名を使用する",
+                     "OT_USEICUID",
+                     "0"},
         UserInfoCase{"typed user id shown in clear",
                      {{"OT_USEICC", "1"}, {"OT_USEICUID", "1"}, {"OT_USEICUC", "u-01"}},
                      IDC_USERINFO_USER_ID,
@@ -361,6 +367,30 @@ TEST_F(UserInfoPageTest, EditsRefuseDoubleByteCharacters) {
         }
         w.Click(IDCANCEL);
     });
+}
+
+} // namespace
+} // namespace pagetest
+
+namespace pagetest {
+namespace {
+
+// A reload of the page brings back every edit and box from the record but keeps the chosen source.
+TEST_F(UserInfoPageTest, ReloadKeepsTheChosenSource) {
+    SetValue("OT_USEICC", "1");
+    SetValue("OT_USEICUID", "1");
+    SetValue("OT_USEICUC", "typed");
+    auto sheet = MakeSheet();
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        SetOptionValueText(g_pPrintOptionSheet->GetWorkingRecord(), "0", "OT_USEICUID", 1);
+        SetOptionValueText(g_pPrintOptionSheet->GetWorkingRecord(), "other", "OT_USEICUC", 1);
+        ::SendMessage(sheet->GetActivePage()->m_hWnd, WM_OPTPAGE_RELOAD, 0, 0);
+        EXPECT_EQ(w.TextUtf8(IDC_USERINFO_ID_SOURCE), "IDを入力する");
+        EXPECT_EQ(w.TextUtf8(IDC_USERINFO_USER_ID), "other");
+        w.Click(IDOK);
+    });
+    EXPECT_EQ(sheet->DoModal(), IDOK);
+    EXPECT_EQ(Value("OT_USEICUID"), "1");
 }
 
 } // namespace
