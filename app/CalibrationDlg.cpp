@@ -1,6 +1,7 @@
 #include "app/CalibrationDlg.h"
 
 #include "app/AboutDlg.h"
+#include "app/DestinationChoice.h"
 #include "app/ModelKind.h"
 #include "app/ServerConfigDlg.h"
 #include "platform/base/files.h"
@@ -54,15 +55,11 @@ BOOL CCalibrationDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_icon.LoadImageList(IDB_CALIBRATION_ICON, kIconWidth, kIconTransparent, 1);
     FillDestinations();
-    // The destination named in the settings, matched exactly: a prefix search would pick "ABC"
-    // for "AB" and calibrate another printer. Without it, the first destination.
-    int selected = m_destinationCombo.GetCount() > 0 ? 0 : -1;
-    for (int i = 0; m_pDestinations && i < int(m_pDestinations->GetSize()); ++i) {
-        if ((*m_pDestinations)[i].GetDestinationName() == m_strDestinationName) {
-            selected = i;
-            break;
-        }
-    }
+    // The destination named in the settings, by the rule of the job panel: an exact name before a
+    // prefix, nothing for an empty name, the first destination for a name that none answers to.
+    int selected = m_pDestinations ? FindDestinationEntry(*m_pDestinations, m_strDestinationName) : -1;
+    if (selected < 0 && !m_strDestinationName.IsEmpty() && m_destinationCombo.GetCount() > 0)
+        selected = 0;
     m_destinationCombo.SetCurSel(selected);
     OnSelChangeDestination();
     EnableGroup(IDC_CALIB_TARGET_CHECK, IDC_CALIB_TARGET_PATH, IDC_CALIB_TARGET_BROWSE);
@@ -175,15 +172,13 @@ void CCalibrationDlg::OnDestinationSettings() {
     if (RunDestinationListDialog(current, chosen) != IDOK)
         return;
     FillDestinations();
-    for (int i = 0; m_pDestinations && i < int(m_pDestinations->GetSize()); ++i) {
-        const CServerInfo& destination = (*m_pDestinations)[i];
-        if (destination.GetDestinationName() == chosen) {
-            m_destinationCombo.SetCurSel(i);
-            m_strAddress = destination.GetServerAddress();
-            if (m_pSettings)
-                m_pSettings->SetDestinationName(destination.GetDestinationName());
-            break;
-        }
+    const int found = m_pDestinations ? FindDestinationEntry(*m_pDestinations, chosen, false) : -1;
+    if (found >= 0) {
+        const CServerInfo& destination = (*m_pDestinations)[found];
+        m_destinationCombo.SetCurSel(found);
+        m_strAddress = destination.GetServerAddress();
+        if (m_pSettings)
+            m_pSettings->SetDestinationName(destination.GetDestinationName());
     }
     m_strDestinationName = chosen;
     UpdateData(FALSE);

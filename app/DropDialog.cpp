@@ -1,5 +1,7 @@
 #include "app/DropDialog.h"
 
+#include "app/DestinationChoice.h"
+
 #include "app/AboutDlg.h"
 #include "app/FileTypeChecker.h"
 #include "app/JobNameSettingDlg.h"
@@ -337,8 +339,10 @@ void CDropDialog::FillDestinationList() {
     m_destinationCombo.EnableWindow(m_destinations.GetSize() > 0);
     for (INT_PTR i = 0; i < m_destinations.GetSize(); ++i)
         m_destinationCombo.AddString(m_destinations[i].GetDestinationName());
-    int selected = m_destinationCombo.FindString(0, m_strDestinationName);
-    if (selected < 0) {
+    // An empty name selects nothing: the user chooses. A name that no destination answers to falls back
+    // to the first destination.
+    int selected = FindDestinationEntry(m_destinations, m_strDestinationName);
+    if (selected < 0 && !m_strDestinationName.IsEmpty()) {
         selected = m_destinationCombo.GetCount() > 0 ? 0 : -1;
         m_strDestinationName.Empty();
     }
@@ -372,6 +376,12 @@ void CDropDialog::OnDestinationChanged() {
         if (!hadPrevious || destination.GetModelKind() != previousKind)
             TellModelChange(destination.GetModelKind());
     }
+    // A panel that opened without a destination (no name stored) has one once the user picks it.
+    const int chosen = m_nDestinationIndex >= 0 ? 1 : 0;
+    if (chosen != m_bDestinationChosen) {
+        m_bDestinationChosen = chosen;
+        NotifySheet(WM_JOBPANEL_UPDATEBUTTONS);
+    }
     UpdateData(FALSE);
 }
 
@@ -395,12 +405,9 @@ void CDropDialog::OnDestinationSettings() {
     m_strDestinationName = dialog.GetSelectedName();
     m_destinationCombo.ResetContent();
     m_destinationCombo.EnableWindow(m_destinations.GetSize() > 0);
-    int selected = -1;
-    for (INT_PTR i = 0; i < m_destinations.GetSize(); ++i) {
-        const int index = m_destinationCombo.AddString(m_destinations[i].GetDestinationName());
-        if (selected < 0 && m_destinations[i].GetDestinationName() == m_strDestinationName)
-            selected = index;
-    }
+    for (INT_PTR i = 0; i < m_destinations.GetSize(); ++i)
+        m_destinationCombo.AddString(m_destinations[i].GetDestinationName());
+    const int selected = FindDestinationEntry(m_destinations, m_strDestinationName, false);
     m_destinationCombo.SetCurSel(selected);
     m_nDestinationIndex = selected;
     m_bDestinationChosen = selected >= 0;

@@ -1,5 +1,6 @@
 #include "app/ServerConfigDlg.h"
 
+#include "app/DestinationChoice.h"
 #include "app/ServerInfoDlg.h"
 #include "resources/VarnexDialogs_Destinations.h"
 
@@ -55,7 +56,7 @@ BOOL CServerConfigDlg::OnInitDialog() {
     if (m_pDestinations)
         for (INT_PTR i = 0; i < m_pDestinations->GetSize(); ++i)
             m_list.AddString((*m_pDestinations)[i].GetDestinationName());
-    m_list.SetCurSel(m_list.FindStringExact(-1, m_strDestinationName));
+    m_list.SetCurSel(m_pDestinations ? FindDestinationEntry(*m_pDestinations, m_strDestinationName, false) : -1);
     Refresh();
     return TRUE;
 }

@@ -1,6 +1,7 @@
 #include "controls/NumberEdits.h"
 
 #include "platform/base/cp932.h"
+#include "platform/base/numtext.h"
 
 #include <algorithm>
 #include <climits>
@@ -59,7 +60,7 @@ bool ParseStrictNumber(const CString& text, double& value) {
     while (IsBlank(*p))
         ++p;
     char* end = nullptr;
-    value = std::strtod(p, &end);
+    value = hv::ParseDouble(p, &end);
     // A conversion that read nothing fails; ".0", "+0" and "-0" read a whole zero.
     if (end == p)
         return false;
@@ -105,7 +106,7 @@ BOOL CPrintOptFloatEdit::HasInvalidValue() {
 }
 
 double CPrintOptFloatEdit::GetValue() const {
-    double value = std::atof(GetText());
+    double value = hv::ParseDouble(GetText());
     if (IsWindowEnabled()) {
         if (value == m_dMin)
             return m_dValueAtMin;

@@ -44,6 +44,7 @@ BOOL ParsePageList(int* largestPage, LPCTSTR text);
 BOOL CheckPageCount(int* pageCount, LPCTSTR text, int itemsPerUnit);
 
 namespace controls {
-// The strict number parse of a number edit's text: blanks around a number that strtod reads whole.
+// The strict number parse of a number edit's text: blanks around a number read whole with "." as the
+// decimal point, whatever the locale.
 bool ParseStrictNumber(const CString& text, double& value);
 } // namespace controls

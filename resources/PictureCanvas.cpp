@@ -226,7 +226,7 @@ void Canvas::Polyline(std::span<const Point> points, bool closed, double width, 
             // The meeting point lies along n1 + n2, at the distance that puts it on both edges.
             const Point miter = Add(v, Scale(sum, half * side / dot));
             const double reach = std::hypot(miter.x - v.x, miter.y - v.y);
-            if (reach > 4 * half)
+            if (reach > 2 * half)
                 FillPolygon({v, a, b}, c);
             else
                 FillPolygon({v, a, miter, b}, c);

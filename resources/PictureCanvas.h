@@ -83,7 +83,7 @@ public:
     void FillCircle(Point centre, double radius, Colour c);
     void Ring(Point centre, double radius, double width, Colour c); // the circle's line, centred on radius
     void Line(Point from, Point to, double width, Colour c);        // flat ends, flush with the points
-    // Joined lines with mitred corners (bevelled where the corner is very sharp).
+    // Joined lines with mitred corners (bevelled where the corner is sharper than 60 degrees).
     void Polyline(std::span<const Point> points, bool closed, double width, Colour c);
     void Polyline(std::initializer_list<Point> points, bool closed, double width, Colour c) {
         Polyline(std::span<const Point>(points.begin(), points.size()), closed, width, c);

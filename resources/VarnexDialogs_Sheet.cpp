@@ -4,6 +4,8 @@
 #include "resources/VarnexDialogs_Sheet.h"
 
 #include "platform/ui/afxwin.h"
+#include "resources/VarnexPages_Color.h"
+#include "resources/VarnexPages_ColorSpot.h"
 #include "resources/VarnexPages_Graphics.h"
 #include "resources/VarnexPages_ImpositionPagination.h"
 #include "resources/VarnexPages_Memo.h"
@@ -13,6 +15,7 @@
 #include "resources/VarnexPages_FormPrint.h"
 #include "resources/VarnexPages_OtherSettings.h"
 #include "resources/VarnexPages_PropInfo.h"
+#include "resources/VarnexPages_RIP.h"
 #include "resources/VarnexStrings.h"
 
 namespace varnex {
@@ -26,7 +29,6 @@ constexpr const char* kPageFont = "ＭＳ Ｐゴシック";
 // of its own, the page-information entry gives the page its title.
 const hv::DialogTemplate kPageTemplates[] = {
     {16000, "default", kPageStyle, 0, 0, 187, 97, kPageFont, 9, {}},
-    {16002, "カラー", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16004, "PreRIP", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16005, "排出/フィニッシング/両面", kPageStyle, 0, 0, 375, 334, kPageFont, 9, {}},
     {16007, "用紙/ページ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
@@ -40,12 +42,10 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16019, "ノーマライザ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16020, "ウォーターマーク挿入", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16026, "", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
-    {16036, "RIP", kPageStyle, 0, 0, 295, 343, kPageFont, 9, {}},
     {16037, "リピートプリント", kPageStyle, 0, 0, 295, 345, kPageFont, 9, {}},
     {16040, "ページ番号", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16046, "面付け", kPageStyle, 0, 0, 363, 351, kPageFont, 9, {}},
     {16056, "基本", kPageStyle, 0, 0, 295, 317, kPageFont, 9, {}},
-    {16057, "カラー詳細 (特色設定)", kPageStyle, 0, 0, 295, 329, kPageFont, 9, {}},
     {16058, "用紙設定", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16059, "特殊ページ", kPageStyle, 0, 0, 295, 249, kPageFont, 9, {}},
     {16061, "インデックスプリント", kPageStyle, 0, 0, 295, 232, kPageFont, 9, {}},
@@ -61,13 +61,16 @@ void RegisterSheetPageTemplates() {
     hv::RegisterDialogTemplates(kModuleName, hv::kLanguageJapanese, kPageTemplates);
     RegisterGraphicsPageResources();
     RegisterImpositionPaginationPageResources();
-    RegisterSpoolPageTemplate();
-    RegisterUserInfo2PageTemplate();
+    RegisterSpoolPageResources();
+    RegisterUserInfo2PageResources();
     RegisterMemoPageResources();
     RegisterPropInfoPageResources();
     RegisterUserInfoPageResources();
     RegisterFormPrintPageResources();
     RegisterOtherSettingsPageResources();
+    RegisterColorPageResources();
+    RegisterRipPageResources();
+    RegisterColorSpotPageResources();
 }
 
 } // namespace varnex

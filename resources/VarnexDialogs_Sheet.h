@@ -5,7 +5,9 @@
 
 namespace varnex {
 
-// Registers every page template. Safe to call again.
+// Registers every page template. Safe to call again. A page with controls of its own keeps its
+// template, texts and pictures in resources/VarnexPages_<Page>, registered by its one function
+// Register<Page>PageResources(), which this calls.
 void RegisterSheetPageTemplates();
 
 } // namespace varnex

@@ -30,7 +30,7 @@ const hv::DialogTemplate kSpoolPage[] = {
 
 } // namespace
 
-void RegisterSpoolPageTemplate() {
+void RegisterSpoolPageResources() {
     hv::RegisterDialogTemplates(kModuleName, hv::kLanguageJapanese, kSpoolPage);
 }
 

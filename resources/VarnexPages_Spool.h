@@ -21,6 +21,7 @@ enum SpoolPageId : UINT {
     IDC_SPOOL_LINE_TOP = 17250,
 };
 
-void RegisterSpoolPageTemplate();
+// Registers the template above. Safe to call again.
+void RegisterSpoolPageResources();
 
 } // namespace varnex

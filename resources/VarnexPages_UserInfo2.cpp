@@ -29,7 +29,7 @@ const hv::DialogTemplate kUserInfo2Page[] = {
 
 } // namespace
 
-void RegisterUserInfo2PageTemplate() {
+void RegisterUserInfo2PageResources() {
     hv::RegisterDialogTemplates(kModuleName, hv::kLanguageJapanese, kUserInfo2Page);
 }
 

@@ -20,6 +20,7 @@ enum UserInfo2PageId : UINT {
     IDC_USERINFO2_RIP_TYPE = 17413,
 };
 
-void RegisterUserInfo2PageTemplate();
+// Registers the template above. Safe to call again.
+void RegisterUserInfo2PageResources();
 
 } // namespace varnex

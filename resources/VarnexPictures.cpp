@@ -6,6 +6,7 @@
 #include "resources/VarnexDialogs_About.h"
 #include "resources/VarnexDialogs_Controls.h"
 #include "resources/VarnexDialogs_Sending.h"
+#include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_PropInfo.h"
 #include "resources/VarnexStrings.h"
 
@@ -71,8 +72,15 @@ const PictureInfo kPictures[] = {
      "preview ground under booklet and finishing layers: pale framed panel"},
     {IDP_IMPOSSIBLE_FINISHING, 280, 160, DrawImpossibleFinishing, 0,
      "finishing that cannot be made: pale dashed sheet under a warning triangle"},
-    {IDI_TRIM, 32, 32, DrawTrimIcon, 0, "trimming: booklet with the strip beyond its fore-edge and a dashed cut"},
+    {IDI_TRIM, 32, 32, DrawTrimIcon, 0,
+     "trimming: booklet whose inner sheets stand out at the fore-edge, a dashed cut through them"},
     {IDI_SQUARE_BACK, 32, 32, DrawSquareBackIcon, 0, "square-back finishing: booklet with a flat spine (accent)"},
+
+    // Colour page.
+    {IDP_COLOR_PREVIEW, 156, 216, DrawColorPreview, 0,
+     "brightness preview: page with a photograph (sun over two hills) and text lines, on the panel"},
+    {IDI_SLIDER_DARKER, 24, 24, DrawBrightnessIcon, 0, "darker end of the brightness slider: dark sun, short rays"},
+    {IDI_SLIDER_BRIGHTER, 24, 24, DrawBrightnessIcon, 1, "brighter end of the brightness slider: white sun, long rays"},
 };
 
 constexpr int kProgramIconSizes[] = {16, 32, 48, 256};

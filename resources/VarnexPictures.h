@@ -92,6 +92,10 @@ void DrawTrimIcon(Canvas& c, int);            // booklet and its cutting line
 void DrawSquareBackIcon(Canvas& c, int);      // booklet with a square spine
 void DrawProgramIcon(Canvas& c, int);         // the program's icon, any square size
 
+// Pictures of the colour pages (VarnexPictures_Color.cpp).
+void DrawColorPreview(Canvas& c, int);            // the brightness preview: a page with a photograph
+void DrawBrightnessIcon(Canvas& c, int brighter); // the ends of the brightness slider: a sun
+
 } // namespace pictures
 
 } // namespace varnex

@@ -90,14 +90,14 @@ void DrawTrimIcon(Canvas& c, int) {
 void DrawSquareBackIcon(Canvas& c, int) {
     const double u = c.Width() / 32.0;
     const int w = Stroke(c.Width());
-    const Point front[] = {{11 * u, 10 * u}, {28 * u, 10 * u}, {28 * u, 28 * u}, {11 * u, 28 * u}};
-    const Point top[] = {{4 * u, 4 * u}, {21 * u, 4 * u}, {28 * u, 10 * u}, {11 * u, 10 * u}};
-    const Point spine[] = {{4 * u, 4 * u}, {11 * u, 10 * u}, {11 * u, 28 * u}, {4 * u, 22 * u}};
+    const Point front[] = {{11 * u, 9 * u}, {27 * u, 9 * u}, {27 * u, 28 * u}, {11 * u, 28 * u}};
+    const Point top[] = {{5 * u, 4 * u}, {21 * u, 4 * u}, {27 * u, 9 * u}, {11 * u, 9 * u}};
+    const Point spine[] = {{5 * u, 4 * u}, {11 * u, 9 * u}, {11 * u, 28 * u}, {5 * u, 23 * u}};
     c.FillPolygon(top, colour::kShade);
     for (int i = 1; i <= 2; ++i) // the edges of the pages
-        c.Line({(4 + 7 * i / 3.0) * u, (4 + 6 * i / 3.0) * u}, {(21 + 7 * i / 3.0) * u, (4 + 6 * i / 3.0) * u}, 1,
-               colour::kLines);
+        c.Line({(5 + 2 * i) * u, (4 + 5 * i / 3.0) * u}, {(21 + 2 * i) * u, (4 + 5 * i / 3.0) * u}, 1, colour::kLines);
     c.FillPolygon(front, colour::kPaper);
+    c.Line({15 * u, 14.5 * u}, {23 * u, 14.5 * u}, w, colour::kLines); // a title on the cover
     c.FillPolygon(spine, colour::kAccent);
     c.Polyline(top, true, w, colour::kOutline);
     c.Polyline(front, true, w, colour::kOutline);

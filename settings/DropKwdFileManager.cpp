@@ -81,6 +81,9 @@ public:
     Reader(std::string_view data) : data_(data) {}
 
     bool AtEnd() const { return pos_ >= data_.size(); }
+    // A CR right before an LF belongs to the line end (a file edited on another system); a lone CR
+    // stays an ordinary byte of its line.
+    bool AtCrOfLineEnd(char c) const { return c == '\r' && pos_ < data_.size() && data_[pos_] == kLf; }
     int Line() const { return line_; }
     Mark Here() const { return {pos_, line_}; }
     void Back(Mark mark) {
@@ -95,6 +98,8 @@ public:
         cut = false;
         while (pos_ < data_.size()) {
             const char c = data_[pos_++];
+            if (AtCrOfLineEnd(c))
+                continue;
             if (c == kLf) {
                 ++line_;
                 return 1;
@@ -126,6 +131,8 @@ public:
         bool inValue = false;
         while (pos_ < data_.size()) {
             const char c = data_[pos_++];
+            if (AtCrOfLineEnd(c))
+                continue;
             if (c == kLf)
                 ++line_;
             if (c == kTab) {
@@ -164,6 +171,8 @@ public:
         bool tabSeen = false;
         while (pos_ < data_.size()) {
             const char c = data_[pos_++];
+            if (AtCrOfLineEnd(c))
+                continue;
             if (c == kLf) {
                 ++line_;
                 if (tabSeen)

@@ -2,6 +2,7 @@
 
 #include "controls/PageTreeCtrl.h"
 #include "helpers/StringHelpers.h"
+#include "optionmodel/JobRecordFields.h"
 #include "optionmodel/OptionValueText.h"
 #include "optionrules/OptionDisplayName.h"
 #include "optionvalues/PaperLabels.h"
@@ -457,6 +458,10 @@ void CPrintOptionPropSheet::SetPrinterRecords(const ddb::CPrintOption* printer, 
         SetValue(&m_workingTemplate, "CL_CMODE", m_savedColorMode);
         m_working.m_block = m_workingTemplate.m_block;
     }
+}
+
+int CPrintOptionPropSheet::GetJobPageCount() const {
+    return m_job ? m_job->m_header.Int(ddb::jobfield::kPageCount) : -1;
 }
 
 void CPrintOptionPropSheet::CopyColorModeList(std::vector<int>* out) const {

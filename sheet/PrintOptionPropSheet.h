@@ -153,6 +153,8 @@ public:
     virtual void SetPrinterRecords(const ddb::CPrintOption* printer, const ddb::CPrintOption* second);
     virtual const ddb::CPrintOption* GetPrinterRecord() const { return m_printerRecord; }
     virtual const ddb::CPrintOption* GetSecondPrinterRecord() const { return m_secondPrinterRecord; }
+    // The job record's page count; negative when the job does not know it or there is no job record.
+    virtual int GetJobPageCount() const;
     virtual void SetColorModeList(const std::vector<int>* list) { m_colorModes = list; }
     // Appends every colour mode of the list; nothing when either is missing.
     virtual void CopyColorModeList(std::vector<int>* out) const;

@@ -68,6 +68,7 @@ BOOL CPropStatusDialog::OnInitDialog() {
 }
 
 void CPropStatusDialog::DressList(CCommonPrinterStatusListCtrl& list, COLORREF back) {
+    ::EnableScrollBar(m_hWnd, SB_HORZ, ESB_DISABLE_BOTH);
     ::ShowScrollBar(m_hWnd, SB_HORZ, FALSE);
     list.SetImageList(&m_imageList, LVSIL_SMALL);
     list.m_crBack = back;
@@ -135,8 +136,7 @@ void CPropStatusDialog::AddOwnerLine() {
 }
 
 void CPropStatusDialog::AddPagesLine() {
-    const ddb::CJobInfo* job = m_pSheet ? m_pSheet->GetJobRecord() : nullptr;
-    const int count = job ? job->m_header.Int(f::kPageCount) : -1;
+    const int count = m_pSheet ? m_pSheet->GetJobPageCount() : -1;
     m_detailLines.push_back(Text(IDS_SUMMARY_PAGES) +
                             (count < 0 ? Text(IDS_SUMMARY_UNKNOWN) : CString(std::to_string(count).c_str())));
 }

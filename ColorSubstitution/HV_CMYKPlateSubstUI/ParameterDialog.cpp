@@ -428,16 +428,13 @@ BOOL CReferenceParameterDialog::OnInitDialog() {
     InitializeControls();
     m_destination.EnableWindow(FALSE);
     PrepareEdits();
-    UpdateEditorsFromSelection();
-    return TRUE;
-}
-
-void CReferenceParameterDialog::UpdateEditorsFromSelection() {
-    CEditParameterDialog::UpdateEditorsFromSelection();
-    // A view that only shows the entry leaves nothing the user could change, not even the editors
-    // of the entry's kind.
+    // Everything starts disabled; showing the entry opens again the editors of its kind, so that the
+    // user can try values and see the sample. The colour space and OK stay closed: the view ends with
+    // Cancel and changes nothing.
     EnableControls({IDC_COLOR_SPACE, IDC_DESTINATION, IDOK}, FALSE);
     EnableCMYKEditors(FALSE);
+    UpdateEditorsFromSelection();
+    return TRUE;
 }
 
 std::unique_ptr<colorsubst::SubstDialog> MakeDialog(colorsubst::DialogUse use, int plate) {

@@ -122,7 +122,6 @@ public:
 class CReferenceParameterDialog : public CEditParameterDialog {
 public:
     BOOL OnInitDialog() override;
-    void UpdateEditorsFromSelection() override;
 };
 
 // The entry point's view of a dialog of any of the three classes for plate.

@@ -410,6 +410,7 @@ void CCreateParameterDialog::SelectOnlyRow(int row) {
         if (i != row)
             m_list.SetItemState(i, 0, LVIS_SELECTED | LVIS_FOCUSED);
     m_list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    m_list.SetSelectionMark(row);
     m_list.SetFocus();
     m_list.EnsureVisible(row, FALSE);
 }

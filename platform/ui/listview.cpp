@@ -40,7 +40,7 @@ struct ListViewData : ControlData {
     COLORREF textBack = RGB(255, 255, 255);
     HWND header = nullptr;
     bool redraw = true;
-    int anchor = -1;       // where a Shift+click range starts
+    int anchor = -1;       // the selection mark: where a Shift range starts
     int pendingClick = -1; // a press on a row of a multiple selection, decided at the release
 };
 
@@ -420,6 +420,8 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (item->mask & LVIF_STATE)
             r.state = item->state & item->stateMask;
         d->rows.insert(d->rows.begin() + at, r);
+        if (d->anchor >= at)
+            ++d->anchor;
         TouchWindow(hwnd);
         Notify(hwnd, LVN_INSERTITEM, at);
         return at;
@@ -431,6 +433,10 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if ((d = Data(hwnd)) == nullptr || index >= int(d->rows.size()))
             return FALSE;
         d->rows.erase(d->rows.begin() + index);
+        if (d->anchor == index)
+            d->anchor = -1;
+        else if (d->anchor > index)
+            --d->anchor;
         TouchWindow(hwnd);
         return TRUE;
     }
@@ -440,6 +446,7 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return FALSE;
         std::vector<Row_> rows = std::move(d->rows);
         d->rows.clear();
+        d->anchor = -1;
         TouchWindow(hwnd);
         if (!quiet)
             for (int i = 0; i < int(rows.size()); ++i)
@@ -448,6 +455,13 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case LVM_GETITEMCOUNT:
         return n;
+    case LVM_GETSELECTIONMARK:
+        return d->anchor;
+    case LVM_SETSELECTIONMARK: {
+        const int previous = d->anchor;
+        d->anchor = int(lParam) >= 0 && int(lParam) < n ? int(lParam) : -1;
+        return previous;
+    }
     case LVM_GETITEM: {
         if (!item || item->iItem < 0 || item->iItem >= n)
             return FALSE;
@@ -681,14 +695,14 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
                       !(::GetWindowLong(hwnd, GWL_STYLE) & LVS_SINGLESEL) &&
                       (d->rows[std::size_t(focus)].state & LVIS_SELECTED);
         if (extend && next != focus) {
-            // Shift extends the selection from its far end (the run of selected rows round the
-            // focused row) to the row reached.
+            // Shift extends the selection from the selection mark to the row reached; without a mark,
+            // from the far end of the run of selected rows round the focused row.
             int first = focus, last = focus;
             while (first > 0 && (d->rows[std::size_t(first - 1)].state & LVIS_SELECTED))
                 --first;
             while (last < int(d->rows.size()) - 1 && (d->rows[std::size_t(last + 1)].state & LVIS_SELECTED))
                 ++last;
-            int anchor = focus == last ? first : last;
+            int anchor = d->anchor >= 0 && d->anchor < int(d->rows.size()) ? d->anchor : focus == last ? first : last;
             int lo = std::min(anchor, next), hi = std::max(anchor, next);
             for (int i = 0; (d = Data(hwnd)) != nullptr && i < int(d->rows.size()); ++i)
                 ChangeState(hwnd, i, (i >= lo && i <= hi) ? LVIS_SELECTED : 0, LVIS_SELECTED);
@@ -1105,6 +1119,12 @@ int CListCtrl::GetNextSelectedItem(POSITION& pos) const {
 }
 BOOL CListCtrl::EnsureVisible(int index, BOOL partialOk) {
     return BOOL(SendMessage(LVM_ENSUREVISIBLE, WPARAM(index), LPARAM(partialOk)));
+}
+int CListCtrl::GetSelectionMark() const {
+    return int(SendMessage(LVM_GETSELECTIONMARK));
+}
+int CListCtrl::SetSelectionMark(int index) {
+    return int(SendMessage(LVM_SETSELECTIONMARK, 0, LPARAM(index)));
 }
 DWORD CListCtrl::SetExtendedStyle(DWORD style) {
     return DWORD(SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LPARAM(style)));

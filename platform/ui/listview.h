@@ -81,6 +81,11 @@ constexpr UINT LVM_GETSELECTEDCOUNT = LVM_FIRST + 50;
 constexpr UINT LVM_GETSUBITEMRECT = LVM_FIRST + 56;
 constexpr UINT LVM_SUBITEMHITTEST = LVM_FIRST + 57;
 constexpr UINT LVM_GETHEADER = LVM_FIRST + 31;
+// The selection mark: the row a Shift selection (click or arrow key) runs from. A plain or Control
+// click and a plain arrow key move it; it follows its row when rows are inserted or deleted before it
+// and is gone (-1) when its row is deleted.
+constexpr UINT LVM_GETSELECTIONMARK = LVM_FIRST + 66;
+constexpr UINT LVM_SETSELECTIONMARK = LVM_FIRST + 67;
 constexpr UINT LVM_SETEXTENDEDLISTVIEWSTYLE = LVM_FIRST + 54;
 constexpr UINT LVM_GETEXTENDEDLISTVIEWSTYLE = LVM_FIRST + 55;
 
@@ -261,6 +266,8 @@ public:
     POSITION GetFirstSelectedItemPosition() const;
     int GetNextSelectedItem(POSITION& pos) const;
     BOOL EnsureVisible(int index, BOOL partialOk);
+    int GetSelectionMark() const;
+    int SetSelectionMark(int index); // the previous mark
     DWORD SetExtendedStyle(DWORD style);
     DWORD GetExtendedStyle() const;
     CImageList* SetImageList(CImageList* list, int kind);

@@ -71,6 +71,14 @@ constexpr int SB_VERT = 1;
 constexpr int SB_BOTH = 3;
 // Shows or hides a window's standard scroll bars: their WS_HSCROLL and WS_VSCROLL style bits.
 BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show);
+constexpr UINT ESB_ENABLE_BOTH = 0x0000;
+constexpr UINT ESB_DISABLE_LTUP = 0x0001; // the left or the up arrow
+constexpr UINT ESB_DISABLE_RTDN = 0x0002; // the right or the down arrow
+constexpr UINT ESB_DISABLE_BOTH = 0x0003;
+// Enables or disables the arrows of a window's standard scroll bars (SB_HORZ, SB_VERT or SB_BOTH);
+// arrows holds the ESB_ bits of the arrows to disable. Answers FALSE when the arrows already were so
+// or the window or bar is unknown.
+BOOL EnableScrollBar(HWND hwnd, UINT bar, UINT arrows);
 BOOL SetWindowText(HWND hwnd, LPCSTR text);
 int GetWindowText(HWND hwnd, LPSTR buffer, int size);
 int GetWindowTextLength(HWND hwnd);
@@ -178,6 +186,8 @@ bool WaitForWorkers();
 int CountWindows();
 // The calling thread's live top-level windows in slot order (for a presenter).
 std::vector<HWND> TopLevelWindows();
+// The ESB_ bits of the disabled arrows of a window's standard scroll bar (SB_HORZ or SB_VERT).
+UINT GetScrollBarArrows(HWND hwnd, int bar);
 // The dialog template id a window was made from (0 for others).
 UINT GetWindowTemplateId(HWND hwnd);
 void SetWindowTemplateId(HWND hwnd, UINT templateId);

@@ -38,6 +38,7 @@ struct WindowRow {
     LONG_PTR userData = 0;
     LONG_PTR msgResult = 0; // DWLP_MSGRESULT of a dialog
     UINT templateId = 0;
+    UINT scrollArrows[2] = {}; // ESB_ bits of the disabled arrows: horizontal, vertical bar
     bool destroying = false;
 };
 

@@ -175,13 +175,18 @@ TEST_F(PlateDialogTest, EachViewOpensWithTheEditorsOfItsEntry) {
         {"edit known spot", View::Edit, "Blue", false, {1, true, false, true, true, kBlue, "0 0 0 0", "Blue"}},
         {"edit unknown spot", View::Edit, "Green", false, {1, true, false, true, true, "", "0 0 0 0", "Green"}},
         {"edit empty spot name", View::Edit, "", false, {1, true, false, true, true, "", "0 0 0 0", ""}},
-        // The reference view once left the editors of the entry's kind open to typing.
+        // The reference view opens the editors of the entry's kind; colour space and OK stay closed.
         {"reference CMYK",
          View::Reference,
          "=Y30",
          false,
-         {0, false, false, false, false, "#ffffb3", "0 0 30 0", "Red"}},
-        {"reference spot", View::Reference, "Gold", false, {1, false, false, false, false, kGold, "0 0 0 0", "Gold"}},
+         {0, false, true, false, false, "#ffffb3", "0 0 30 0", "Red"}},
+        {"reference spot", View::Reference, "Gold", false, {1, false, false, true, false, kGold, "0 0 0 0", "Gold"}},
+        {"reference unknown spot",
+         View::Reference,
+         "Green",
+         false,
+         {1, false, false, true, false, "", "0 0 0 0", "Green"}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -344,17 +349,40 @@ TEST_F(PlateDialogTest, RefusedOkWarnsFocusesTheFaultyEditorAndKeepsTheDialogOpe
     }
 }
 
-TEST_F(PlateDialogTest, ReferenceViewEndsOnlyWithCancelAndChangesNothing) {
-    auto dialog = Make(View::Reference, "=C10M20Y30K40");
-    Run(*dialog, [&](hv::ui::ScriptedWindow& w) {
-        for (int id : {IDC_EDIT_C, IDC_EDIT_K, IDC_DESTINATION})
-            EXPECT_THROW(w.SetText(id, "5"), hv::ui::DriverError) << id;
-        EXPECT_THROW(w.Select(IDC_COLOR_SPACE, COLOR_SPACE_SPOT), hv::ui::DriverError);
-        EXPECT_THROW(w.Click(IDOK), hv::ui::DriverError);
-        w.Click(IDCANCEL);
-    });
-    EXPECT_FALSE(dialog->IsChanged());
-    EXPECT_EQ(dialog->GetResultText(), "=C10M20Y30K40");
+TEST_F(PlateDialogTest, ReferenceViewLetsTheUserTryTheEntrysKindButEndsOnlyWithCancel) {
+    // A CMYK entry: the four edits take values and the sample follows; a spot entry: the destination
+    // combo takes another colour. Colour space and OK stay closed either way.
+    const struct {
+        const char* source;
+        std::function<void(hv::ui::ScriptedWindow&)> tryIt;
+        const char* sample;
+        int refusedEditor;
+    } kCases[] = {
+        {"=C10M20Y30K40",
+         [](hv::ui::ScriptedWindow& w) {
+             w.SetText(IDC_EDIT_C, "100");
+             w.SetText(IDC_EDIT_K, "0");
+         },
+         "#00ccb3", IDC_DESTINATION},
+        {"Gold", [](hv::ui::ScriptedWindow& w) { w.Select(IDC_DESTINATION, 1); }, kBlue, IDC_EDIT_C},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.source);
+        auto dialog = Make(View::Reference, c.source);
+        std::string sample;
+        Run(*dialog, [&](hv::ui::ScriptedWindow& w) {
+            c.tryIt(w);
+            sample = LookOf(w).sample;
+            EXPECT_THROW(w.SetText(c.refusedEditor, "5"), hv::ui::DriverError);
+            EXPECT_THROW(w.Select(IDC_COLOR_SPACE, COLOR_SPACE_SPOT), hv::ui::DriverError);
+            EXPECT_THROW(w.Click(IDOK), hv::ui::DriverError);
+            w.Enter();
+            w.Click(IDCANCEL);
+        });
+        EXPECT_EQ(sample, c.sample);
+        EXPECT_FALSE(dialog->IsChanged());
+        EXPECT_EQ(dialog->GetResultText(), c.source);
+    }
 }
 
 TEST_F(PlateDialogTest, HelpOnAControlShowsItsTopicFromThePlateLibrarysHelpFile) {

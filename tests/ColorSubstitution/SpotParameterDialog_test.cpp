@@ -141,6 +141,7 @@ TEST_F(SpotDialogTest, AddAppendsSpotAndCMYKSubstitutionsAndSelectsTheNewRow) {
         EXPECT_EQ(w.TextUtf8(IDC_OUTPUT), "RED=緑,BLUE==C100M0Y0K5");
         EXPECT_EQ(List(w).GetItemState(1, LVIS_SELECTED | LVIS_FOCUSED), UINT(LVIS_SELECTED | LVIS_FOCUSED));
         EXPECT_EQ(List(w).GetItemState(0, LVIS_SELECTED), 0u);
+        EXPECT_EQ(List(w).GetSelectionMark(), 1);
         EXPECT_EQ(::GetFocus(), w.Item(IDC_LIST));
         EXPECT_EQ(Utf8(List(w).GetItemText(1, 0)), "(特色) = (BLUE)");
         w.Click(IDOK);
@@ -261,7 +262,11 @@ TEST_F(SpotDialogTest, AddingAKnownSourceAsksAndOverwritesOnlyItsDestinationInPl
             if (answer == IDOK) {
                 EXPECT_EQ(Utf8(List(w).GetItemText(0, 1)), "(C,M,Y,K) = (0,0,30,0)");
                 EXPECT_EQ(List(w).GetItemState(0, LVIS_SELECTED), UINT(LVIS_SELECTED));
+                EXPECT_EQ(List(w).GetSelectionMark(), 0);
                 EXPECT_EQ(w.TextUtf8(IDC_OUTPUT), "A==C0M0Y30K0,C=D");
+                // A Shift click runs from the overwritten row.
+                w.ClickRow(IDC_LIST, 1, false, true);
+                EXPECT_EQ(List(w).GetSelectedCount(), 2u);
             }
             w.Click(IDOK);
         });

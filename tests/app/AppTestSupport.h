@@ -112,8 +112,10 @@ protected:
     }
 
     // A user file whose one destination the job window chooses, so that its OK is enabled.
+    // The user file names its one destination: a file without a name would leave the choice to the user.
     void WriteUserFileWithDestination(const std::string& settingsLines = "Settings\nSwitch\n") {
-        WriteUserFile(settingsLines + kOfficeDestination);
+        WriteUserFile("Settings\nNAME=Office\n" +
+                      settingsLines.substr(settingsLines.rfind("Settings\n", 0) == 0 ? 9 : 0) + kOfficeDestination);
     }
     static constexpr const char* kOfficeDestination = "Server0\nNAME=Office\nADDRESS=10.0.0.7\nIOTNUM=1\n";
 

@@ -55,12 +55,15 @@ protected:
     std::string target, sheet;
 };
 
+// An exact name before a prefix, the first destination for a name none answers to, and nothing for an
+// empty name (the user chooses).
 TEST_F(CalibrationDlgTest, OpensOnTheDestinationOfExactlyThatNameWithTheGroupsOff) {
     struct Case {
         const char* name;
         int selected;
         const char* address;
-    } cases[] = {{"AB", 1, "10.0.0.4"}, {"ABC", 0, "10.0.0.8"}, {"Nowhere", 0, "10.0.0.8"}, {"", 0, "10.0.0.8"}};
+    } cases[] = {{"AB", 1, "10.0.0.4"},  {"ABC", 0, "10.0.0.8"},     {"ab", 1, "10.0.0.4"},
+                 {"oth", 2, "10.0.0.9"}, {"Nowhere", 0, "10.0.0.8"}, {"", -1, "送信先未設定"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         settings.SetDestinationName(c.name);
@@ -78,7 +81,8 @@ TEST_F(CalibrationDlgTest, OpensOnTheDestinationOfExactlyThatNameWithTheGroupsOf
             w.Click(IDCANCEL);
         });
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-        EXPECT_EQ(Utf8(settings.GetDestinationName()), Utf8(destinations[c.selected].GetDestinationName()));
+        EXPECT_EQ(Utf8(settings.GetDestinationName()),
+                  c.selected < 0 ? "" : Utf8(destinations[c.selected].GetDestinationName()));
         EXPECT_EQ(dlg.GetCalibrationRecord().sendTarget, 0);
         EXPECT_EQ(dlg.GetCalibrationRecord().sendSheet, 0);
     }

@@ -380,13 +380,17 @@ TEST(DestinationChoice, AnExactNameWinsOverAPrefix) {
     CStringArray names;
     for (const char* n : {"AB", "ABC", "Office", "office2"})
         names.Add(n);
+    // Symptom: an empty stored name matched every entry as a prefix and selected the second one.
     struct Case {
         const char* stored;
         int entry;
-    } cases[] = {{"AB", 0}, {"ABC", 1}, {"ab", 0}, {"OFFICE", 2}, {"office", 2}, {"offi", 2}, {"A", 1}, {"x", -1}};
+        int exactOnly; // without the prefix search
+    } cases[] = {{"AB", 0, 0},    {"ABC", 1, 1}, {"ab", 0, 0},  {"OFFICE", 2, 2}, {"office", 2, 2},
+                 {"offi", 2, -1}, {"A", 1, -1},  {"x", -1, -1}, {"", -1, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         EXPECT_EQ(FindDestinationEntry(names, c.stored), c.entry);
+        EXPECT_EQ(FindDestinationEntry(names, c.stored, false), c.exactOnly);
     }
     EXPECT_EQ(FindDestinationEntry(CStringArray(), "AB"), -1);
 }

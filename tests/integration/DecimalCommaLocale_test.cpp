@@ -3,10 +3,13 @@
 // print server receives all hold "." numbers, byte for byte as in the same session under C.UTF-8.
 // Mended: once the Qt application object had set the process locale from such an environment, a typed
 // "1.5" was refused, lengths showed as "2,25", and "1,50" could reach the files and the server.
+// Mended: the option pages' number edits read their texts with the C library's strtod/atof, which
+// stopped at the "." under such a locale, refused "1.5" and read it as 1.
 
 #include "tests/support/Files.h"
 #include "comm/HVTSS_Diveriz.h"
 #include "comm/QuorilPlatform.h"
+#include "controls/NumberEdits.h"
 #include "optionmodel/OptionKeyCodec.h"
 #include "optionmodel/OptionKeyTable.h"
 #include "optionvalues/SizeTexts.h"
@@ -27,6 +30,7 @@
 #include <QWidget>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -51,16 +55,19 @@ constexpr const char* kPlain = "C.UTF-8";
 enum : int {
     IDD_LENGTH = 9301,
     IDC_LENGTH = 1301,
+    IDC_SCALE = 1302,
 };
 
-// A length field with the window layer's number exchange, as the option pages have them.
+// A length field with the window layer's number exchange, and an option page's number edit.
 class CLengthDlg : public CDialog {
 public:
     CLengthDlg() : CDialog(IDD_LENGTH) {}
 
     double m_length = 2.25;
+    CPrintOptFloatEdit m_scale;
 
     void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Control(pDX, IDC_SCALE, m_scale);
         DDX_Text(pDX, IDC_LENGTH, m_length);
         DDV_MinMaxDouble(pDX, m_length, 0.0, 999.99);
     }
@@ -79,6 +86,8 @@ void RegisterLengthTemplate() {
          9,
          {{-1, WC_STATIC, "裁ち落とし(mm)：", SS_LEFT, 7, 9, 60, 8},
           {IDC_LENGTH, WC_EDIT, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 70, 7, 60, 12},
+          {-1, WC_STATIC, "倍率(%)：", SS_LEFT, 7, 23, 60, 8},
+          {IDC_SCALE, WC_EDIT, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 70, 21, 60, 12},
           {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 50, 40, 50, 14},
           {IDCANCEL, WC_BUTTON, "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 103, 40, 50, 14}}},
     };
@@ -124,6 +133,7 @@ void KeyTo(QWidget* w, int key, const QString& text = QString()) {
 // What one session leaves behind.
 struct Outcome {
     std::string shown;         // the length field's text when the dialog opened
+    std::string edits;         // how the option page's number edit judged and read typed texts
     double typed = 0;          // the length the dialog took
     std::string labels;        // the length as the option texts show it, in mm and in inches
     std::string settingsFile;  // the bytes of the saved settings file
@@ -138,9 +148,23 @@ void SetNumber(ddb::CPrintOption& record, const char* key, std::int64_t value) {
     ddb::SetOptionNumber(record, *ddb::FindOptionKey(key), value);
 }
 
+// The option page's number edit: each text refused or read, in hundredths.
+std::string JudgeNumberEdit(CPrintOptFloatEdit& edit) {
+    edit.m_dMin = 0;
+    edit.m_dMax = 999.99;
+    edit.m_nMaxDecimals = 2;
+    std::string out;
+    for (const char* text : {"1.5", " 12.25 ", "1,5", "0.3e1"}) {
+        edit.SetWindowText(text);
+        out += std::string(text) + (edit.HasInvalidValue() ? "=refused " : "=ok ");
+        out += std::to_string(std::llround(edit.GetValue() * 100)) + "; ";
+    }
+    return out;
+}
+
 // The user tabs away from the length field and back, which selects its text, types over it and presses
-// Enter.
-double TypeLength(CheckingPresenter& presenter, std::string& shown) {
+// Enter; before that the option page's number edit is given its texts.
+double TypeLength(CheckingPresenter& presenter, std::string& shown, std::string& edits) {
     CLengthDlg dlg;
     QTimer::singleShot(0, [&] {
         presenter.Sync();
@@ -149,6 +173,7 @@ double TypeLength(CheckingPresenter& presenter, std::string& shown) {
         CString text;
         dlg.GetDlgItemText(IDC_LENGTH, text);
         shown = text.str();
+        edits = JudgeNumberEdit(dlg.m_scale);
         QWidget* window = presenter.WidgetFor(hwnd);
         QWidget* field = presenter.WidgetFor(::GetDlgItem(hwnd, IDC_LENGTH));
         if (!window || !field) {
@@ -172,7 +197,7 @@ Outcome RunSession(CheckingPresenter& presenter, const fs::path& folder) {
     Outcome out;
     fs::remove_all(folder);
     fs::create_directories(folder);
-    out.typed = TypeLength(presenter, out.shown);
+    out.typed = TypeLength(presenter, out.shown, out.edits);
     out.labels = GetLengthLabel(out.typed, 1, 0, 0).str() + " " + GetLengthLabel(out.typed, 3, 0, 0).str();
 
     CProfileManager manager;
@@ -251,6 +276,7 @@ TEST(DecimalCommaLocale, TypedLengthSettingsFileOptionListAndJobKeepAPoint) {
 
     EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes.front();
     EXPECT_EQ(plain.shown, "2.25");
+    EXPECT_EQ(plain.edits, "1.5=ok 150;  12.25 =ok 1225; 1,5=refused 100; 0.3e1=ok 300; ");
     EXPECT_EQ(plain.typed, 1.5);
     EXPECT_EQ(plain.labels, "1.50 0.059");
     EXPECT_EQ(plain.readBack, 150);
@@ -269,6 +295,7 @@ TEST(DecimalCommaLocale, TypedLengthSettingsFileOptionListAndJobKeepAPoint) {
     for (const Outcome* other : {&german, &forced}) {
         SCOPED_TRACE(other == &german ? "user locale from the environment" : "numbers forced into the user locale");
         EXPECT_EQ(other->shown, plain.shown);
+        EXPECT_EQ(other->edits, plain.edits);
         EXPECT_EQ(other->typed, plain.typed);
         EXPECT_EQ(other->labels, plain.labels);
         EXPECT_EQ(other->settingsFile, plain.settingsFile);

@@ -76,6 +76,10 @@ protected:
             ui.OnDialog(varnex::IDD_PROGRESS).Repeat();
         std::vector<std::string> argv{tmp / "bin/HV_Varnex"};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
+        return Main(argv);
+    }
+    // The program's main on a full command line.
+    static int Main(std::vector<std::string> argv) {
         std::vector<char*> pointers;
         for (std::string& a : argv)
             pointers.push_back(a.data());
@@ -163,15 +167,87 @@ TEST_F(JobWindowRoadTest, SettingsSavedFromTheWindowAreReadBackAtTheNextStart) {
             w.Click(IDOK);
         });
         CVarnexApp app;
-        std::vector<std::string> argv{tmp / "bin/HV_Varnex", "/Setting=" + file, Pdf()};
-        std::vector<char*> pointers;
-        for (std::string& a : argv)
-            pointers.push_back(a.data());
-        pointers.push_back(nullptr);
-        AfxWinMain(int(argv.size()), pointers.data());
+        Main({tmp / "bin/HV_Varnex", "/Setting=" + file, Pdf()});
         const auto starts = Starts();
         ASSERT_FALSE(starts.empty());
         EXPECT_EQ(starts.back().Field("PG_NUMBR"), title) << file;
+        CProfileManager::ReleaseInstance();
+        DeletePageInfoTable();
+        hv::ui::ResetWindowTableForTesting();
+    }
+}
+
+// Symptom: with no destination name stored, the panel selected the second destination (a prefix search
+// with an empty name that starts after the first entry) and the job went to a printer the user never
+// chose; a stored "AB" selected "ABC" in the same way.
+TEST_F(JobWindowRoadTest, ThePanelSelectsTheStoredDestinationByOneRuleAndTheJobGoesThere) {
+    ASSERT_TRUE(server);
+    hv::printserver::Options options;
+    fs::create_directories(tmp / "spool2");
+    options.spool = tmp / "spool2";
+    const std::unique_ptr<hv::printserver::PrintServer> other = hv::test::StartStandIn(options);
+    ASSERT_TRUE(other);
+    hv::printserver::PrintServer* servers[] = {server.get(), other.get()};
+    auto jobsAt = [](hv::printserver::PrintServer& s) {
+        int count = 0;
+        for (const auto& entry : s.Log())
+            count += entry.command == "QR_START" ? 1 : 0;
+        return count;
+    };
+    const struct {
+        const char* name;
+        const char* stored;
+        std::vector<std::pair<std::string, int>> destinations; // name and the server it sends to
+        const char* selected;                                  // the panel's entry when it opens
+        const char* pick;                                      // what the user selects then
+        int server;                                            // the server that receives the job
+    } kCases[] = {
+        {"empty name", "", {{"Office", 0}, {"Home", 1}}, "", "Home", 1},
+        {"exact", "Home", {{"Office", 0}, {"Home", 1}}, "Home", nullptr, 1},
+        {"prefix only", "hom", {{"Office", 0}, {"Home", 1}}, "Home", nullptr, 1},
+        {"exact and a longer name sharing the prefix", "AB", {{"AB", 0}, {"ABC", 1}}, "AB", nullptr, 0},
+        {"the longer name", "ABC", {{"AB", 0}, {"ABC", 1}}, "ABC", nullptr, 1},
+        {"two destinations, the first stored", "Office", {{"Office", 0}, {"Home", 1}}, "Office", nullptr, 0},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::string text = "2\n20\n0\nComment=\nPG_NUMBR=1\t\t\nSettings\nDEFAULT=0\n";
+        if (*c.stored)
+            text += std::string("NAME=") + c.stored + "\n";
+        text += "Switch\nDIRECT=0\nORDER=1\n";
+        for (std::size_t i = 0; i < c.destinations.size(); ++i)
+            text += "Server" + std::to_string(i) + "\nNAME=" + c.destinations[i].first +
+                    "\nADDRESS=" + servers[c.destinations[i].second]->GetOptions().address +
+                    "\nPRINTER=ZT-PW4410-1\nIOTNUM=1\n";
+        const std::string settings = tmp.Write("choice.vxC", text);
+        const int before[] = {jobsAt(*servers[0]), jobsAt(*servers[1])};
+
+        hv::ui::ScriptedDriver user;
+        user.OnDialog(varnex::IDD_PROGRESS).Repeat();
+        std::string shown;
+        bool okAtFirst = false, okAfterPick = false;
+        user.OnPropertySheet([&](ScriptedWindow& w) {
+            shown = w.TextUtf8(varnex::IDC_PANEL_DESTINATION);
+            okAtFirst = ::IsWindowEnabled(w.Item(IDOK)) != FALSE;
+            if (c.pick) {
+                w.SelectText(varnex::IDC_PANEL_DESTINATION, c.pick);
+                okAfterPick = ::IsWindowEnabled(w.Item(IDOK)) != FALSE;
+            }
+            w.Click(IDOK);
+        });
+        {
+            CVarnexApp app;
+            EXPECT_EQ(Main({tmp / "bin/HV_Varnex", "/Setting=" + settings, Pdf()}), 0);
+        }
+        EXPECT_EQ(shown, c.selected);
+        EXPECT_EQ(okAtFirst, c.pick == nullptr) << "OK waits for a destination";
+        if (c.pick) {
+            EXPECT_TRUE(okAfterPick);
+        }
+        EXPECT_EQ(jobsAt(*servers[c.server]) - before[c.server], 1);
+        EXPECT_EQ(jobsAt(*servers[1 - c.server]) - before[1 - c.server], 0);
+        EXPECT_TRUE(user.MessageBoxes().empty()) << user.MessageBoxes().front().TextUtf8();
+        EXPECT_TRUE(user.AllStepsUsed());
         CProfileManager::ReleaseInstance();
         DeletePageInfoTable();
         hv::ui::ResetWindowTableForTesting();

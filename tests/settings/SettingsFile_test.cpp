@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <tuple>
 
 using namespace settings_test;
 namespace fs = std::filesystem;
@@ -233,22 +234,85 @@ TEST(SettingsFile, ServerBlocksAreNumberedFromZeroWhateverTheFileSaid) {
     EXPECT_NE(text.find("Server0\nNAME=a\nIOTNUM=0\nServer1\nNAME=b\n"), std::string::npos) << text;
 }
 
-TEST(SettingsFile, CrLfLinesKeepTheirCarriageReturnAndAreReported) {
+// Symptom: a file edited by hand on another system (CR LF line ends) kept the CR in every value; the
+// destinations refused their names and addresses, and the next save wrote them empty.
+TEST(SettingsFile, CrLfLineEndsReadAsLfAndTheSaveWritesLf) {
     MessageCatcher messages;
     const TempFolder tmp;
-    const fs::path file = tmp / "crlf.vxC";
-    const std::string text = "2\r\n20\r\n0\r\nComment=x\r\nPG_RTEXT=7\t\t\r\nSettings\r\nJOBNAME=j\r\n";
-    WriteBytes(file, text);
+    const std::string lf = "2\n20\n0\nComment=x\nPG_NUMBR=7\t\tXX_FUTURE=keep\t\t\nSettings\nDEFAULT=1\nNAME=Office\n"
+                           "JOBNAME=j\nSwitch\nDIRECT=1\nORDER=0\nServer0\nNAME=Office\nADDRESS=10.1.2.3\n"
+                           "PRINTER=ZT-PW4410 S\nIOTNUM=2\nServer1\nNAME=Home\nADDRESS=print.example\nIOTNUM=1\n";
+    auto crlf = [](std::string text) {
+        std::string out;
+        for (char c : text)
+            out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        return out;
+    };
+    struct Read {
+        std::string report; // what the user is told of the file
+        int header3;
+        std::string comment, copies, destination, jobName, names, addresses;
+        int direct;
+        bool operator==(const Read&) const = default;
+    };
+    auto read = [&](const std::string& name, const std::string& text, std::string* saved) {
+        const fs::path file = tmp / name;
+        WriteBytes(file, text);
+        CDropKwdSetting s;
+        CDropKwdFileManager reader(nullptr);
+        EXPECT_EQ(reader.Load(&s, file.c_str()), 1) << name;
+        Read r{FormatSettingsFileReport("f", reader.GetReport()).str(),
+               s.m_favorite.m_nHeader3,
+               s.m_favorite.m_szComment,
+               OptionText(s.m_printSetting.m_option, "PG_NUMBR"),
+               s.m_printSetting.GetDestinationName().str(),
+               s.m_printSetting.m_szJobName,
+               "",
+               "",
+               s.m_printSetting.m_nDirect};
+        for (const CServerInfo& d : s.m_destinations) {
+            r.names += d.GetDestinationName().str() + ";";
+            r.addresses += d.GetServerAddress().str() + "|" + d.GetPrinterName().str() + ";";
+        }
+        const std::vector<std::string> keys = {"PG_NUMBR"};
+        CDropKwdFileManager writer(&keys);
+        EXPECT_EQ(writer.Save(&s, file.c_str(), 1), 1);
+        *saved = ReadBytes(file);
+        return r;
+    };
+    std::string savedLf, savedCrLf, savedMixed;
+    const Read fromLf = read("lf.vxC", lf, &savedLf);
+    EXPECT_NE(fromLf.report.find("XX_FUTURE"), std::string::npos) << fromLf.report;
+    EXPECT_EQ(fromLf, (Read{fromLf.report, 0, "x", "7", "Office", "j", "Office;Home;",
+                            "10.1.2.3|ZT-PW4410 S;print.example|;", 1}));
+    // CR LF throughout, and a file where only some lines were touched by the other system.
+    std::string mixed = lf;
+    mixed.replace(mixed.find("\nServer1"), 1, "\r\n");
+    for (const auto& [name, text, saved] :
+         {std::tuple{"crlf.vxC", crlf(lf), &savedCrLf}, std::tuple{"mixed.vxC", mixed, &savedMixed}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(read(name, text, saved), fromLf);
+        EXPECT_EQ(*saved, savedLf) << "written with LF, the unknown option kept";
+        EXPECT_EQ(saved->find('\r'), std::string::npos);
+    }
+    EXPECT_NE(savedLf.find("XX_FUTURE=keep\t\t"), std::string::npos) << savedLf;
+}
+
+// A CR that ends no line stays a byte of its value: the destination refuses it and the user is told.
+TEST(SettingsFile, ALoneCarriageReturnInADestinationIsRefusedAndReported) {
+    MessageCatcher messages;
+    const TempFolder tmp;
+    const fs::path file = tmp / "cr.vxC";
+    WriteBytes(file, "2\r\n20\r\n0\r\nPG_NUMBR=1\t\t\r\nSettings\r\nSwitch\r\nServer0\r\nNAME=Of\rfice\r\n"
+                     "ADDRESS=10.1.2.3\r\n");
     CDropKwdSetting s;
     CDropKwdFileManager reader(nullptr);
     ASSERT_EQ(reader.Load(&s, file.c_str()), 1);
-    EXPECT_EQ(s.m_favorite.m_nHeader1, 2);
-    EXPECT_EQ(s.m_favorite.m_nHeader3, 0); // "0\r" is two characters
-    EXPECT_STREQ(s.m_favorite.m_szComment, "");
-    // "Settings\r" is no section name: the user is told that nothing of the sections was read.
-    EXPECT_TRUE(reader.GetReport().Has(SettingsFileIssueKind::MissingSection));
-    EXPECT_TRUE(reader.GetReport().Has(SettingsFileIssueKind::StrayLine));
-    EXPECT_EQ(ReadBytes(file), text);
+    ASSERT_EQ(s.m_destinations.GetSize(), 1);
+    EXPECT_EQ(s.m_destinations[0].GetDestinationName().str(), "");
+    EXPECT_EQ(s.m_destinations[0].GetServerAddress().str(), "10.1.2.3");
+    EXPECT_TRUE(reader.GetReport().Has(SettingsFileIssueKind::ValueRefused));
+    EXPECT_FALSE(reader.GetReport().Has(SettingsFileIssueKind::MissingSection));
 }
 
 TEST(SettingsFile, MergeKeepsOldItemsInPlaceAndNeverMatchesInsideAValue) {

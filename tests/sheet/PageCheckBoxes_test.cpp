@@ -372,6 +372,38 @@ TEST_F(RipTypeTest, DefaultButtonRestoresOnlyThePagesOptions) {
     sheet->DoModal();
 }
 
+// The spot-colour count against the spot-colour mode: no conflict passes without a question; OK takes
+// the mode the question offers (the default template's) into the page's record; Cancel changes nothing.
+TEST_F(RipTypeTest, ConfirmSpotColorConflictOkCancelAndNoConflict) {
+    struct Case {
+        const char* scnu;
+        int answer; // 0: no question expected
+        BOOL result;
+        const char* spotmAfter;
+    };
+    const Case cases[] = {{"1", 0, TRUE, "0"}, {"0", IDOK, TRUE, "1"}, {"0", IDCANCEL, FALSE, "0"}};
+    SetOptionValueText(&defaults, "1", "CL_SPOTM", 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scnu) + " " + std::to_string(c.answer));
+        SetValue("CL_SCNU", c.scnu);
+        SetValue("CL_SPOTM", "0");
+        auto sheet = MakeSheet();
+        const std::size_t before = ui.MessageBoxes().size();
+        if (c.answer)
+            ui.AnswerMessageBox(c.answer);
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            EXPECT_EQ(PageOf<CSamplePage>(*sheet)->ConfirmSpotColorConflict(), c.result);
+            EXPECT_EQ(Working("CL_SPOTM"), c.spotmAfter);
+            EXPECT_EQ(Working("CL_SCNU"), c.scnu);
+            w.Click(IDCANCEL);
+        });
+        sheet->DoModal();
+        EXPECT_EQ(ui.MessageBoxes().size() - before, c.answer ? 1u : 0u);
+        DeletePageInfoTable();
+        hv::ui::ResetWindowTableForTesting();
+    }
+}
+
 TEST_F(RipTypeTest, PlainModeHasNoDefaultButton) {
     auto sheet = MakeSheet(0);
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {

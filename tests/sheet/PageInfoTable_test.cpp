@@ -7,9 +7,12 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -324,6 +327,53 @@ TEST_F(PageInfoTableTest, FileNamesWithoutAFolderLieBesideTheProgram) {
     EXPECT_EQ(MakePageInfoPath("POptUI_PageInfo_Drop"), hv::GetProgramFolder() + "POptUI_PageInfo_Drop");
     EXPECT_EQ(MakePageInfoPath("/opt/varnex/pages"), "/opt/varnex/pages");
     EXPECT_EQ(MakePageInfoPath("data\\pages"), "data\\pages");
+}
+
+// One row style in the shipped file, so that pages added by hand read alike: a comment, a page row
+// ("P" and the page columns, no item), or an item row of the page above it (page columns empty).
+TEST(ShippedPageInfoFile, PageRowsThenTheirItemRows) {
+    const std::string path = std::string(HV_SOURCE_DIR) + "/data/POptUI_PageInfo_Drop";
+    FILE* file = fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, n);
+    fclose(file);
+    int line = 0;
+    bool pageSeen = false;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string row = text.substr(start, end - start);
+        start = end + 1;
+        ++line;
+        std::vector<std::string> columns;
+        for (std::size_t from = 0;;) {
+            const std::size_t tab = row.find('\t', from);
+            columns.push_back(row.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+            if (tab == std::string::npos)
+                break;
+            from = tab + 1;
+        }
+        EXPECT_EQ(columns.size(), 33u) << "line " << line;
+        columns.resize(33);
+        if (columns[0] == "#")
+            continue;
+        auto empty = [&](int from, int to) {
+            for (int i = from; i <= to; ++i)
+                if (!columns[std::size_t(i)].empty())
+                    return false;
+            return true;
+        };
+        if (columns[0] == "P") {
+            EXPECT_TRUE(empty(6, 32)) << "line " << line << ": a page row carries no item";
+            pageSeen = true;
+        } else {
+            EXPECT_TRUE(empty(0, 5)) << "line " << line << ": an item row leaves the page columns empty";
+            EXPECT_FALSE(columns[7].empty()) << "line " << line;
+            EXPECT_TRUE(pageSeen) << "line " << line << ": an item row follows its page row";
+        }
+    }
 }
 
 TEST_F(PageInfoTableTest, ShippedFileLoadsAndNamesKnownKeys) {

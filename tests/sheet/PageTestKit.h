@@ -12,6 +12,7 @@
 //         sheet->DoModal();
 //         EXPECT_EQ(Value("PG_NUMBR"), "3");
 //     }
+// UseCatalog(*sheet, "Nombre1=Chapter\n") gives the sheet a server catalogue in one call.
 
 #include "optionmodel/ForceWriteFlags.h"
 #include "optionmodel/OptionValueText.h"
@@ -47,6 +48,9 @@ struct ItemRow {
     std::string linkedPages;
     std::string modelTypes;
     int listed = 0;
+    // Columns 13-17: the rectangle mode and the rectangle.
+    int rectMode = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;
     // Per-option check boxes and help.
     std::string groupLabelUtf8; // column 10
     int bulkEditBox = 0;        // column 24
@@ -83,6 +87,11 @@ inline std::string PageInfoFile(int pageId, const char* nameUtf8, const std::vec
         c[9] = std::to_string(item.setText);
         c[10] = cp932::FromUtf8(item.groupLabelUtf8);
         c[12] = std::to_string(item.controlKind);
+        c[13] = std::to_string(item.rectMode);
+        c[14] = std::to_string(item.left);
+        c[15] = std::to_string(item.top);
+        c[16] = std::to_string(item.right);
+        c[17] = std::to_string(item.bottom);
         c[19] = std::to_string(item.showState);
         c[20] = item.jobKinds;
         c[21] = item.key;
@@ -139,6 +148,14 @@ protected:
                                                              pageInfoPath_.c_str(), nullptr, 0, 0);
         sheet->SetupForPrintOption(readOnly, &record, &defaults, &job, jobKind, types_, 1, nullptr, nullptr, unit, 0);
         return sheet;
+    }
+
+    // The sheet reads a server catalogue (profile) with these lines ("KEY=value\n" ...), as after a
+    // profile download: the catalogue file is written and the sheet's catalogue flag set.
+    void UseCatalog(CPrintOptionPropSheet& sheet, const std::string& lines, const char* profile = "Office") {
+        tmp_.Write(std::string("profile/") + profile + ".cps", lines);
+        sheet.SetCatalogFlag(1);
+        sheet.SetProfile(profile, (tmp_ / "profile").c_str());
     }
 
     // The page under test in the sheet.

@@ -33,6 +33,8 @@ struct Seen {
     std::vector<std::string> row; // the detail list's one row, column by column
     std::vector<int> widths;
     int detailWidth = 0;
+    std::string horizontalBar; // the panel's own horizontal scroll bar: shown or hidden, disabled arrows
+    int pageCount = 0;         // as the sheet answers it
 };
 
 // A PDF job of 12 A4 pages held for its owner "yamada".
@@ -73,7 +75,11 @@ protected:
                 CRect client;
                 detail.GetClientRect(&client);
                 seen.detailWidth = client.Width();
+                const bool shown = (::GetWindowLong(panel->m_hWnd, GWL_STYLE) & WS_HSCROLL) != 0;
+                seen.horizontalBar = std::string(shown ? "shown" : "hidden") + " arrows " +
+                                     std::to_string(hv::ui::GetScrollBarArrows(panel->m_hWnd, SB_HORZ));
             }
+            seen.pageCount = sheet->GetJobPageCount();
             w.Click(IDCANCEL);
         });
         EXPECT_EQ(sheet->DoModal(), IDCANCEL);
@@ -96,6 +102,8 @@ TEST_F(SummaryPanelTest, OnlyJobModesShowThePanelAboveThePagesWhichMoveDownForIt
     EXPECT_EQ(edit.status, "ジョブ状態：" + Utf8(GetJobStatusText(job, 1, 20)));
     const int u = edit.detailWidth / 5;
     EXPECT_EQ(edit.widths, (std::vector<int>{2 * u, u, 2 * u}));
+    EXPECT_EQ(edit.horizontalBar, "hidden arrows " + std::to_string(ESB_DISABLE_BOTH));
+    EXPECT_EQ(edit.pageCount, 12);
 }
 
 // White text straight on the panel for its statics; the panel itself on its own background.
@@ -137,7 +145,9 @@ TEST_P(SummaryPanelLines, RowShowsOwnerPagesAndPaper) {
     const LinesCase& c = GetParam();
     if (c.change)
         c.change(*this);
-    EXPECT_EQ(Open(c.mode).row, c.row);
+    const Seen seen = Open(c.mode);
+    EXPECT_EQ(seen.row, c.row);
+    EXPECT_EQ(seen.pageCount, job.m_header.Int(f::kPageCount)) << "the sheet answers the job record's count";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -25,8 +25,8 @@ dataLabCMYK_Spot_t Colour(const std::string& name, int order, float c, float m, 
     return record;
 }
 
-// Opens the edit view of source for plate and saves what Qt shows of it as file.
-void Shoot(int plate, const char* source, const std::string& file) {
+// Opens the edit view (or the reference view) of source for plate and saves what Qt shows of it as file.
+void Shoot(int plate, const char* source, const std::string& file, bool reference = false) {
     hv::testing::QtApp();
     cmykplate::InitializeLibrary();
     hv::qt::Presenter presenter;
@@ -40,7 +40,9 @@ void Shoot(int plate, const char* source, const std::string& file) {
                             Colour("Gold", 3, 0, 20, 80, 10)});
     CSpotColor spotColors;
     ASSERT_EQ(spotColors.Initialize(data.Folder().c_str()), CSpotColor::LOADED);
-    cmykplate::CEditParameterDialog dialog;
+    cmykplate::CEditParameterDialog edit;
+    cmykplate::CReferenceParameterDialog view;
+    cmykplate::CEditParameterDialog& dialog = reference ? view : edit;
     ASSERT_TRUE(dialog.SetParameter(language, plate, source, &spotColors));
     QTimer::singleShot(0, [&] {
         presenter.Sync();
@@ -62,6 +64,10 @@ void Shoot(int plate, const char* source, const std::string& file) {
 
 TEST(PlateDialogScreenshot, EditViewOfACMYKMix) {
     Shoot(cmykplate::PLATE_M, "=C10M0Y100K5", "qt_plate_substitution_dialog_cmyk.png");
+}
+
+TEST(PlateDialogScreenshot, ReferenceViewOfACMYKMix) {
+    Shoot(cmykplate::PLATE_C, "=C0M60Y20K10", "qt_plate_substitution_reference_cmyk.png", true);
 }
 
 TEST(PlateDialogScreenshot, EditViewOfASpotColour) {

@@ -1,10 +1,12 @@
 #include "app/PrintOptionSettingSheet.h"
+#include "pages/color/ColorPages.h"
 #include "pages/job/JobPages.h"
 #include "platform/base/cp932.h"
 #include "platform/base/module.h"
 #include "platform/qt/presenter.h"
 #include "resources/VarnexDialogs_JobWindow.h"
 #include "resources/VarnexStrings.h"
+#include "sheet/PageInfoTable.h"
 #include "sheet/SheetPages.h"
 #include "tests/support/QtApp.h"
 #include "tests/support/TempFolder.h"
@@ -44,6 +46,7 @@ protected:
         hv::SetProgramModuleName(varnex::kModuleName);
         hv::ui::SetDriver(&presenter);
         RegisterJobPages();
+        RegisterColorPages();
         document = tmp.Write("docs/Quarterly report.pdf", "%PDF-1.4\n" + std::string(150000, 'x'));
         files.Add(document.c_str());
         CServerInfo office;
@@ -61,8 +64,9 @@ protected:
     }
 
     // Shows the job window on the page and saves its picture as name; checks that the panel and the
-    // controls of the bottom row lie inside the window and apart.
-    void Shoot(int pageId, const std::string& name) {
+    // controls of the bottom row lie inside the window and apart, and, given a slot, that the page
+    // shown is that slot's page.
+    void Shoot(int pageId, const std::string& name, SheetPageSlot slot = SheetPageSlot::Count) {
         const std::string pages = std::string(HV_SOURCE_DIR) + "/data/POptUI_PageInfo_Drop";
         const CString folder = (tmp / "profile").c_str();
         CPrintOptionSettingSheet sheet(cp932::FromUtf8("Varnex ZT-PW4410シリーズ").c_str(), SheetModeDrop, setting,
@@ -76,6 +80,9 @@ protected:
             HWND hwnd = sheet.m_hWnd;
             QWidget* window = presenter.WidgetFor(hwnd);
             ASSERT_NE(window, nullptr);
+            if (slot != SheetPageSlot::Count) {
+                EXPECT_EQ(sheet.GetActivePage(), sheet.GetSlotPage(slot)) << name;
+            }
             const QImage shot = window->grab().toImage();
             const std::string path = std::string(HV_BINARY_DIR) + "/" + name;
             EXPECT_TRUE(shot.save(QString::fromStdString(path), "PNG")) << path;
@@ -114,13 +121,19 @@ TEST_F(JobWindowScreenshot, TheWindowOnItsStartPage) {
     Shoot(36, "qt_job_window.png");
 }
 
-// Every page that has a class of its own gets its picture, named after the class; a class that
-// serves several slots is shown on its first.
+// Every page of the job window that has a class of its own gets its picture, named after the class,
+// chosen by its page id; a class that serves several slots is shown on its first. The two one-bit
+// slots share their page ids with the plain pages and are shown only in the one-bit mode, so their
+// pictures are taken there; pages that the job window's page-information file does not list (the
+// information pages of other modes) are not shown here.
 TEST_F(JobWindowScreenshot, EachPageWithItsClass) {
+    const CPageInfoTable table((std::string(HV_SOURCE_DIR) + "/data/POptUI_PageInfo_Drop").c_str());
     std::set<std::string> shown;
     for (const SheetPageSlotInfo& slot : kSheetPageSlots)
-        if (HasSheetPageClass(slot.slot) && shown.insert(slot.className).second)
-            Shoot(slot.pageId, std::string("qt_job_window_") + slot.className + ".png");
+        if (HasSheetPageClass(slot.slot) && slot.slot != SheetPageSlot::OneBitPrintPosition &&
+            slot.slot != SheetPageSlot::OneBitBasic && table.FindPageIndex(slot.pageId, 0) >= 0 &&
+            shown.insert(slot.className).second)
+            Shoot(slot.pageId, std::string("qt_job_window_") + slot.className + ".png", slot.slot);
 }
 
 } // namespace

@@ -1,50 +1,67 @@
+#include "pages/job/JobPages.h"
 #include "platform/ui/dialog.h"
 #include "resources/VarnexDialogs_Sheet.h"
+#include "sheet/SheetPages.h"
 #include "tests/pages/job/ShippedItems.h"
 
+#include <map>
 #include <set>
 
 namespace pagetest {
 namespace {
 
-struct ShippedPage {
-    int pageId;
-    UINT templateId;
-    std::set<std::string> keys; // every key the page binds
-};
-
-// The shipped rows of a page name controls of its template and cover every key the page binds, so
-// that its controls are enabled by the rules and its options are sent and shown in the settings tree.
-TEST(JobPageItems, ShippedRowsMatchThePageTemplates) {
-    varnex::RegisterSheetPageTemplates();
-    const ShippedPage pages[] = {
-        {10, 16009, {"OUT_BOTH", "SP_SPOPT", "SP_SPRIP", "SP_RCVCS", "OUT_R180", "OUT_MIRRIMG"}},
-        {39, 16062, {"USR_NAME", "USR_ACNT", "USR_COMT", "BS_PRINT", "BS_COMMENT"}},
-        {13, 16011, {"SP_MEMO", "SP_MEMOT", "MEMO_CMT", "MEMO_OVR", "MEMO_CLR"}},
-        {24,
-         16001,
-         {"USR_SECURITY", "USR_SCPS", "OT_MNJE", "USR_MLAD", "OT_USEICC", "OT_USEICUID", "OT_USEICUC", "OT_USEICUP",
-          "OT_USEICAID"}},
-        {12, 16027, {"SP_VARIA", "SP_FMNUM", "SP_FMPAS", "SP_FMRMW", "SP_FMNMR", "SP_FMFOC", "SP_FMSTR"}},
+// Keys a page edits without a binding, by page id; the keys of its bindings are read from the page.
+const std::map<int, std::set<std::string>>& UnboundKeys() {
+    static const std::map<int, std::set<std::string>> keys = {
+        {24, {"USR_SCPS", "OT_USEICUP"}},           // the passwords go to the record scrambled or enciphered
+        {12, {"SP_FMNUM", "SP_FMPAS", "SP_FMNMR"}}, // form number, scrambled password, number as typed
+        {32, {"OUT_INR", "OT_ATRPRS"}},             // the options the first other-settings page lists
     };
-    for (const ShippedPage& page : pages) {
-        SCOPED_TRACE(page.pageId);
-        const hv::DialogTemplate* dialog = hv::FindDialogTemplate(page.templateId);
+    return keys;
+}
+
+// Every page class that has taken its slot: the shipped rows of the page name controls of its
+// template, edit only keys the page edits, and show a row for each key the page edits, so that its
+// controls are enabled by the rules and its options are sent and saved. Listed rows (the settings
+// tree, change detection) name keys of the page.
+TEST(JobPageItems, ShippedRowsMatchEveryRegisteredPage) {
+    varnex::RegisterSheetPageTemplates();
+    RegisterJobPages();
+    int checked = 0;
+    for (const SheetPageSlotInfo& slot : kSheetPageSlots) {
+        if (!HasSheetPageClass(slot.slot))
+            continue;
+        SCOPED_TRACE(slot.className);
+        const std::unique_ptr<CPrintOptionPropPage> page = MakeSheetPage(slot.slot);
+        ASSERT_NE(page, nullptr);
+        std::set<std::string> keys;
+        for (const OptionBinding& binding : page->GetBindings())
+            keys.insert(binding.key.str());
+        if (const auto unbound = UnboundKeys().find(slot.pageId); unbound != UnboundKeys().end())
+            keys.insert(unbound->second.begin(), unbound->second.end());
+
+        const hv::DialogTemplate* dialog = hv::FindDialogTemplate(slot.templateId);
         ASSERT_NE(dialog, nullptr);
         std::set<int> controls;
         for (const hv::DialogItemTemplate& item : dialog->items)
             controls.insert(item.id);
-        std::set<std::string> listed;
-        for (const ItemRow& row : ShippedItems(page.pageId)) {
-            EXPECT_TRUE(controls.count(row.controlId)) << row.controlId;
+        std::set<std::string> shown;
+        for (const ItemRow& row : ShippedItems(slot.pageId)) {
+            // A row of an other-settings page stands for an option of its list, not for a control.
+            if (row.controlKind != 13)
+                EXPECT_TRUE(controls.count(row.controlId)) << row.controlId;
             if (!row.key.empty() && row.showState != 0) {
-                EXPECT_TRUE(page.keys.count(row.key)) << row.key;
+                EXPECT_TRUE(keys.count(row.key)) << row.key;
+                shown.insert(row.key);
             }
-            if (row.listed)
-                listed.insert(row.key);
+            if (row.listed) {
+                EXPECT_TRUE(keys.count(row.key)) << "listed " << row.key;
+            }
         }
-        EXPECT_EQ(listed, page.keys);
+        EXPECT_EQ(shown, keys);
+        ++checked;
     }
+    EXPECT_GT(checked, 0);
 }
 
 } // namespace

@@ -16,8 +16,6 @@ protected:
         SetValue("OUT_IMPO", "1"); // page numbers on imposed sheets need imposition
     }
     static bool Enabled(hv::ui::ScriptedWindow& w, int id) { return ::IsWindowEnabled(w.Item(id)) != FALSE; }
-
-    hv::testing::TempFolder profiles;
 };
 
 // Record value -> what the page shows -> what leaving it with OK stores.
@@ -130,12 +128,10 @@ TEST_F(PropImpositionPaginationTest, UseSettingsAndReadOnlyKeepControlsDisabled)
 // The server's catalogue names settings files: those entries show its names, numbered; a later
 // refresh keeps the selected position.
 TEST_F(PropImpositionPaginationTest, CatalogueNamesReplaceDefaultNames) {
-    profiles.Write("Office.cps", "Nombre3=Chapter\nNombre5=Appendix\nWatermark1=Draft\n");
     SetValue("OUT_IMPG", "1");
     SetValue("OUT_IMPGS", "4");
     auto sheet = MakeSheet();
-    sheet->SetCatalogFlag(1);
-    sheet->SetProfile("Office", profiles.Path().c_str());
+    UseCatalog(*sheet, "Nombre3=Chapter\nNombre5=Appendix\nWatermark1=Draft\n");
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         const HWND combo = w.Item(IDC_IMPO_PAGINATION_FILE);
         EXPECT_EQ(ComboTextUtf8(combo, 1), "設定ファイル2");

@@ -39,6 +39,11 @@ inline std::vector<ItemRow> ShippedItems(int pageId) {
         row.modelTypes = item.modelTypeList.str();
         row.listed = item.listed;
         row.helpId = item.helpId;
+        row.rectMode = item.rectMode;
+        row.left = item.left;
+        row.top = item.top;
+        row.right = item.right;
+        row.bottom = item.bottom;
         rows.push_back(row);
     }
     return rows;

@@ -1,5 +1,7 @@
 #include "uitest.h"
 
+#include <functional>
+
 namespace {
 
 using ListViewTest = UiTest;
@@ -59,6 +61,77 @@ TEST_F(ListViewTest, StateChangesAreReportedAndCanBeRefused) {
     list.DeleteItem(0);
     EXPECT_EQ(list.GetItemCount(), 2);
     EXPECT_EQ(list.GetItemText(0, 0), "paper");
+}
+
+// Rows selected as "0 1 ..." for a check in one line.
+std::string Selected(CListCtrl& list) {
+    std::string out;
+    for (int i = 0; i < list.GetItemCount(); ++i)
+        if (list.GetItemState(i, LVIS_SELECTED))
+            out += (out.empty() ? "" : " ") + std::to_string(i);
+    return out;
+}
+
+TEST_F(ListViewTest, TheSelectionMarkFollowsItsRowAndAnchorsShiftSelection) {
+    Recorder parent;
+    auto& list = *static_cast<CListCtrl*>(
+        CWnd::FromHandle(parent.Child(WC_LISTVIEW, LVS_REPORT | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER, 16530)));
+    list.InsertColumn(0, "colour", LVCFMT_LEFT, 200);
+    auto fill = [&] {
+        list.DeleteAllItems();
+        for (const char* row : {"a", "b", "c", "d", "e", "f"})
+            list.InsertItem(list.GetItemCount(), row);
+    };
+    fill();
+    EXPECT_EQ(list.GetSelectionMark(), -1);
+    // What happens to a mark on row 3.
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        int mark;
+    } kCases[] = {
+        {"delete a row after it", [&] { list.DeleteItem(5); }, 3},
+        {"delete a row before it", [&] { list.DeleteItem(1); }, 2},
+        {"delete its row", [&] { list.DeleteItem(3); }, -1},
+        {"insert a row before it", [&] { list.InsertItem(0, "new"); }, 4},
+        {"insert a row at it", [&] { list.InsertItem(3, "new"); }, 4},
+        {"insert a row after it", [&] { list.InsertItem(4, "new"); }, 3},
+        {"delete every row", [&] { list.DeleteAllItems(); }, -1},
+        {"select a row by program", [&] { list.SetItemState(5, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED); }, 3},
+        {"set it out of range", [&] { list.SetSelectionMark(6); }, -1},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.change);
+        fill();
+        EXPECT_EQ(list.SetSelectionMark(3), -1);
+        EXPECT_EQ(list.GetSelectionMark(), 3);
+        c.apply();
+        EXPECT_EQ(list.GetSelectionMark(), c.mark);
+    }
+
+    // A Shift click and Shift arrow keys select from the mark that the program set.
+    fill();
+    list.SetItemState(4, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    list.SetSelectionMark(4);
+    CRect row;
+    ASSERT_TRUE(list.GetItemRect(1, &row, LVIR_BOUNDS));
+    list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(row.left + 2, row.top + 2));
+    list.SendMessage(WM_LBUTTONUP, MK_SHIFT, MAKELPARAM(row.left + 2, row.top + 2));
+    EXPECT_EQ(Selected(list), "1 2 3 4");
+    EXPECT_EQ(list.GetSelectionMark(), 4);
+    hv::ui::ScriptedWindow w(parent.hwnd);
+    w.KeyTo(16530, VK_DOWN, false, true);
+    w.KeyTo(16530, VK_DOWN, false, true);
+    EXPECT_EQ(Selected(list), "3 4");
+    w.KeyTo(16530, VK_DOWN, false, true);
+    w.KeyTo(16530, VK_DOWN, false, true);
+    EXPECT_EQ(Selected(list), "4 5");
+    EXPECT_EQ(list.GetSelectionMark(), 4);
+    // A plain arrow key moves the mark with the selection.
+    w.KeyTo(16530, VK_UP);
+    w.KeyTo(16530, VK_UP);
+    EXPECT_EQ(Selected(list), "3");
+    EXPECT_EQ(list.GetSelectionMark(), 3);
 }
 
 } // namespace

@@ -87,6 +87,36 @@ TEST_F(WindowTest, VisibilityAndEnabledStateFollowAncestors) {
     DestroyWindow(top);
 }
 
+TEST_F(WindowTest, ScrollBarArrowsAreDisabledPerBarAndAnswerWhetherTheyChanged) {
+    HWND window = MakeLogWindow("scrolled");
+    const struct {
+        UINT bar;
+        UINT arrows;
+        BOOL changed;
+        UINT horizontal, vertical; // disabled arrows afterwards
+    } kSteps[] = {
+        {SB_HORZ, ESB_DISABLE_BOTH, TRUE, ESB_DISABLE_BOTH, 0},
+        {SB_HORZ, ESB_DISABLE_BOTH, FALSE, ESB_DISABLE_BOTH, 0}, // already so
+        {SB_VERT, ESB_DISABLE_LTUP, TRUE, ESB_DISABLE_BOTH, ESB_DISABLE_LTUP},
+        {SB_BOTH, ESB_DISABLE_RTDN, TRUE, ESB_DISABLE_RTDN, ESB_DISABLE_RTDN},
+        {SB_BOTH, ESB_ENABLE_BOTH, TRUE, 0, 0},
+        {2, ESB_DISABLE_BOTH, FALSE, 0, 0}, // no such bar
+    };
+    for (const auto& step : kSteps) {
+        SCOPED_TRACE(testing::Message() << "bar " << step.bar << " arrows " << step.arrows);
+        EXPECT_EQ(EnableScrollBar(window, step.bar, step.arrows), step.changed);
+        EXPECT_EQ(hv::ui::GetScrollBarArrows(window, SB_HORZ), step.horizontal);
+        EXPECT_EQ(hv::ui::GetScrollBarArrows(window, SB_VERT), step.vertical);
+    }
+    // The bar's arrows and its being shown are two things.
+    EnableScrollBar(window, SB_HORZ, ESB_DISABLE_BOTH);
+    ShowScrollBar(window, SB_HORZ, FALSE);
+    EXPECT_FALSE(GetWindowLong(window, GWL_STYLE) & WS_HSCROLL);
+    EXPECT_EQ(hv::ui::GetScrollBarArrows(window, SB_HORZ), ESB_DISABLE_BOTH);
+    DestroyWindow(window);
+    EXPECT_FALSE(EnableScrollBar(window, SB_HORZ, ESB_ENABLE_BOTH));
+}
+
 TEST_F(WindowTest, ChildRectanglesMapThroughTheParentClientArea) {
     HWND top = CreateWindowEx(0, "AfxWnd", "t", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 50, 300, 200, nullptr, nullptr,
                               nullptr, nullptr);

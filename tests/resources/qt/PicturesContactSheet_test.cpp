@@ -76,7 +76,7 @@ TEST(PicturesContactSheet, EveryPictureAtItsRealSize) {
     QFont font("IPAGothic");
     font.setPixelSize(11);
     const QFontMetrics metrics(font);
-    const int sheetWidth = 1240, gap = 14, textHeight = 2 * metrics.height() + 4;
+    const int sheetWidth = 1240, gap = 14, textHeight = 4 * metrics.height() + 4;
     // Flow the cells into rows.
     struct Placed {
         const Cell* cell;
@@ -85,7 +85,7 @@ TEST(PicturesContactSheet, EveryPictureAtItsRealSize) {
     std::vector<Placed> placed;
     int x = gap, y = gap, rowHeight = 0;
     for (const Cell& cell : cells) {
-        const int w = std::max(cell.picture.width(), 200), h = cell.picture.height() + textHeight;
+        const int w = std::max(cell.picture.width(), 220), h = cell.picture.height() + textHeight;
         if (x + w > sheetWidth - gap) {
             x = gap;
             y += rowHeight + gap;
@@ -106,8 +106,8 @@ TEST(PicturesContactSheet, EveryPictureAtItsRealSize) {
         p.drawText(QRect(place.box.left(), place.box.top(), place.box.width(), metrics.height()), Qt::AlignLeft,
                    place.cell->title);
         p.setPen(QColor(110, 110, 110));
-        p.drawText(QRect(place.box.left(), place.box.top() + metrics.height(), place.box.width(), metrics.height()),
-                   Qt::AlignLeft, metrics.elidedText(place.cell->meaning, Qt::ElideRight, place.box.width()));
+        p.drawText(QRect(place.box.left(), place.box.top() + metrics.height(), place.box.width(), 3 * metrics.height()),
+                   Qt::AlignLeft | Qt::TextWordWrap, place.cell->meaning);
         // A dotted frame one pixel outside the picture: what touches it reaches the picture's edge.
         p.setPen(QPen(QColor(180, 180, 180), 1, Qt::DotLine));
         p.drawRect(at.x() - 1, at.y() - 1, picture.width() + 1, picture.height() + 1);

@@ -1,0 +1,22 @@
+#include "pages/color/ColorPages.h"
+
+#include "pages/color/PropColor.h"
+#include "pages/color/PropColorSpot.h"
+#include "pages/color/PropRIP.h"
+#include "sheet/SheetPages.h"
+
+#include <memory>
+
+namespace {
+
+template <class Page> std::unique_ptr<CPrintOptionPropPage> MakePage(const SheetPageSlotInfo&) {
+    return std::make_unique<Page>();
+}
+
+} // namespace
+
+void RegisterColorPages() {
+    SetSheetPageFactory(SheetPageSlot::Color, &MakePage<CPropColor>);
+    SetSheetPageFactory(SheetPageSlot::ColorSpot, &MakePage<CPropColorSpot>);
+    SetSheetPageFactory(SheetPageSlot::RIP, &MakePage<CPropRIP>);
+}

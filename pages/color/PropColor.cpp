@@ -1,0 +1,332 @@
+#include "pages/color/PropColor.h"
+
+#include "optionmodel/PersistentOption.h"
+#include "optionvalues/ChoiceLists.h"
+#include "optionvalues/ServerCatalog.h"
+#include "pages/color/ColorPageChoices.h"
+#include "resources/VarnexDialogs_Controls.h"
+#include "resources/VarnexPages_Color.h"
+#include "sheet/PrintOptionPropSheet.h"
+
+using namespace varnex;
+using namespace colorpages;
+
+namespace {
+
+CPrintOptionPropSheet* Sheet() {
+    return g_pPrintOptionSheet;
+}
+
+// Where the slider goes when the page-information file gives it no rectangle (pixels).
+constexpr int kSliderTop = 310;
+constexpr int kSliderLeft = 18;
+constexpr int kSliderWidth = 300;
+// The preview stands right of the image and text groups (its corner in dialog units); its size is
+// its picture's (pixels).
+constexpr int kPreviewLeftUnits = 186;
+constexpr int kPreviewTopUnits = 55;
+constexpr int kPreviewWidth = 156;
+constexpr int kPreviewHeight = 216;
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CPropColor, CPrintOptionPropPage)
+ON_CBN_SELCHANGE(IDC_COLOR_MODE, &CPropColor::OnSelChangeColorMode)
+ON_CBN_SELCHANGE(IDC_COLOR_IMAGE_ADJUST, &CPropColor::OnSelChangeUserAdjust)
+ON_CBN_SELCHANGE(IDC_COLOR_TEXT_ADJUST, &CPropColor::OnSelChangeUserAdjust)
+ON_CBN_SELCHANGE(IDC_COLOR_ADJUST, &CPropColor::OnSelChangeUserAdjust)
+ON_BN_CLICKED(IDC_COLOR_IMAGE_ADJUST_EDIT, &CPropColor::OnClickedEdit)
+ON_BN_CLICKED(IDC_COLOR_TEXT_ADJUST_EDIT, &CPropColor::OnClickedEdit)
+ON_BN_CLICKED(IDC_COLOR_ADJUST_EDIT, &CPropColor::OnClickedEdit)
+ON_BN_CLICKED(IDC_COLOR_APPLY_TO_TEXT, &CPropColor::OnClickedApplyToText)
+ON_MESSAGE(WM_SLIDER_POSCHANGED, &CPropColor::OnBrightnessMoved)
+END_MESSAGE_MAP()
+
+// A colour mode the list lacks shows the first and stores its code; a user adjustment outside 0 to 100
+// shows and stores "しない" (0); a density outside selects nothing and stores -1.
+CPropColor::CPropColor() : CPrintOptionPropPage(IDD_PROP_COLOR) {
+    for (int value = 0; value <= 100; ++value) {
+        m_adjustCodes.push_back(value);
+        m_densityCodes.push_back(value);
+    }
+    BindOption(IDC_COLOR_MODE, "CL_CMODE", m_colorModeCodes, OutOfList::First);
+    BindOption(IDC_COLOR_RASTER_CORRECTION, "OT_RASCC", OptionBindKind::Check);
+    BindOption(IDC_COLOR_APPLY_TO_TEXT, "CL_CISTT", OptionBindKind::Check);
+    BindOption(IDC_COLOR_IMAGE_ADJUST, "CL_ADUSRI", m_adjustCodes, OutOfList::First);
+    BindOption(IDC_COLOR_IMAGE_DENSITY, "CL_TCFI", m_densityCodes, OutOfList::Unselected);
+    BindOption(IDC_COLOR_TEXT_ADJUST, "CL_ADUSRT", m_adjustCodes, OutOfList::First);
+    BindOption(IDC_COLOR_TEXT_DENSITY, "CL_TCFC", m_densityCodes, OutOfList::Unselected);
+    BindOption(IDC_COLOR_ADJUST, "CL_ADUSR", m_adjustCodes, OutOfList::First);
+}
+
+void CPropColor::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, IDC_COLOR_MODE, m_colorModeBox);
+    DDX_Control(pDX, IDC_COLOR_IMAGE_ADJUST, m_imageAdjustBox);
+    DDX_Control(pDX, IDC_COLOR_IMAGE_DENSITY, m_imageDensityBox);
+    DDX_Control(pDX, IDC_COLOR_TEXT_ADJUST, m_textAdjustBox);
+    DDX_Control(pDX, IDC_COLOR_TEXT_DENSITY, m_textDensityBox);
+    DDX_Control(pDX, IDC_COLOR_ADJUST, m_adjustBox);
+    CPrintOptionPropPage::DoDataExchange(pDX);
+}
+
+int& CPropColor::Shown(int controlId) {
+    return FindBinding(controlId)->number;
+}
+
+BOOL CPropColor::OnInitDialog() {
+    CreateSlider();
+    CreatePreview();
+    CPrintOptionPropPage::OnInitDialog();
+    if (!InitControlsFromRecord())
+        return FALSE;
+    m_preview.ClearLayers();
+    m_preview.AddLayer(IDP_COLOR_PREVIEW, 0, 0);
+    m_preview.LoadLayers();
+    return TRUE;
+}
+
+void CPropColor::CreateSlider() {
+    // An item places the slider only when it gives a rectangle: a width of 0 would make it vanish.
+    PageInfoItem item;
+    BOOL placed = FALSE;
+    if (FindItemByControlId(item, IDC_COLOR_BRIGHTNESS) && item.right > item.left)
+        placed = m_slider.CreateAt(item.top, item.left, item.right - item.left, this, IDD_USER_SLIDER);
+    else
+        placed = m_slider.CreateAt(kSliderTop, kSliderLeft, kSliderWidth, this, IDD_USER_SLIDER);
+    if (!placed)
+        return;
+    m_slider.SetRange(-5, 5, 0);
+    CString caption;
+    caption.LoadString(IDS_SLIDER_BRIGHTNESS);
+    m_slider.SetCaptionFormat(caption);
+    m_slider.SetLeftIcon(IDI_SLIDER_DARKER);
+    m_slider.SetRightIcon(IDI_SLIDER_BRIGHTER);
+    m_slider.SetDlgCtrlID(IDC_COLOR_BRIGHTNESS);
+    m_slider.SetEndLabels(IDS_SLIDER_DARKER, IDS_SLIDER_BRIGHTER);
+}
+
+void CPropColor::CreatePreview() {
+    CRect corner(kPreviewLeftUnits, kPreviewTopUnits, kPreviewLeftUnits, kPreviewTopUnits);
+    MapDialogRect(&corner);
+    m_preview.SetColorBoxVisible(FALSE);
+    if (m_preview.CreateAt(corner.top, corner.left, kPreviewWidth, kPreviewHeight, this, IDD_USER_PREVIEW))
+        m_preview.SetDlgCtrlID(IDC_COLOR_PREVIEW);
+}
+
+// Lists
+
+void CPropColor::FillChoiceLists() {
+    FillColorModeList();
+    FillImageUserAdjustList();
+    FillImageDensityList();
+    FillTextUserAdjustList();
+    FillTextDensityList();
+    FillUserAdjustList();
+}
+
+void CPropColor::FillColorModeList() {
+    m_colorModeCodes.clear();
+    GetAllowedColorModes(m_colorModeCodes);
+    CStringList labels;
+    GetColorModeLabels(labels);
+    FillComboFromList(IDC_COLOR_MODE, labels);
+}
+
+void CPropColor::FillAdjustList(int controlId) {
+    CStringList texts;
+    BuildChoiceList_CL_ADUSR(&texts, GetCurrentModelType());
+    FillComboFromList(controlId, texts);
+}
+
+void CPropColor::FillDensityList(int controlId) {
+    CStringList texts;
+    BuildChoiceList_CL_TCFI(&texts, GetCurrentModelType());
+    FillComboFromList(controlId, texts);
+}
+
+void CPropColor::FillImageUserAdjustList() {
+    FillAdjustList(IDC_COLOR_IMAGE_ADJUST);
+}
+void CPropColor::FillImageDensityList() {
+    FillDensityList(IDC_COLOR_IMAGE_DENSITY);
+}
+void CPropColor::FillTextUserAdjustList() {
+    FillAdjustList(IDC_COLOR_TEXT_ADJUST);
+}
+void CPropColor::FillTextDensityList() {
+    FillDensityList(IDC_COLOR_TEXT_DENSITY);
+}
+void CPropColor::FillUserAdjustList() {
+    FillAdjustList(IDC_COLOR_ADJUST);
+}
+
+// Values
+
+int CPropColor::GetColorModeCode(int index) {
+    if (m_colorModeCodes.empty())
+        GetAllowedColorModes(m_colorModeCodes);
+    return FindBinding(IDC_COLOR_MODE)->ValueOfIndex(index);
+}
+
+int CPropColor::FindColorModeIndex(int code) {
+    if (m_colorModeCodes.empty())
+        GetAllowedColorModes(m_colorModeCodes);
+    return FindBinding(IDC_COLOR_MODE)->IndexOfValue(code);
+}
+
+int CPropColor::GetUserAdjustValue(int index) const {
+    return FindBinding(IDC_COLOR_ADJUST)->ValueOfIndex(index);
+}
+
+int CPropColor::FindUserAdjustIndex(int value) const {
+    return FindBinding(IDC_COLOR_ADJUST)->IndexOfValue(value);
+}
+
+void CPropColor::LoadApplyImageToText() {
+    Shown(IDC_COLOR_APPLY_TO_TEXT) = CheckStateOfRecord(RecordNumber(m_record, "CL_CISTT"));
+}
+
+void CPropColor::LoadRasterColorCorrection() {
+    Shown(IDC_COLOR_RASTER_CORRECTION) = CheckStateOfRecord(RecordNumber(m_record, "OT_RASCC"));
+}
+
+void CPropColor::ShowBrightness(int brightness) {
+    if (!m_slider.m_hWnd)
+        return;
+    m_slider.SetPos(SliderPosition(brightness));
+    m_preview.CorrectLayer(IDP_COLOR_PREVIEW, m_slider.GetPos(), 0, 0);
+}
+
+// The base loads every list and box; the brightness is the page's own.
+void CPropColor::LoadControlsFromRecord() {
+    if (m_colorModeCodes.empty())
+        GetAllowedColorModes(m_colorModeCodes);
+    CPrintOptionPropPage::LoadControlsFromRecord();
+    if (!m_record)
+        return;
+    LoadApplyImageToText();
+    LoadRasterColorCorrection();
+    m_nBrightness = BrightnessOfRecord(RecordNumber(m_record, "OT_BRIGT"));
+    ShowBrightness(m_nBrightness);
+}
+
+void CPropColor::StoreControlsToRecord(ddb::CPrintOption* record) {
+    CPrintOptionPropPage::StoreControlsToRecord(record);
+    if (record)
+        SetRecordNumber(record, "OT_BRIGT", m_nBrightness);
+}
+
+// States
+
+void CPropColor::HideEditButtons() {
+    for (int id : {IDC_COLOR_IMAGE_ADJUST_EDIT, IDC_COLOR_TEXT_ADJUST_EDIT, IDC_COLOR_ADJUST_EDIT})
+        if (CWnd* button = GetDlgItem(id))
+            button->ShowWindow(SW_HIDE);
+}
+
+void CPropColor::RefreshControlStates() {
+    if (m_hWnd && !UpdateData(TRUE))
+        return;
+    CPrintOptionPropPage::RefreshControlStates();
+    HideEditButtons();
+}
+
+void CPropColor::PublishColorMode(int colorMode) {
+    if (Sheet())
+        Sheet()->SetColorMode(colorMode);
+}
+
+BOOL CPropColor::OnKillActive() {
+    if (!UpdateData(TRUE))
+        return FALSE;
+    PublishColorMode(GetColorModeCode(Shown(IDC_COLOR_MODE)));
+    return CPrintOptionPropPage::OnKillActive();
+}
+
+void CPropColor::RestoreDefaults() {
+    PublishColorMode(GetDefaultOptionValue("CL_CMODE"));
+    CPrintOptionPropPage::RestoreDefaults();
+}
+
+void CPropColor::RefreshFromCapabilities() {
+    CPrintOptionPropSheet* sheet = Sheet();
+    if (!sheet || !sheet->GetCatalogFlag())
+        return;
+    struct CatalogBox {
+        CComboBox& box;
+        const char* key;
+        void (CPropColor::*fill)();
+    };
+    const CatalogBox boxes[] = {
+        {m_imageAdjustBox, "CL_ADUSRI", &CPropColor::FillImageUserAdjustList},
+        {m_textAdjustBox, "CL_ADUSRT", &CPropColor::FillTextUserAdjustList},
+        {m_adjustBox, "CL_ADUSR", &CPropColor::FillUserAdjustList},
+        {m_imageDensityBox, "CL_TCFI", &CPropColor::FillImageDensityList},
+        {m_textDensityBox, "CL_TCFC", &CPropColor::FillTextDensityList},
+    };
+    for (const CatalogBox& entry : boxes) {
+        if (!entry.box.m_hWnd)
+            continue;
+        // The position is kept, not the text: the catalogue's names replace entries in place.
+        const int kept = entry.box.GetCurSel();
+        (this->*entry.fill)();
+        entry.box.SetCurSel(kept);
+        ComboTarget<CComboBox> target(entry.box);
+        sheet->FillChoicesFromCatalog(&target, entry.key, nullptr, 1);
+    }
+    if (m_colorModeBox.m_hWnd) {
+        FillColorModeList();
+        m_colorModeBox.SetCurSel(FindColorModeIndex(RecordNumber(m_record, "CL_CMODE")));
+        UpdateData(TRUE);
+    }
+}
+
+void CPropColor::FocusOptionControl(int controlId) {
+    if (controlId == IDC_COLOR_BRIGHTNESS && m_slider.m_hWnd) {
+        m_slider.SetFocus();
+        return;
+    }
+    CPrintOptionPropPage::FocusOptionControl(controlId);
+}
+
+// Handlers
+
+void CPropColor::OnSelChangeColorMode() {
+    const int oldMode = Sheet() ? Sheet()->GetColorMode() : -1;
+    if (!UpdateData(TRUE))
+        return;
+    const int code = GetColorModeCode(Shown(IDC_COLOR_MODE));
+    if (ConfirmColorModeRip(code)) {
+        PublishColorMode(code);
+        RefreshControlStates();
+        CheckOptionAllowed("OT_IMGS");
+        return;
+    }
+    Shown(IDC_COLOR_MODE) = FindColorModeIndex(oldMode);
+    m_colorModeBox.SetCurSel(Shown(IDC_COLOR_MODE));
+}
+
+void CPropColor::OnSelChangeUserAdjust() {
+    for (int id : {IDC_COLOR_IMAGE_ADJUST_EDIT, IDC_COLOR_TEXT_ADJUST_EDIT, IDC_COLOR_ADJUST_EDIT}) {
+        CWnd* button = GetDlgItem(id);
+        if (button && button->IsWindowVisible()) {
+            RefreshControlStates();
+            return;
+        }
+    }
+}
+
+void CPropColor::OnClickedEdit() {
+    UpdateData(TRUE);
+}
+
+void CPropColor::OnClickedApplyToText() {
+    RefreshControlStates();
+}
+
+LRESULT CPropColor::OnBrightnessMoved(WPARAM, LPARAM lParam) {
+    const int position = int(lParam);
+    m_nBrightness = BrightnessAtPosition(position);
+    m_preview.CorrectLayer(IDP_COLOR_PREVIEW, position, 0, 0);
+    return 1;
+}

@@ -1,0 +1,113 @@
+#include "pages/color/PropRIP.h"
+
+#include "optionmodel/PersistentOption.h"
+#include "optionvalues/ValueLabels.h"
+#include "pages/color/ColorPageChoices.h"
+#include "resources/VarnexPages_Color.h"
+#include "resources/VarnexPages_RIP.h"
+#include "sheet/PrintOptionPropSheet.h"
+
+using namespace varnex;
+using namespace colorpages;
+
+BEGIN_MESSAGE_MAP(CPropRIP, CPrintOptionPropPage)
+ON_BN_CLICKED(IDC_RIP_CPSI, &CPropRIP::OnClickedCpsi)
+ON_BN_CLICKED(IDC_RIP_APPE, &CPropRIP::OnClickedAppe)
+END_MESSAGE_MAP()
+
+// Not specified shows CPSI; the parallel box is read and written directly, not exchanged.
+CPropRIP::CPropRIP() : CPrintOptionPropPage(IDD_PROP_RIP) {
+    BindOption(IDC_RIP_CPSI, "BS_RIPMODE", OptionBindKind::Radio, OutOfList::UnsetAsFirst);
+}
+
+int& CPropRIP::RipType() {
+    return FindBinding(IDC_RIP_CPSI)->number;
+}
+
+int CPropRIP::GetRipTypeIndex() const {
+    return FindBinding(IDC_RIP_CPSI)->number;
+}
+
+BOOL CPropRIP::OnInitDialog() {
+    CPrintOptionPropPage::OnInitDialog();
+    return InitControlsFromRecord();
+}
+
+void CPropRIP::LoadControlsFromRecord() {
+    CPrintOptionPropPage::LoadControlsFromRecord();
+    if (m_record && m_hWnd)
+        CheckDlgButton(IDC_RIP_PARALLEL, ParallelRipState(RecordNumber(m_record, "BS_PRLRIP")));
+}
+
+// The parallel box is read from its window, not exchanged: a store before the window exists keeps
+// the record's value.
+void CPropRIP::StoreControlsToRecord(ddb::CPrintOption* record) {
+    if (m_hWnd && !UpdateData(TRUE))
+        return;
+    CPrintOptionPropPage::StoreControlsToRecord(record);
+    if (!record)
+        return;
+    if (m_hWnd)
+        SetRecordNumber(record, "BS_PRLRIP", IsDlgButtonChecked(IDC_RIP_PARALLEL) ? 1 : 0);
+}
+
+void CPropRIP::RefreshControlStates() {
+    if (m_hWnd && !UpdateData(TRUE))
+        return;
+    CPrintOptionPropPage::RefreshControlStates();
+    ShowColorModeText();
+    UpdateRipControls();
+}
+
+BOOL CPropRIP::OnKillActive() {
+    if (!UpdateData(TRUE))
+        return FALSE;
+    SetRecordNumber(m_record, "BS_PRLRIP", IsDlgButtonChecked(IDC_RIP_PARALLEL) ? 1 : 0);
+    return CPrintOptionPropPage::OnKillActive();
+}
+
+void CPropRIP::ShowColorModeText() {
+    CWnd* line = GetDlgItem(IDC_RIP_COLOR_MODE);
+    if (!line || !m_record)
+        return;
+    int colorMode = RecordNumber(m_record, "CL_CMODE");
+    if (colorMode == -1)
+        colorMode = 1;
+    CString text;
+    text.LoadString(IDS_COLOR_MODE_LINE);
+    line->SetWindowText(text + GetValueLabel_CL_CMODE(colorMode, GetCurrentModelType()));
+}
+
+void CPropRIP::UpdateRipControls() {
+    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    if (sheet && sheet->GetUseSettings())
+        return;
+    if (CWnd* parallel = GetDlgItem(IDC_RIP_PARALLEL))
+        parallel->EnableWindow(IsParallelRipAllowed(IsDlgButtonChecked(IDC_RIP_APPE) ? 1 : 0) ? TRUE : FALSE);
+}
+
+void CPropRIP::SelectRipType(int index) {
+    CheckDlgButton(IDC_RIP_CPSI, index == 0 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(IDC_RIP_APPE, index == 1 ? BST_CHECKED : BST_UNCHECKED);
+    RipType() = index;
+}
+
+void CPropRIP::OnClickedCpsi() {
+    UpdateRipControls();
+    if (ConfirmSpotColorConflict())
+        return;
+    SelectRipType(1);
+    // Back under APPE the parallel box goes with it.
+    UpdateRipControls();
+    if (CWnd* appe = GetDlgItem(IDC_RIP_APPE))
+        appe->SetFocus();
+}
+
+void CPropRIP::OnClickedAppe() {
+    if (!UpdateData(TRUE))
+        return;
+    if (!ConfirmRipType(RipType()))
+        SelectRipType(0);
+    CheckOptionAllowed("OT_IMGS");
+    UpdateRipControls();
+}

@@ -1,0 +1,51 @@
+#include "platform/ui/dialog.h"
+#include "resources/VarnexDialogs_Sheet.h"
+#include "resources/VarnexPages_Color.h"
+#include "tests/pages/job/ShippedItems.h"
+
+#include <set>
+
+namespace pagetest {
+namespace {
+
+struct ShippedPage {
+    int pageId;
+    UINT templateId;
+    std::set<std::string> keys;    // every key the page edits
+    std::set<int> createdControls; // controls the page creates itself
+};
+
+// The shipped rows of each colour page name controls of its template (or that it creates) and list
+// every key it edits once, so that its options are sent and shown in the settings tree.
+TEST(ColorPageItems, ShippedRowsMatchThePageTemplates) {
+    varnex::RegisterSheetPageTemplates();
+    const ShippedPage pages[] = {
+        {4,
+         16002,
+         {"CL_CMODE", "OT_RASCC", "CL_ADUSRI", "CL_TCFI", "CL_CISTT", "CL_ADUSRT", "CL_TCFC", "CL_ADUSR", "OT_BRIGT"},
+         {varnex::IDC_COLOR_BRIGHTNESS}},
+        {43, 16036, {"BS_RIPMODE", "BS_PRLRIP"}, {}},
+        {31, 16057, {"CL_SPOTM", "CL_SCNU", "CL_SCCPRF", "CL_SCCINT"}, {}},
+    };
+    for (const ShippedPage& page : pages) {
+        SCOPED_TRACE(page.pageId);
+        const hv::DialogTemplate* dialog = hv::FindDialogTemplate(page.templateId);
+        ASSERT_NE(dialog, nullptr);
+        std::set<int> controls = page.createdControls;
+        for (const hv::DialogItemTemplate& item : dialog->items)
+            controls.insert(item.id);
+        std::multiset<std::string> listed;
+        for (const ItemRow& row : ShippedItems(page.pageId)) {
+            EXPECT_TRUE(controls.count(row.controlId)) << row.controlId;
+            if (!row.key.empty()) {
+                EXPECT_TRUE(page.keys.count(row.key)) << row.key;
+            }
+            if (row.listed)
+                listed.insert(row.key);
+        }
+        EXPECT_EQ(listed, std::multiset<std::string>(page.keys.begin(), page.keys.end()));
+    }
+}
+
+} // namespace
+} // namespace pagetest

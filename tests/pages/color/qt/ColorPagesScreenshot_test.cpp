@@ -1,0 +1,80 @@
+#include "pages/color/PropColor.h"
+#include "pages/color/PropColorSpot.h"
+#include "pages/color/PropRIP.h"
+#include "resources/VarnexDialogs_Controls.h"
+#include "resources/VarnexPages_Color.h"
+#include "resources/VarnexPages_ColorSpot.h"
+#include "resources/VarnexPages_RIP.h"
+#include "tests/pages/job/qt/JobPageScreenshot.h"
+
+namespace pagetest {
+namespace {
+
+using namespace varnex;
+
+// Full colour 2 with an image adjustment and a darker density for text; the slider at its start.
+TEST_F(JobPageScreenshot, ColorPage) {
+    UsePage<CPropColor>(SheetPageSlot::Color, ShippedItems(4), "カラー");
+    SetValue("CL_CMODE", "3");
+    SetValue("CL_ADUSRI", "2");
+    SetValue("CL_TCFC", "3");
+    SetValue("OT_BRIGT", "5");
+    auto sheet = MakeSheet();
+    Shoot(*sheet, "qt_job_page_color.png", [&] {
+        const HWND page = sheet->GetActivePage()->m_hWnd;
+        EXPECT_EQ(::SendMessage(::GetDlgItem(page, IDC_COLOR_MODE), CB_GETCURSEL, 0, 0), 1);
+        EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(page, IDC_COLOR_BRIGHTNESS)));
+        EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(page, IDC_COLOR_PREVIEW)));
+    });
+}
+
+// The slider moved to +4 by the user: the preview shows the picture lighter.
+TEST_F(JobPageScreenshot, ColorPageWithTheSliderMoved) {
+    UsePage<CPropColor>(SheetPageSlot::Color, ShippedItems(4), "カラー");
+    SetValue("CL_CMODE", "1");
+    auto sheet = MakeSheet();
+    Shoot(*sheet, "qt_job_page_color_brighter.png", [&] {
+        auto* page = dynamic_cast<CPropColor*>(sheet->GetActivePage());
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(hv::ui::user::DragTrackbar(page->GetSlider().m_slider.m_hWnd, 4));
+        presenter.Sync();
+        EXPECT_EQ(page->GetBrightness(), 9);
+    });
+}
+
+// APPE with the parallel box disabled; the colour-mode line names full colour 3.
+TEST_F(JobPageScreenshot, RipPage) {
+    UsePage<CPropRIP>(SheetPageSlot::RIP, ShippedItems(43), "RIP");
+    SetValue("BS_RIPMODE", "1");
+    SetValue("CL_CMODE", "4");
+    auto sheet = MakeSheet();
+    Shoot(*sheet, "qt_job_page_rip.png", [&] {
+        const HWND page = sheet->GetActivePage()->m_hWnd;
+        EXPECT_EQ(::SendMessage(::GetDlgItem(page, IDC_RIP_APPE), BM_GETCHECK, 0, 0), BST_CHECKED);
+        EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(page, IDC_RIP_PARALLEL)));
+    });
+}
+
+// The options in full colour 1, and the notice alone in greyscale.
+TEST_F(JobPageScreenshot, SpotColourPage) {
+    for (const char* mode : {"1", "0"}) {
+        UsePage<CPropColorSpot>(SheetPageSlot::ColorSpot, ShippedItems(31), "カラー詳細 (特色設定)");
+        SetValue("CL_CMODE", mode);
+        SetValue("CL_SPOTM", "1");
+        SetValue("CL_SCNU", "1");
+        SetValue("CL_SCCPRF", "5");
+        SetValue("CL_SCCINT", "2");
+        auto sheet = MakeSheet();
+        const bool grey = mode[0] == '0';
+        Shoot(*sheet, grey ? "qt_job_page_color_spot_grey.png" : "qt_job_page_color_spot.png", [&] {
+            const HWND page = sheet->GetActivePage()->m_hWnd;
+            EXPECT_EQ(::IsWindowVisible(::GetDlgItem(page, IDC_SPOT_GRAYSCALE_NOTICE)) != 0, grey);
+            EXPECT_EQ(::IsWindowVisible(::GetDlgItem(page, IDC_SPOT_DESCRIPTION)) != 0, !grey);
+        });
+        sheet.reset();
+        DeletePageInfoTable();
+    }
+}
+
+} // namespace
+} // namespace pagetest
