@@ -14,6 +14,9 @@
 #include "resources/VarnexPages_RepeatPrint.h"
 #include "resources/VarnexPages_Spool.h"
 #include "resources/VarnexPages_UserInfo2.h"
+#include "resources/VarnexPages_UserInfo.h"
+#include "resources/VarnexPages_FormPrint.h"
+#include "resources/VarnexPages_OtherSettings.h"
 #include "resources/VarnexPages_PropInfo.h"
 #include "resources/VarnexPages_RIP.h"
 #include "resources/VarnexStrings.h"
@@ -29,7 +32,6 @@ constexpr const char* kPageFont = "ＭＳ Ｐゴシック";
 // of its own, the page-information entry gives the page its title.
 const hv::DialogTemplate kPageTemplates[] = {
     {16000, "default", kPageStyle, 0, 0, 187, 97, kPageFont, 9, {}},
-    {16001, "その他(セキュリティ)", kPageStyle, 0, 0, 295, 233, kPageFont, 9, {}},
     {16004, "PreRIP", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16005, "排出/フィニッシング/両面", kPageStyle, 0, 0, 375, 334, kPageFont, 9, {}},
     {16007, "用紙/ページ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
@@ -49,7 +51,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16056, "基本", kPageStyle, 0, 0, 295, 317, kPageFont, 9, {}},
     {16058, "用紙設定", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16059, "特殊ページ", kPageStyle, 0, 0, 295, 249, kPageFont, 9, {}},
-    {16060, "その他の設定", kPageStyle, 0, 0, 295, 311, kPageFont, 9, {}},
     {16061, "インデックスプリント", kPageStyle, 0, 0, 295, 232, kPageFont, 9, {}},
     {16071, "クリア加工", kPageStyle, 0, 0, 319, 383, kPageFont, 9, {}},
     {16072, "１bitTIFFジョブの一般設定", kPageStyle, 0, 0, 387, 309, kPageFont, 9, {}},
@@ -66,6 +67,9 @@ void RegisterSheetPageTemplates() {
     RegisterUserInfo2PageResources();
     RegisterMemoPageResources();
     RegisterPropInfoPageResources();
+    RegisterUserInfoPageResources();
+    RegisterFormPrintPageResources();
+    RegisterOtherSettingsPageResources();
     RegisterColorPageResources();
     RegisterRipPageResources();
     RegisterColorSpotPageResources();

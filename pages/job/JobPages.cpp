@@ -11,6 +11,9 @@
 #include "pages/job/PropSettingStates.h"
 #include "pages/job/PropSpool.h"
 #include "pages/job/PropUserInfo2.h"
+#include "pages/job/PropUserInfo.h"
+#include "pages/job/PropFormPrint.h"
+#include "pages/job/PropOtherSettings.h"
 #include "sheet/SheetPages.h"
 
 #include <memory>
@@ -35,4 +38,9 @@ void RegisterJobPages() {
     SetSheetPageFactory(SheetPageSlot::Layout, &MakePage<CPropLayout>);
     SetSheetPageFactory(SheetPageSlot::RepeatPrint, &MakePage<CPropRepeatPrint>);
     SetSheetPageFactory(SheetPageSlot::LayoutOutput, &MakePage<CPropLayoutOutput>);
+    SetSheetPageFactory(SheetPageSlot::UserInfo, &MakePage<CPropUserInfo>);
+    SetSheetPageFactory(SheetPageSlot::FormPrint, &MakePage<CPropFormPrint>);
+    SetSheetPageFactory(SheetPageSlot::OtherSettings1, &MakePage<CPropOtherSettings>);
+    SetSheetPageFactory(SheetPageSlot::OtherSettings2, &MakePage<CPropOtherSettings>);
+    SetSheetPageFactory(SheetPageSlot::OtherSettings3, &MakePage<CPropOtherSettings>);
 }

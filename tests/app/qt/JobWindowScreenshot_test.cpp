@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -121,14 +122,17 @@ TEST_F(JobWindowScreenshot, TheWindowOnItsStartPage) {
 }
 
 // Every page of the job window that has a class of its own gets its picture, named after the class,
-// chosen by its page id. The two one-bit slots share their page ids with the plain pages and are
-// shown only in the one-bit mode, so their pictures are taken there; pages that the job window's
-// page-information file does not list (the information pages of other modes) are not shown here.
+// chosen by its page id; a class that serves several slots is shown on its first. The two one-bit
+// slots share their page ids with the plain pages and are shown only in the one-bit mode, so their
+// pictures are taken there; pages that the job window's page-information file does not list (the
+// information pages of other modes) are not shown here.
 TEST_F(JobWindowScreenshot, EachPageWithItsClass) {
     const CPageInfoTable table((std::string(HV_SOURCE_DIR) + "/data/POptUI_PageInfo_Drop").c_str());
+    std::set<std::string> shown;
     for (const SheetPageSlotInfo& slot : kSheetPageSlots)
         if (HasSheetPageClass(slot.slot) && slot.slot != SheetPageSlot::OneBitPrintPosition &&
-            slot.slot != SheetPageSlot::OneBitBasic && table.FindPageIndex(slot.pageId, 0) >= 0)
+            slot.slot != SheetPageSlot::OneBitBasic && table.FindPageIndex(slot.pageId, 0) >= 0 &&
+            shown.insert(slot.className).second)
             Shoot(slot.pageId, std::string("qt_job_window_") + slot.className + ".png", slot.slot);
 }
 

@@ -12,7 +12,11 @@ namespace {
 
 // Keys a page edits without a binding, by page id; the keys of its bindings are read from the page.
 const std::map<int, std::set<std::string>>& UnboundKeys() {
-    static const std::map<int, std::set<std::string>> keys = {};
+    static const std::map<int, std::set<std::string>> keys = {
+        {24, {"USR_SCPS", "OT_USEICUP"}},           // the passwords go to the record scrambled or enciphered
+        {12, {"SP_FMNUM", "SP_FMPAS", "SP_FMNMR"}}, // form number, scrambled password, number as typed
+        {32, {"OUT_INR", "OT_ATRPRS"}},             // the options the first other-settings page lists
+    };
     return keys;
 }
 
@@ -43,7 +47,9 @@ TEST(JobPageItems, ShippedRowsMatchEveryRegisteredPage) {
             controls.insert(item.id);
         std::set<std::string> shown;
         for (const ItemRow& row : ShippedItems(slot.pageId)) {
-            EXPECT_TRUE(controls.count(row.controlId)) << row.controlId;
+            // A row of an other-settings page stands for an option of its list, not for a control.
+            if (row.controlKind != 13)
+                EXPECT_TRUE(controls.count(row.controlId)) << row.controlId;
             if (!row.key.empty() && row.showState != 0) {
                 EXPECT_TRUE(keys.count(row.key)) << row.key;
                 shown.insert(row.key);

@@ -12,6 +12,7 @@
 namespace pagetest {
 
 // A copy of the columns the kit writes; the bulk-edit and force-write columns stay empty.
+// Column 28 comes along: the other-settings pages show it as the option's description.
 inline std::vector<ItemRow> ShippedItems(int pageId) {
     const std::string path = std::string(HV_SOURCE_DIR) + "/data/POptUI_PageInfo_Drop";
     const CPageInfoTable table(path.c_str());
@@ -37,6 +38,7 @@ inline std::vector<ItemRow> ShippedItems(int pageId) {
         row.linkedPages = item.linkedPages.str();
         row.modelTypes = item.modelTypeList.str();
         row.listed = item.listed;
+        row.helpId = item.helpId;
         row.rectMode = item.rectMode;
         row.left = item.left;
         row.top = item.top;
