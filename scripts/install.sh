@@ -5,7 +5,7 @@
 #
 #   bash scripts/install.sh [PROGRAM_FOLDER]     default: build/bin of this repository
 #
-# The entry starts the launcher in PROGRAM_FOLDER, which must hold HV_Varnex, VarnexDrop and
+# The entry starts the launcher in PROGRAM_FOLDER, which must hold HV_Varnex, libHV_VarnexQt.so, VarnexDrop and
 # libVarnexCShellExt.so (build them first: bash scripts/build.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,7 +15,7 @@ if [[ ! -d $folder ]]; then
     exit 1
 fi
 folder=$(cd "$folder" && pwd)
-for name in HV_Varnex VarnexDrop libVarnexCShellExt.so; do
+for name in HV_Varnex libHV_VarnexQt.so VarnexDrop libVarnexCShellExt.so; do
     if [[ ! -f $folder/$name ]]; then
         echo "install.sh: $folder/$name is missing; build first (bash scripts/build.sh)" >&2
         exit 1
