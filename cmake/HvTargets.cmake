@@ -2,14 +2,21 @@
 # One GoogleTest executable; its cases are discovered when CTest runs, and each runs as a process of
 # its own. The main of tests/support gives every such process a fresh temporary HOME (and XDG
 # folders) so that settings and known folders never touch the user's; temporary folders go under
-# HV_TEST_TMP. Each case carries the executable's name as its label (ctest -L).
+# HV_TEST_TMP. Each case carries the executable's name as its label (ctest -L). A case is named as
+# GoogleTest names it (its index, not the printed value of its parameter, which may hold addresses and
+# change between runs). With HV_TEST_DEBUG_INFO off the test programs carry no debug information (CI's
+# normal build: most of its compile and link time is spent on them).
+option(HV_TEST_DEBUG_INFO "Build the test programs with debug information" ON)
 function(hv_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} hvtestsupport GTest::gtest GTest::gmock)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
     target_compile_definitions(${name} PRIVATE HV_SOURCE_DIR="${CMAKE_SOURCE_DIR}" HV_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    if(NOT HV_TEST_DEBUG_INFO)
+        target_compile_options(${name} PRIVATE -g0)
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES TIMEOUT 300 LABELS ${name} ENVIRONMENT "HV_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp")
 endfunction()
 

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:-normal}
 case "$kind" in
-    normal) dir=build; extra=() ;;
+    normal) dir=build; extra=(-DHV_TEST_DEBUG_INFO=OFF) ;;
     asan) dir=build-asan; extra=(-DHV_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug) ;;
     *) echo "usage: $0 [normal|asan]" >&2; exit 2 ;;
 esac

@@ -5,7 +5,7 @@
 #
 #   bash scripts/install.sh [PROGRAM_FOLDER]     default: build/bin of this repository
 #
-# The entry starts the launcher in PROGRAM_FOLDER, which must hold HV_Varnex, VarnexDrop,
+# The entry starts the launcher in PROGRAM_FOLDER, which must hold HV_Varnex, libHV_VarnexQt.so, VarnexDrop,
 # libVarnexCShellExt.so and VarnexIcon (build them first: bash scripts/build.sh); VarnexIcon puts the
 # program's icon into the user's icon folder, and the entry names it.
 set -euo pipefail
@@ -26,7 +26,7 @@ refuse_odd_name() {
 refuse_odd_name "$folder"
 folder=$(cd "$folder" && pwd)
 refuse_odd_name "$folder"
-for name in HV_Varnex VarnexDrop libVarnexCShellExt.so VarnexIcon; do
+for name in HV_Varnex libHV_VarnexQt.so VarnexDrop libVarnexCShellExt.so VarnexIcon; do
     if [[ ! -f $folder/$name ]]; then
         echo "install.sh: $folder/$name is missing; build first (bash scripts/build.sh)" >&2
         exit 1

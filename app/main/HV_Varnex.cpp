@@ -1,19 +1,50 @@
 // The program HV_Varnex: the one application object, run with the driver that fits the session
-// (real windows when a display is available, else the console).
+// (real windows when a display is available, else the console). The Qt presenter lives in a module
+// beside the program, loaded only when a display is used.
 
 #include "app/VarnexApp.h"
 #include "pages/color/ColorPages.h"
 #include "pages/job/JobPages.h"
-#include "platform/qt/presenter.h"
+#include "platform/base/module.h"
+#include "platform/ui/driver.h"
 #include "resources/VarnexPictures.h"
 
-#include <vector>
-
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace {
+
+// The same test the presenter makes: DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM is set (and not empty).
+bool DisplayUsed() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+void InstallDriver(int& argc, char** argv) {
+    hv::ui::SetDriver(nullptr); // the console, unless the presenter takes over
+    if (!DisplayUsed())
+        return;
+    HMODULE module = hv::LoadLibraryFromModuleFolder(_T("HV_VarnexQt.dll"));
+    using Install = bool (*)(int*, char**, const std::vector<std::vector<unsigned char>>*);
+    auto install = module ? reinterpret_cast<Install>(GetProcAddress(module, "HvInstallQtPresenter")) : nullptr;
+    if (!install) {
+        std::fprintf(stderr,
+                     "HV_Varnex: the window module libHV_VarnexQt.so could not be loaded; running without windows\n");
+        return;
+    }
+    // Every window carries the program's icon, at each size it is drawn at.
+    std::vector<std::vector<unsigned char>> icon;
+    for (int size : varnex::ProgramIconSizes())
+        icon.push_back(varnex::ProgramIconPng(size));
+    install(&argc, argv, &icon);
+}
 
 // The reason a run ended early, on the standard error; control bytes (a file name's) as "?".
 int EndWith(const char* reason) {
@@ -28,13 +59,7 @@ int EndWith(const char* reason) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (hv::ui::InstallDefaultDriver(argc, argv)) {
-        // Every window carries the program's icon, at each size it is drawn at.
-        std::vector<std::vector<unsigned char>> icon;
-        for (int size : varnex::ProgramIconSizes())
-            icon.push_back(varnex::ProgramIconPng(size));
-        hv::ui::SetProgramIcon(icon);
-    }
+    InstallDriver(argc, argv);
     RegisterJobPages();
     RegisterColorPages();
     CVarnexApp app;

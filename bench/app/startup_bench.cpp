@@ -8,11 +8,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -42,7 +44,11 @@ struct Timing {
     double inMain = -1; // seconds from main to the report
 };
 
+// How long a start may take before it counts as failed (the probe showed no window).
+constexpr int kStartLimitMs = 30000;
+
 // Starts program with arguments; the probe reports its first window, any other program its end.
+// A program that neither reports nor ends within kStartLimitMs is killed and gives no timing.
 Timing StartOnce(const std::string& program, const std::vector<std::string>& arguments) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
@@ -79,12 +85,19 @@ Timing StartOnce(const std::string& program, const std::vector<std::string>& arg
     }
     close(pipeFds[1]);
     std::int64_t micros = -1;
-    const ssize_t got = read(pipeFds[0], &micros, sizeof micros);
+    pollfd ready{pipeFds[0], POLLIN, 0};
+    int polled = 0;
+    do
+        polled = poll(&ready, 1, kStartLimitMs);
+    while (polled < 0 && errno == EINTR);
+    const ssize_t got = polled > 0 ? read(pipeFds[0], &micros, sizeof micros) : -1;
     const auto end = std::chrono::steady_clock::now();
     close(pipeFds[0]);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     Timing timing;
+    if (polled <= 0)
+        return timing;
     timing.total = std::chrono::duration<double>(end - start).count();
     if (got == sizeof micros)
         timing.inMain = double(micros) / 1e6;
@@ -102,7 +115,7 @@ void Run(benchmark::State& state, const std::vector<std::string>& arguments) {
     for (auto _ : state) {
         const Timing timing = StartOnce(Probe(), arguments);
         if (timing.inMain < 0) {
-            state.SkipWithError("the probe did not show a window");
+            state.SkipWithError("the probe showed no window in time");
             break;
         }
         state.SetIterationTime(timing.total);

@@ -5,8 +5,9 @@
 // Against a trivial sink server (its own process; it only reads each request and answers it):
 //   plain      the anchor: the fastest client the protocol allows, on plain sockets - the same
 //              requests, 1,024,000-byte chunks, one HTTP/1.0 connection per request, the answer awaited
-//              before the next chunk, the document read and sent in 4 KB blocks (with HV_BENCH_NODELAY
-//              set, Nagle's algorithm off as libcurl has it);
+//              before the next chunk, each chunk read with pread and sent in 256 KB pieces, MSG_MORE
+//              while the request continues (with HV_BENCH_NODELAY set, Nagle's algorithm off as libcurl
+//              has it);
 //   library    QuorilUpload, the whole job with its progress messages;
 //   curl-job   libcurl sending the same request sequence (one handle, reset between requests);
 //   curl-post  libcurl sending the whole document in a single POST: the line of the physical limit.
@@ -57,7 +58,8 @@ const std::string kPrintServerAddress = "127.0.0.250";
 const std::string kSinkAddress = "127.0.0.251";
 const std::string kCgi = "/cgi-bin/quoril.dll";
 constexpr std::size_t kChunk = 1024000;
-constexpr std::size_t kBlock = 4096;
+constexpr std::size_t kBlock = 4096;   // the library's progress step
+constexpr std::size_t kPiece = 262144; // the anchor's reads and writes
 
 fs::path g_folder;
 fs::path g_document;
@@ -65,9 +67,9 @@ std::size_t g_size = 0;
 
 // ---- the sink server --------------------------------------------------------------------------------
 
-bool SendAll(int fd, const char* data, std::size_t length) {
+bool SendAll(int fd, const char* data, std::size_t length, int flags = 0) {
     while (length > 0) {
-        ssize_t n = ::send(fd, data, length, MSG_NOSIGNAL);
+        ssize_t n = ::send(fd, data, length, MSG_NOSIGNAL | flags);
         if (n <= 0)
             return false;
         data += n;
@@ -173,10 +175,11 @@ int Connect(const std::string& address) {
     return fd;
 }
 
-// One exchange: the head and form text in one send, then `data` bytes of the document in 4 KB blocks;
-// answers the reply's body.
+// One exchange: the head and form text in one send, then `data` bytes of the document from `position`,
+// read with pread and sent in kPiece pieces (MSG_MORE while more of the request follows); answers the
+// reply's body.
 std::string PlainExchange(const std::string& address, const std::string& verb, const std::string& target,
-                          const std::string& form, int document, std::size_t data) {
+                          const std::string& form, int document, std::size_t data, std::size_t position = 0) {
     int fd = Connect(address);
     if (fd < 0)
         return {};
@@ -187,14 +190,18 @@ std::string PlainExchange(const std::string& address, const std::string& verb, c
             "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " + std::to_string(form.size() + data) +
             "\r\n";
     head += "\r\n" + form;
-    SendAll(fd, head.data(), head.size());
-    char block[kBlock];
+    SendAll(fd, head.data(), head.size(), data > 0 ? MSG_MORE : 0);
+    static std::vector<char> piece(kPiece);
     while (data > 0) {
-        ssize_t n = ::read(document, block, std::min(data, kBlock));
-        if (n <= 0 || !SendAll(fd, block, std::size_t(n)))
+        ssize_t n = ::pread(document, piece.data(), std::min(data, kPiece), off_t(position));
+        if (n <= 0)
             break;
         data -= std::size_t(n);
+        position += std::size_t(n);
+        if (!SendAll(fd, piece.data(), std::size_t(n), data > 0 ? MSG_MORE : 0))
+            break;
     }
+    char block[kBlock];
     std::string reply;
     for (;;) {
         ssize_t n = ::recv(fd, block, sizeof block, 0);
@@ -233,7 +240,7 @@ bool PlainJob(const std::string& address) {
     ok = ok && !session.empty();
     for (std::size_t position = 0; ok && position < g_size; position += kChunk) {
         std::size_t size = std::min(kChunk, g_size - position);
-        ok = Field(PlainExchange(address, "POST", kCgi, ImageHead(session, position, size), document, size),
+        ok = Field(PlainExchange(address, "POST", kCgi, ImageHead(session, position, size), document, size, position),
                    "Y_RESULT") == "0";
     }
     ok =

@@ -59,8 +59,8 @@ public:
     // Overridables of the activation protocol.
     virtual BOOL OnSetActive();   // default: data exchange into the controls (after the first time)
     virtual BOOL OnKillActive();  // default: UpdateData(TRUE)
-    virtual void OnOK();          // default: nothing
-    virtual void OnCancel();      // default: nothing
+    void OnOK() override;         // default: nothing
+    void OnCancel() override;     // default: nothing
     virtual BOOL OnApply();       // default: OnOK(), TRUE
     virtual void OnReset();       // default: OnCancel()
     virtual BOOL OnQueryCancel(); // default: TRUE

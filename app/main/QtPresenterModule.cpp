@@ -1,0 +1,16 @@
+// The Qt presenter as a module of its own: the program loads it only when a display is used, so that
+// a run without one never maps Qt and the libraries it brings.
+
+#include "platform/qt/presenter.h"
+
+#include <vector>
+
+// Installs the presenter and gives every window the program's icon (PNG bytes, one entry per size).
+extern "C" __attribute__((visibility("default"))) bool
+HvInstallQtPresenter(int* argc, char** argv, const std::vector<std::vector<unsigned char>>* icon) {
+    if (!hv::ui::InstallDefaultDriver(*argc, argv))
+        return false;
+    if (icon)
+        hv::ui::SetProgramIcon(*icon);
+    return true;
+}
