@@ -9,6 +9,7 @@
 #include "resources/VarnexPages_Graphics.h"
 #include "resources/VarnexPages_ImpositionPagination.h"
 #include "resources/VarnexPages_Memo.h"
+#include "resources/VarnexPages_Pagination.h"
 #include "resources/VarnexPages_Spool.h"
 #include "resources/VarnexPages_UserInfo2.h"
 #include "resources/VarnexPages_PropInfo.h"
@@ -42,7 +43,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16026, "", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16027, "差込印刷", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16037, "リピートプリント", kPageStyle, 0, 0, 295, 345, kPageFont, 9, {}},
-    {16040, "ページ番号", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16046, "面付け", kPageStyle, 0, 0, 363, 351, kPageFont, 9, {}},
     {16056, "基本", kPageStyle, 0, 0, 295, 317, kPageFont, 9, {}},
     {16058, "用紙設定", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
@@ -64,6 +64,7 @@ void RegisterSheetPageTemplates() {
     RegisterSpoolPageResources();
     RegisterUserInfo2PageResources();
     RegisterMemoPageResources();
+    RegisterPaginationPageResources();
     RegisterPropInfoPageResources();
     RegisterColorPageResources();
     RegisterRipPageResources();

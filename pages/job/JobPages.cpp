@@ -5,6 +5,7 @@
 #include "pages/job/PropInfo.h"
 #include "pages/job/PropInfoTemp.h"
 #include "pages/job/PropMemo.h"
+#include "pages/job/PropPagination.h"
 #include "pages/job/PropSettingStates.h"
 #include "pages/job/PropSpool.h"
 #include "pages/job/PropUserInfo2.h"
@@ -27,6 +28,7 @@ void RegisterJobPages() {
     SetSheetPageFactory(SheetPageSlot::Spool, &MakePage<CPropSpool>);
     SetSheetPageFactory(SheetPageSlot::UserInfo2, &MakePage<CPropUserInfo2>);
     SetSheetPageFactory(SheetPageSlot::Memo, &MakePage<CPropMemo>);
+    SetSheetPageFactory(SheetPageSlot::Pagination, &MakePage<CPropPagination>);
     SetSheetPageFactory(SheetPageSlot::Info, &MakePage<CPropInfo>);
     SetSheetPageFactory(SheetPageSlot::InfoTemp, &MakePage<CPropInfoTemp>);
 }

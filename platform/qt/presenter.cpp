@@ -525,7 +525,10 @@ void ModelWidget::PaintStandard(QPainter& p) {
             (style & SS_SUNKEN)) {
             p.setPen(QColor(160, 160, 160));
             p.drawRect(r.adjusted(0, 0, -1, -1));
-            return;
+            // A sunken edge only frames a text static: its text is drawn inside the frame.
+            if (!(style & SS_SUNKEN) || QString(text).isEmpty())
+                return;
+            r = r.adjusted(3, 3, -3, -3);
         }
         p.setPen(ink);
         int align = type == SS_CENTER ? Qt::AlignHCenter : type == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
@@ -1157,6 +1160,14 @@ void Presenter::Sync() {
         w->placed = target;
         if (w->geometry() != target)
             w->setGeometry(target);
+        const std::string cls = parent ? ClassOf(hwnd) : std::string();
+        if ((cls == WC_COMBOBOX || cls == WC_COMBOBOXEX) && (StyleOf(hwnd) & 3) != CBS_SIMPLE) {
+            // A closed box is its field alone: the room its template gives the list must not take
+            // the clicks meant for the controls below it.
+            const QRegion field(0, 0, target.width(), std::min(target.height(), hv::ui::kComboFieldHeight));
+            if (w->mask() != field)
+                w->setMask(field);
+        }
         bool enabled = ::IsWindowEnabled(hwnd);
         if (w->isEnabled() != enabled)
             w->setEnabled(enabled);
