@@ -10,6 +10,7 @@
 #include "resources/VarnexPages_ImpositionPagination.h"
 #include "resources/VarnexPages_Memo.h"
 #include "resources/VarnexPages_Pagination.h"
+#include "resources/VarnexPages_WaterMark.h"
 #include "resources/VarnexPages_Spool.h"
 #include "resources/VarnexPages_UserInfo2.h"
 #include "resources/VarnexPages_PropInfo.h"
@@ -39,7 +40,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16017, "ビルドジョブ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16018, "プリフライト", kPageStyle, 0, 0, 295, 327, kPageFont, 9, {}},
     {16019, "ノーマライザ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
-    {16020, "ウォーターマーク挿入", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16026, "", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16027, "差込印刷", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16037, "リピートプリント", kPageStyle, 0, 0, 295, 345, kPageFont, 9, {}},
@@ -65,6 +65,7 @@ void RegisterSheetPageTemplates() {
     RegisterUserInfo2PageResources();
     RegisterMemoPageResources();
     RegisterPaginationPageResources();
+    RegisterWaterMarkPageResources();
     RegisterPropInfoPageResources();
     RegisterColorPageResources();
     RegisterRipPageResources();

@@ -6,6 +6,7 @@
 #include "pages/job/PropInfoTemp.h"
 #include "pages/job/PropMemo.h"
 #include "pages/job/PropPagination.h"
+#include "pages/job/PropWaterMark.h"
 #include "pages/job/PropSettingStates.h"
 #include "pages/job/PropSpool.h"
 #include "pages/job/PropUserInfo2.h"
@@ -29,6 +30,7 @@ void RegisterJobPages() {
     SetSheetPageFactory(SheetPageSlot::UserInfo2, &MakePage<CPropUserInfo2>);
     SetSheetPageFactory(SheetPageSlot::Memo, &MakePage<CPropMemo>);
     SetSheetPageFactory(SheetPageSlot::Pagination, &MakePage<CPropPagination>);
+    SetSheetPageFactory(SheetPageSlot::WaterMark, &MakePage<CPropWaterMark>);
     SetSheetPageFactory(SheetPageSlot::Info, &MakePage<CPropInfo>);
     SetSheetPageFactory(SheetPageSlot::InfoTemp, &MakePage<CPropInfoTemp>);
 }
