@@ -12,6 +12,8 @@
 #include "resources/VarnexPages_LayoutOutput.h"
 #include "resources/VarnexPages_Memo.h"
 #include "resources/VarnexPages_RepeatPrint.h"
+#include "resources/VarnexPages_Pagination.h"
+#include "resources/VarnexPages_WaterMark.h"
 #include "resources/VarnexPages_Spool.h"
 #include "resources/VarnexPages_UserInfo2.h"
 #include "resources/VarnexPages_UserInfo.h"
@@ -43,10 +45,8 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16017, "ビルドジョブ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16018, "プリフライト", kPageStyle, 0, 0, 295, 327, kPageFont, 9, {}},
     {16019, "ノーマライザ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
-    {16020, "ウォーターマーク挿入", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16026, "", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16027, "差込印刷", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
-    {16040, "ページ番号", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16046, "面付け", kPageStyle, 0, 0, 363, 351, kPageFont, 9, {}},
     {16056, "基本", kPageStyle, 0, 0, 295, 317, kPageFont, 9, {}},
     {16058, "用紙設定", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
@@ -66,6 +66,8 @@ void RegisterSheetPageTemplates() {
     RegisterSpoolPageResources();
     RegisterUserInfo2PageResources();
     RegisterMemoPageResources();
+    RegisterPaginationPageResources();
+    RegisterWaterMarkPageResources();
     RegisterPropInfoPageResources();
     RegisterUserInfoPageResources();
     RegisterFormPrintPageResources();

@@ -8,6 +8,8 @@
 #include "pages/job/PropLayoutOutput.h"
 #include "pages/job/PropMemo.h"
 #include "pages/job/PropRepeatPrint.h"
+#include "pages/job/PropPagination.h"
+#include "pages/job/PropWaterMark.h"
 #include "pages/job/PropSettingStates.h"
 #include "pages/job/PropSpool.h"
 #include "pages/job/PropUserInfo2.h"
@@ -33,6 +35,8 @@ void RegisterJobPages() {
     SetSheetPageFactory(SheetPageSlot::Spool, &MakePage<CPropSpool>);
     SetSheetPageFactory(SheetPageSlot::UserInfo2, &MakePage<CPropUserInfo2>);
     SetSheetPageFactory(SheetPageSlot::Memo, &MakePage<CPropMemo>);
+    SetSheetPageFactory(SheetPageSlot::Pagination, &MakePage<CPropPagination>);
+    SetSheetPageFactory(SheetPageSlot::WaterMark, &MakePage<CPropWaterMark>);
     SetSheetPageFactory(SheetPageSlot::Info, &MakePage<CPropInfo>);
     SetSheetPageFactory(SheetPageSlot::InfoTemp, &MakePage<CPropInfoTemp>);
     SetSheetPageFactory(SheetPageSlot::Layout, &MakePage<CPropLayout>);

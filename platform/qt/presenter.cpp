@@ -543,7 +543,10 @@ void ModelWidget::PaintStandard(QPainter& p) {
             (style & SS_SUNKEN)) {
             p.setPen(QColor(160, 160, 160));
             p.drawRect(r.adjusted(0, 0, -1, -1));
-            return;
+            // A sunken edge only frames a text static: its text is drawn inside the frame.
+            if (!(style & SS_SUNKEN) || QString(text).isEmpty())
+                return;
+            r = r.adjusted(3, 3, -3, -3);
         }
         p.setPen(ink);
         int align = type == SS_CENTER ? Qt::AlignHCenter : type == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft;

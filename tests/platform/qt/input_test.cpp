@@ -404,6 +404,38 @@ BEGIN_MESSAGE_MAP(CListDlg, CDialog)
 ON_NOTIFY(LVN_COLUMNCLICK, 201, &CListDlg::OnColumnClick)
 END_MESSAGE_MAP()
 
+const hv::DialogTemplate kComboOverEditDialog = {
+    613,
+    "一覧",
+    DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+    0,
+    0,
+    160,
+    90,
+    "MS UI Gothic",
+    9,
+    {{301, WC_COMBOBOX, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 7, 7, 100, 70},
+     {302, WC_EDIT, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 7, 30, 100, 14}}};
+
+// A closed drop-down box is its field alone: the room its template gives its list does not take
+// the clicks of the controls below it.
+TEST_F(InputTest, AClosedComboBoxLeavesTheClicksBelowItsField) {
+    CDialog dialog;
+    dialog.InitModalIndirect(&kComboOverEditDialog);
+    WhenShown([&] {
+        QWidget* window = Window(dialog.m_hWnd);
+        QWidget* combo = Window(::GetDlgItem(dialog.m_hWnd, 301));
+        QWidget* edit = Window(::GetDlgItem(dialog.m_hWnd, 302));
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(edit, nullptr);
+        // Symptom: the box opened its list at a click meant for the edit under it.
+        EXPECT_EQ(window->childAt(edit->geometry().center()), edit);
+        EXPECT_EQ(window->childAt(combo->geometry().topLeft() + QPoint(5, 5)), combo);
+        Press(window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
 TEST_F(InputTest, AListViewsHeaderTakesColumnClicksAndEdgeDrags) {
     CListDlg dlg;
     WhenShown([&] {

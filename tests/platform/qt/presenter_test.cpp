@@ -459,6 +459,37 @@ TEST_F(PresenterTest, StaticFillsWithTheBrushItsParentAnswers) {
     EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
+const hv::DialogTemplate kSunkenDlg = {9403,
+                                       "説明",
+                                       DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+                                       0,
+                                       0,
+                                       160,
+                                       60,
+                                       "MS UI Gothic",
+                                       9,
+                                       {{IDC_QS_LABEL, WC_STATIC, "WWWWWWWW", SS_SUNKEN, 7, 7, 100, 20},
+                                        {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 103, 40, 50, 14}}};
+
+// A sunken edge frames an explanation: its text shows inside the frame.
+TEST_F(PresenterTest, SunkenStaticShowsItsText) {
+    CDialog dlg;
+    dlg.InitModalIndirect(&kSunkenDlg);
+    WhenShown([&] {
+        QWidget* note = presenter.WidgetFor(::GetDlgItem(dlg.m_hWnd, IDC_QS_LABEL));
+        ASSERT_NE(note, nullptr);
+        const QImage shot = note->grab().toImage();
+        int dark = 0;
+        for (int y = 2; y < shot.height() - 2; ++y)
+            for (int x = 2; x < shot.width() - 2; ++x)
+                dark += shot.pixelColor(x, y).lightness() < 80 ? 1 : 0;
+        // Symptom: the frame alone was drawn, the explanation's text not at all.
+        EXPECT_GT(dark, 20);
+        Press(presenter.WidgetFor(::GetDlgItem(dlg.m_hWnd, IDOK)), QPoint(5, 5));
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
 TEST(DefaultDriver, ConsoleWithoutADisplayPresenterWithOne) {
     struct Env {
         const char* name;
