@@ -38,6 +38,7 @@ CPrintOptionSettingSheet::CPrintOptionSettingSheet(LPCTSTR caption, int sheetMod
       m_strUserSpotColorFolder(userSpotColorFolder) {
     RegisterJobWindowResources();
     SetProfile(profileName, profileFolder);
+    SetSpotColorFolderPath(m_strSpotColorFolder);
     CreateJobPanel();
 }
 

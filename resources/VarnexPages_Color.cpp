@@ -6,6 +6,7 @@
 #include "platform/ui/afxwin.h"
 #include "resources/VarnexPictures.h"
 #include "resources/VarnexStrings.h"
+#include "resources/VarnexStrings_DialogLibraries.h"
 
 namespace varnex {
 
@@ -54,6 +55,7 @@ void RegisterColorPageResources() {
     hv::RegisterStringTable(kModuleName, hv::kLanguageJapanese, kColorStrings);
     hv::RegisterDialogTemplates(kModuleName, hv::kLanguageJapanese, kColorPage);
     RegisterPictures(); // the preview's picture and the slider's icons among them
+    RegisterDialogLibraryStrings();
 }
 
 } // namespace varnex

@@ -219,6 +219,11 @@ public:
         m_profileName = name;
         m_profileFolder = folder;
     }
+    // Folders handed to the colour-substitution dialogs: the log folder stays empty (nothing sets
+    // it), the spot-colour folder is the application's spot-colour data folder.
+    CString GetLogFolderPath() const { return m_strLogFolder; }
+    CString GetSpotColorFolderPath() const { return m_strSpotColorFolder; }
+    void SetSpotColorFolderPath(const CString& folder) { m_strSpotColorFolder = folder; }
     void SetCopiesSpecified(int flag) { m_copiesSpecified = flag; }
     int GetCopiesSpecified() const { return m_copiesSpecified; }
     int GetStartPageId() const { return m_startPageId; }
@@ -331,6 +336,8 @@ protected:
     std::vector<int> m_trayCodes;
     CString m_profileName;
     CString m_profileFolder;
+    CString m_strLogFolder;
+    CString m_strSpotColorFolder;
     int m_pageListOffset = 0;
     int m_pageListWidth = 230;
     CRect m_tabRect;
