@@ -9,6 +9,7 @@
 #include "resources/VarnexPages_Graphics.h"
 #include "resources/VarnexPages_ImpositionPagination.h"
 #include "resources/VarnexPages_Memo.h"
+#include "resources/VarnexPages_Normalizer.h"
 #include "resources/VarnexPages_Spool.h"
 #include "resources/VarnexPages_UserInfo2.h"
 #include "resources/VarnexPages_PropInfo.h"
@@ -37,7 +38,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16016, "表紙付け", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16017, "ビルドジョブ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16018, "プリフライト", kPageStyle, 0, 0, 295, 327, kPageFont, 9, {}},
-    {16019, "ノーマライザ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16020, "ウォーターマーク挿入", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16026, "", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16027, "差込印刷", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
@@ -68,6 +68,7 @@ void RegisterSheetPageTemplates() {
     RegisterColorPageResources();
     RegisterRipPageResources();
     RegisterColorSpotPageResources();
+    RegisterNormalizerPageResources();
 }
 
 } // namespace varnex

@@ -26,6 +26,7 @@ TEST(ColorPageItems, ShippedRowsMatchThePageTemplates) {
          {varnex::IDC_COLOR_BRIGHTNESS}},
         {43, 16036, {"BS_RIPMODE", "BS_PRLRIP"}, {}},
         {31, 16057, {"CL_SPOTM", "CL_SCNU", "CL_SCCPRF", "CL_SCCINT"}, {}},
+        {26, 16019, {"NR_CFCONT", "NR_CFBINA", "NR_CFKJP", "NR_TEMPL"}, {}},
     };
     for (const ShippedPage& page : pages) {
         SCOPED_TRACE(page.pageId);

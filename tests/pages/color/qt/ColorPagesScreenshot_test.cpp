@@ -1,9 +1,11 @@
 #include "pages/color/PropColor.h"
 #include "pages/color/PropColorSpot.h"
+#include "pages/color/PropNormalizer.h"
 #include "pages/color/PropRIP.h"
 #include "resources/VarnexDialogs_Controls.h"
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_ColorSpot.h"
+#include "resources/VarnexPages_Normalizer.h"
 #include "resources/VarnexPages_RIP.h"
 #include "tests/pages/job/qt/JobPageScreenshot.h"
 
@@ -74,6 +76,22 @@ TEST_F(JobPageScreenshot, SpotColourPage) {
         sheet.reset();
         DeletePageInfoTable();
     }
+}
+
+// JPEG compression for colour, the fourth settings file and JPEG passed through, under CPSI.
+TEST_F(JobPageScreenshot, NormalizerPage) {
+    UsePage<CPropNormalizer>(SheetPageSlot::Normalizer, ShippedItems(26), "ノーマライザ");
+    SetValue("BS_RIPMODE", "0");
+    SetValue("NR_CFCONT", "3");
+    SetValue("NR_CFBINA", "3");
+    SetValue("NR_CFKJP", "1");
+    SetValue("NR_TEMPL", "3");
+    auto sheet = MakeSheet();
+    Shoot(*sheet, "qt_job_page_normalizer.png", [&] {
+        const HWND page = sheet->GetActivePage()->m_hWnd;
+        EXPECT_EQ(::SendMessage(::GetDlgItem(page, IDC_NORMALIZER_FILE), CB_GETCURSEL, 0, 0), 3);
+        EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(page, IDC_NORMALIZER_COLOR)));
+    });
 }
 
 } // namespace
