@@ -10,6 +10,7 @@
 #include "resources/VarnexPages_ImpositionPagination.h"
 #include "resources/VarnexPages_Memo.h"
 #include "resources/VarnexPages_Normalizer.h"
+#include "resources/VarnexPages_PreRIP.h"
 #include "resources/VarnexPages_Spool.h"
 #include "resources/VarnexPages_UserInfo2.h"
 #include "resources/VarnexPages_PropInfo.h"
@@ -28,7 +29,6 @@ constexpr const char* kPageFont = "ＭＳ Ｐゴシック";
 const hv::DialogTemplate kPageTemplates[] = {
     {16000, "default", kPageStyle, 0, 0, 187, 97, kPageFont, 9, {}},
     {16001, "その他(セキュリティ)", kPageStyle, 0, 0, 295, 233, kPageFont, 9, {}},
-    {16004, "PreRIP", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16005, "排出/フィニッシング/両面", kPageStyle, 0, 0, 375, 334, kPageFont, 9, {}},
     {16007, "用紙/ページ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16008, "用紙挿入", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
@@ -69,6 +69,7 @@ void RegisterSheetPageTemplates() {
     RegisterRipPageResources();
     RegisterColorSpotPageResources();
     RegisterNormalizerPageResources();
+    RegisterPreRipPageResources();
 }
 
 } // namespace varnex

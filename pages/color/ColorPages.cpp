@@ -3,6 +3,7 @@
 #include "pages/color/PropColor.h"
 #include "pages/color/PropColorSpot.h"
 #include "pages/color/PropNormalizer.h"
+#include "pages/color/PropPreRIP.h"
 #include "pages/color/PropRIP.h"
 #include "sheet/SheetPages.h"
 
@@ -21,4 +22,5 @@ void RegisterColorPages() {
     SetSheetPageFactory(SheetPageSlot::ColorSpot, &MakePage<CPropColorSpot>);
     SetSheetPageFactory(SheetPageSlot::RIP, &MakePage<CPropRIP>);
     SetSheetPageFactory(SheetPageSlot::Normalizer, &MakePage<CPropNormalizer>);
+    SetSheetPageFactory(SheetPageSlot::PreRIP, &MakePage<CPropPreRIP>);
 }

@@ -1,11 +1,13 @@
 #include "pages/color/PropColor.h"
 #include "pages/color/PropColorSpot.h"
 #include "pages/color/PropNormalizer.h"
+#include "pages/color/PropPreRIP.h"
 #include "pages/color/PropRIP.h"
 #include "resources/VarnexDialogs_Controls.h"
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_ColorSpot.h"
 #include "resources/VarnexPages_Normalizer.h"
+#include "resources/VarnexPages_PreRIP.h"
 #include "resources/VarnexPages_RIP.h"
 #include "tests/pages/job/qt/JobPageScreenshot.h"
 
@@ -91,6 +93,23 @@ TEST_F(JobPageScreenshot, NormalizerPage) {
         const HWND page = sheet->GetActivePage()->m_hWnd;
         EXPECT_EQ(::SendMessage(::GetDlgItem(page, IDC_NORMALIZER_FILE), CB_GETCURSEL, 0, 0), 3);
         EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(page, IDC_NORMALIZER_COLOR)));
+    });
+}
+
+// Fonts embedded as full sets and the order reversed, under CPSI.
+TEST_F(JobPageScreenshot, PreRipPage) {
+    UsePage<CPropPreRIP>(SheetPageSlot::PreRIP, ShippedItems(25), "PreRIP");
+    SetValue("BS_RIPMODE", "0");
+    SetValue("PP_MKUPF", "1");
+    SetValue("PP_MFROMN", "1");
+    SetValue("PP_MFREM", "1");
+    SetValue("PP_PRERP", "1");
+    SetValue("PP_REVPO", "1");
+    auto sheet = MakeSheet();
+    Shoot(*sheet, "qt_job_page_prerip.png", [&] {
+        const HWND page = sheet->GetActivePage()->m_hWnd;
+        EXPECT_EQ(::SendMessage(::GetDlgItem(page, IDC_PRERIP_LATIN), CB_GETCURSEL, 0, 0), 1);
+        EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(page, IDC_PRERIP_LATIN)));
     });
 }
 
