@@ -11,6 +11,7 @@
 #include "resources/VarnexPages_Memo.h"
 #include "resources/VarnexPages_Normalizer.h"
 #include "resources/VarnexPages_PreRIP.h"
+#include "resources/VarnexPages_Warning.h"
 #include "resources/VarnexPages_Spool.h"
 #include "resources/VarnexPages_UserInfo2.h"
 #include "resources/VarnexPages_PropInfo.h"
@@ -70,6 +71,7 @@ void RegisterSheetPageTemplates() {
     RegisterColorSpotPageResources();
     RegisterNormalizerPageResources();
     RegisterPreRipPageResources();
+    RegisterWarningPageResources();
 }
 
 } // namespace varnex

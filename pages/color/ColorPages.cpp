@@ -4,6 +4,7 @@
 #include "pages/color/PropColorSpot.h"
 #include "pages/color/PropNormalizer.h"
 #include "pages/color/PropPreRIP.h"
+#include "pages/color/PropWarning.h"
 #include "pages/color/PropRIP.h"
 #include "sheet/SheetPages.h"
 
@@ -23,4 +24,5 @@ void RegisterColorPages() {
     SetSheetPageFactory(SheetPageSlot::RIP, &MakePage<CPropRIP>);
     SetSheetPageFactory(SheetPageSlot::Normalizer, &MakePage<CPropNormalizer>);
     SetSheetPageFactory(SheetPageSlot::PreRIP, &MakePage<CPropPreRIP>);
+    SetSheetPageFactory(SheetPageSlot::Warning, &MakePage<CPropWarning>);
 }

@@ -2,12 +2,14 @@
 #include "pages/color/PropColorSpot.h"
 #include "pages/color/PropNormalizer.h"
 #include "pages/color/PropPreRIP.h"
+#include "pages/color/PropWarning.h"
 #include "pages/color/PropRIP.h"
 #include "resources/VarnexDialogs_Controls.h"
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_ColorSpot.h"
 #include "resources/VarnexPages_Normalizer.h"
 #include "resources/VarnexPages_PreRIP.h"
+#include "resources/VarnexPages_Warning.h"
 #include "resources/VarnexPages_RIP.h"
 #include "tests/pages/job/qt/JobPageScreenshot.h"
 
@@ -110,6 +112,29 @@ TEST_F(JobPageScreenshot, PreRipPage) {
         const HWND page = sheet->GetActivePage()->m_hWnd;
         EXPECT_EQ(::SendMessage(::GetDlgItem(page, IDC_PRERIP_LATIN), CB_GETCURSEL, 0, 0), 1);
         EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(page, IDC_PRERIP_LATIN)));
+    });
+}
+
+// Ink total and QR detection on, the hairline warning in warning colour, under CPSI.
+TEST_F(JobPageScreenshot, WarningPage) {
+    UsePage<CPropWarning>(SheetPageSlot::Warning, ShippedItems(22), "警告");
+    SetValue("BS_RIPMODE", "0");
+    SetValue("OT_RGBIW", "1");
+    SetValue("OT_INKTW", "1");
+    SetValue("OT_INKTA", "320");
+    SetValue("OT_HAIRW", "1");
+    SetValue("OT_HRLNW", "250");
+    SetValue("OT_OVPRW", "1");
+    SetValue("OT_QRW", "1");
+    SetValue("OT_QRTHRES", "128");
+    auto sheet = MakeSheet();
+    Shoot(*sheet, "qt_job_page_warning.png", [&] {
+        const HWND page = sheet->GetActivePage()->m_hWnd;
+        EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(page, IDC_WARNING_WIDTH)));
+        EXPECT_EQ(::SendMessage(::GetDlgItem(page, IDC_WARNING_HAIRLINE), CB_GETCURSEL, 0, 0), 1);
+        char width[16] = {};
+        ::GetWindowText(::GetDlgItem(page, IDC_WARNING_WIDTH), width, int(sizeof width));
+        EXPECT_STREQ(width, "0.250");
     });
 }
 
