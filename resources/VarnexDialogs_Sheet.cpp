@@ -14,6 +14,9 @@
 #include "resources/VarnexPages_RepeatPrint.h"
 #include "resources/VarnexPages_Pagination.h"
 #include "resources/VarnexPages_WaterMark.h"
+#include "resources/VarnexPages_Normalizer.h"
+#include "resources/VarnexPages_PreRIP.h"
+#include "resources/VarnexPages_Warning.h"
 #include "resources/VarnexPages_Spool.h"
 #include "resources/VarnexPages_UserInfo2.h"
 #include "resources/VarnexPages_UserInfo.h"
@@ -34,7 +37,6 @@ constexpr const char* kPageFont = "ＭＳ Ｐゴシック";
 // of its own, the page-information entry gives the page its title.
 const hv::DialogTemplate kPageTemplates[] = {
     {16000, "default", kPageStyle, 0, 0, 187, 97, kPageFont, 9, {}},
-    {16004, "PreRIP", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16005, "排出/フィニッシング/両面", kPageStyle, 0, 0, 375, 334, kPageFont, 9, {}},
     {16007, "用紙/ページ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16008, "用紙挿入", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
@@ -44,7 +46,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16016, "表紙付け", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16017, "ビルドジョブ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16018, "プリフライト", kPageStyle, 0, 0, 295, 327, kPageFont, 9, {}},
-    {16019, "ノーマライザ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16026, "", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16027, "差込印刷", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16046, "面付け", kPageStyle, 0, 0, 363, 351, kPageFont, 9, {}},
@@ -78,6 +79,9 @@ void RegisterSheetPageTemplates() {
     RegisterLayoutPageResources();
     RegisterRepeatPrintPageResources();
     RegisterLayoutOutputPageResources();
+    RegisterNormalizerPageResources();
+    RegisterPreRipPageResources();
+    RegisterWarningPageResources();
 }
 
 } // namespace varnex

@@ -2,6 +2,9 @@
 
 #include "pages/color/PropColor.h"
 #include "pages/color/PropColorSpot.h"
+#include "pages/color/PropNormalizer.h"
+#include "pages/color/PropPreRIP.h"
+#include "pages/color/PropWarning.h"
 #include "pages/color/PropRIP.h"
 #include "sheet/SheetPages.h"
 
@@ -19,4 +22,7 @@ void RegisterColorPages() {
     SetSheetPageFactory(SheetPageSlot::Color, &MakePage<CPropColor>);
     SetSheetPageFactory(SheetPageSlot::ColorSpot, &MakePage<CPropColorSpot>);
     SetSheetPageFactory(SheetPageSlot::RIP, &MakePage<CPropRIP>);
+    SetSheetPageFactory(SheetPageSlot::Normalizer, &MakePage<CPropNormalizer>);
+    SetSheetPageFactory(SheetPageSlot::PreRIP, &MakePage<CPropPreRIP>);
+    SetSheetPageFactory(SheetPageSlot::Warning, &MakePage<CPropWarning>);
 }

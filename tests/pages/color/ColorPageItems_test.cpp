@@ -26,6 +26,13 @@ TEST(ColorPageItems, ShippedRowsMatchThePageTemplates) {
          {varnex::IDC_COLOR_BRIGHTNESS}},
         {43, 16036, {"BS_RIPMODE", "BS_PRLRIP"}, {}},
         {31, 16057, {"CL_SPOTM", "CL_SCNU", "CL_SCCPRF", "CL_SCCINT"}, {}},
+        {26, 16019, {"NR_CFCONT", "NR_CFBINA", "NR_CFKJP", "NR_TEMPL"}, {}},
+        {22,
+         16015,
+         {"OT_RGBIW", "OT_SPOTW", "OT_INKTW", "OT_INKTA", "OT_HAIRW", "OT_HRLNW", "OT_OVPRW", "OT_QRW", "OT_QRTHRES",
+          "OT_CLQRW", "OT_QRWC"},
+         {}},
+        {25, 16004, {"PP_MKUPF", "PP_MFROMN", "PP_MFREM", "PP_MFCWF", "PP_PRERP", "PP_REVPO"}, {}},
     };
     for (const ShippedPage& page : pages) {
         SCOPED_TRACE(page.pageId);

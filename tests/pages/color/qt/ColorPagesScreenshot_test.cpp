@@ -1,9 +1,15 @@
 #include "pages/color/PropColor.h"
 #include "pages/color/PropColorSpot.h"
+#include "pages/color/PropNormalizer.h"
+#include "pages/color/PropPreRIP.h"
+#include "pages/color/PropWarning.h"
 #include "pages/color/PropRIP.h"
 #include "resources/VarnexDialogs_Controls.h"
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_ColorSpot.h"
+#include "resources/VarnexPages_Normalizer.h"
+#include "resources/VarnexPages_PreRIP.h"
+#include "resources/VarnexPages_Warning.h"
 #include "resources/VarnexPages_RIP.h"
 #include "tests/pages/job/qt/JobPageScreenshot.h"
 
@@ -74,6 +80,62 @@ TEST_F(JobPageScreenshot, SpotColourPage) {
         sheet.reset();
         DeletePageInfoTable();
     }
+}
+
+// JPEG compression for colour, the fourth settings file and JPEG passed through, under CPSI.
+TEST_F(JobPageScreenshot, NormalizerPage) {
+    UsePage<CPropNormalizer>(SheetPageSlot::Normalizer, ShippedItems(26), "ノーマライザ");
+    SetValue("BS_RIPMODE", "0");
+    SetValue("NR_CFCONT", "3");
+    SetValue("NR_CFBINA", "3");
+    SetValue("NR_CFKJP", "1");
+    SetValue("NR_TEMPL", "3");
+    auto sheet = MakeSheet();
+    Shoot(*sheet, "qt_job_page_normalizer.png", [&] {
+        const HWND page = sheet->GetActivePage()->m_hWnd;
+        EXPECT_EQ(::SendMessage(::GetDlgItem(page, IDC_NORMALIZER_FILE), CB_GETCURSEL, 0, 0), 3);
+        EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(page, IDC_NORMALIZER_COLOR)));
+    });
+}
+
+// Fonts embedded as full sets and the order reversed, under CPSI.
+TEST_F(JobPageScreenshot, PreRipPage) {
+    UsePage<CPropPreRIP>(SheetPageSlot::PreRIP, ShippedItems(25), "PreRIP");
+    SetValue("BS_RIPMODE", "0");
+    SetValue("PP_MKUPF", "1");
+    SetValue("PP_MFROMN", "1");
+    SetValue("PP_MFREM", "1");
+    SetValue("PP_PRERP", "1");
+    SetValue("PP_REVPO", "1");
+    auto sheet = MakeSheet();
+    Shoot(*sheet, "qt_job_page_prerip.png", [&] {
+        const HWND page = sheet->GetActivePage()->m_hWnd;
+        EXPECT_EQ(::SendMessage(::GetDlgItem(page, IDC_PRERIP_LATIN), CB_GETCURSEL, 0, 0), 1);
+        EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(page, IDC_PRERIP_LATIN)));
+    });
+}
+
+// Ink total and QR detection on, the hairline warning in warning colour, under CPSI.
+TEST_F(JobPageScreenshot, WarningPage) {
+    UsePage<CPropWarning>(SheetPageSlot::Warning, ShippedItems(22), "警告");
+    SetValue("BS_RIPMODE", "0");
+    SetValue("OT_RGBIW", "1");
+    SetValue("OT_INKTW", "1");
+    SetValue("OT_INKTA", "320");
+    SetValue("OT_HAIRW", "1");
+    SetValue("OT_HRLNW", "250");
+    SetValue("OT_OVPRW", "1");
+    SetValue("OT_QRW", "1");
+    SetValue("OT_QRTHRES", "128");
+    auto sheet = MakeSheet();
+    Shoot(*sheet, "qt_job_page_warning.png", [&] {
+        const HWND page = sheet->GetActivePage()->m_hWnd;
+        EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(page, IDC_WARNING_WIDTH)));
+        EXPECT_EQ(::SendMessage(::GetDlgItem(page, IDC_WARNING_HAIRLINE), CB_GETCURSEL, 0, 0), 1);
+        char width[16] = {};
+        ::GetWindowText(::GetDlgItem(page, IDC_WARNING_WIDTH), width, int(sizeof width));
+        EXPECT_STREQ(width, "0.250");
+    });
 }
 
 } // namespace

@@ -1,0 +1,57 @@
+#include "pages/color/PropPreRIP.h"
+
+#include "optionvalues/ChoiceLists.h"
+#include "pages/color/ColorPageChoices.h"
+#include "resources/VarnexPages_PreRIP.h"
+
+using namespace varnex;
+using namespace colorpages;
+
+BEGIN_MESSAGE_MAP(CPropPreRIP, CPrintOptionPropPage)
+ON_BN_CLICKED(IDC_PRERIP_EMBED_FONTS, &CPropPreRIP::OnClickedEmbedFonts)
+END_MESSAGE_MAP()
+
+// The Latin-font box's index is its value; the check boxes store ticked as 1, clear as 0.
+CPropPreRIP::CPropPreRIP() : CPrintOptionPropPage(IDD_PROP_PRERIP) {
+    BindOption(IDC_PRERIP_EMBED_FONTS, "PP_MKUPF", OptionBindKind::Check);
+    BindOption(IDC_PRERIP_LATIN, "PP_MFROMN", OptionBindKind::Choice);
+    BindOption(IDC_PRERIP_REEMBED, "PP_MFREM", OptionBindKind::Check);
+    BindOption(IDC_PRERIP_STOP_ON_FAILURE, "PP_MFCWF", OptionBindKind::Check);
+    BindOption(IDC_PRERIP_PROCESS, "PP_PRERP", OptionBindKind::Check);
+    BindOption(IDC_PRERIP_REVERSE_ORDER, "PP_REVPO", OptionBindKind::Check);
+    ReadControlsBeforeRefresh();
+}
+
+BOOL CPropPreRIP::OnInitDialog() {
+    CPrintOptionPropPage::OnInitDialog();
+    return InitControlsFromRecord();
+}
+
+void CPropPreRIP::FillChoiceLists() {
+    FillFontEmbeddingList();
+}
+
+void CPropPreRIP::FillFontEmbeddingList() {
+    CStringList texts;
+    BuildChoiceList_PP_MFROMN(&texts, GetCurrentModelType());
+    FillComboFromList(IDC_PRERIP_LATIN, texts);
+}
+
+// A value outside the list selects nothing.
+void CPropPreRIP::LoadControlsFromRecord() {
+    CPrintOptionPropPage::LoadControlsFromRecord();
+    if (m_record)
+        FindBinding(IDC_PRERIP_LATIN)->number = RecordNumber(m_record, "PP_MFROMN");
+}
+
+// The members as they stand: the index goes in as the value, -1 (no selection) too.
+void CPropPreRIP::StoreControlsToRecord(ddb::CPrintOption* record) {
+    CPrintOptionPropPage::StoreControlsToRecord(record);
+    if (record)
+        SetRecordNumber(record, "PP_MFROMN", FindBinding(IDC_PRERIP_LATIN)->number);
+}
+
+// The followers of font embedding take their enabled state from the availability rules at once.
+void CPropPreRIP::OnClickedEmbedFonts() {
+    RefreshControlStates();
+}

@@ -1,0 +1,229 @@
+#include "pages/color/PropWarning.h"
+
+#include "optionvalues/ChoiceLists.h"
+#include "optionvalues/ValueDomains.h"
+#include "pages/color/ColorPageChoices.h"
+#include "platform/base/numtext.h"
+#include "resources/VarnexPages_Warning.h"
+#include "sheet/PrintOptionPropSheet.h"
+
+#include <cmath>
+
+using namespace varnex;
+using namespace colorpages;
+
+namespace {
+
+constexpr int kInkMin = 100;
+constexpr int kInkMax = 400;
+constexpr int kInkShownWhenOut = 300;
+constexpr int kQrMin = 0;
+constexpr int kQrMax = 255;
+constexpr int kQrShownWhenOut = 128;
+constexpr double kWidthMin = 0.0;
+constexpr double kWidthMax = 0.999;
+constexpr int kInkChars = 3;
+constexpr int kWidthChars = 5;
+constexpr int kQrChars = 3;
+const std::vector<int> kOverprintCodes = {0, 1, 2};
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CPropWarning, CPropMultiModePage)
+ON_BN_CLICKED(IDC_WARNING_INK, &CPropWarning::OnSwitchChanged)
+ON_BN_CLICKED(IDC_WARNING_QR, &CPropWarning::OnSwitchChanged)
+ON_CBN_SELCHANGE(IDC_WARNING_HAIRLINE, &CPropWarning::OnSwitchChanged)
+END_MESSAGE_MAP()
+
+CPropWarning::CPropWarning() : CPropMultiModePage(IDD_PROP_WARNING) {
+    const UINT modes[] = {IDD_PROP_WARNING, IDD_PROP_WARNING_FULL_COLOR};
+    SetModeTemplates(modes, 2);
+    UseOwnTemplate();
+    BindOption(IDC_WARNING_RGB, "OT_RGBIW", OptionBindKind::Check);
+    BindOption(IDC_WARNING_SPOT, "OT_SPOTW", OptionBindKind::Check);
+    BindOption(IDC_WARNING_INK, "OT_INKTW", OptionBindKind::Check);
+    BindOption(IDC_WARNING_INK_TOTAL, "OT_INKTA", OptionBindKind::Text);
+    BindOption(IDC_WARNING_HAIRLINE, "OT_HAIRW", OptionBindKind::Choice);
+    BindOption(IDC_WARNING_WIDTH, "OT_HRLNW", OptionBindKind::Text);
+    BindOption(IDC_WARNING_OVERPRINT, "OT_OVPRW", kOverprintCodes, OutOfList::First);
+    BindOption(IDC_WARNING_QR, "OT_QRW", OptionBindKind::Check);
+    BindOption(IDC_WARNING_QR_LEVEL, "OT_QRTHRES", OptionBindKind::Text);
+    BindOption(IDC_WARNING_QR_COLOR, "OT_CLQRW", OptionBindKind::Check);
+    BindOption(IDC_WARNING_QR_COUNT, "OT_QRWC", OptionBindKind::Check);
+    ReadControlsBeforeRefresh();
+}
+
+void CPropWarning::UseOwnTemplate() {
+    if (LoadModeTemplate(IDD_PROP_WARNING)) {
+        SetHostWindow(1);
+        m_ownTemplate = TRUE;
+    }
+}
+
+int CPropWarning::GetModeIndex() {
+    if (m_ownTemplate)
+        return 2;
+    const int colorMode = g_pPrintOptionSheet ? g_pPrintOptionSheet->GetColorMode() : -1;
+    return colorMode == 3 || colorMode == 4 ? 1 : 0;
+}
+
+int CPropWarning::ShownInkTotal(int value) {
+    return value < kInkMin || value > kInkMax ? kInkShownWhenOut : value;
+}
+
+int CPropWarning::ShownQrLevel(int value) {
+    return value < kQrMin || value > kQrMax ? kQrShownWhenOut : value;
+}
+
+CString CPropWarning::WidthText(int thousandths) {
+    CString text;
+    text.Format("%.3f", thousandths < 0 ? 0.0 : thousandths / 1000.0);
+    return text;
+}
+
+// The text shows at most three decimals: the stored thousandths are the number the field shows, not
+// one less where the decimal fraction has no exact binary form (0.123 stores 123).
+int CPropWarning::StoredWidth(double points) {
+    return int(std::trunc(points * 1000.0 + 1e-6));
+}
+
+void CPropWarning::DoDataExchange(CDataExchange* pDX) {
+    CPropMultiModePage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_WARNING_INK_TOTAL, m_inkEdit);
+    DDX_Control(pDX, IDC_WARNING_WIDTH, m_widthEdit);
+    DDX_Control(pDX, IDC_WARNING_QR_LEVEL, m_qrEdit);
+}
+
+BOOL CPropWarning::OnInitDialog() {
+    CPropMultiModePage::OnInitDialog();
+    return InitControlsFromRecord();
+}
+
+void CPropWarning::FillHairlineWarningList() {
+    CStringList texts;
+    BuildChoiceList_OT_HAIRW(&texts, GetCurrentModelType());
+    FillComboFromList(IDC_WARNING_HAIRLINE, texts);
+}
+
+void CPropWarning::FillOverprintWarningList() {
+    CStringList texts;
+    BuildChoiceList_OT_OVPRW(&texts, GetCurrentModelType());
+    FillComboFromList(IDC_WARNING_OVERPRINT, texts);
+}
+
+int CPropWarning::GetOverprintWarningValue(int index) const {
+    ValueList values;
+    BuildAllowedValues_OT_OVPRW(values, GetCurrentModelType());
+    if (values.empty())
+        return 0;
+    return index >= 0 && index < int(values.size()) ? values[size_t(index)] : values.front();
+}
+
+// The lists are filled once, with the window; the numbers show corrected when out of range.
+void CPropWarning::LoadControlsFromRecord() {
+    if (m_hWnd && ::SendMessage(::GetDlgItem(m_hWnd, IDC_WARNING_HAIRLINE), CB_GETCOUNT, 0, 0) == 0) {
+        FillHairlineWarningList();
+        FillOverprintWarningList();
+    }
+    CPropMultiModePage::LoadControlsFromRecord();
+    if (!m_record)
+        return;
+    FindBinding(IDC_WARNING_HAIRLINE)->number = RecordNumber(m_record, "OT_HAIRW");
+    FindBinding(IDC_WARNING_INK_TOTAL)->text.Format("%d", ShownInkTotal(RecordNumber(m_record, "OT_INKTA")));
+    FindBinding(IDC_WARNING_WIDTH)->text = WidthText(RecordNumber(m_record, "OT_HRLNW"));
+    FindBinding(IDC_WARNING_QR_LEVEL)->text.Format("%d", ShownQrLevel(RecordNumber(m_record, "OT_QRTHRES")));
+    LoadEdits();
+}
+
+void CPropWarning::LoadEdits() {
+    if (!m_hWnd)
+        return;
+    m_widthEdit.m_dMin = kWidthMin;
+    m_widthEdit.m_dMax = kWidthMax;
+    m_widthEdit.m_nMaxDecimals = 3;
+    if (m_inkEdit.m_hWnd)
+        m_inkEdit.LimitText(kInkChars);
+    if (m_widthEdit.m_hWnd)
+        m_widthEdit.LimitText(kWidthChars);
+    if (m_qrEdit.m_hWnd)
+        m_qrEdit.LimitText(kQrChars);
+    ::SendMessage(::GetDlgItem(m_hWnd, IDC_WARNING_INK_SPIN), UDM_SETRANGE32, kInkMin, kInkMax);
+    ::SendMessage(::GetDlgItem(m_hWnd, IDC_WARNING_QR_SPIN), UDM_SETRANGE32, kQrMin, kQrMax);
+}
+
+// The fields go in as numbers; the hairline mode as its index (no selection: -1).
+void CPropWarning::StoreControlsToRecord(ddb::CPrintOption* record) {
+    CPropMultiModePage::StoreControlsToRecord(record);
+    if (!record)
+        return;
+    SetRecordNumber(record, "OT_HAIRW", FindBinding(IDC_WARNING_HAIRLINE)->number);
+    SetRecordNumber(record, "OT_INKTA", atoi(FindBinding(IDC_WARNING_INK_TOTAL)->text));
+    SetRecordNumber(record, "OT_HRLNW", StoredWidth(hv::ParseDouble(FindBinding(IDC_WARNING_WIDTH)->text)));
+    SetRecordNumber(record, "OT_QRTHRES", atoi(FindBinding(IDC_WARNING_QR_LEVEL)->text));
+}
+
+BOOL CPropWarning::OnSetActive() {
+    SetCurrentMode(GetModeIndex());
+    return CPropMultiModePage::OnSetActive();
+}
+
+void CPropWarning::RefreshControlStates() {
+    CPropMultiModePage::RefreshControlStates();
+}
+
+void CPropWarning::OnSwitchChanged() {
+    RefreshControlStates();
+}
+
+BOOL CPropWarning::Validate() {
+    return ValidateInkTotal() && ValidateHairlineWidth() && ValidateQrLevel();
+}
+
+BOOL CPropWarning::RefuseField(int controlId, const CString& message) {
+    ::AfxMessageBox(message, MB_ICONSTOP);
+    SetPendingFocusId(controlId);
+    if (CWnd* field = GetDlgItem(controlId))
+        field->SetFocus();
+    return FALSE;
+}
+
+BOOL CPropWarning::ValidateInkTotal() {
+    if (!UpdateData(TRUE))
+        return FALSE;
+    const CString& text = FindBinding(IDC_WARNING_INK_TOTAL)->text;
+    const int total = atoi(text);
+    if (!m_inkEdit.m_hWnd || !m_inkEdit.IsWindowEnabled() || (total >= kInkMin && total <= kInkMax && !text.IsEmpty()))
+        return TRUE;
+    CString format;
+    format.LoadString(IDS_WARNING_INK_RANGE);
+    CString message;
+    message.Format(format, kInkMin, kInkMax);
+    return RefuseField(IDC_WARNING_INK_TOTAL, message);
+}
+
+BOOL CPropWarning::ValidateHairlineWidth() {
+    if (!UpdateData(TRUE))
+        return FALSE;
+    if (!m_widthEdit.m_hWnd || !m_widthEdit.IsWindowEnabled() ||
+        (!m_widthEdit.HasInvalidValue() && !FindBinding(IDC_WARNING_WIDTH)->text.IsEmpty()))
+        return TRUE;
+    CString format;
+    format.LoadString(IDS_WARNING_WIDTH_RANGE);
+    CString message;
+    message.Format(format, m_widthEdit.m_dMin, m_widthEdit.m_dMax);
+    return RefuseField(IDC_WARNING_WIDTH, message);
+}
+
+BOOL CPropWarning::ValidateQrLevel() {
+    if (!UpdateData(TRUE))
+        return FALSE;
+    const CString& text = FindBinding(IDC_WARNING_QR_LEVEL)->text;
+    const int level = atoi(text);
+    if (!m_qrEdit.m_hWnd || !m_qrEdit.IsWindowEnabled() || (level >= kQrMin && level <= kQrMax && !text.IsEmpty()))
+        return TRUE;
+    CString format;
+    format.LoadString(IDS_WARNING_QR_RANGE);
+    CString message;
+    message.Format(format, kQrMin, kQrMax);
+    return RefuseField(IDC_WARNING_QR_LEVEL, message);
+}
