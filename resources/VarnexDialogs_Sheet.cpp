@@ -11,6 +11,7 @@
 #include "resources/VarnexPages_Layout.h"
 #include "resources/VarnexPages_LayoutOutput.h"
 #include "resources/VarnexPages_Memo.h"
+#include "resources/VarnexPages_PaperSetting.h"
 #include "resources/VarnexPages_RepeatPrint.h"
 #include "resources/VarnexPages_Spool.h"
 #include "resources/VarnexPages_UserInfo2.h"
@@ -47,7 +48,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16040, "ページ番号", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16046, "面付け", kPageStyle, 0, 0, 363, 351, kPageFont, 9, {}},
     {16056, "基本", kPageStyle, 0, 0, 295, 317, kPageFont, 9, {}},
-    {16058, "用紙設定", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16059, "特殊ページ", kPageStyle, 0, 0, 295, 249, kPageFont, 9, {}},
     {16060, "その他の設定", kPageStyle, 0, 0, 295, 311, kPageFont, 9, {}},
     {16061, "インデックスプリント", kPageStyle, 0, 0, 295, 232, kPageFont, 9, {}},
@@ -72,6 +72,7 @@ void RegisterSheetPageTemplates() {
     RegisterLayoutPageResources();
     RegisterRepeatPrintPageResources();
     RegisterLayoutOutputPageResources();
+    RegisterPaperSettingPageResources();
 }
 
 } // namespace varnex

@@ -7,6 +7,7 @@
 #include "pages/job/PropLayout.h"
 #include "pages/job/PropLayoutOutput.h"
 #include "pages/job/PropMemo.h"
+#include "pages/job/PropPaperSetting.h"
 #include "pages/job/PropRepeatPrint.h"
 #include "pages/job/PropSettingStates.h"
 #include "pages/job/PropSpool.h"
@@ -35,4 +36,5 @@ void RegisterJobPages() {
     SetSheetPageFactory(SheetPageSlot::Layout, &MakePage<CPropLayout>);
     SetSheetPageFactory(SheetPageSlot::RepeatPrint, &MakePage<CPropRepeatPrint>);
     SetSheetPageFactory(SheetPageSlot::LayoutOutput, &MakePage<CPropLayoutOutput>);
+    SetSheetPageFactory(SheetPageSlot::PaperSetting, &MakePage<CPropPaperSetting>);
 }
