@@ -11,6 +11,7 @@
 #include "resources/VarnexPages_Layout.h"
 #include "resources/VarnexPages_LayoutOutput.h"
 #include "resources/VarnexPages_Memo.h"
+#include "resources/VarnexPages_PaperSetting.h"
 #include "resources/VarnexPages_RepeatPrint.h"
 #include "resources/VarnexPages_Pagination.h"
 #include "resources/VarnexPages_WaterMark.h"
@@ -49,7 +50,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16026, "", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16046, "面付け", kPageStyle, 0, 0, 363, 351, kPageFont, 9, {}},
     {16056, "基本", kPageStyle, 0, 0, 295, 317, kPageFont, 9, {}},
-    {16058, "用紙設定", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16059, "特殊ページ", kPageStyle, 0, 0, 295, 249, kPageFont, 9, {}},
     {16061, "インデックスプリント", kPageStyle, 0, 0, 295, 232, kPageFont, 9, {}},
     {16071, "クリア加工", kPageStyle, 0, 0, 319, 383, kPageFont, 9, {}},
@@ -81,6 +81,7 @@ void RegisterSheetPageTemplates() {
     RegisterNormalizerPageResources();
     RegisterPreRipPageResources();
     RegisterWarningPageResources();
+    RegisterPaperSettingPageResources();
 }
 
 } // namespace varnex

@@ -7,6 +7,7 @@
 #include "pages/job/PropLayout.h"
 #include "pages/job/PropLayoutOutput.h"
 #include "pages/job/PropMemo.h"
+#include "pages/job/PropPaperSetting.h"
 #include "pages/job/PropRepeatPrint.h"
 #include "pages/job/PropPagination.h"
 #include "pages/job/PropWaterMark.h"
@@ -47,4 +48,5 @@ void RegisterJobPages() {
     SetSheetPageFactory(SheetPageSlot::OtherSettings1, &MakePage<CPropOtherSettings>);
     SetSheetPageFactory(SheetPageSlot::OtherSettings2, &MakePage<CPropOtherSettings>);
     SetSheetPageFactory(SheetPageSlot::OtherSettings3, &MakePage<CPropOtherSettings>);
+    SetSheetPageFactory(SheetPageSlot::PaperSetting, &MakePage<CPropPaperSetting>);
 }
