@@ -95,6 +95,8 @@ CExecute::~CExecute() {
 int CExecute::Execute(int& status, const CString& iotNumber) {
     m_strIotNumber = iotNumber;
     Run();
+    if (m_nStatus != kExecuteOk && m_pAbort && m_pAbort->load())
+        m_nStatus = kExecuteCancelled;
     status = m_nStatus;
     return m_nStatus == kExecuteOk ? 1 : 0;
 }
@@ -314,6 +316,7 @@ int CExecute::OpenUrl(const CString& url) {
             m_pSourceSession = std::make_unique<hv::net::InternetSession>(std::string(agent.GetString()));
         m_pSourceSession->SetIdleTimeout(s_idleTimeoutSeconds);
         m_pSourceSession->SetTotalTimeout(s_totalTimeoutSeconds);
+        m_pSourceSession->SetAbortFlag(m_pAbort);
         m_pSource = m_pSourceSession->OpenUrl(std::string(url.GetString()));
     } catch (const hv::net::InternetException& e) {
         m_pSource.reset();
@@ -380,6 +383,8 @@ bool CExecute::WriteOutput(const char* data, int length) {
         return false;
     }
     m_outputFile.Write(data, UINT(length));
+    if (m_onReceived)
+        m_onReceived(ULONGLONG(length));
     return true;
 }
 
@@ -549,6 +554,8 @@ int CSpotExecute::CopyData() {
     for (const CString& name : m_names) {
         std::unique_ptr<CSpotExecute> item = MakeItem(name);
         item->SetParams(name, m_strServer, m_strFolder);
+        item->SetAbortFlag(m_pAbort);
+        item->SetReceivedCallback(m_onReceived);
         int status = 0;
         if (!item->Execute(status, "1")) {
             m_nStatus = status;

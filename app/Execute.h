@@ -10,6 +10,8 @@
 #include "platform/base/files.h"
 #include "platform/ui/afxwin.h"
 
+#include <atomic>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -50,6 +52,8 @@ enum ExecuteStatus : int {
     kExecuteNoPrinters = 41,
     // The user cancelled the choice among the server's printers: no message.
     kExecuteChoiceCancelled = 42,
+    // The user cancelled the download: no message; nothing of the cut file is stored.
+    kExecuteCancelled = 43,
 };
 
 // A file name or print-engine number from the server that may name a file in a download folder and
@@ -87,6 +91,12 @@ public:
     virtual const char* SkipReplyLines(const char* block, int length, int lines);
     virtual void CloseOutput();
     virtual void CloseRequest();
+
+    // A flag another thread sets to stop the download: the request under way fails at once and the
+    // status becomes kExecuteCancelled. received, when given, hears the bytes of each stored block (on
+    // the thread that runs the download).
+    void SetAbortFlag(std::shared_ptr<const std::atomic<bool>> flag) { m_pAbort = std::move(flag); }
+    void SetReceivedCallback(std::function<void(ULONGLONG)> received) { m_onReceived = std::move(received); }
 
     int GetStatus() const { return m_nStatus; }
     int GetOpenError() const { return m_nOpenError; }
@@ -127,6 +137,8 @@ protected:
     int m_nKind = 0;
     CString m_strRefusedName;
     ULONGLONG m_nWritten = 0; // bytes of the output file so far
+    std::shared_ptr<const std::atomic<bool>> m_pAbort;
+    std::function<void(ULONGLONG)> m_onReceived;
 };
 
 class CSpotExecute : public CExecute {

@@ -1,5 +1,6 @@
 #include "app/ProfileDownloadDialog.h"
 
+#include "app/DownloadProgressDlg.h"
 #include "app/Execute.h"
 #include "resources/VarnexDialogs_Destinations.h"
 
@@ -170,18 +171,36 @@ void CProfileDownloadDialog::Download() {
         }
         return;
     }
-    CExecute* const executors[] = {&profile, &spot, &userSpot};
+    wait.reset();
+    // The files come on a thread of their own behind the progress window: the window stays live and
+    // its Cancel stops the request under way; a cut file is never stored.
+    struct Step {
+        CExecute* executor;
+        UINT stage;
+    };
+    const Step steps[] = {
+        {&profile, IDS_DLPROGRESS_PROFILE}, {&spot, IDS_DLPROGRESS_SPOT}, {&userSpot, IDS_DLPROGRESS_USER_SPOT}};
     CExecute* last = nullptr;
     bool succeeded = true;
-    for (CExecute* executor : executors) {
-        last = executor;
-        int status = 0;
-        if (!executor->Execute(status, m_strIotNumber)) {
-            succeeded = false;
-            break;
-        }
-    }
-    wait.reset();
+    const CString iotNumber = m_strIotNumber;
+    CDownloadProgressDlg progress(
+        [&](CDownloadProgressDlg& dialog) {
+            for (const Step& step : steps) {
+                last = step.executor;
+                dialog.SetStage(step.stage);
+                step.executor->SetAbortFlag(dialog.AbortFlag());
+                step.executor->SetReceivedCallback([&dialog](ULONGLONG bytes) { dialog.AddReceived(bytes); });
+                int status = 0;
+                if (!step.executor->Execute(status, iotNumber)) {
+                    succeeded = false;
+                    break;
+                }
+            }
+        },
+        this);
+    progress.DoModal();
+    if (!last || last->GetStatus() == kExecuteCancelled)
+        return; // the user's own cancel: no message, the dialog stays for another try
     CString report;
     last->GetReport(report, m_strProfileName);
     if (succeeded) {

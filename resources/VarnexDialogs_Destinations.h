@@ -8,6 +8,7 @@ namespace varnex {
 
 enum DestinationDialogId : UINT {
     IDD_PROFILE_DOWNLOAD = 172,
+    IDD_DOWNLOAD_PROGRESS = 173,
     IDD_KWD_SAVE_EXTENSION = 185,
     IDD_PROFILE_SELECT_PRINTER = 306,
     IDD_SERVER_CONFIG = 536,
@@ -41,6 +42,8 @@ enum DestinationDialogId : UINT {
     IDC_PROFILEDL_NAME = 1279,
     IDC_PROFILEDL_SERVER = 1280,
     IDC_PROFILESEL_LIST = 307,
+    IDC_DLPROGRESS_FILE = 1290,
+    IDC_DLPROGRESS_SIZE = 1291,
 
     IDC_KWDSAVE_DIRECT = 25600,
     IDC_KWDSAVE_ORDER = 25601,
@@ -85,6 +88,11 @@ enum DestinationStringId : UINT {
     IDS_DOWNLOAD_SPOT_TITLE,
     IDS_DOWNLOAD_BAD_NAME,
     IDS_DOWNLOAD_LIST_TOO_LONG,
+    IDS_DLPROGRESS_PROFILE,
+    IDS_DLPROGRESS_SPOT,
+    IDS_DLPROGRESS_USER_SPOT,
+    IDS_DLPROGRESS_KB,
+    IDS_DLPROGRESS_CANCELLING,
 };
 
 // Registers the strings and dialog templates above under "HV_Varnex". Safe to call again.

@@ -3,6 +3,7 @@
 #include "platform/base/cp932.h"
 #include "platform/ui/user.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace hv::ui {
@@ -34,11 +35,13 @@ int FindItem(const std::vector<ListItem>& items, int startAfter, const char* wha
 }
 
 int SortedPosition(const std::vector<ListItem>& items, const char* text) {
-    int i = 0;
-    for (; i < int(items.size()); ++i)
-        if (cp932::CompareNoCase(items[std::size_t(i)].text, text) > 0)
-            break;
-    return i;
+    // After every item that does not sort above the text: equal texts keep the order they came in.
+    // A binary search, so that a list of many thousand names fills in a moment.
+    const std::string_view key(text);
+    auto at = std::upper_bound(items.begin(), items.end(), key, [](std::string_view k, const ListItem& item) {
+        return cp932::CompareNoCase(item.text, k) > 0;
+    });
+    return int(at - items.begin());
 }
 
 void EnsureBuiltinClasses() {

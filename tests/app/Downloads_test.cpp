@@ -369,6 +369,7 @@ protected:
 TEST_F(ProfileDownload, OnePrinterDownloadsTheProfileAndBothSpotLists) {
     StartServer({"ZT-PW4410-Engine/9"});
     ServerData();
+    ui.OnDialog(IDD_DOWNLOAD_PROGRESS);
     ui.OnDialog(IDD_PROFILE_DOWNLOAD, [this](ScriptedWindow& w) {
         EXPECT_EQ(w.TextUtf8(IDC_PROFILEDL_NAME), "名称未設定");
         EXPECT_EQ(w.TextUtf8(IDC_PROFILEDL_SERVER), "");
@@ -384,9 +385,63 @@ TEST_F(ProfileDownload, OnePrinterDownloadsTheProfileAndBothSpotLists) {
     EXPECT_EQ(server_->CommandSequence(), "WEBPATH QR_GETPRINTERLIST DOWNLOAD DOWNLOAD DOWNLOAD DOWNLOAD DOWNLOAD");
 }
 
+// Symptom: the downloads ran on the window's thread; a trickling server held the program until the
+// deadline of each file, with no way out and nothing shown.
+TEST_F(ProfileDownload, CancelStopsATricklingDownloadAtOnceAndStoresNothingOfIt) {
+    struct Case {
+        const char* what;
+        const char* fault;
+        const char* stage; // what the window names while the server trickles
+        bool profileStored;
+    } cases[] = {
+        {"the profile", "DOWNLOAD#1:trickle=1", "プロファイル設定", false},
+        {"the spot list", "DOWNLOAD#2:trickle=1", "特色データ", true},
+        {"a user spot file", "DOWNLOAD#5:trickle=1", "ユーザー特色データ", true},
+    };
+    CExecute::s_idleTimeoutSeconds = 600;
+    CExecute::s_totalTimeoutSeconds = 600; // only the Cancel can end these downloads
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Out());
+        StartServer({"ZT-PW4410-1"}, {c.fault});
+        ServerData();
+        hv::ui::ScriptedDriver driver;
+        driver.OnDialog(IDD_PROFILE_DOWNLOAD, Enter("abc", address_)).Then([](ScriptedWindow& w) {
+            w.Click(IDCANCEL);
+        });
+        std::string shown;
+        driver.OnDialog(IDD_DOWNLOAD_PROGRESS)
+            .WaitUntil(
+                [&](ScriptedWindow& w) {
+                    return w.TextUtf8(IDC_DLPROGRESS_FILE) == c.stage &&
+                           w.TextUtf8(IDC_DLPROGRESS_SIZE) != "0KB受信済み" && server_->Log().size() > 0 &&
+                           server_->Log().back().command == "DOWNLOAD";
+                },
+                "the trickle arrives")
+            .Then([&](ScriptedWindow& w) {
+                EXPECT_EQ(w.TextUtf8(IDCANCEL), "ｷｬﾝｾﾙ");
+                shown = w.TextUtf8(IDC_DLPROGRESS_SIZE);
+                w.Click(IDCANCEL);
+            });
+        EXPECT_EQ(Run("abc"), IDCANCEL) << "the download window stays for another try";
+        EXPECT_TRUE(driver.MessageBoxes().empty()) << "a cancel is no error";
+        EXPECT_NE(shown.find("KB受信済み"), std::string::npos) << shown;
+        EXPECT_EQ(fs::exists(Out("profile/abc.cps")), c.profileStored);
+        if (c.profileStored)
+            EXPECT_EQ(Read(Out("profile/abc.cps")), ProfileHead("1") + "one");
+        EXPECT_FALSE(fs::exists(Out("SpotColor/User/U1.dat")));
+        for (const std::string& folder : {Out("profile"), Out("SpotColor"), Out("SpotColor/User")})
+            for (const std::string& name : FilesIn(folder))
+                EXPECT_TRUE(name == "abc.cps" || name == "S1.dat" || name == "User") << "left behind: " << name;
+        EXPECT_TRUE(driver.AllStepsUsed());
+        server_.reset();
+    }
+}
+
 TEST_F(ProfileDownload, SeveralPrintersAreChosenAmong) {
     StartServer({"ZT-PW4410-Engine/3", "ZT-PW4410-Engine/4"});
     ServerData();
+    ui.OnDialog(IDD_DOWNLOAD_PROGRESS);
     ui.OnDialog(IDD_PROFILE_DOWNLOAD, Enter("abc", address_));
     ui.OnDialog(IDD_PROFILE_SELECT_PRINTER, [](ScriptedWindow& w) {
         w.Select(IDC_PROFILESEL_LIST, 1);
@@ -449,6 +504,7 @@ TEST_F(ProfileDownload, AFailedPrinterListIsAFailureAndDownloadsNothing) {
 TEST_F(ProfileDownload, ThePrinterListIsReadAsTheCommunicationLibraryReadsIt) {
     StartServer({"ZT-PW4410-Engine/3", "ZT-PW4410-Bad\nName/4"});
     ServerData();
+    ui.OnDialog(IDD_DOWNLOAD_PROGRESS);
     ui.OnDialog(IDD_PROFILE_DOWNLOAD, Enter("abc", address_));
     EXPECT_EQ(Run(""), IDOK) << "one usable printer: no choice";
     EXPECT_EQ(Read(Out("profile/abc.cps")), ProfileHead("1") + "one");
@@ -473,6 +529,7 @@ TEST_F(ProfileDownload, OverwritingAProfileOfTheSameServerReusesItsEngine) {
     ServerData();
     Data("profile/2.cps", "two");
     tmp_.Write("out/profile/abc.cps", "Server=" + address_ + "\r\nIotNumber=2\r\nold");
+    ui.OnDialog(IDD_DOWNLOAD_PROGRESS);
     ui.OnMessageBox("は既に登録されています。", IDYES);
     ui.OnDialog(IDD_PROFILE_DOWNLOAD, [this](ScriptedWindow& w) {
         EXPECT_EQ(w.TextUtf8(IDC_PROFILEDL_SERVER), address_);

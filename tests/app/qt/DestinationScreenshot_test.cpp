@@ -1,3 +1,4 @@
+#include "app/DownloadProgressDlg.h"
 #include "app/KwdSaveDlg.h"
 #include "app/ProfileDownloadDialog.h"
 #include "app/ProfileDownloadSelPrint.h"
@@ -22,6 +23,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <future>
 #include <string>
 
 extern "C" const char* __lsan_default_suppressions() {
@@ -145,6 +147,41 @@ TEST_F(DestinationScreenshot, PrinterChoicesAndTheProfileDownload) {
     CProfileDownloadDialog download;
     download.m_strProfileName = Sjis("なし").c_str();
     shoot(download, "qt_profile_download_dialog.png");
+}
+
+// The download's progress window while the spot-colour data comes, then after the user's Cancel.
+TEST_F(DestinationScreenshot, DownloadProgressShowsWhatComesAndCancels) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    CDownloadProgressDlg dialog([released](CDownloadProgressDlg& d) {
+        d.SetStage(varnex::IDS_DLPROGRESS_SPOT);
+        d.AddReceived(1536 * 1024);
+        released.wait(); // stands for a request the abort flag ends
+    });
+    QImage running, cancelling;
+    std::function<void()> poll = [&] {
+        presenter.Sync();
+        CString size;
+        dialog.GetDlgItemText(varnex::IDC_DLPROGRESS_SIZE, size);
+        if (size != "1536KB" + CString(Sjis("受信済み").c_str())) {
+            QTimer::singleShot(10, poll);
+            return;
+        }
+        if (QWidget* window = presenter.WidgetFor(dialog.m_hWnd))
+            running = window->grab().toImage();
+        dialog.OnCancel();
+        presenter.Sync();
+        if (QWidget* window = presenter.WidgetFor(dialog.m_hWnd))
+            cancelling = window->grab().toImage();
+        EXPECT_TRUE(dialog.AbortFlag()->load());
+        release.set_value();
+    };
+    WhenShown(poll);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    ASSERT_FALSE(running.isNull());
+    ASSERT_FALSE(cancelling.isNull());
+    Save(running, "qt_download_progress_dialog.png");
+    Save(cancelling, "qt_download_progress_cancelling.png");
 }
 
 // The check boxes lie inside the file dialog and take the user's clicks while it is modal.

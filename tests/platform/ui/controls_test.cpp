@@ -111,6 +111,47 @@ TEST_F(ControlsTest, ComboAndListItemsFollowInsertionsAndDeletions) {
     EXPECT_EQ(list.GetCurSel(), 1);
 }
 
+TEST_F(ControlsTest, SortedListsPlaceEachTextAfterItsEqualsAndBeforeLargerOnes) {
+    // The case-blind order of the double-byte set; equal texts stay in the order they came; a
+    // list box and a combo box agree.
+    Recorder parent;
+    CListBox& list = *static_cast<CListBox*>(CWnd::FromHandle(parent.Child(WC_LISTBOX, LBS_SORT, 8)));
+    CComboBox& combo =
+        *static_cast<CComboBox*>(CWnd::FromHandle(parent.Child(WC_COMBOBOX, CBS_DROPDOWNLIST | CBS_SORT, 9)));
+    const std::vector<std::string> added = {"m", "B", "a", "b", "A", "", "z", Sjis("表"), "Ab", "c10", "c2", "M"};
+    const std::vector<std::string> sorted = {"", "a", "A", "Ab", "B", "b", "c10", "c2", "m", "M", "z", Sjis("表")};
+    for (const std::string& s : added) {
+        list.AddString(s.c_str());
+        combo.AddString(s.c_str());
+    }
+    std::vector<std::string> inList, inCombo;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        CString t;
+        list.GetText(i, t);
+        inList.emplace_back(t);
+        combo.GetLBText(i, t);
+        inCombo.emplace_back(t);
+    }
+    EXPECT_EQ(inList, sorted);
+    EXPECT_EQ(inCombo, sorted);
+    EXPECT_EQ(list.AddString("b"), 6);   // after both b
+    EXPECT_EQ(list.AddString("0"), 1);   // after the empty text
+    EXPECT_EQ(list.AddString("zz"), 13); // before the double-byte text
+
+    // A long list fills in order.
+    CListBox& names = *static_cast<CListBox*>(CWnd::FromHandle(parent.Child(WC_LISTBOX, LBS_SORT, 10)));
+    for (int i = 0; i < 2000; ++i)
+        names.AddString(("P" + std::to_string((i * 7919) % 2000)).c_str());
+    CString prev, cur;
+    names.GetText(0, prev);
+    for (int i = 1; i < names.GetCount(); ++i) {
+        names.GetText(i, cur);
+        ASSERT_LE(prev.CompareNoCase(cur), 0) << i;
+        prev = cur;
+    }
+    EXPECT_EQ(names.GetCount(), 2000);
+}
+
 TEST_F(ControlsTest, ButtonsChangeStateAndNotifyOnlyOnClicks) {
     Recorder parent;
     HWND push = parent.Child(WC_BUTTON, BS_PUSHBUTTON, 1);
