@@ -6,6 +6,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace pagetest {
 namespace {
@@ -16,8 +17,19 @@ const std::map<int, std::set<std::string>>& UnboundKeys() {
         {24, {"USR_SCPS", "OT_USEICUP"}},           // the passwords go to the record scrambled or enciphered
         {12, {"SP_FMNUM", "SP_FMPAS", "SP_FMNMR"}}, // form number, scrambled password, number as typed
         {32, {"OUT_INR", "OT_ATRPRS"}},             // the options the first other-settings page lists
+        // The layout family's kind radios write all three kind keys; lengths keep their own fallbacks.
+        {40, {"OUT_IMPO", "OUT_BKLP", "RPT_RPTP"}},
+        {17,
+         {"OUT_IMPO", "OUT_BKLP", "RPT_RPTP", "RPT_OPSX", "RPT_OPSY", "RPT_BPTX", "RPT_BPTY", "RPT_MGNX", "RPT_MGNY"}},
+        {41, {"OUT_IMPSIZEX", "OUT_IMPSIZEY", "OUT_BKLX", "OUT_BKLY", "OUT_IMSN", "OUT_BKLOT"}},
     };
     return keys;
+}
+
+// The templates of a multi-mode page's children, whose controls the page's rows name too.
+const std::map<int, std::vector<UINT>>& ChildTemplates() {
+    static const std::map<int, std::vector<UINT>> ids = {{41, {16067, 16068, 16069}}};
+    return ids;
 }
 
 // Every page class that has taken its slot: the shipped rows of the page name controls of its
@@ -45,6 +57,11 @@ TEST(JobPageItems, ShippedRowsMatchEveryRegisteredPage) {
         std::set<int> controls;
         for (const hv::DialogItemTemplate& item : dialog->items)
             controls.insert(item.id);
+        if (const auto children = ChildTemplates().find(slot.pageId); children != ChildTemplates().end())
+            for (UINT id : children->second)
+                if (const hv::DialogTemplate* child = hv::FindDialogTemplate(id))
+                    for (const hv::DialogItemTemplate& item : child->items)
+                        controls.insert(item.id);
         std::set<std::string> shown;
         for (const ItemRow& row : ShippedItems(slot.pageId)) {
             // A row of an other-settings page stands for an option of its list, not for a control.
