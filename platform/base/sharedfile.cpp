@@ -38,17 +38,15 @@ bool FileLock::Open() {
     return true;
 }
 
-bool FileLock::Lock(DWORD timeoutMs) {
-    if (locked_ && pid_ == getpid())
-        return true;
-    if (!Open())
-        return false;
+namespace {
+
+// Takes the exclusive lock of an open file, trying again with growing pauses (at most maxPause ms)
+// until timeoutMs have passed; ERROR_TIMEOUT then.
+bool LockWithin(int fd, DWORD timeoutMs, DWORD maxPause) {
     const ULONGLONG deadline = GetTickCount64() + timeoutMs;
-    for (DWORD pause = 1;; pause = std::min<DWORD>(pause * 2, 20)) {
-        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-            locked_ = true;
+    for (DWORD pause = 1;; pause = std::min<DWORD>(pause * 2, maxPause)) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
             return true;
-        }
         if (errno == EINTR)
             continue;
         if (errno != EWOULDBLOCK) {
@@ -62,6 +60,17 @@ bool FileLock::Lock(DWORD timeoutMs) {
         }
         ::Sleep(DWORD(std::min<ULONGLONG>(pause, deadline - now)));
     }
+}
+
+} // namespace
+
+bool FileLock::Lock(DWORD timeoutMs) {
+    if (locked_ && pid_ == getpid())
+        return true;
+    if (!Open())
+        return false;
+    locked_ = LockWithin(fd_, timeoutMs, 20);
+    return locked_;
 }
 
 void FileLock::Unlock() {
@@ -109,25 +118,8 @@ bool SharedAppendFile::Lock(DWORD timeoutMs) {
     }
     if (locked_)
         return true;
-    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
-    for (DWORD pause = 1;; pause = std::min<DWORD>(pause * 2, 10)) {
-        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-            locked_ = true;
-            return true;
-        }
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK) {
-            SetLastError(ErrnoToWin32(errno));
-            return false;
-        }
-        const ULONGLONG now = GetTickCount64();
-        if (now >= deadline) {
-            SetLastError(ERROR_TIMEOUT);
-            return false;
-        }
-        ::Sleep(DWORD(std::min<ULONGLONG>(pause, deadline - now)));
-    }
+    locked_ = LockWithin(fd_, timeoutMs, 10);
+    return locked_;
 }
 
 void SharedAppendFile::Unlock() {
