@@ -70,5 +70,9 @@ bool ComboDropDown(HWND control);
 bool ComboCloseUp(HWND control, int index);
 bool HasListData(HWND hwnd);
 bool ListUserSelect(HWND control, int index);
+// Moves top, the first shown line or row, as a scroll-bar request asks: a line or a page (page lines
+// or rows), to the thumb's position, to 0 or to last; false for a request that does not scroll. The
+// caller bounds the result.
+bool ScrolledTop(UINT code, int thumb, int page, int last, int& top);
 
 } // namespace hv::ui

@@ -146,32 +146,8 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_MOUSEWHEEL) {
             top -= 3 * (short(HIWORD(wParam)) / WHEEL_DELTA);
         } else {
-            switch (LOWORD(wParam)) {
-            case SB_LINEUP:
-                top -= 1;
-                break;
-            case SB_LINEDOWN:
-                top += 1;
-                break;
-            case SB_PAGEUP:
-                top -= page;
-                break;
-            case SB_PAGEDOWN:
-                top += page;
-                break;
-            case SB_THUMBPOSITION:
-            case SB_THUMBTRACK:
-                top = short(HIWORD(wParam));
-                break;
-            case SB_TOP:
-                top = 0;
-                break;
-            case SB_BOTTOM:
-                top = lines;
-                break;
-            default:
+            if (!ScrolledTop(LOWORD(wParam), short(HIWORD(wParam)), page, lines, top))
                 return 0;
-            }
         }
         top = std::clamp(top, 0, std::max(0, lines - page));
         if (top != f.firstLine) {

@@ -315,33 +315,9 @@ LRESULT ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         TypeAhead(hwnd, *d, static_cast<unsigned char>(wParam));
         return 0;
     case WM_VSCROLL: {
-        int page = PageItems(hwnd);
-        switch (LOWORD(wParam)) {
-        case SB_LINEUP:
-            SetTop(hwnd, *d, d->topIndex - 1);
-            break;
-        case SB_LINEDOWN:
-            SetTop(hwnd, *d, d->topIndex + 1);
-            break;
-        case SB_PAGEUP:
-            SetTop(hwnd, *d, d->topIndex - page);
-            break;
-        case SB_PAGEDOWN:
-            SetTop(hwnd, *d, d->topIndex + page);
-            break;
-        case SB_THUMBPOSITION:
-        case SB_THUMBTRACK:
-            SetTop(hwnd, *d, short(HIWORD(wParam)));
-            break;
-        case SB_TOP:
-            SetTop(hwnd, *d, 0);
-            break;
-        case SB_BOTTOM:
-            SetTop(hwnd, *d, MaxTop(hwnd, *d));
-            break;
-        default:
-            break;
-        }
+        int top = d->topIndex;
+        if (ScrolledTop(LOWORD(wParam), short(HIWORD(wParam)), PageItems(hwnd), MaxTop(hwnd, *d), top))
+            SetTop(hwnd, *d, top);
         return 0;
     }
     case WM_SETFOCUS:

@@ -1,3 +1,4 @@
+#include "platform/ui/controls_internal.h"
 #include "platform/ui/windowrow.h"
 
 using hv::ui::WindowRow;
@@ -24,6 +25,35 @@ namespace hv::ui {
 UINT GetScrollBarArrows(HWND hwnd, int bar) {
     WindowRow* row = Row(hwnd);
     return row && (bar == SB_HORZ || bar == SB_VERT) ? row->scrollArrows[bar] : 0;
+}
+
+bool ScrolledTop(UINT code, int thumb, int page, int last, int& top) {
+    switch (code) {
+    case SB_LINEUP:
+        top -= 1;
+        return true;
+    case SB_LINEDOWN:
+        top += 1;
+        return true;
+    case SB_PAGEUP:
+        top -= page;
+        return true;
+    case SB_PAGEDOWN:
+        top += page;
+        return true;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+        top = thumb;
+        return true;
+    case SB_TOP:
+        top = 0;
+        return true;
+    case SB_BOTTOM:
+        top = last;
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace hv::ui

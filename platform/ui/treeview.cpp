@@ -1,6 +1,7 @@
 #include "platform/ui/treeview.h"
 
 #include "platform/base/cp932.h"
+#include "platform/ui/controls_internal.h"
 #include "platform/ui/user.h"
 #include "platform/ui/windowrow.h"
 
@@ -214,32 +215,8 @@ int MaxXOffset(HWND hwnd, TreeData& d) {
 void Scroll(HWND hwnd, TreeData& d, bool vertical, UINT code, int thumb) {
     if (vertical) {
         int top = TopRow(hwnd, d), page = PageRows(hwnd);
-        switch (code) {
-        case SB_LINEUP:
-            top -= 1;
-            break;
-        case SB_LINEDOWN:
-            top += 1;
-            break;
-        case SB_PAGEUP:
-            top -= page;
-            break;
-        case SB_PAGEDOWN:
-            top += page;
-            break;
-        case SB_THUMBPOSITION:
-        case SB_THUMBTRACK:
-            top = thumb;
-            break;
-        case SB_TOP:
-            top = 0;
-            break;
-        case SB_BOTTOM:
-            top = MaxTop(hwnd, d);
-            break;
-        default:
+        if (!ScrolledTop(code, thumb, page, MaxTop(hwnd, d), top))
             return;
-        }
         SetTopRow(hwnd, d, top);
         return;
     }
