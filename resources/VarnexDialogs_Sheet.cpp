@@ -12,6 +12,7 @@
 #include "resources/VarnexPages_LayoutOutput.h"
 #include "resources/VarnexPages_Memo.h"
 #include "resources/VarnexPages_PaperSetting.h"
+#include "resources/VarnexPages_PrintPosition.h"
 #include "resources/VarnexPages_RepeatPrint.h"
 #include "resources/VarnexPages_Pagination.h"
 #include "resources/VarnexPages_WaterMark.h"
@@ -42,7 +43,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16007, "用紙/ページ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16008, "用紙挿入", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16010, "小冊子作成", kPageStyle, 0, 0, 363, 349, kPageFont, 9, {}},
-    {16012, "プリント位置/倍率の調整", kPageStyle, 0, 0, 295, 278, kPageFont, 9, {}},
     {16013, "画質", kPageStyle, 0, 0, 295, 370, kPageFont, 9, {}},
     {16016, "表紙付け", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16017, "ビルドジョブ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
@@ -82,6 +82,7 @@ void RegisterSheetPageTemplates() {
     RegisterPreRipPageResources();
     RegisterWarningPageResources();
     RegisterPaperSettingPageResources();
+    RegisterPrintPositionPageResources();
 }
 
 } // namespace varnex

@@ -86,6 +86,11 @@ const PictureInfo kPictures[] = {
     {16175, 32, 32, DrawRepeatSheet, 1, "repeat print, one of each pair turned by 180 degrees: second column turned"},
     {16106, 32, 32, DrawRepeatSheet, 0, "repeat print, margins as given: four copies packed at the corner"},
     {16176, 32, 32, DrawRepeatSheet, 2, "repeat print, margins placed evenly: four copies with even gaps"},
+    // Print position pages.
+    {16200, 84, 112, DrawPositionSheet, 0, "print position from the paper: blank sheet, axes marked - and +"},
+    {16199, 84, 112, DrawPositionSheet, 1, "print position from the document: page with a letter, axes marked - and +"},
+    {16219, 84, 112, DrawPositionSheet, 2, "one-bit print position: blank sheet, axes from its corner marked + only"},
+    {16198, 24, 24, DrawExitArrow, 0, "the paper's exit direction: arrow pointing up"},
 };
 
 constexpr int kProgramIconSizes[] = {16, 32, 48, 256};

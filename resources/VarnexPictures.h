@@ -97,6 +97,9 @@ void DrawColorPreview(Canvas& c, int);            // the brightness preview: a p
 void DrawBrightnessIcon(Canvas& c, int brighter); // the ends of the brightness slider: a sun
 // Illustrations of the repeat print page (VarnexPictures_Repeat.cpp).
 void DrawRepeatSheet(Canvas& c, int variant); // 32 x 32 sheet with four copies: 0 upright, 1 turned, 2 spread
+// Pictures of the print position pages (VarnexPictures_PrintPosition.cpp).
+void DrawPositionSheet(Canvas& c, int variant); // sheet and shift axes: 0 blank, 1 a page with a letter, 2 "+" only
+void DrawExitArrow(Canvas& c, int);             // the paper's exit direction: an arrow pointing up
 
 } // namespace pictures
 

@@ -11,6 +11,8 @@
 #include "pages/job/PropRepeatPrint.h"
 #include "pages/job/PropPagination.h"
 #include "pages/job/PropWaterMark.h"
+#include "pages/job/PropPrintPosition.h"
+#include "pages/job/Prop1BitTiffPrintPosition.h"
 #include "pages/job/PropSettingStates.h"
 #include "pages/job/PropSpool.h"
 #include "pages/job/PropUserInfo2.h"
@@ -49,4 +51,6 @@ void RegisterJobPages() {
     SetSheetPageFactory(SheetPageSlot::OtherSettings2, &MakePage<CPropOtherSettings>);
     SetSheetPageFactory(SheetPageSlot::OtherSettings3, &MakePage<CPropOtherSettings>);
     SetSheetPageFactory(SheetPageSlot::PaperSetting, &MakePage<CPropPaperSetting>);
+    SetSheetPageFactory(SheetPageSlot::PrintPosition, &MakePage<CPropPrintPosition>);
+    SetSheetPageFactory(SheetPageSlot::OneBitPrintPosition, &MakePage<CProp1BitTiffPrintPosition>);
 }
