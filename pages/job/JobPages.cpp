@@ -13,6 +13,7 @@
 #include "pages/job/PropWaterMark.h"
 #include "pages/job/PropPrintPosition.h"
 #include "pages/job/Prop1BitTiffPrintPosition.h"
+#include "pages/job/PropCover.h"
 #include "pages/job/PropSettingStates.h"
 #include "pages/job/PropSpool.h"
 #include "pages/job/PropUserInfo2.h"
@@ -53,4 +54,5 @@ void RegisterJobPages() {
     SetSheetPageFactory(SheetPageSlot::PaperSetting, &MakePage<CPropPaperSetting>);
     SetSheetPageFactory(SheetPageSlot::PrintPosition, &MakePage<CPropPrintPosition>);
     SetSheetPageFactory(SheetPageSlot::OneBitPrintPosition, &MakePage<CProp1BitTiffPrintPosition>);
+    SetSheetPageFactory(SheetPageSlot::Cover, &MakePage<CPropCover>);
 }

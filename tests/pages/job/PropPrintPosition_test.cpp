@@ -1,7 +1,6 @@
 #include "pages/job/Prop1BitTiffPrintPosition.h"
 #include "pages/job/PropPrintPosition.h"
 #include "resources/VarnexPages_PrintPosition.h"
-#include "optionmodel/OptionKeyTable.h"
 #include "tests/pages/job/ShippedItems.h"
 
 namespace pagetest {
@@ -29,12 +28,10 @@ protected:
         for (const char* key : kValueKeys)
             SetNumber(key, 0);
     }
-    // The record's numbers as held: shifts in 0.01 mm, magnifications in 0.1 %.
+    // Shifts are held in 0.01 mm, magnifications in 0.1 %.
     static int NumberIn(const ddb::CPrintOption& from, const char* key) {
         return int(ddb::GetOptionNumber(from, *ddb::FindOptionKey(key)));
     }
-    int Number(const char* key) const { return NumberIn(record, key); }
-    void SetNumber(const char* key, int value) { ddb::SetOptionNumber(record, *ddb::FindOptionKey(key), value); }
     static bool Enabled(hv::ui::ScriptedWindow& w, int id) { return ::IsWindowEnabled(w.Item(id)) != FALSE; }
     // Also a hidden control of the shown page.
     static bool Visible(CPrintOptionPropSheet& sheet, int id) {

@@ -1,4 +1,3 @@
-#include "optionmodel/OptionKeyTable.h"
 #include "pages/job/Prop1BitTiffPrintPosition.h"
 #include "pages/job/PropPrintPosition.h"
 #include "resources/VarnexPages_PrintPosition.h"
@@ -9,18 +8,8 @@ namespace {
 
 using namespace varnex;
 
-void SetNumber(ddb::CPrintOption& record, const char* key, int value) {
-    ddb::SetOptionNumber(record, *ddb::FindOptionKey(key), value);
-}
-
-void SetShifts(ddb::CPrintOption& record) {
-    SetNumber(record, "OUT_PRPS", 1);
-    SetNumber(record, "OUT_PPSW", 150);
-    SetNumber(record, "OUT_PPSL", -275);
-    SetNumber(record, "OUT_PPSWM", 15);
-    SetNumber(record, "OUT_PPRW", 24400);
-    SetNumber(record, "OUT_PPRLM", -100);
-}
+const std::pair<const char*, int> kShifts[] = {{"OUT_PRPS", 1},   {"OUT_PPSW", 150},   {"OUT_PPSL", -275},
+                                               {"OUT_PPSWM", 15}, {"OUT_PPRW", 24400}, {"OUT_PPRLM", -100}};
 
 // The page with each reference: from the paper (sheet, exit arrow) and from the document (page).
 TEST_F(JobPageScreenshot, PrintPositionPage) {
@@ -28,8 +17,9 @@ TEST_F(JobPageScreenshot, PrintPositionPage) {
                                                  {2, "qt_job_page_print_position_document.png"}};
     for (const auto& [base, file] : shots) {
         UsePage<CPropPrintPosition>(SheetPageSlot::PrintPosition, ShippedItems(16), "プリント位置/倍率の調整");
-        SetShifts(record);
-        SetNumber(record, "OUT_PRPSB", base);
+        for (const auto& [key, value] : kShifts)
+            SetNumber(key, value);
+        SetNumber("OUT_PRPSB", base);
         auto sheet = MakeSheet();
         Shoot(*sheet, file, [&, base = base] {
             const HWND page = sheet->GetActivePage()->m_hWnd;
@@ -45,8 +35,9 @@ TEST_F(JobPageScreenshot, PrintPositionPage) {
 TEST_F(JobPageScreenshot, OneBitPrintPositionPage) {
     UsePage<CProp1BitTiffPrintPosition>(SheetPageSlot::OneBitPrintPosition, ShippedItems(16),
                                         "プリント位置/倍率の調整");
-    SetShifts(record);
-    SetNumber(record, "OUT_PRPSB", 1);
+    for (const auto& [key, value] : kShifts)
+        SetNumber(key, value);
+    SetNumber("OUT_PRPSB", 1);
     auto sheet = MakeSheet(9, 20, 3);
     Shoot(*sheet, "qt_job_page_print_position_one_bit.png", [&] {
         const HWND page = sheet->GetActivePage()->m_hWnd;
