@@ -14,6 +14,7 @@
 #include "pages/job/PropPrintPosition.h"
 #include "pages/job/Prop1BitTiffPrintPosition.h"
 #include "pages/job/PropCover.h"
+#include "pages/job/PropIndexPrint.h"
 #include "pages/job/PropSettingStates.h"
 #include "pages/job/PropSpool.h"
 #include "pages/job/PropUserInfo2.h"
@@ -55,4 +56,5 @@ void RegisterJobPages() {
     SetSheetPageFactory(SheetPageSlot::PrintPosition, &MakePage<CPropPrintPosition>);
     SetSheetPageFactory(SheetPageSlot::OneBitPrintPosition, &MakePage<CProp1BitTiffPrintPosition>);
     SetSheetPageFactory(SheetPageSlot::Cover, &MakePage<CPropCover>);
+    SetSheetPageFactory(SheetPageSlot::IndexPrint, &MakePage<CPropIndexPrint>);
 }
