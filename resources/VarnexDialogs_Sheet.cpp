@@ -20,6 +20,7 @@
 #include "resources/VarnexPages_PreRIP.h"
 #include "resources/VarnexPages_Warning.h"
 #include "resources/VarnexPages_Spool.h"
+#include "resources/VarnexPages_TwoColorPressSim.h"
 #include "resources/VarnexPages_UserInfo2.h"
 #include "resources/VarnexPages_UserInfo.h"
 #include "resources/VarnexPages_FormPrint.h"
@@ -83,6 +84,7 @@ void RegisterSheetPageTemplates() {
     RegisterWarningPageResources();
     RegisterPaperSettingPageResources();
     RegisterClearPageResources();
+    RegisterTwoColorPressSimPageResources();
 }
 
 } // namespace varnex

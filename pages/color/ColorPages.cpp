@@ -1,5 +1,6 @@
 #include "pages/color/ColorPages.h"
 
+#include "pages/color/Prop2CPressSim.h"
 #include "pages/color/PropClear.h"
 #include "pages/color/PropColor.h"
 #include "pages/color/PropColorSpot.h"
@@ -27,4 +28,5 @@ void RegisterColorPages() {
     SetSheetPageFactory(SheetPageSlot::PreRIP, &MakePage<CPropPreRIP>);
     SetSheetPageFactory(SheetPageSlot::Warning, &MakePage<CPropWarning>);
     SetSheetPageFactory(SheetPageSlot::Clear, &MakePage<CPropClear>);
+    SetSheetPageFactory(SheetPageSlot::TwoColorPressSim, &MakePage<CProp2CPressSim>);
 }
