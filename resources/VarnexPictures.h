@@ -95,6 +95,11 @@ void DrawProgramIcon(Canvas& c, int);         // the program's icon, any square 
 // Pictures of the colour pages (VarnexPictures_Color.cpp).
 void DrawColorPreview(Canvas& c, int);            // the brightness preview: a page with a photograph
 void DrawBrightnessIcon(Canvas& c, int brighter); // the ends of the brightness slider: a sun
+// Illustrations of the paper pages (VarnexPictures_Paper.cpp).
+// 32 x 32 stack of a job's sheets from the side, inserted sheets in the accent colour: 0 between the sets,
+// 1 after every unit, 2 at the front, 3 at the back.
+void DrawInsertedSheets(Canvas& c, int variant);
+
 // Illustrations of the repeat print page (VarnexPictures_Repeat.cpp).
 void DrawRepeatSheet(Canvas& c, int variant); // 32 x 32 sheet with four copies: 0 upright, 1 turned, 2 spread
 

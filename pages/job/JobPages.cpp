@@ -7,6 +7,7 @@
 #include "pages/job/PropLayout.h"
 #include "pages/job/PropLayoutOutput.h"
 #include "pages/job/PropMemo.h"
+#include "pages/job/PropInsertPaper.h"
 #include "pages/job/PropPage.h"
 #include "pages/job/PropPaperSetting.h"
 #include "pages/job/PropRepeatPrint.h"
@@ -51,4 +52,5 @@ void RegisterJobPages() {
     SetSheetPageFactory(SheetPageSlot::OtherSettings3, &MakePage<CPropOtherSettings>);
     SetSheetPageFactory(SheetPageSlot::PaperSetting, &MakePage<CPropPaperSetting>);
     SetSheetPageFactory(SheetPageSlot::Page, &MakePage<CPropPage>);
+    SetSheetPageFactory(SheetPageSlot::InsertPaper, &MakePage<CPropInsertPaper>);
 }

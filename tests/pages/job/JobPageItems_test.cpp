@@ -22,7 +22,8 @@ const std::map<int, std::set<std::string>>& UnboundKeys() {
         {17,
          {"OUT_IMPO", "OUT_BKLP", "RPT_RPTP", "RPT_OPSX", "RPT_OPSY", "RPT_BPTX", "RPT_BPTY", "RPT_MGNX", "RPT_MGNY"}},
         {41, {"OUT_IMPSIZEX", "OUT_IMPSIZEY", "OUT_BKLX", "OUT_BKLY", "OUT_IMSN", "OUT_BKLOT"}},
-        {3, {"PG_CSIZX", "PG_CSIZY", "ST_NAME"}}, // the custom size keeps its own fallbacks; the stock row
+        {3, {"PG_CSIZX", "PG_CSIZY", "ST_NAME"}},    // the custom size keeps its own fallbacks; the stock row
+        {9, {"ST_SNAME", "ST_BFNAME", "ST_BBNAME"}}, // the three stock rows
     };
     return keys;
 }

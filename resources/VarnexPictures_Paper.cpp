@@ -1,0 +1,42 @@
+// The illustrations of the paper pages: a stack of sheets seen from the side with the inserted
+// sheets in the accent colour.
+
+#include "resources/VarnexPictures.h"
+
+#include <algorithm>
+
+namespace varnex::pictures {
+
+// Eight sheets of a job from the side, the first at the top; the inserted sheets stand out.
+// variant 0: one between the two sets; 1: one after every fourth page (the set or record unit);
+// 2: one at the front of the job; 3: one at the back of the job.
+void DrawInsertedSheets(Canvas& c, int variant) {
+    const double u = std::min(c.Width(), c.Height()) / 32.0;
+    const int w = Stroke(std::min(c.Width(), c.Height()));
+    constexpr int kSheets = 9;
+    auto inserted = [variant](int i) {
+        switch (variant) {
+        case 0:
+            return i == 4;
+        case 1:
+            return i == 4 || i == 8;
+        case 2:
+            return i == 0;
+        default:
+            return i == kSheets - 1;
+        }
+    };
+    const double left = 4 * u, right = 28 * u, top = 3.5 * u, step = 3 * u;
+    for (int i = 0; i < kSheets; ++i) {
+        const double y = top + i * step;
+        if (inserted(i)) {
+            c.Line({left - 2 * u, y}, {right + 2 * u, y}, std::max(2.0, 2 * u), colour::kAccent);
+        } else {
+            c.Line({left, y}, {right, y}, std::max(1.0, 1.5 * u), colour::kLines);
+        }
+    }
+    c.Line({left - 0.5 * u, top - 1.5 * u}, {left - 0.5 * u, top + (kSheets - 1) * step + 1.5 * u}, w,
+           colour::kOutline);
+}
+
+} // namespace varnex::pictures
