@@ -82,7 +82,8 @@ const PictureInfo kPictures[] = {
     {IDI_SLIDER_DARKER, 24, 24, DrawBrightnessIcon, 0, "darker end of the brightness slider: dark sun, short rays"},
     {IDI_SLIDER_BRIGHTER, 24, 24, DrawBrightnessIcon, 1, "brighter end of the brightness slider: white sun, long rays"},
     // Inserted-paper page.
-    {60049, 32, 32, DrawInsertedSheets, 0, "separator sheets: a job's stack with one accent sheet between the two sets"},
+    {60049, 32, 32, DrawInsertedSheets, 0,
+     "separator sheets: a job's stack with one accent sheet between the two sets"},
     {60050, 32, 32, DrawInsertedSheets, 1, "separator sheets by unit: accent sheets after every unit of the stack"},
     {19115, 32, 32, DrawInsertedSheets, 2, "sheet at the front of the job: accent sheet on top of the stack"},
     {19116, 32, 32, DrawInsertedSheets, 3, "sheet at the back of the job: accent sheet under the stack"},
