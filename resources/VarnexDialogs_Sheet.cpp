@@ -12,6 +12,7 @@
 #include "resources/VarnexPages_LayoutOutput.h"
 #include "resources/VarnexPages_Memo.h"
 #include "resources/VarnexPages_InsertPaper.h"
+#include "resources/VarnexPages_MixSize.h"
 #include "resources/VarnexPages_Page.h"
 #include "resources/VarnexPages_PaperSetting.h"
 #include "resources/VarnexPages_RepeatPrint.h"
@@ -54,7 +55,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16061, "インデックスプリント", kPageStyle, 0, 0, 295, 232, kPageFont, 9, {}},
     {16071, "クリア加工", kPageStyle, 0, 0, 319, 383, kPageFont, 9, {}},
     {16072, "１bitTIFFジョブの一般設定", kPageStyle, 0, 0, 387, 309, kPageFont, 9, {}},
-    {16245, "サイズ混在原稿", kPageStyle, 0, 0, 337, 297, kPageFont, 9, {}},
 };
 
 } // namespace
@@ -84,6 +84,7 @@ void RegisterSheetPageTemplates() {
     RegisterPaperSettingPageResources();
     RegisterPaperPageResources();
     RegisterInsertPaperPageResources();
+    RegisterMixSizePageResources();
 }
 
 } // namespace varnex

@@ -81,6 +81,10 @@ const PictureInfo kPictures[] = {
      "brightness preview: page with a photograph (sun over two hills) and text lines, on the panel"},
     {IDI_SLIDER_DARKER, 24, 24, DrawBrightnessIcon, 0, "darker end of the brightness slider: dark sun, short rays"},
     {IDI_SLIDER_BRIGHTER, 24, 24, DrawBrightnessIcon, 1, "brighter end of the brightness slider: white sun, long rays"},
+    // Mixed-size originals page.
+    {17468, 156, 216, DrawMixedOriginals, 0,
+     "mixed-size originals: a large page on its side over two half-size pages, on the preview panel"},
+
     // Inserted-paper page.
     {60049, 32, 32, DrawInsertedSheets, 0,
      "separator sheets: a job's stack with one accent sheet between the two sets"},

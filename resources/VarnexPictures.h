@@ -99,6 +99,8 @@ void DrawBrightnessIcon(Canvas& c, int brighter); // the ends of the brightness 
 // 32 x 32 stack of a job's sheets from the side, inserted sheets in the accent colour: 0 between the sets,
 // 1 after every unit, 2 at the front, 3 at the back.
 void DrawInsertedSheets(Canvas& c, int variant);
+// 156 x 216 preview panel of mixed-size originals: a large page lying on its side over two half-size pages.
+void DrawMixedOriginals(Canvas& c, int);
 
 // Illustrations of the repeat print page (VarnexPictures_Repeat.cpp).
 void DrawRepeatSheet(Canvas& c, int variant); // 32 x 32 sheet with four copies: 0 upright, 1 turned, 2 spread

@@ -40,3 +40,37 @@ void DrawInsertedSheets(Canvas& c, int variant) {
 }
 
 } // namespace varnex::pictures
+
+namespace varnex::pictures {
+
+namespace {
+
+// A page with lines of text, upright or turned on its side.
+void DrawTextPage(Canvas& c, int x, int y, int width, int height, int stroke) {
+    c.FillRect(x, y, width, height, colour::kPaper);
+    c.FrameRect(x, y, width, height, colour::kOutline, stroke);
+    const int margin = std::max(4, width / 8);
+    for (int line = y + margin; line + 2 <= y + height - margin; line += 6) {
+        const bool last = line + 8 > y + height - margin;
+        c.FillRect(x + margin, line, last ? (width - 2 * margin) / 2 : width - 2 * margin, 2, colour::kLines);
+    }
+}
+
+} // namespace
+
+// The originals of a mixed-size job on the preview panel: a large page lying on its side at the top,
+// and two pages of half its size standing under it, the first of them in front.
+void DrawMixedOriginals(Canvas& c, int) {
+    const int w = Stroke(std::min(c.Width(), c.Height()));
+    c.FillRect(0, 0, c.Width(), c.Height(), colour::kPanel);
+    c.FrameRect(0, 0, c.Width(), c.Height(), colour::kPanelEdge);
+    // The large page (A3 lying): 120 x 85.
+    DrawTextPage(c, 18, 16, 120, 85, w);
+    // Two half-size pages (A4 standing): 60 x 85 each, one behind the other.
+    DrawTextPage(c, 56, 118, 60, 85, w);
+    DrawTextPage(c, 40, 112, 60, 85, w);
+    // The job begins with the large page: an accent corner marks it.
+    c.FillPolygon({{18.0, 16.0}, {32.0, 16.0}, {18.0, 30.0}}, colour::kAccent);
+}
+
+} // namespace varnex::pictures

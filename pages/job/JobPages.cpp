@@ -8,6 +8,7 @@
 #include "pages/job/PropLayoutOutput.h"
 #include "pages/job/PropMemo.h"
 #include "pages/job/PropInsertPaper.h"
+#include "pages/job/PropMixSize.h"
 #include "pages/job/PropPage.h"
 #include "pages/job/PropPaperSetting.h"
 #include "pages/job/PropRepeatPrint.h"
@@ -53,4 +54,5 @@ void RegisterJobPages() {
     SetSheetPageFactory(SheetPageSlot::PaperSetting, &MakePage<CPropPaperSetting>);
     SetSheetPageFactory(SheetPageSlot::Page, &MakePage<CPropPage>);
     SetSheetPageFactory(SheetPageSlot::InsertPaper, &MakePage<CPropInsertPaper>);
+    SetSheetPageFactory(SheetPageSlot::MixSize, &MakePage<CPropMixSize>);
 }
