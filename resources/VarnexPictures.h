@@ -95,6 +95,8 @@ void DrawProgramIcon(Canvas& c, int);         // the program's icon, any square 
 // Pictures of the colour pages (VarnexPictures_Color.cpp).
 void DrawColorPreview(Canvas& c, int);            // the brightness preview: a page with a photograph
 void DrawBrightnessIcon(Canvas& c, int brighter); // the ends of the brightness slider: a sun
+void DrawPlateArrow(Canvas& c, int);              // 16 x 16 green arrow pointing right
+
 // Illustrations of the paper pages (VarnexPictures_Paper.cpp).
 // 32 x 32 stack of a job's sheets from the side, inserted sheets in the accent colour: 0 between the sets,
 // 1 after every unit, 2 at the front, 3 at the back.
