@@ -14,6 +14,9 @@
 #include "resources/VarnexPages_Layout.h"
 #include "resources/VarnexPages_LayoutOutput.h"
 #include "resources/VarnexPages_Memo.h"
+#include "resources/VarnexPages_InsertPaper.h"
+#include "resources/VarnexPages_MixSize.h"
+#include "resources/VarnexPages_Page.h"
 #include "resources/VarnexPages_PaperSetting.h"
 #include "resources/VarnexPages_PrintPosition.h"
 #include "resources/VarnexPages_RepeatPrint.h"
@@ -44,8 +47,6 @@ constexpr const char* kPageFont = "ＭＳ Ｐゴシック";
 const hv::DialogTemplate kPageTemplates[] = {
     {16000, "default", kPageStyle, 0, 0, 187, 97, kPageFont, 9, {}},
     {16005, "排出/フィニッシング/両面", kPageStyle, 0, 0, 375, 334, kPageFont, 9, {}},
-    {16007, "用紙/ページ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
-    {16008, "用紙挿入", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16010, "小冊子作成", kPageStyle, 0, 0, 363, 349, kPageFont, 9, {}},
     {16013, "画質", kPageStyle, 0, 0, 295, 370, kPageFont, 9, {}},
     {16017, "ビルドジョブ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
@@ -55,7 +56,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16056, "基本", kPageStyle, 0, 0, 295, 317, kPageFont, 9, {}},
     {16059, "特殊ページ", kPageStyle, 0, 0, 295, 249, kPageFont, 9, {}},
     {16072, "１bitTIFFジョブの一般設定", kPageStyle, 0, 0, 387, 309, kPageFont, 9, {}},
-    {16245, "サイズ混在原稿", kPageStyle, 0, 0, 337, 297, kPageFont, 9, {}},
 };
 
 } // namespace
@@ -88,6 +88,9 @@ void RegisterSheetPageTemplates() {
     RegisterIndexPrintPageResources();
     RegisterClearPageResources();
     RegisterTwoColorPressSimPageResources();
+    RegisterPaperPageResources();
+    RegisterInsertPaperPageResources();
+    RegisterMixSizePageResources();
 }
 
 } // namespace varnex

@@ -88,6 +88,18 @@ const PictureInfo kPictures[] = {
      "two-colour press simulation: green arrow right, from a plate to its text"},
     // Clear toner page.
     {IDI_CLEAR_WARNING, 32, 32, DrawWarningMark, 0, "clear toner page: the warning at 32 beside the use box"},
+
+    // Mixed-size originals page.
+    {17468, 156, 216, DrawMixedOriginals, 0,
+     "mixed-size originals: a large page on its side over two half-size pages, on the preview panel"},
+
+    // Inserted-paper page.
+    {60049, 32, 32, DrawInsertedSheets, 0,
+     "separator sheets: a job's stack with one accent sheet between the two sets"},
+    {60050, 32, 32, DrawInsertedSheets, 1, "separator sheets by unit: accent sheets after every unit of the stack"},
+    {19115, 32, 32, DrawInsertedSheets, 2, "sheet at the front of the job: accent sheet on top of the stack"},
+    {19116, 32, 32, DrawInsertedSheets, 3, "sheet at the back of the job: accent sheet under the stack"},
+
     // Repeat print page.
     {16105, 32, 32, DrawRepeatSheet, 0, "repeat print, one of each pair turned off: four upright copies"},
     {16175, 32, 32, DrawRepeatSheet, 1, "repeat print, one of each pair turned by 180 degrees: second column turned"},

@@ -96,6 +96,14 @@ void DrawProgramIcon(Canvas& c, int);         // the program's icon, any square 
 void DrawColorPreview(Canvas& c, int);            // the brightness preview: a page with a photograph
 void DrawBrightnessIcon(Canvas& c, int brighter); // the ends of the brightness slider: a sun
 void DrawPlateArrow(Canvas& c, int);              // 16 x 16 green arrow pointing right
+
+// Illustrations of the paper pages (VarnexPictures_Paper.cpp).
+// 32 x 32 stack of a job's sheets from the side, inserted sheets in the accent colour: 0 between the sets,
+// 1 after every unit, 2 at the front, 3 at the back.
+void DrawInsertedSheets(Canvas& c, int variant);
+// 156 x 216 preview panel of mixed-size originals: a large page lying on its side over two half-size pages.
+void DrawMixedOriginals(Canvas& c, int);
+
 // Illustrations of the repeat print page (VarnexPictures_Repeat.cpp).
 void DrawRepeatSheet(Canvas& c, int variant); // 32 x 32 sheet with four copies: 0 upright, 1 turned, 2 spread
 // Pictures of the print position pages (VarnexPictures_PrintPosition.cpp).

@@ -7,6 +7,9 @@
 #include "pages/job/PropLayout.h"
 #include "pages/job/PropLayoutOutput.h"
 #include "pages/job/PropMemo.h"
+#include "pages/job/PropInsertPaper.h"
+#include "pages/job/PropMixSize.h"
+#include "pages/job/PropPage.h"
 #include "pages/job/PropPaperSetting.h"
 #include "pages/job/PropRepeatPrint.h"
 #include "pages/job/PropPagination.h"
@@ -57,4 +60,7 @@ void RegisterJobPages() {
     SetSheetPageFactory(SheetPageSlot::OneBitPrintPosition, &MakePage<CProp1BitTiffPrintPosition>);
     SetSheetPageFactory(SheetPageSlot::Cover, &MakePage<CPropCover>);
     SetSheetPageFactory(SheetPageSlot::IndexPrint, &MakePage<CPropIndexPrint>);
+    SetSheetPageFactory(SheetPageSlot::Page, &MakePage<CPropPage>);
+    SetSheetPageFactory(SheetPageSlot::InsertPaper, &MakePage<CPropInsertPaper>);
+    SetSheetPageFactory(SheetPageSlot::MixSize, &MakePage<CPropMixSize>);
 }

@@ -26,6 +26,8 @@ const std::map<int, std::set<std::string>>& UnboundKeys() {
         // Options without an option text: the page reads and writes their fields itself.
         {27, {"BUILD_PRINT_SETUP_F", "BUILD_PRINT_SETUP_R", "BUILD_NOT_INSIDE_F", "BUILD_NOT_INSIDE_R"}},
         {16, {"OUT_PPSW", "OUT_PPSL", "OUT_PPRW", "OUT_PPRL", "OUT_PPSWM", "OUT_PPSLM", "OUT_PPRWM", "OUT_PPRLM"}},
+        {3, {"PG_CSIZX", "PG_CSIZY", "ST_NAME"}},    // the custom size keeps its own fallbacks; the stock row
+        {9, {"ST_SNAME", "ST_BFNAME", "ST_BBNAME"}}, // the three stock rows
     };
     return keys;
 }
