@@ -7,6 +7,7 @@
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_ColorSpot.h"
 #include "resources/VarnexPages_Graphics.h"
+#include "resources/VarnexPages_Imposition.h"
 #include "resources/VarnexPages_ImpositionPagination.h"
 #include "resources/VarnexPages_Layout.h"
 #include "resources/VarnexPages_LayoutOutput.h"
@@ -48,7 +49,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16017, "ビルドジョブ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16018, "プリフライト", kPageStyle, 0, 0, 295, 327, kPageFont, 9, {}},
     {16026, "", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
-    {16046, "面付け", kPageStyle, 0, 0, 363, 351, kPageFont, 9, {}},
     {16056, "基本", kPageStyle, 0, 0, 295, 317, kPageFont, 9, {}},
     {16059, "特殊ページ", kPageStyle, 0, 0, 295, 249, kPageFont, 9, {}},
     {16061, "インデックスプリント", kPageStyle, 0, 0, 295, 232, kPageFont, 9, {}},
@@ -77,6 +77,7 @@ void RegisterSheetPageTemplates() {
     RegisterColorSpotPageResources();
     RegisterLayoutPageResources();
     RegisterRepeatPrintPageResources();
+    RegisterImpositionPageResources();
     RegisterLayoutOutputPageResources();
     RegisterNormalizerPageResources();
     RegisterPreRipPageResources();

@@ -86,6 +86,9 @@ const PictureInfo kPictures[] = {
     {16175, 32, 32, DrawRepeatSheet, 1, "repeat print, one of each pair turned by 180 degrees: second column turned"},
     {16106, 32, 32, DrawRepeatSheet, 0, "repeat print, margins as given: four copies packed at the corner"},
     {16176, 32, 32, DrawRepeatSheet, 2, "repeat print, margins placed evenly: four copies with even gaps"},
+    // Imposition page.
+    {16078, 64, 64, DrawImposedSheet, 1, "imposed sheet of four pages, upper two turned, page numbers at their feet"},
+    {16079, 64, 64, DrawImposedSheet, 0, "imposed sheet of four pages, upper two turned, without page numbers"},
 };
 
 constexpr int kProgramIconSizes[] = {16, 32, 48, 256};

@@ -97,6 +97,8 @@ void DrawColorPreview(Canvas& c, int);            // the brightness preview: a p
 void DrawBrightnessIcon(Canvas& c, int brighter); // the ends of the brightness slider: a sun
 // Illustrations of the repeat print page (VarnexPictures_Repeat.cpp).
 void DrawRepeatSheet(Canvas& c, int variant); // 32 x 32 sheet with four copies: 0 upright, 1 turned, 2 spread
+// Illustrations of the imposition page (VarnexPictures_Imposition.cpp).
+void DrawImposedSheet(Canvas& c, int numbered); // 64 x 64 sheet with four pages, the upper two turned
 
 } // namespace pictures
 

@@ -21,6 +21,10 @@ const std::map<int, std::set<std::string>>& UnboundKeys() {
         {40, {"OUT_IMPO", "OUT_BKLP", "RPT_RPTP"}},
         {17,
          {"OUT_IMPO", "OUT_BKLP", "RPT_RPTP", "RPT_OPSX", "RPT_OPSY", "RPT_BPTX", "RPT_BPTY", "RPT_MGNX", "RPT_MGNY"}},
+        // The imposition page: template, trays and offset by hand, the finishing group from its table.
+        {29,
+         {"OUT_IMPO", "OUT_BKLP", "RPT_RPTP", "OUT_IMTE", "OUT_IMFT", "OUT_IMOT", "OUT_IMOF", "OUT_IMFN", "OUT_ITRM",
+          "OUT_ITRMF", "OUT_ISQF", "OUT_ISQFS"}},
         {41, {"OUT_IMPSIZEX", "OUT_IMPSIZEY", "OUT_BKLX", "OUT_BKLY", "OUT_IMSN", "OUT_BKLOT"}},
     };
     return keys;
