@@ -4,6 +4,7 @@
 #include "resources/VarnexDialogs_Sheet.h"
 
 #include "platform/ui/afxwin.h"
+#include "resources/VarnexPages_Booklet.h"
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_ColorSpot.h"
 #include "resources/VarnexPages_Graphics.h"
@@ -42,7 +43,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16005, "排出/フィニッシング/両面", kPageStyle, 0, 0, 375, 334, kPageFont, 9, {}},
     {16007, "用紙/ページ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16008, "用紙挿入", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
-    {16010, "小冊子作成", kPageStyle, 0, 0, 363, 349, kPageFont, 9, {}},
     {16012, "プリント位置/倍率の調整", kPageStyle, 0, 0, 295, 278, kPageFont, 9, {}},
     {16013, "画質", kPageStyle, 0, 0, 295, 370, kPageFont, 9, {}},
     {16016, "表紙付け", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
@@ -78,6 +78,7 @@ void RegisterSheetPageTemplates() {
     RegisterLayoutPageResources();
     RegisterRepeatPrintPageResources();
     RegisterImpositionPageResources();
+    RegisterBookletPageResources();
     RegisterLayoutOutputPageResources();
     RegisterNormalizerPageResources();
     RegisterPreRipPageResources();

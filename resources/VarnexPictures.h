@@ -99,6 +99,10 @@ void DrawBrightnessIcon(Canvas& c, int brighter); // the ends of the brightness 
 void DrawRepeatSheet(Canvas& c, int variant); // 32 x 32 sheet with four copies: 0 upright, 1 turned, 2 spread
 // Illustrations of the imposition page (VarnexPictures_Imposition.cpp).
 void DrawImposedSheet(Canvas& c, int numbered); // 64 x 64 sheet with four pages, the upper two turned
+// Previews of the booklet page (VarnexPictures_Booklet.cpp).
+// 280 x 160 layer over the sheet panel; variant: side x 1000 + subsets x 100 + finishing x 10 + catalogue.
+void DrawBookletPreview(Canvas& c, int variant);
+void DrawCataloguePicture(Canvas& c, int); // 55 x 20: two sheets with consecutive pages
 
 } // namespace pictures
 

@@ -1,5 +1,6 @@
 #include "pages/job/JobPages.h"
 
+#include "pages/job/PropBooklet.h"
 #include "pages/job/PropGraphics.h"
 #include "pages/job/PropImposition.h"
 #include "pages/job/PropImpositionPagination.h"
@@ -44,6 +45,7 @@ void RegisterJobPages() {
     SetSheetPageFactory(SheetPageSlot::Layout, &MakePage<CPropLayout>);
     SetSheetPageFactory(SheetPageSlot::RepeatPrint, &MakePage<CPropRepeatPrint>);
     SetSheetPageFactory(SheetPageSlot::Imposition, &MakePage<CPropImposition>);
+    SetSheetPageFactory(SheetPageSlot::Booklet, &MakePage<CPropBooklet>);
     SetSheetPageFactory(SheetPageSlot::LayoutOutput, &MakePage<CPropLayoutOutput>);
     SetSheetPageFactory(SheetPageSlot::UserInfo, &MakePage<CPropUserInfo>);
     SetSheetPageFactory(SheetPageSlot::FormPrint, &MakePage<CPropFormPrint>);
