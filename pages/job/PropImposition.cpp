@@ -113,33 +113,15 @@ void CPropImposition::FillOutputRangeCombo() {
         m_rangeCombo.InsertString(row++, GetValueLabel_OUT_IMOR(value, GetCurrentModelType()));
 }
 
-namespace {
-
-// The trays of the sheet's tray list for the job window, which has no printer device list; trays the
-// catalogue does not list carry the warning icon.
-void FillTrays(CTrayComboBox& combo, CodeList& codes, BOOL keepBypass, BOOL keepTray9, BOOL addSameAsCover) {
-    if (!combo.m_hWnd)
-        return;
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
-    std::vector<int> known;
-    if (sheet)
-        sheet->GetInstalledTrays(&known);
-    combo.Setup(nullptr, 0, sheet ? &sheet->GetTrayCodeList() : nullptr, known, keepBypass, keepTray9,
-                sheet ? sheet->GetUnit() : 1, TRUE, addSameAsCover, FALSE, FALSE);
-    codes = combo.m_trayCodes;
-}
-
-} // namespace
-
 void CPropImposition::FillCoverTrayCombo() {
     CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
     const int mode = sheet ? sheet->GetSheetMode() : SheetModeDrop;
     const BOOL tray9 = sheet && mode != SheetModeDrop && mode != SheetModePrinter ? sheet->GetTrayFlag2() : FALSE;
-    FillTrays(m_coverTrayCombo, m_coverTrays, sheet ? sheet->GetTrayFlag1() : FALSE, tray9, FALSE);
+    CPropLayoutOutput::FillTrays(m_coverTrayCombo, m_coverTrays, sheet ? sheet->GetTrayFlag1() : FALSE, tray9, FALSE);
 }
 
 void CPropImposition::FillBodyTrayCombo() {
-    FillTrays(m_bodyTrayCombo, m_bodyTrays, FALSE, FALSE, TRUE);
+    CPropLayoutOutput::FillTrays(m_bodyTrayCombo, m_bodyTrays, FALSE, FALSE, TRUE);
 }
 
 void CPropImposition::LoadImpositionPictures() {
