@@ -295,7 +295,7 @@ void CPropBooklet::UpdateSubsetSheetRange() {
 }
 
 void CPropBooklet::StoreControlsToRecord(ddb::CPrintOption* record) {
-    if (!record || (m_hWnd && !UpdateData(TRUE)))
+    if (!record || !UpdateData(TRUE))
         return;
     len::SetRecordInt(record, "OUT_BKLB", m_nSide + 1);
     len::SetRecordInt(record, "OUT_BKLW", int(RoundHalfAway(ConvertToMillimetres(m_dMargin) * 100)));
