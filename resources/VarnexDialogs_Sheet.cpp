@@ -4,11 +4,13 @@
 #include "resources/VarnexDialogs_Sheet.h"
 
 #include "platform/ui/afxwin.h"
+#include "resources/VarnexPages_Booklet.h"
 #include "resources/VarnexPages_Clear.h"
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_Cover.h"
 #include "resources/VarnexPages_ColorSpot.h"
 #include "resources/VarnexPages_Graphics.h"
+#include "resources/VarnexPages_Imposition.h"
 #include "resources/VarnexPages_ImpositionPagination.h"
 #include "resources/VarnexPages_IndexPrint.h"
 #include "resources/VarnexPages_Layout.h"
@@ -47,12 +49,10 @@ constexpr const char* kPageFont = "ＭＳ Ｐゴシック";
 const hv::DialogTemplate kPageTemplates[] = {
     {16000, "default", kPageStyle, 0, 0, 187, 97, kPageFont, 9, {}},
     {16005, "排出/フィニッシング/両面", kPageStyle, 0, 0, 375, 334, kPageFont, 9, {}},
-    {16010, "小冊子作成", kPageStyle, 0, 0, 363, 349, kPageFont, 9, {}},
     {16013, "画質", kPageStyle, 0, 0, 295, 370, kPageFont, 9, {}},
     {16017, "ビルドジョブ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16018, "プリフライト", kPageStyle, 0, 0, 295, 327, kPageFont, 9, {}},
     {16026, "", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
-    {16046, "面付け", kPageStyle, 0, 0, 363, 351, kPageFont, 9, {}},
     {16056, "基本", kPageStyle, 0, 0, 295, 317, kPageFont, 9, {}},
     {16059, "特殊ページ", kPageStyle, 0, 0, 295, 249, kPageFont, 9, {}},
     {16072, "１bitTIFFジョブの一般設定", kPageStyle, 0, 0, 387, 309, kPageFont, 9, {}},
@@ -78,6 +78,8 @@ void RegisterSheetPageTemplates() {
     RegisterColorSpotPageResources();
     RegisterLayoutPageResources();
     RegisterRepeatPrintPageResources();
+    RegisterImpositionPageResources();
+    RegisterBookletPageResources();
     RegisterLayoutOutputPageResources();
     RegisterNormalizerPageResources();
     RegisterPreRipPageResources();

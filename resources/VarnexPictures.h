@@ -109,6 +109,12 @@ void DrawRepeatSheet(Canvas& c, int variant); // 32 x 32 sheet with four copies:
 // Pictures of the print position pages (VarnexPictures_PrintPosition.cpp).
 void DrawPositionSheet(Canvas& c, int variant); // sheet and shift axes: 0 blank, 1 a page with a letter, 2 "+" only
 void DrawExitArrow(Canvas& c, int);             // the paper's exit direction: an arrow pointing up
+// Illustrations of the imposition page (VarnexPictures_Imposition.cpp).
+void DrawImposedSheet(Canvas& c, int numbered); // 64 x 64 sheet with four pages, the upper two turned
+// Previews of the booklet page (VarnexPictures_Booklet.cpp).
+// 280 x 160 layer over the sheet panel; variant: side x 1000 + subsets x 100 + finishing x 10 + catalogue.
+void DrawBookletPreview(Canvas& c, int variant);
+void DrawCataloguePicture(Canvas& c, int); // 55 x 20: two sheets with consecutive pages
 
 } // namespace pictures
 

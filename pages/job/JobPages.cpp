@@ -1,6 +1,8 @@
 #include "pages/job/JobPages.h"
 
+#include "pages/job/PropBooklet.h"
 #include "pages/job/PropGraphics.h"
+#include "pages/job/PropImposition.h"
 #include "pages/job/PropImpositionPagination.h"
 #include "pages/job/PropInfo.h"
 #include "pages/job/PropInfoTemp.h"
@@ -49,6 +51,8 @@ void RegisterJobPages() {
     SetSheetPageFactory(SheetPageSlot::InfoTemp, &MakePage<CPropInfoTemp>);
     SetSheetPageFactory(SheetPageSlot::Layout, &MakePage<CPropLayout>);
     SetSheetPageFactory(SheetPageSlot::RepeatPrint, &MakePage<CPropRepeatPrint>);
+    SetSheetPageFactory(SheetPageSlot::Imposition, &MakePage<CPropImposition>);
+    SetSheetPageFactory(SheetPageSlot::Booklet, &MakePage<CPropBooklet>);
     SetSheetPageFactory(SheetPageSlot::LayoutOutput, &MakePage<CPropLayoutOutput>);
     SetSheetPageFactory(SheetPageSlot::UserInfo, &MakePage<CPropUserInfo>);
     SetSheetPageFactory(SheetPageSlot::FormPrint, &MakePage<CPropFormPrint>);

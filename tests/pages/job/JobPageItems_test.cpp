@@ -21,6 +21,14 @@ const std::map<int, std::set<std::string>>& UnboundKeys() {
         {40, {"OUT_IMPO", "OUT_BKLP", "RPT_RPTP"}},
         {17,
          {"OUT_IMPO", "OUT_BKLP", "RPT_RPTP", "RPT_OPSX", "RPT_OPSY", "RPT_BPTX", "RPT_BPTY", "RPT_MGNX", "RPT_MGNY"}},
+        // The imposition page: template, trays and offset by hand, the finishing group from its table.
+        {29,
+         {"OUT_IMPO", "OUT_BKLP", "RPT_RPTP", "OUT_IMTE", "OUT_IMFT", "OUT_IMOT", "OUT_IMOF", "OUT_IMFN", "OUT_ITRM",
+          "OUT_ITRMF", "OUT_ISQF", "OUT_ISQFS"}},
+        // The booklet page: binding side, lengths and count by hand, the finishing group from its table.
+        {11,
+         {"OUT_IMPO", "OUT_BKLP", "RPT_RPTP", "OUT_BKLB", "OUT_BKLW", "OUT_BKLM", "OUT_BKLN", "OUT_BKLT", "OUT_BTRM",
+          "OUT_BTRMF", "OUT_BSQF", "OUT_BSQFS"}},
         {41, {"OUT_IMPSIZEX", "OUT_IMPSIZEY", "OUT_BKLX", "OUT_BKLY", "OUT_IMSN", "OUT_BKLOT"}},
         // Shifts and magnifications go through the page's own conversions (both print position pages).
         // Options without an option text: the page reads and writes their fields itself.
