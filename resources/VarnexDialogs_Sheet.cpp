@@ -25,6 +25,7 @@
 #include "resources/VarnexPages_OtherSettings.h"
 #include "resources/VarnexPages_PropInfo.h"
 #include "resources/VarnexPages_RIP.h"
+#include "resources/VarnexPages_SoftProof.h"
 #include "resources/VarnexStrings.h"
 
 namespace varnex {
@@ -46,7 +47,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16013, "画質", kPageStyle, 0, 0, 295, 370, kPageFont, 9, {}},
     {16016, "表紙付け", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16017, "ビルドジョブ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
-    {16018, "プリフライト", kPageStyle, 0, 0, 295, 327, kPageFont, 9, {}},
     {16026, "", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16046, "面付け", kPageStyle, 0, 0, 363, 351, kPageFont, 9, {}},
     {16056, "基本", kPageStyle, 0, 0, 295, 317, kPageFont, 9, {}},
@@ -82,6 +82,7 @@ void RegisterSheetPageTemplates() {
     RegisterPreRipPageResources();
     RegisterWarningPageResources();
     RegisterPaperSettingPageResources();
+    RegisterSoftProofPageResources();
 }
 
 } // namespace varnex

@@ -6,6 +6,7 @@
 #include "pages/color/PropPreRIP.h"
 #include "pages/color/PropWarning.h"
 #include "pages/color/PropRIP.h"
+#include "pages/color/PropSoftProof.h"
 #include "sheet/SheetPages.h"
 
 #include <memory>
@@ -25,4 +26,5 @@ void RegisterColorPages() {
     SetSheetPageFactory(SheetPageSlot::Normalizer, &MakePage<CPropNormalizer>);
     SetSheetPageFactory(SheetPageSlot::PreRIP, &MakePage<CPropPreRIP>);
     SetSheetPageFactory(SheetPageSlot::Warning, &MakePage<CPropWarning>);
+    SetSheetPageFactory(SheetPageSlot::SoftProof, &MakePage<CPropSoftProof>);
 }

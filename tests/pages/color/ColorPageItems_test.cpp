@@ -33,6 +33,11 @@ TEST(ColorPageItems, ShippedRowsMatchThePageTemplates) {
           "OT_CLQRW", "OT_QRWC"},
          {}},
         {25, 16004, {"PP_MKUPF", "PP_MFROMN", "PP_MFREM", "PP_MFCWF", "PP_PRERP", "PP_REVPO"}, {}},
+        {18,
+         16018,
+         {"SP_PRFLT", "SP_SPTIF", "SP_TFDPI", "PR_PDFP", "PR_PPRF", "PR_SPPRFLT", "SP_SAVEFT", "PR_SPPDFX", "PR_PDFX",
+          "PR_PDFXD", "PR_PDFXF", "PR_PDFXS"},
+         {}},
     };
     for (const ShippedPage& page : pages) {
         SCOPED_TRACE(page.pageId);

@@ -4,6 +4,7 @@
 #include "pages/color/PropPreRIP.h"
 #include "pages/color/PropWarning.h"
 #include "pages/color/PropRIP.h"
+#include "pages/color/PropSoftProof.h"
 #include "resources/VarnexDialogs_Controls.h"
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_ColorSpot.h"
@@ -11,6 +12,7 @@
 #include "resources/VarnexPages_PreRIP.h"
 #include "resources/VarnexPages_Warning.h"
 #include "resources/VarnexPages_RIP.h"
+#include "resources/VarnexPages_SoftProof.h"
 #include "tests/pages/job/qt/JobPageScreenshot.h"
 
 namespace pagetest {
@@ -135,6 +137,30 @@ TEST_F(JobPageScreenshot, WarningPage) {
         char width[16] = {};
         ::GetWindowText(::GetDlgItem(page, IDC_WARNING_WIDTH), width, int(sizeof width));
         EXPECT_STREQ(width, "0.250");
+    });
+}
+
+// PostScript preflight, the result saved as TIFF at 400 dpi in the catalogue's work folder, the PDF
+// exported to a folder of the server; the destination box (none registered) disabled.
+TEST_F(JobPageScreenshot, PreflightPage) {
+    UsePage<CPropSoftProof>(SheetPageSlot::SoftProof, ShippedItems(18), "プリフライト");
+    SetValue("BS_RIPMODE", "0");
+    SetValue("PR_SPPRFLT", "1");
+    SetValue("SP_PRFLT", "2");
+    SetValue("SP_SAVEFT", "1");
+    SetValue("SP_TFDPI", "400");
+    SetValue("PR_SPPDFX", "1");
+    SetValue("PR_PDFX", "2");
+    SetValue("PR_PDFXD", "0");
+    SetValue("PR_PDFXF", cp932::FromUtf8("D:\\エクスポート\\PDF").c_str());
+    auto sheet = MakeSheet();
+    UseCatalog(*sheet, "WorkPathRippedFile=D:\\RIP\\Ripped\n");
+    Shoot(*sheet, "qt_job_page_preflight.png", [&] {
+        const HWND page = sheet->GetActivePage()->m_hWnd;
+        EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(page, IDC_SOFTPROOF_PS_ITEM)));
+        EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(page, IDC_SOFTPROOF_PDF_ITEM)));
+        EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(page, IDC_SOFTPROOF_RESOLUTION)));
+        EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(page, IDC_SOFTPROOF_DESTINATION)));
     });
 }
 
