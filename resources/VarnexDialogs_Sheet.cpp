@@ -5,6 +5,7 @@
 
 #include "platform/ui/afxwin.h"
 #include "resources/VarnexPages_Color.h"
+#include "resources/VarnexPages_Extra.h"
 #include "resources/VarnexPages_ColorSpot.h"
 #include "resources/VarnexPages_Graphics.h"
 #include "resources/VarnexPages_ImpositionPagination.h"
@@ -44,7 +45,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16008, "用紙挿入", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16010, "小冊子作成", kPageStyle, 0, 0, 363, 349, kPageFont, 9, {}},
     {16012, "プリント位置/倍率の調整", kPageStyle, 0, 0, 295, 278, kPageFont, 9, {}},
-    {16013, "画質", kPageStyle, 0, 0, 295, 370, kPageFont, 9, {}},
     {16016, "表紙付け", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16017, "ビルドジョブ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16026, "", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
@@ -83,6 +83,7 @@ void RegisterSheetPageTemplates() {
     RegisterWarningPageResources();
     RegisterPaperSettingPageResources();
     RegisterSoftProofPageResources();
+    RegisterExtraPageResources();
 }
 
 } // namespace varnex

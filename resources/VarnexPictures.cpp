@@ -7,6 +7,7 @@
 #include "resources/VarnexDialogs_Controls.h"
 #include "resources/VarnexDialogs_Sending.h"
 #include "resources/VarnexPages_Color.h"
+#include "resources/VarnexPages_Extra.h"
 #include "resources/VarnexPages_PropInfo.h"
 #include "resources/VarnexStrings.h"
 
@@ -81,6 +82,11 @@ const PictureInfo kPictures[] = {
      "brightness preview: page with a photograph (sun over two hills) and text lines, on the panel"},
     {IDI_SLIDER_DARKER, 24, 24, DrawBrightnessIcon, 0, "darker end of the brightness slider: dark sun, short rays"},
     {IDI_SLIDER_BRIGHTER, 24, 24, DrawBrightnessIcon, 1, "brighter end of the brightness slider: white sun, long rays"},
+    // Image quality page.
+    {IDI_SHARPNESS_SOFTER, 24, 24, DrawSharpnessIcon, 0,
+     "softer end of the sharpness slider: grey mountain with a halo"},
+    {IDI_SHARPNESS_SHARPER, 24, 24, DrawSharpnessIcon, 1, "sharper end of the sharpness slider: crisp black mountain"},
+    {IDI_GLOSS_NOTE, 16, 16, DrawWarningMark, 0, "marks the gloss note of the image quality page: the warning at 16"},
     // Repeat print page.
     {16105, 32, 32, DrawRepeatSheet, 0, "repeat print, one of each pair turned off: four upright copies"},
     {16175, 32, 32, DrawRepeatSheet, 1, "repeat print, one of each pair turned by 180 degrees: second column turned"},

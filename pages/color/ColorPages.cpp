@@ -2,6 +2,7 @@
 
 #include "pages/color/PropColor.h"
 #include "pages/color/PropColorSpot.h"
+#include "pages/color/PropExtra.h"
 #include "pages/color/PropNormalizer.h"
 #include "pages/color/PropPreRIP.h"
 #include "pages/color/PropWarning.h"
@@ -27,4 +28,5 @@ void RegisterColorPages() {
     SetSheetPageFactory(SheetPageSlot::PreRIP, &MakePage<CPropPreRIP>);
     SetSheetPageFactory(SheetPageSlot::Warning, &MakePage<CPropWarning>);
     SetSheetPageFactory(SheetPageSlot::SoftProof, &MakePage<CPropSoftProof>);
+    SetSheetPageFactory(SheetPageSlot::Extra, &MakePage<CPropExtra>);
 }

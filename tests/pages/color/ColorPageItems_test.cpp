@@ -1,6 +1,7 @@
 #include "platform/ui/dialog.h"
 #include "resources/VarnexDialogs_Sheet.h"
 #include "resources/VarnexPages_Color.h"
+#include "resources/VarnexPages_Extra.h"
 #include "tests/pages/job/ShippedItems.h"
 
 #include <set>
@@ -33,6 +34,11 @@ TEST(ColorPageItems, ShippedRowsMatchThePageTemplates) {
           "OT_CLQRW", "OT_QRWC"},
          {}},
         {25, 16004, {"PP_MKUPF", "PP_MFROMN", "PP_MFREM", "PP_MFCWF", "PP_PRERP", "PP_REVPO"}, {}},
+        {19,
+         16013,
+         {"CL_PMODE", "OT_PSOP", "OUT_WOKNT", "OT_KOVER", "OT_IMGS", "OT_IMGC", "OT_IQISTT", "OT_TXTS", "OT_TXTC",
+          "OT_SHRPN", "OT_SHRPNA", "OT_GLSCTRL", "OT_GRSUP"},
+         {varnex::IDC_EXTRA_SHARPNESS}},
         {18,
          16018,
          {"SP_PRFLT", "SP_SPTIF", "SP_TFDPI", "PR_PDFP", "PR_PPRF", "PR_SPPRFLT", "SP_SAVEFT", "PR_SPPDFX", "PR_PDFX",
