@@ -6,9 +6,11 @@
 #include "resources/VarnexDialogs_About.h"
 #include "resources/VarnexDialogs_Controls.h"
 #include "resources/VarnexDialogs_Sending.h"
+#include "resources/VarnexPages_Clear.h"
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_Extra.h"
 #include "resources/VarnexPages_PropInfo.h"
+#include "resources/VarnexPages_TwoColorPressSim.h"
 #include "resources/VarnexStrings.h"
 
 #include <cstdint>
@@ -82,6 +84,11 @@ const PictureInfo kPictures[] = {
      "brightness preview: page with a photograph (sun over two hills) and text lines, on the panel"},
     {IDI_SLIDER_DARKER, 24, 24, DrawBrightnessIcon, 0, "darker end of the brightness slider: dark sun, short rays"},
     {IDI_SLIDER_BRIGHTER, 24, 24, DrawBrightnessIcon, 1, "brighter end of the brightness slider: white sun, long rays"},
+    // Two-colour press simulation page.
+    {IDI_2CPS_ARROW, 16, 16, DrawPlateArrow, 0,
+     "two-colour press simulation: green arrow right, from a plate to its text"},
+    // Clear toner page.
+    {IDI_CLEAR_WARNING, 32, 32, DrawWarningMark, 0, "clear toner page: the warning at 32 beside the use box"},
     // Image quality page.
     {IDI_SHARPNESS_SOFTER, 24, 24, DrawSharpnessIcon, 0,
      "softer end of the sharpness slider: grey mountain with a halo"},

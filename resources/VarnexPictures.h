@@ -95,6 +95,7 @@ void DrawProgramIcon(Canvas& c, int);         // the program's icon, any square 
 // Pictures of the colour pages (VarnexPictures_Color.cpp).
 void DrawColorPreview(Canvas& c, int);            // the brightness preview: a page with a photograph
 void DrawBrightnessIcon(Canvas& c, int brighter); // the ends of the brightness slider: a sun
+void DrawPlateArrow(Canvas& c, int);              // 16 x 16 green arrow pointing right
 void DrawSharpnessIcon(Canvas& c, int sharper);   // the ends of the sharpness slider: a mountain, soft or crisp
 // Illustrations of the repeat print page (VarnexPictures_Repeat.cpp).
 void DrawRepeatSheet(Canvas& c, int variant); // 32 x 32 sheet with four copies: 0 upright, 1 turned, 2 spread
