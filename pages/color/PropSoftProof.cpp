@@ -117,6 +117,9 @@ int CPropSoftProof::FindDestinationIndex(const std::vector<CString>& entries, co
     if (name.IsEmpty())
         return -1;
     for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].view() == name.view())
+            return int(i);
+    for (std::size_t i = 0; i < entries.size(); ++i)
         if (cp932::EqualNoCase(entries[i].view(), name.view()))
             return int(i);
     for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -42,8 +42,9 @@ public:
     // The message that refuses an export folder (a folder of the print server, with its drive),
     // 0 when it passes. An empty folder passes only when the export goes to a save destination.
     static UINT ValidateExportFolder(const CString& folder, BOOL toDestination);
-    // The entry that shows a stored destination name: the first equal to it (letter case aside),
-    // else the first that begins with it (a name stored cut); -1 for none and for an empty name.
+    // The entry that shows a stored destination name: the first equal to it, else the first equal to
+    // it letter case aside, else the first that begins with it (a name stored cut); -1 for none and
+    // for an empty name.
     static int FindDestinationIndex(const std::vector<CString>& entries, const CString& name);
 
 protected:

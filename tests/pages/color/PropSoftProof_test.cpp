@@ -284,9 +284,9 @@ TEST_F(SoftProofPageTest, DisabledExportFieldsAreNotChecked) {
     EXPECT_EQ(Value("PR_PDFXF"), "relative\\path");
 }
 
-// The destination box selects the entry equal to the stored name before any entry that merely
-// begins with it, an entry that begins with a name stored cut, and nothing for an empty or unknown
-// name - so no destination is stored that the user never chose.
+// The destination box selects the entry equal to the stored name (byte for byte, then letter case
+// aside) before any entry that merely begins with it, an entry that begins with a name stored cut,
+// and nothing for an empty or unknown name - so no destination is stored that the user never chose.
 struct DestinationCase {
     const char* what;
     const char* stored;
@@ -298,7 +298,7 @@ class SoftProofDestination : public SoftProofPageTest, public ::testing::WithPar
 
 TEST_P(SoftProofDestination, SelectsTheStoredName) {
     const DestinationCase c = GetParam();
-    const std::vector<CString> names = {"Archive-2024", "Archive", "Proof"};
+    const std::vector<CString> names = {"Archive-2024", "Archive", "Proof", "PROOF"};
     ExportTo("1");
     SetValue("PR_PDFXS", c.stored);
     auto sheet = MakeSheet();
@@ -318,6 +318,7 @@ TEST_P(SoftProofDestination, SelectsTheStoredName) {
 INSTANTIATE_TEST_SUITE_P(Cases, SoftProofDestination,
                          ::testing::Values(DestinationCase{"exact match after a longer one", "Archive", 1, "Archive"},
                                            DestinationCase{"letter case aside", "archive", 1, "Archive"},
+                                           DestinationCase{"equal bytes before letter case", "PROOF", 3, "PROOF"},
                                            DestinationCase{"a name stored cut", "Archive-20", 0, "Archive-2024"},
                                            DestinationCase{"empty name selects none", "", -1, "Proof"},
                                            DestinationCase{"unknown name selects none", "Gone", -1, "Proof"}),
