@@ -8,6 +8,7 @@
 #include "resources/VarnexPages_Clear.h"
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_Cover.h"
+#include "resources/VarnexPages_Extra.h"
 #include "resources/VarnexPages_ColorSpot.h"
 #include "resources/VarnexPages_Graphics.h"
 #include "resources/VarnexPages_Imposition.h"
@@ -35,6 +36,7 @@
 #include "resources/VarnexPages_OtherSettings.h"
 #include "resources/VarnexPages_PropInfo.h"
 #include "resources/VarnexPages_RIP.h"
+#include "resources/VarnexPages_SoftProof.h"
 #include "resources/VarnexStrings.h"
 
 namespace varnex {
@@ -49,9 +51,7 @@ constexpr const char* kPageFont = "ＭＳ Ｐゴシック";
 const hv::DialogTemplate kPageTemplates[] = {
     {16000, "default", kPageStyle, 0, 0, 187, 97, kPageFont, 9, {}},
     {16005, "排出/フィニッシング/両面", kPageStyle, 0, 0, 375, 334, kPageFont, 9, {}},
-    {16013, "画質", kPageStyle, 0, 0, 295, 370, kPageFont, 9, {}},
     {16017, "ビルドジョブ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
-    {16018, "プリフライト", kPageStyle, 0, 0, 295, 327, kPageFont, 9, {}},
     {16026, "", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16056, "基本", kPageStyle, 0, 0, 295, 317, kPageFont, 9, {}},
     {16059, "特殊ページ", kPageStyle, 0, 0, 295, 249, kPageFont, 9, {}},
@@ -93,6 +93,8 @@ void RegisterSheetPageTemplates() {
     RegisterPaperPageResources();
     RegisterInsertPaperPageResources();
     RegisterMixSizePageResources();
+    RegisterSoftProofPageResources();
+    RegisterExtraPageResources();
 }
 
 } // namespace varnex

@@ -8,6 +8,7 @@
 #include "resources/VarnexDialogs_Sending.h"
 #include "resources/VarnexPages_Clear.h"
 #include "resources/VarnexPages_Color.h"
+#include "resources/VarnexPages_Extra.h"
 #include "resources/VarnexPages_PropInfo.h"
 #include "resources/VarnexPages_TwoColorPressSim.h"
 #include "resources/VarnexStrings.h"
@@ -100,6 +101,11 @@ const PictureInfo kPictures[] = {
     {19115, 32, 32, DrawInsertedSheets, 2, "sheet at the front of the job: accent sheet on top of the stack"},
     {19116, 32, 32, DrawInsertedSheets, 3, "sheet at the back of the job: accent sheet under the stack"},
 
+    // Image quality page.
+    {IDI_SHARPNESS_SOFTER, 24, 24, DrawSharpnessIcon, 0,
+     "softer end of the sharpness slider: grey mountain with a halo"},
+    {IDI_SHARPNESS_SHARPER, 24, 24, DrawSharpnessIcon, 1, "sharper end of the sharpness slider: crisp black mountain"},
+    {IDI_GLOSS_NOTE, 16, 16, DrawWarningMark, 0, "marks the gloss note of the image quality page: the warning at 16"},
     // Repeat print page.
     {16105, 32, 32, DrawRepeatSheet, 0, "repeat print, one of each pair turned off: four upright copies"},
     {16175, 32, 32, DrawRepeatSheet, 1, "repeat print, one of each pair turned by 180 degrees: second column turned"},

@@ -104,6 +104,7 @@ void DrawInsertedSheets(Canvas& c, int variant);
 // 156 x 216 preview panel of mixed-size originals: a large page lying on its side over two half-size pages.
 void DrawMixedOriginals(Canvas& c, int);
 
+void DrawSharpnessIcon(Canvas& c, int sharper);   // the ends of the sharpness slider: a mountain, soft or crisp
 // Illustrations of the repeat print page (VarnexPictures_Repeat.cpp).
 void DrawRepeatSheet(Canvas& c, int variant); // 32 x 32 sheet with four copies: 0 upright, 1 turned, 2 spread
 // Pictures of the print position pages (VarnexPictures_PrintPosition.cpp).

@@ -1,6 +1,7 @@
 #include "platform/ui/dialog.h"
 #include "resources/VarnexDialogs_Sheet.h"
 #include "resources/VarnexPages_Color.h"
+#include "resources/VarnexPages_Extra.h"
 #include "tests/pages/job/ShippedItems.h"
 
 #include <set>
@@ -42,6 +43,16 @@ TEST(ColorPageItems, ShippedRowsMatchThePageTemplates) {
          16071,
          {"OUT_UCT", "OUT_CPM", "OUT_CPT", "OUT_CPRP", "OUT_CPPL", "OUT_CPPT", "OUT_CPPI", "OUT_CPSC", "OUT_CPPR_C",
           "OUT_CPPR_M", "OUT_CPPR_Y", "OUT_CPPR_K", "OUT_CPPR_S", "OUT_CPPRS_SS", "OUT_CPNO", "OUT_CPEM"},
+         {}},
+        {19,
+         16013,
+         {"CL_PMODE", "OT_PSOP", "OUT_WOKNT", "OT_KOVER", "OT_IMGS", "OT_IMGC", "OT_IQISTT", "OT_TXTS", "OT_TXTC",
+          "OT_SHRPN", "OT_SHRPNA", "OT_GLSCTRL", "OT_GRSUP"},
+         {varnex::IDC_EXTRA_SHARPNESS}},
+        {18,
+         16018,
+         {"SP_PRFLT", "SP_SPTIF", "SP_TFDPI", "PR_PDFP", "PR_PPRF", "PR_SPPRFLT", "SP_SAVEFT", "PR_SPPDFX", "PR_PDFX",
+          "PR_PDFXD", "PR_PDFXF", "PR_PDFXS"},
          {}},
     };
     for (const ShippedPage& page : pages) {
