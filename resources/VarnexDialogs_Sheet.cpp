@@ -6,6 +6,7 @@
 #include "platform/ui/afxwin.h"
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_ColorSpot.h"
+#include "resources/VarnexPages_ColorDetail.h"
 #include "resources/VarnexPages_Graphics.h"
 #include "resources/VarnexPages_ImpositionPagination.h"
 #include "resources/VarnexPages_Layout.h"
@@ -82,6 +83,7 @@ void RegisterSheetPageTemplates() {
     RegisterPreRipPageResources();
     RegisterWarningPageResources();
     RegisterPaperSettingPageResources();
+    RegisterColorDetailPageResources();
 }
 
 } // namespace varnex

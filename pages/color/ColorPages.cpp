@@ -1,6 +1,7 @@
 #include "pages/color/ColorPages.h"
 
 #include "pages/color/PropColor.h"
+#include "pages/color/PropColorDetail.h"
 #include "pages/color/PropColorSpot.h"
 #include "pages/color/PropNormalizer.h"
 #include "pages/color/PropPreRIP.h"
@@ -25,4 +26,5 @@ void RegisterColorPages() {
     SetSheetPageFactory(SheetPageSlot::Normalizer, &MakePage<CPropNormalizer>);
     SetSheetPageFactory(SheetPageSlot::PreRIP, &MakePage<CPropPreRIP>);
     SetSheetPageFactory(SheetPageSlot::Warning, &MakePage<CPropWarning>);
+    SetSheetPageFactory(SheetPageSlot::ColorDetail, &MakePage<CPropColorDetail>);
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/dialog.h"
 #include "resources/VarnexDialogs_Sheet.h"
 #include "resources/VarnexPages_Color.h"
+#include "resources/VarnexPages_ColorDetail.h"
 #include "tests/pages/job/ShippedItems.h"
 
 #include <set>
@@ -11,8 +12,9 @@ namespace {
 struct ShippedPage {
     int pageId;
     UINT templateId;
-    std::set<std::string> keys;    // every key the page edits
-    std::set<int> createdControls; // controls the page creates itself
+    std::set<std::string> keys;      // every key the page edits
+    std::set<int> createdControls;   // controls the page creates itself
+    std::vector<UINT> children = {}; // a multi-mode page's child templates, whose controls its rows name
 };
 
 // The shipped rows of each colour page name controls of its template (or that it creates) and list
@@ -33,6 +35,7 @@ TEST(ColorPageItems, ShippedRowsMatchThePageTemplates) {
           "OT_CLQRW", "OT_QRWC"},
          {}},
         {25, 16004, {"PP_MKUPF", "PP_MFROMN", "PP_MFREM", "PP_MFCWF", "PP_PRERP", "PP_REVPO"}, {}},
+        {5, 16026, {"CL_TOTO2", "CL_RPCL", "CL_UNOBJ", "CL_ILCL", "CL_PRPR", "CL_TOTO"}, {}, {16021, 16022, 16023}},
     };
     for (const ShippedPage& page : pages) {
         SCOPED_TRACE(page.pageId);
@@ -41,6 +44,12 @@ TEST(ColorPageItems, ShippedRowsMatchThePageTemplates) {
         std::set<int> controls = page.createdControls;
         for (const hv::DialogItemTemplate& item : dialog->items)
             controls.insert(item.id);
+        for (UINT id : page.children) {
+            const hv::DialogTemplate* child = hv::FindDialogTemplate(id);
+            ASSERT_NE(child, nullptr) << id;
+            for (const hv::DialogItemTemplate& item : child->items)
+                controls.insert(item.id);
+        }
         std::multiset<std::string> listed;
         for (const ItemRow& row : ShippedItems(page.pageId)) {
             EXPECT_TRUE(controls.count(row.controlId)) << row.controlId;

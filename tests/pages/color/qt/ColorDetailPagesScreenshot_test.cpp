@@ -1,0 +1,67 @@
+#include "pages/color/PropColorDetail.h"
+#include "resources/VarnexPages_ColorDetail.h"
+#include "platform/base/cp932.h"
+#include "tests/pages/job/qt/JobPageScreenshot.h"
+#include "tests/support/TempFolder.h"
+
+namespace pagetest {
+namespace {
+
+using namespace varnex;
+
+// The pages' children are laid out for the job window, whose page area has room for its largest page;
+// the sheet here gets that room from its neighbour, the output page's frame (375 x 334 dialog units).
+class ColorDetailScreenshot : public JobPageScreenshot {
+protected:
+    template <class Page>
+    std::unique_ptr<CPrintOptionPropSheet> WideSheet(SheetPageSlot slot, const char* nameUtf8, int modelType = 20) {
+        UsePage<Page>(slot, {}, nameUtf8);
+        std::string text = PageInfoFile(PageId(), nameUtf8, ShippedItems(PageId()));
+        const std::size_t neighbour = text.rfind("P\t");
+        text = text.substr(0, neighbour) + "P\t" + cp932::FromUtf8("排出") + "\t8\t0\t" + cp932::FromUtf8("排出") +
+               "\t20\n";
+        path_ = tmp_.Write("wide-pages", text);
+        types_[0] = modelType;
+        auto sheet = std::make_unique<CPrintOptionPropSheet>(cp932::FromUtf8("印刷設定").c_str(), 0, 1, path_.c_str(),
+                                                             nullptr, 0, 0);
+        sheet->SetupForPrintOption(0, &record, &defaults, &job, 1, types_, 1, nullptr, nullptr, 1, 0);
+        return sheet;
+    }
+
+private:
+    hv::testing::TempFolder tmp_;
+    std::string path_;
+    int types_[1] = {20};
+};
+
+// Each colour detail page in every child it shows for the colour modes 0, 1, 3 and 4.
+const int kColorModes[] = {0, 1, 3, 4};
+
+std::string ShotName(const char* page, int colorMode) {
+    return std::string("qt_job_page_") + page + "_mode" + std::to_string(colorMode) + ".png";
+}
+
+TEST_F(ColorDetailScreenshot, ColourDetailPage) {
+    for (int colorMode : kColorModes) {
+        SCOPED_TRACE(colorMode);
+        SetValue("CL_CMODE", std::to_string(colorMode).c_str());
+        SetValue("CL_TOTO2", "2");
+        SetValue("CL_RPCL", "3");
+        SetValue("CL_UNOBJ", "1");
+        SetValue("CL_PRPR", "4");
+        SetValue("CL_TOTO", "4");
+        SetValue("CL_ILCL", "1");
+        auto sheet = WideSheet<CPropColorDetail>(SheetPageSlot::ColorDetail, "カラー詳細");
+        Shoot(*sheet, ShotName("color_detail", colorMode), [&] {
+            auto* page = dynamic_cast<CPropColorDetail*>(sheet->GetActivePage());
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(page->GetCurrentMode(), colorMode == 3 ? 1 : colorMode == 4 ? 2 : 0);
+            EXPECT_TRUE(::IsWindowVisible(page->GetModeDlgItem(IDC_CD_MODE_LINE)->m_hWnd));
+        });
+        sheet.reset();
+        DeletePageInfoTable();
+    }
+}
+
+} // namespace
+} // namespace pagetest
