@@ -7,6 +7,7 @@
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_ColorSpot.h"
 #include "resources/VarnexPages_ColorDetail.h"
+#include "resources/VarnexPages_ColorDetailCMYK.h"
 #include "resources/VarnexPages_Graphics.h"
 #include "resources/VarnexPages_ImpositionPagination.h"
 #include "resources/VarnexPages_Layout.h"
@@ -84,6 +85,7 @@ void RegisterSheetPageTemplates() {
     RegisterWarningPageResources();
     RegisterPaperSettingPageResources();
     RegisterColorDetailPageResources();
+    RegisterColorDetailCmykPageResources();
 }
 
 } // namespace varnex

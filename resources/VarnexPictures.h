@@ -95,6 +95,12 @@ void DrawProgramIcon(Canvas& c, int);         // the program's icon, any square 
 // Pictures of the colour pages (VarnexPictures_Color.cpp).
 void DrawColorPreview(Canvas& c, int);            // the brightness preview: a page with a photograph
 void DrawBrightnessIcon(Canvas& c, int brighter); // the ends of the brightness slider: a sun
+// Pictures of the colour detail pages (VarnexPictures_ColorDetail.cpp).
+void DrawCmykPrinter(Canvas& c, int);         // 90 x 64: a printer with cyan, magenta, yellow and black bars
+void DrawRgbPhoto(Canvas& c, int);            // 90 x 64: a photograph of a person before a landscape
+void DrawRgbCorrectionIcon(Canvas& c, int v); // 24 x 24 icons of the RGB corrections (RgbIcon)
+void DrawRgbSliderIcon(Canvas& c, int v);     // 24 x 24 left ends of the RGB sliders (brightness, contrast, vividness)
+enum RgbIcon { kRgbUser, kRgbAdobe, kRgbNone, kRgbOn, kRgbSrgb, kRgbStandard, kRgbSite, kRgbPortrait, kRgbLandscape };
 // Illustrations of the repeat print page (VarnexPictures_Repeat.cpp).
 void DrawRepeatSheet(Canvas& c, int variant); // 32 x 32 sheet with four copies: 0 upright, 1 turned, 2 spread
 

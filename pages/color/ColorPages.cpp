@@ -2,6 +2,7 @@
 
 #include "pages/color/PropColor.h"
 #include "pages/color/PropColorDetail.h"
+#include "pages/color/PropColorDetailCMYK.h"
 #include "pages/color/PropColorSpot.h"
 #include "pages/color/PropNormalizer.h"
 #include "pages/color/PropPreRIP.h"
@@ -27,4 +28,5 @@ void RegisterColorPages() {
     SetSheetPageFactory(SheetPageSlot::PreRIP, &MakePage<CPropPreRIP>);
     SetSheetPageFactory(SheetPageSlot::Warning, &MakePage<CPropWarning>);
     SetSheetPageFactory(SheetPageSlot::ColorDetail, &MakePage<CPropColorDetail>);
+    SetSheetPageFactory(SheetPageSlot::ColorDetailCMYK, &MakePage<CPropColorDetailCMYK>);
 }

@@ -2,6 +2,7 @@
 #include "resources/VarnexDialogs_Sheet.h"
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_ColorDetail.h"
+#include "resources/VarnexPages_ColorDetailCMYK.h"
 #include "tests/pages/job/ShippedItems.h"
 
 #include <set>
@@ -36,6 +37,13 @@ TEST(ColorPageItems, ShippedRowsMatchThePageTemplates) {
          {}},
         {25, 16004, {"PP_MKUPF", "PP_MFROMN", "PP_MFREM", "PP_MFCWF", "PP_PRERP", "PP_REVPO"}, {}},
         {5, 16026, {"CL_TOTO2", "CL_RPCL", "CL_UNOBJ", "CL_ILCL", "CL_PRPR", "CL_TOTO"}, {}, {16021, 16022, 16023}},
+        {7,
+         16026,
+         {"CL_CMYKM", "CL_SIMLT", "CL_PDFXINT", "CL_CMUP", "CL_BLHD", "CL_CIPR", "CL_CICR",
+          "CL_PFSI",  "CL_RTNI",  "CL_RTRI",    "CL_CTPR", "CL_CTCR", "CL_PFSM", "CL_RTNM",
+          "CL_RTRM",  "CL_CXPR",  "CL_CXCR",    "CL_PFSC", "CL_RTNK", "CL_RTNR"},
+         {},
+         {16032, 16033, 16034}},
     };
     for (const ShippedPage& page : pages) {
         SCOPED_TRACE(page.pageId);

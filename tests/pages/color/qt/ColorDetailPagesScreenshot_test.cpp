@@ -1,5 +1,7 @@
 #include "pages/color/PropColorDetail.h"
+#include "pages/color/PropColorDetailCMYK.h"
 #include "resources/VarnexPages_ColorDetail.h"
+#include "resources/VarnexPages_ColorDetailCMYK.h"
 #include "platform/base/cp932.h"
 #include "tests/pages/job/qt/JobPageScreenshot.h"
 #include "tests/support/TempFolder.h"
@@ -57,6 +59,34 @@ TEST_F(ColorDetailScreenshot, ColourDetailPage) {
             ASSERT_NE(page, nullptr);
             EXPECT_EQ(page->GetCurrentMode(), colorMode == 3 ? 1 : colorMode == 4 ? 2 : 0);
             EXPECT_TRUE(::IsWindowVisible(page->GetModeDlgItem(IDC_CD_MODE_LINE)->m_hWnd));
+        });
+        sheet.reset();
+        DeletePageInfoTable();
+    }
+}
+
+// The simulation child with its printer picture; the two source children.
+TEST_F(ColorDetailScreenshot, CmykColourDetailPage) {
+    for (int colorMode : kColorModes) {
+        SCOPED_TRACE(colorMode);
+        SetValue("CL_CMODE", std::to_string(colorMode).c_str());
+        SetValue("CL_CMYKM", "1");
+        SetValue("CL_SIMLT", "12");
+        SetValue("CL_BLHD", "1");
+        SetValue("CL_CICR", "3");
+        SetValue("CL_RTNI", "1");
+        SetValue("CL_CIPR", "2");
+        SetValue("CL_CTPR", "0");
+        SetValue("CL_CTCR", "1");
+        SetValue("CL_CXPR", "5");
+        SetValue("CL_CXCR", "4");
+        auto sheet = WideSheet<CPropColorDetailCMYK>(SheetPageSlot::ColorDetailCMYK, "カラー詳細 (CMYK)");
+        Shoot(*sheet, ShotName("color_detail_cmyk", colorMode), [&] {
+            auto* page = dynamic_cast<CPropColorDetailCMYK*>(sheet->GetActivePage());
+            ASSERT_NE(page, nullptr);
+            if (page->GetCurrentMode() == CPropColorDetailCMYK::kModeSimulation) {
+                EXPECT_TRUE(page->GetPreview().IsWindowVisible());
+            }
         });
         sheet.reset();
         DeletePageInfoTable();
