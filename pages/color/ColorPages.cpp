@@ -4,6 +4,7 @@
 #include "pages/color/PropColorDetail.h"
 #include "pages/color/PropColorDetailCMYK.h"
 #include "pages/color/PropColorSpot.h"
+#include "pages/color/PropExtraDetail.h"
 #include "pages/color/PropNormalizer.h"
 #include "pages/color/PropPreRIP.h"
 #include "pages/color/PropWarning.h"
@@ -29,4 +30,5 @@ void RegisterColorPages() {
     SetSheetPageFactory(SheetPageSlot::Warning, &MakePage<CPropWarning>);
     SetSheetPageFactory(SheetPageSlot::ColorDetail, &MakePage<CPropColorDetail>);
     SetSheetPageFactory(SheetPageSlot::ColorDetailCMYK, &MakePage<CPropColorDetailCMYK>);
+    SetSheetPageFactory(SheetPageSlot::ExtraDetail, &MakePage<CPropExtraDetail>);
 }

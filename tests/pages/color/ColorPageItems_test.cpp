@@ -3,6 +3,7 @@
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_ColorDetail.h"
 #include "resources/VarnexPages_ColorDetailCMYK.h"
+#include "resources/VarnexPages_ExtraDetail.h"
 #include "tests/pages/job/ShippedItems.h"
 
 #include <set>
@@ -44,6 +45,11 @@ TEST(ColorPageItems, ShippedRowsMatchThePageTemplates) {
           "CL_RTRM",  "CL_CXPR",  "CL_CXCR",    "CL_PFSC", "CL_RTNK", "CL_RTNR"},
          {},
          {16032, 16033, 16034}},
+        {20,
+         16026,
+         {"OT_IQISTT", "OT_IMGS", "OT_IMGC", "OT_TXTS", "OT_TXTC", "OT_RASCC", "OT_RGB2K", "OT_RGB2G"},
+         {},
+         {16024, 16025}},
     };
     for (const ShippedPage& page : pages) {
         SCOPED_TRACE(page.pageId);

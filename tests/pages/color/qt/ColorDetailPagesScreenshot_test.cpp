@@ -1,7 +1,9 @@
 #include "pages/color/PropColorDetail.h"
 #include "pages/color/PropColorDetailCMYK.h"
+#include "pages/color/PropExtraDetail.h"
 #include "resources/VarnexPages_ColorDetail.h"
 #include "resources/VarnexPages_ColorDetailCMYK.h"
+#include "resources/VarnexPages_ExtraDetail.h"
 #include "platform/base/cp932.h"
 #include "tests/pages/job/qt/JobPageScreenshot.h"
 #include "tests/support/TempFolder.h"
@@ -87,6 +89,26 @@ TEST_F(ColorDetailScreenshot, CmykColourDetailPage) {
             if (page->GetCurrentMode() == CPropColorDetailCMYK::kModeSimulation) {
                 EXPECT_TRUE(page->GetPreview().IsWindowVisible());
             }
+        });
+        sheet.reset();
+        DeletePageInfoTable();
+    }
+}
+
+TEST_F(ColorDetailScreenshot, ImageQualityDetailPage) {
+    for (int colorMode : kColorModes) {
+        SCOPED_TRACE(colorMode);
+        SetValue("CL_CMODE", std::to_string(colorMode).c_str());
+        SetValue("OT_IMGS", "1");
+        SetValue("OT_IMGC", "3");
+        SetValue("OT_RGB2K", "1");
+        SetValue("OT_TXTS", "3");
+        SetValue("OT_TXTC", "201");
+        auto sheet = WideSheet<CPropExtraDetail>(SheetPageSlot::ExtraDetail, "画質詳細");
+        Shoot(*sheet, ShotName("extra_detail", colorMode), [&] {
+            auto* page = dynamic_cast<CPropExtraDetail*>(sheet->GetActivePage());
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(page->GetCurrentMode(), colorMode >= 3 ? 1 : 0);
         });
         sheet.reset();
         DeletePageInfoTable();
