@@ -8,6 +8,7 @@
 #include "resources/VarnexPages_ColorSpot.h"
 #include "resources/VarnexPages_ColorDetail.h"
 #include "resources/VarnexPages_ColorDetailCMYK.h"
+#include "resources/VarnexPages_ColorDetailRGB.h"
 #include "resources/VarnexPages_ExtraDetail.h"
 #include "resources/VarnexPages_Graphics.h"
 #include "resources/VarnexPages_ImpositionPagination.h"
@@ -86,6 +87,7 @@ void RegisterSheetPageTemplates() {
     RegisterWarningPageResources();
     RegisterPaperSettingPageResources();
     RegisterColorDetailPageResources();
+    RegisterColorDetailRgbPageResources();
     RegisterColorDetailCmykPageResources();
     RegisterExtraDetailPageResources();
 }

@@ -3,6 +3,7 @@
 #include "pages/color/PropColor.h"
 #include "pages/color/PropColorDetail.h"
 #include "pages/color/PropColorDetailCMYK.h"
+#include "pages/color/PropColorDetailRGB.h"
 #include "pages/color/PropColorSpot.h"
 #include "pages/color/PropExtraDetail.h"
 #include "pages/color/PropNormalizer.h"
@@ -29,6 +30,7 @@ void RegisterColorPages() {
     SetSheetPageFactory(SheetPageSlot::PreRIP, &MakePage<CPropPreRIP>);
     SetSheetPageFactory(SheetPageSlot::Warning, &MakePage<CPropWarning>);
     SetSheetPageFactory(SheetPageSlot::ColorDetail, &MakePage<CPropColorDetail>);
+    SetSheetPageFactory(SheetPageSlot::ColorDetailRGB, &MakePage<CPropColorDetailRGB>);
     SetSheetPageFactory(SheetPageSlot::ColorDetailCMYK, &MakePage<CPropColorDetailCMYK>);
     SetSheetPageFactory(SheetPageSlot::ExtraDetail, &MakePage<CPropExtraDetail>);
 }

@@ -3,6 +3,7 @@
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_ColorDetail.h"
 #include "resources/VarnexPages_ColorDetailCMYK.h"
+#include "resources/VarnexPages_ColorDetailRGB.h"
 #include "resources/VarnexPages_ExtraDetail.h"
 #include "tests/pages/job/ShippedItems.h"
 
@@ -38,6 +39,13 @@ TEST(ColorPageItems, ShippedRowsMatchThePageTemplates) {
          {}},
         {25, 16004, {"PP_MKUPF", "PP_MFROMN", "PP_MFREM", "PP_MFCWF", "PP_PRERP", "PP_REVPO"}, {}},
         {5, 16026, {"CL_TOTO2", "CL_RPCL", "CL_UNOBJ", "CL_ILCL", "CL_PRPR", "CL_TOTO"}, {}, {16021, 16022, 16023}},
+        {6,
+         16026,
+         {"CL_RGBMD", "CL_GAMMA", "CL_WHITE", "CL_RCODI", "CL_AWBA",  "CL_PSCR", "CL_BRGT", "CL_CNTR",
+          "CL_VIVD",  "CL_OUTPF", "CL_OUTIT", "CL_RMUP",  "CL_CCMYK", "CL_RCO2", "CL_RIPR", "CL_RICR",
+          "CL_RIKS",  "CL_SHRP",  "CL_RTPR",  "CL_RTCR",  "CL_RTKS",  "CL_RXPR", "CL_RKSU"},
+         {varnex::IDC_RGB_BRIGHTNESS, varnex::IDC_RGB_VIVIDNESS, varnex::IDC_RGB_CONTRAST},
+         {16028, 16029, 16030, 16031, 16070}},
         {7,
          16026,
          {"CL_CMYKM", "CL_SIMLT", "CL_PDFXINT", "CL_CMUP", "CL_BLHD", "CL_CIPR", "CL_CICR",

@@ -1,8 +1,10 @@
 #include "pages/color/PropColorDetail.h"
 #include "pages/color/PropColorDetailCMYK.h"
+#include "pages/color/PropColorDetailRGB.h"
 #include "pages/color/PropExtraDetail.h"
 #include "resources/VarnexPages_ColorDetail.h"
 #include "resources/VarnexPages_ColorDetailCMYK.h"
+#include "resources/VarnexPages_ColorDetailRGB.h"
 #include "resources/VarnexPages_ExtraDetail.h"
 #include "platform/base/cp932.h"
 #include "tests/pages/job/qt/JobPageScreenshot.h"
@@ -87,6 +89,52 @@ TEST_F(ColorDetailScreenshot, CmykColourDetailPage) {
             auto* page = dynamic_cast<CPropColorDetailCMYK*>(sheet->GetActivePage());
             ASSERT_NE(page, nullptr);
             if (page->GetCurrentMode() == CPropColorDetailCMYK::kModeSimulation) {
+                EXPECT_TRUE(page->GetPreview().IsWindowVisible());
+            }
+        });
+        sheet.reset();
+        DeletePageInfoTable();
+    }
+}
+
+// The correction child with the sliders and the preview (portrait photo type), its variant without
+// photo types on model type 5, the sources and the output profile alone.
+TEST_F(ColorDetailScreenshot, RgbColourDetailPage) {
+    const struct {
+        int colorMode;
+        int modelType;
+        const char* name;
+    } shots[] = {{0, 20, "color_detail_rgb_mode0"},
+                 {1, 20, "color_detail_rgb_mode1"},
+                 {1, 5, "color_detail_rgb_mode1_type5"},
+                 {3, 20, "color_detail_rgb_mode3"},
+                 {4, 20, "color_detail_rgb_mode4"}};
+    for (const auto& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        SetValue("CL_CMODE", std::to_string(shot.colorMode).c_str());
+        SetValue("CL_RGBMD", shot.modelType == 5 ? "3" : "5");
+        SetValue("CL_BRGT", "5");
+        SetValue("CL_CNTR", "2");
+        SetValue("CL_VIVD", "4");
+        SetValue("CL_RIKS", "2");
+        SetValue("CL_GAMMA", "2");
+        SetValue("CL_WHITE", "1");
+        SetValue("CL_OUTPF", "0");
+        SetValue("CL_OUTIT", "0");
+        SetValue("CL_RIPR", "1");
+        SetValue("CL_RICR", "1");
+        SetValue("CL_SHRP", "2");
+        SetValue("CL_RTPR", "0");
+        SetValue("CL_RTCR", "0");
+        SetValue("CL_RTKS", "1");
+        SetValue("CL_RXPR", "3");
+        SetValue("CL_RKSU", "2");
+        auto sheet = WideSheet<CPropColorDetailRGB>(SheetPageSlot::ColorDetailRGB, "カラー詳細 (RGB)", shot.modelType);
+        Shoot(*sheet, std::string("qt_job_page_") + shot.name + ".png", [&] {
+            auto* page = dynamic_cast<CPropColorDetailRGB*>(sheet->GetActivePage());
+            ASSERT_NE(page, nullptr);
+            if (page->GetCurrentMode() == CPropColorDetailRGB::kModeCorrection) {
+                EXPECT_TRUE(page->GetBrightnessSlider().IsWindowVisible());
                 EXPECT_TRUE(page->GetPreview().IsWindowVisible());
             }
         });
