@@ -183,6 +183,7 @@ TEST_F(RgbDetailPageTest, PhotoTypesBringTheirPresets) {
     auto sheet = MakeSheet();
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
           EXPECT_FALSE(::IsWindowEnabled(w.Item(IDC_RGB_AUTO_CORRECTION)));
+          EXPECT_FALSE(::IsWindowEnabled(Page(*sheet)->GetBrightnessSlider().m_slider.m_hWnd));
           w.Select(IDC_RGB_CORRECTION, 2); // sRGB
       })
         .Then([&](hv::ui::ScriptedWindow& w) {
@@ -197,6 +198,9 @@ TEST_F(RgbDetailPageTest, PhotoTypesBringTheirPresets) {
         .Then([&](hv::ui::ScriptedWindow& w) {
             EXPECT_EQ(w.Check(IDC_RGB_WHITE_BALANCE), 1);
             EXPECT_EQ(w.Check(IDC_RGB_SKIN_TONE), 1);
+            // A photo type makes the sliders usable.
+            const HWND trackbar = Page(*sheet)->GetBrightnessSlider().m_slider.m_hWnd;
+            EXPECT_TRUE(::IsWindowEnabled(trackbar));
             w.Select(IDC_RGB_PHOTO_TYPE, 2); // landscape
         })
         .Then([&](hv::ui::ScriptedWindow& w) {
@@ -325,6 +329,29 @@ TEST_F(RgbDetailPageTest, CatalogueNamesReplaceTheUserSettings) {
       }).Then([&](hv::ui::ScriptedWindow& w) { w.Click(IDOK); });
     EXPECT_EQ(sheet->DoModal(), IDOK);
     EXPECT_EQ(Value("CL_RGBMD"), "12");
+}
+
+// Full colour 3's profile list keeps the names of an earlier catalogue unless the new one renames the
+// entries; a catalogue that cannot be read gives the list its own labels back.
+TEST_F(RgbDetailPageTest, CommonProfileKeepsEarlierCatalogueNames) {
+    SetValue("CL_CMODE", "4");
+    SetValue("CL_RXPR", "1");
+    auto sheet = MakeSheet();
+    UseCatalog(*sheet, "QMProfileRGB2=Bright\n");
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        const HWND box = w.Item(IDC_RGB_COMMON_PROFILE);
+        EXPECT_EQ(ComboTextUtf8(box, 1), "1-Bright");
+        UseCatalog(*sheet, "QMProfileRGB5=Other\n", "Studio");
+        Page(*sheet)->RefreshFromCapabilities();
+        EXPECT_EQ(ComboTextUtf8(box, 1), "1-Bright");
+        EXPECT_EQ(ComboTextUtf8(box, 4), "1-Other");
+        sheet->SetProfile("Missing", "/nonexistent");
+        Page(*sheet)->RefreshFromCapabilities();
+        EXPECT_EQ(ComboTextUtf8(box, 1), "プロファイル2");
+        EXPECT_EQ(ComboSelection(box), 1);
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
 }
 
 // The black replacement preset of the colour detail page's button shows on this page and on the
