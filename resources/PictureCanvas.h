@@ -36,6 +36,7 @@ inline constexpr Colour kWarning = 0xFFFFD21E; // the warning triangle
 inline constexpr Colour kWarningEdge = 0xFF806000;
 inline constexpr Colour kInk = 0xFF000000; // the exclamation mark, page numbers
 inline constexpr Colour kTick = 0xFF006000;
+inline constexpr Colour kGo = 0xFF2E9B3C;       // arrows that lead from a choice to what it takes
 inline constexpr Colour kGreyLine = 0xFF909090; // lines of the page-list icons
 // The process colours of the colour pages' pictures (colour bars, a photograph's colours).
 inline constexpr Colour kCyan = 0xFF00A0E0;

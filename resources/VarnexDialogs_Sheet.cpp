@@ -4,6 +4,7 @@
 #include "resources/VarnexDialogs_Sheet.h"
 
 #include "platform/ui/afxwin.h"
+#include "resources/VarnexPages_Clear.h"
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_ColorSpot.h"
 #include "resources/VarnexPages_ColorDetail.h"
@@ -23,6 +24,7 @@
 #include "resources/VarnexPages_PreRIP.h"
 #include "resources/VarnexPages_Warning.h"
 #include "resources/VarnexPages_Spool.h"
+#include "resources/VarnexPages_TwoColorPressSim.h"
 #include "resources/VarnexPages_UserInfo2.h"
 #include "resources/VarnexPages_UserInfo.h"
 #include "resources/VarnexPages_FormPrint.h"
@@ -56,7 +58,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16056, "基本", kPageStyle, 0, 0, 295, 317, kPageFont, 9, {}},
     {16059, "特殊ページ", kPageStyle, 0, 0, 295, 249, kPageFont, 9, {}},
     {16061, "インデックスプリント", kPageStyle, 0, 0, 295, 232, kPageFont, 9, {}},
-    {16071, "クリア加工", kPageStyle, 0, 0, 319, 383, kPageFont, 9, {}},
     {16072, "１bitTIFFジョブの一般設定", kPageStyle, 0, 0, 387, 309, kPageFont, 9, {}},
     {16245, "サイズ混在原稿", kPageStyle, 0, 0, 337, 297, kPageFont, 9, {}},
 };
@@ -90,6 +91,8 @@ void RegisterSheetPageTemplates() {
     RegisterColorDetailRgbPageResources();
     RegisterColorDetailCmykPageResources();
     RegisterExtraDetailPageResources();
+    RegisterClearPageResources();
+    RegisterTwoColorPressSimPageResources();
 }
 
 } // namespace varnex

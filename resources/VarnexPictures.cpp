@@ -6,8 +6,10 @@
 #include "resources/VarnexDialogs_About.h"
 #include "resources/VarnexDialogs_Controls.h"
 #include "resources/VarnexDialogs_Sending.h"
+#include "resources/VarnexPages_Clear.h"
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_PropInfo.h"
+#include "resources/VarnexPages_TwoColorPressSim.h"
 #include "resources/VarnexStrings.h"
 
 #include <cstdint>
@@ -96,6 +98,11 @@ const PictureInfo kPictures[] = {
     {16209, 24, 24, DrawRgbCorrectionIcon, kRgbSite, "photo type site photograph: camera"},
     {16210, 24, 24, DrawRgbCorrectionIcon, kRgbPortrait, "photo type portrait: head and shoulders"},
     {16211, 24, 24, DrawRgbCorrectionIcon, kRgbLandscape, "photo type landscape: sun over green hills"},
+    // Two-colour press simulation page.
+    {IDI_2CPS_ARROW, 16, 16, DrawPlateArrow, 0,
+     "two-colour press simulation: green arrow right, from a plate to its text"},
+    // Clear toner page.
+    {IDI_CLEAR_WARNING, 32, 32, DrawWarningMark, 0, "clear toner page: the warning at 32 beside the use box"},
     // Repeat print page.
     {16105, 32, 32, DrawRepeatSheet, 0, "repeat print, one of each pair turned off: four upright copies"},
     {16175, 32, 32, DrawRepeatSheet, 1, "repeat print, one of each pair turned by 180 degrees: second column turned"},

@@ -1,5 +1,7 @@
 #include "pages/color/ColorPages.h"
 
+#include "pages/color/Prop2CPressSim.h"
+#include "pages/color/PropClear.h"
 #include "pages/color/PropColor.h"
 #include "pages/color/PropColorDetail.h"
 #include "pages/color/PropColorDetailCMYK.h"
@@ -33,4 +35,6 @@ void RegisterColorPages() {
     SetSheetPageFactory(SheetPageSlot::ColorDetailRGB, &MakePage<CPropColorDetailRGB>);
     SetSheetPageFactory(SheetPageSlot::ColorDetailCMYK, &MakePage<CPropColorDetailCMYK>);
     SetSheetPageFactory(SheetPageSlot::ExtraDetail, &MakePage<CPropExtraDetail>);
+    SetSheetPageFactory(SheetPageSlot::Clear, &MakePage<CPropClear>);
+    SetSheetPageFactory(SheetPageSlot::TwoColorPressSim, &MakePage<CProp2CPressSim>);
 }
