@@ -38,6 +38,12 @@ inline constexpr Colour kInk = 0xFF000000; // the exclamation mark, page numbers
 inline constexpr Colour kTick = 0xFF006000;
 inline constexpr Colour kGo = 0xFF2E9B3C;       // arrows that lead from a choice to what it takes
 inline constexpr Colour kGreyLine = 0xFF909090; // lines of the page-list icons
+// The process colours of the colour pages' pictures (colour bars, a photograph's colours).
+inline constexpr Colour kCyan = 0xFF00A0E0;
+inline constexpr Colour kMagenta = 0xFFE0207F;
+inline constexpr Colour kYellow = 0xFFF5D800;
+inline constexpr Colour kRed = 0xFFE04030;
+inline constexpr Colour kGreen = 0xFF30A050;
 // Grounds of strips that image lists cut with a key colour instead of alpha.
 inline constexpr Colour kKeyRed = 0xFFFF0000;
 inline constexpr Colour kKeyBlue = 0xFF0000FF;

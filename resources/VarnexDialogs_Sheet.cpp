@@ -10,6 +10,10 @@
 #include "resources/VarnexPages_Cover.h"
 #include "resources/VarnexPages_Extra.h"
 #include "resources/VarnexPages_ColorSpot.h"
+#include "resources/VarnexPages_ColorDetail.h"
+#include "resources/VarnexPages_ColorDetailCMYK.h"
+#include "resources/VarnexPages_ColorDetailRGB.h"
+#include "resources/VarnexPages_ExtraDetail.h"
 #include "resources/VarnexPages_Graphics.h"
 #include "resources/VarnexPages_Imposition.h"
 #include "resources/VarnexPages_ImpositionPagination.h"
@@ -88,6 +92,10 @@ void RegisterSheetPageTemplates() {
     RegisterPrintPositionPageResources();
     RegisterCoverPageResources();
     RegisterIndexPrintPageResources();
+    RegisterColorDetailPageResources();
+    RegisterColorDetailRgbPageResources();
+    RegisterColorDetailCmykPageResources();
+    RegisterExtraDetailPageResources();
     RegisterClearPageResources();
     RegisterTwoColorPressSimPageResources();
     RegisterPaperPageResources();

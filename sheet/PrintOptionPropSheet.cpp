@@ -12,6 +12,7 @@
 #include "platform/ui/msgbox.h"
 #include "resources/VarnexDialogs_Sheet.h"
 #include "sheet/LumpCheckManager.h"
+#include "sheet/PropMultiModePage.h"
 #include "sheet/PropStatusDialog.h"
 
 #include <cstring>
@@ -210,6 +211,13 @@ CPrintOptionPropPage* CPrintOptionPropSheet::GetPage(int pageId) const {
         if (info.pageId == pageId)
             return GetSlotPage(info.slot);
     return nullptr;
+}
+
+BOOL CPrintOptionPropSheet::SelectColorDetailMode(int kind) {
+    if (m_sheetMode != 4 || kind < 5 || kind > 7)
+        return FALSE;
+    auto* page = dynamic_cast<CPropMultiModePage*>(GetPage(kind));
+    return page ? page->SelectMode(page->GetModeIndex()) : FALSE;
 }
 
 void CPrintOptionPropSheet::BuildPages() {

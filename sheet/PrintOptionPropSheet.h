@@ -179,6 +179,9 @@ public:
     virtual BOOL JobInfoCommand() { return TRUE; }
     virtual BOOL GetJobInfoDetail(CString*) { return TRUE; }
     virtual void SetPageVisited(int pageId, BOOL visited);
+    // Sheet mode 4 only: the colour detail page of id kind (5, 6 or 7) selects the child its own mode
+    // query names; the answer is the page's selection's. FALSE in other modes and for other kinds.
+    virtual BOOL SelectColorDetailMode(int kind);
     void SetPageCheckReload(int pageId, int mode);
     CString GetPageInfoPath() const { return m_pageInfoPath; }
 

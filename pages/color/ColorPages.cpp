@@ -3,8 +3,12 @@
 #include "pages/color/Prop2CPressSim.h"
 #include "pages/color/PropClear.h"
 #include "pages/color/PropColor.h"
+#include "pages/color/PropColorDetail.h"
+#include "pages/color/PropColorDetailCMYK.h"
+#include "pages/color/PropColorDetailRGB.h"
 #include "pages/color/PropColorSpot.h"
 #include "pages/color/PropExtra.h"
+#include "pages/color/PropExtraDetail.h"
 #include "pages/color/PropNormalizer.h"
 #include "pages/color/PropPreRIP.h"
 #include "pages/color/PropWarning.h"
@@ -29,6 +33,10 @@ void RegisterColorPages() {
     SetSheetPageFactory(SheetPageSlot::Normalizer, &MakePage<CPropNormalizer>);
     SetSheetPageFactory(SheetPageSlot::PreRIP, &MakePage<CPropPreRIP>);
     SetSheetPageFactory(SheetPageSlot::Warning, &MakePage<CPropWarning>);
+    SetSheetPageFactory(SheetPageSlot::ColorDetail, &MakePage<CPropColorDetail>);
+    SetSheetPageFactory(SheetPageSlot::ColorDetailRGB, &MakePage<CPropColorDetailRGB>);
+    SetSheetPageFactory(SheetPageSlot::ColorDetailCMYK, &MakePage<CPropColorDetailCMYK>);
+    SetSheetPageFactory(SheetPageSlot::ExtraDetail, &MakePage<CPropExtraDetail>);
     SetSheetPageFactory(SheetPageSlot::Clear, &MakePage<CPropClear>);
     SetSheetPageFactory(SheetPageSlot::TwoColorPressSim, &MakePage<CProp2CPressSim>);
     SetSheetPageFactory(SheetPageSlot::SoftProof, &MakePage<CPropSoftProof>);

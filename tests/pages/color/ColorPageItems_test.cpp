@@ -2,6 +2,10 @@
 #include "resources/VarnexDialogs_Sheet.h"
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_Extra.h"
+#include "resources/VarnexPages_ColorDetail.h"
+#include "resources/VarnexPages_ColorDetailCMYK.h"
+#include "resources/VarnexPages_ColorDetailRGB.h"
+#include "resources/VarnexPages_ExtraDetail.h"
 #include "tests/pages/job/ShippedItems.h"
 
 #include <set>
@@ -12,8 +16,9 @@ namespace {
 struct ShippedPage {
     int pageId;
     UINT templateId;
-    std::set<std::string> keys;    // every key the page edits
-    std::set<int> createdControls; // controls the page creates itself
+    std::set<std::string> keys;      // every key the page edits
+    std::set<int> createdControls;   // controls the page creates itself
+    std::vector<UINT> children = {}; // a multi-mode page's child templates, whose controls its rows name
 };
 
 // The shipped rows of each colour page name controls of its template (or that it creates) and list
@@ -34,6 +39,26 @@ TEST(ColorPageItems, ShippedRowsMatchThePageTemplates) {
           "OT_CLQRW", "OT_QRWC"},
          {}},
         {25, 16004, {"PP_MKUPF", "PP_MFROMN", "PP_MFREM", "PP_MFCWF", "PP_PRERP", "PP_REVPO"}, {}},
+        {5, 16026, {"CL_TOTO2", "CL_RPCL", "CL_UNOBJ", "CL_ILCL", "CL_PRPR", "CL_TOTO"}, {}, {16021, 16022, 16023}},
+        {6,
+         16026,
+         {"CL_RGBMD", "CL_GAMMA", "CL_WHITE", "CL_RCODI", "CL_AWBA",  "CL_PSCR", "CL_BRGT", "CL_CNTR",
+          "CL_VIVD",  "CL_OUTPF", "CL_OUTIT", "CL_RMUP",  "CL_CCMYK", "CL_RCO2", "CL_RIPR", "CL_RICR",
+          "CL_RIKS",  "CL_SHRP",  "CL_RTPR",  "CL_RTCR",  "CL_RTKS",  "CL_RXPR", "CL_RKSU"},
+         {varnex::IDC_RGB_BRIGHTNESS, varnex::IDC_RGB_VIVIDNESS, varnex::IDC_RGB_CONTRAST},
+         {16028, 16029, 16030, 16031, 16070}},
+        {7,
+         16026,
+         {"CL_CMYKM", "CL_SIMLT", "CL_PDFXINT", "CL_CMUP", "CL_BLHD", "CL_CIPR", "CL_CICR",
+          "CL_PFSI",  "CL_RTNI",  "CL_RTRI",    "CL_CTPR", "CL_CTCR", "CL_PFSM", "CL_RTNM",
+          "CL_RTRM",  "CL_CXPR",  "CL_CXCR",    "CL_PFSC", "CL_RTNK", "CL_RTNR"},
+         {},
+         {16032, 16033, 16034}},
+        {20,
+         16026,
+         {"OT_IQISTT", "OT_IMGS", "OT_IMGC", "OT_TXTS", "OT_TXTC", "OT_RASCC", "OT_RGB2K", "OT_RGB2G"},
+         {},
+         {16024, 16025}},
         {21,
          16014,
          {"OT_2CPSM", "OT_2CPS_C", "OT_2CPS_C_SP", "OT_2CPS_M", "OT_2CPS_M_SP", "OT_2CPS_Y", "OT_2CPS_Y_SP",
@@ -62,6 +87,12 @@ TEST(ColorPageItems, ShippedRowsMatchThePageTemplates) {
         std::set<int> controls = page.createdControls;
         for (const hv::DialogItemTemplate& item : dialog->items)
             controls.insert(item.id);
+        for (UINT id : page.children) {
+            const hv::DialogTemplate* child = hv::FindDialogTemplate(id);
+            ASSERT_NE(child, nullptr) << id;
+            for (const hv::DialogItemTemplate& item : child->items)
+                controls.insert(item.id);
+        }
         std::multiset<std::string> listed;
         for (const ItemRow& row : ShippedItems(page.pageId)) {
             EXPECT_TRUE(controls.count(row.controlId)) << row.controlId;
