@@ -42,6 +42,16 @@ BOOL PostToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return post ? post(window, message, wParam, lParam) : ::PostMessage(window, message, wParam, lParam);
 }
 
+BOOL PostBatchToWindow(HWND window, UINT message, WPARAM wParam, const LPARAM* lParams, std::size_t count) {
+    PostFunction post = g_post.load();
+    if (!post)
+        return hv::ui::PostMessages(window, message, wParam, lParams, count);
+    BOOL posted = TRUE;
+    for (std::size_t i = 0; i < count; ++i)
+        posted = post(window, message, wParam, lParams[i]) && posted;
+    return posted;
+}
+
 namespace {
 
 // The platform's Save As dialog of the window layer, which adds the default extension to a name

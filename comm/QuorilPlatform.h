@@ -6,6 +6,7 @@
 
 #include "comm/QuorilTypes.h"
 
+#include <cstddef>
 #include <string>
 
 namespace hv::comm {
@@ -34,6 +35,9 @@ void SetSaveDialogFunction(SaveDialogFunction dialog);
 // The number of "HV_QUORIL_UPLOAD_MESSAGE", registered on first use.
 UINT UploadMessage();
 BOOL PostToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// count messages that differ only in lParam: through the bound post function one by one, else with the
+// window layer's PostMessages in one go.
+BOOL PostBatchToWindow(HWND window, UINT message, WPARAM wParam, const LPARAM* lParams, std::size_t count);
 // The bound dialog, else the window layer driver's file dialog; false when the user cancels.
 bool RunSaveDialog(const SaveDialogRequest& request, std::string& path);
 

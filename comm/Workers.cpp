@@ -4,6 +4,7 @@
 #include "comm/QuorilPlatform.h"
 #include "platform/base/files.h"
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -69,7 +70,44 @@ struct WorkerContext {
           cancel(&job->cancelEvent), message(UploadMessage()) {}
 
     void Finish(int code) const { NotifyJob(id, window, function, kQuorilKindFinished, LPARAM(code), message); }
-    void Progress(LPARAM value) const { NotifyJob(id, window, function, kQuorilKindProgress, value, message); }
+    // The progress of several blocks at once: for a window, one post (and one wake-up) for all of them.
+    void Progress(const LPARAM* values, std::size_t count) const {
+        if (function) {
+            for (std::size_t i = 0; i < count; ++i)
+                function((unsigned(id) << 16) | kQuorilKindProgress, long(values[i]));
+        } else {
+            PostBatchToWindow(window, message, WPARAM((unsigned(id) << 16) | kQuorilKindProgress), values, count);
+        }
+    }
+};
+
+// The progress of the blocks sent, posted together: at the end of each chunk, and in between once
+// kProgressInterval has passed since the last post. A fast upload then wakes the window's thread once a
+// chunk, not once a block, and a slow one still reports every piece as it goes. Whatever is left is
+// posted when the batch goes out of scope, before the job's end is reported.
+class ProgressBatch {
+public:
+    explicit ProgressBatch(const WorkerContext& ctx) : m_ctx(ctx) {
+        m_values.reserve(std::size_t(kChunkLimit) / kBlockSize + 1);
+    }
+    ~ProgressBatch() { Flush(); }
+    void Add(LPARAM value) { m_values.push_back(value); }
+    void FlushIfDue() {
+        if (std::chrono::steady_clock::now() - m_last >= kProgressInterval)
+            Flush();
+    }
+    void Flush() {
+        if (!m_values.empty())
+            m_ctx.Progress(m_values.data(), m_values.size());
+        m_values.clear();
+        m_last = std::chrono::steady_clock::now();
+    }
+
+private:
+    static constexpr std::chrono::milliseconds kProgressInterval{20};
+    const WorkerContext& m_ctx;
+    std::vector<LPARAM> m_values;
+    std::chrono::steady_clock::time_point m_last = std::chrono::steady_clock::now();
 };
 
 // Session construction and connection, shared by both network workers.
@@ -133,6 +171,7 @@ int RunUpload(QuorilJob* job, const WorkerContext& ctx) {
         return cancelWith(QUORIL_FAILED);
 
     const bool plainProgress = ctx.function != nullptr;
+    ProgressBatch progress(ctx);
     std::vector<char> buffer(std::size_t(std::min(length, kChunkLimit)));
     std::int64_t position = 0;
     while (position < length) {
@@ -154,13 +193,15 @@ int RunUpload(QuorilJob* job, const WorkerContext& ctx) {
                 if (end > written)
                     session->WriteImageData(buffer.data() + written, std::size_t(end - written));
                 for (std::int64_t block = written; block < end; block += std::int64_t(kBlockSize))
-                    ctx.Progress(
+                    progress.Add(
                         UploadProgressValue(position + std::min<std::int64_t>(block + std::int64_t(kBlockSize), end),
                                             length, plainProgress));
+                progress.FlushIfDue();
                 written = end;
                 if (end < pieceEnd)
                     return cancelWith(QUORIL_FAILED);
             }
+            progress.Flush();
             session->EndImageRequest();
         } catch (...) {
             return cancelWith(QUORIL_FAILED);

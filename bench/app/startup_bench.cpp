@@ -5,6 +5,8 @@
 // document (the job window comes first); the counter in_main_ms is the part from main to the window
 // (the rest is starting the process and loading its libraries). The last case starts /bin/true, the
 // cost of any process on the machine at that moment. Goal: under 150 ms.
+// When DISPLAY names an X server, two more cases run on it (QT_QPA_PLATFORM=xcb): the job window, and a
+// plain Qt program showing one dialog of a few controls (bench/app/qt_dialog_probe.cpp) beside it.
 
 #include <benchmark/benchmark.h>
 
@@ -49,7 +51,8 @@ constexpr int kStartLimitMs = 30000;
 
 // Starts program with arguments; the probe reports its first window, any other program its end.
 // A program that neither reports nor ends within kStartLimitMs is killed and gives no timing.
-Timing StartOnce(const std::string& program, const std::vector<std::string>& arguments) {
+Timing StartOnce(const std::string& program, const std::vector<std::string>& arguments,
+                 const std::string& platform = "offscreen") {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return {};
@@ -62,7 +65,7 @@ Timing StartOnce(const std::string& program, const std::vector<std::string>& arg
         env.push_back(entry);
     }
     env.push_back("HOME=" + (Folder() / "home").string());
-    env.push_back("QT_QPA_PLATFORM=offscreen");
+    env.push_back("QT_QPA_PLATFORM=" + platform);
     env.push_back("HV_BENCH_FD=" + std::to_string(pipeFds[1]));
     std::vector<char*> envp;
     for (std::string& e : env)
@@ -109,11 +112,12 @@ const std::string& Probe() {
     return probe;
 }
 
-void Run(benchmark::State& state, const std::vector<std::string>& arguments) {
-    StartOnce(Probe(), arguments); // the folders are made and the libraries in the page cache
+void Run(benchmark::State& state, const std::vector<std::string>& arguments, const std::string& program = Probe(),
+         const std::string& platform = "offscreen") {
+    StartOnce(program, arguments, platform); // the folders are made and the libraries in the page cache
     double inMain = 0;
     for (auto _ : state) {
-        const Timing timing = StartOnce(Probe(), arguments);
+        const Timing timing = StartOnce(program, arguments, platform);
         if (timing.inMain < 0) {
             state.SkipWithError("the probe showed no window in time");
             break;
@@ -131,6 +135,13 @@ void BM_StartupToJobWindow(benchmark::State& state) {
     Run(state, {(Folder() / "document.ps").string()});
 }
 
+void BM_X_JobWindow(benchmark::State& state) {
+    Run(state, {(Folder() / "document.ps").string()}, Probe(), "xcb");
+}
+void BM_X_PlainQtDialog(benchmark::State& state) {
+    Run(state, {}, std::string(HV_BINARY_DIR) + "/bin/qt_dialog_probe", "xcb");
+}
+
 void BM_AnyProcess(benchmark::State& state) {
     for (auto _ : state)
         state.SetIterationTime(StartOnce("/bin/true", {}).total);
@@ -143,6 +154,10 @@ BENCHMARK(BM_AnyProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterat
 } // namespace
 
 int main(int argc, char** argv) {
+    if (std::getenv("DISPLAY")) {
+        BENCHMARK(BM_X_JobWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+        BENCHMARK(BM_X_PlainQtDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -9,6 +9,9 @@
 //              while the request continues (with HV_BENCH_NODELAY set, Nagle's algorithm off as libcurl
 //              has it);
 //   library    QuorilUpload, the whole job with its progress messages;
+//   window     the same job reporting to a window of the window layer, as the program receives it: posted
+//              with the layer's PostMessage, taken from the thread's queue and dispatched to the window's
+//              procedure on this thread, which waits for posted messages in between;
 //   curl-job   libcurl sending the same request sequence (one handle, reset between requests);
 //   curl-post  libcurl sending the whole document in a single POST: the line of the physical limit.
 // Against the stand-in print server (tools/printserver, its own process):
@@ -21,6 +24,7 @@
 
 #include "comm/HVTSS_Diveriz.h"
 #include "comm/QuorilPlatform.h"
+#include "platform/ui/window.h"
 
 #include <curl/curl.h>
 
@@ -258,7 +262,8 @@ long g_result = -1;
 long g_progressMessages = 0;
 
 BOOL Post(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != hv::comm::UploadMessage())
+    static const UINT upload = hv::comm::UploadMessage();
+    if (message != upload)
         return TRUE;
     std::lock_guard<std::mutex> lock(g_mutex);
     if ((wParam & 0xFFFF) != 0) {
@@ -285,6 +290,54 @@ bool LibraryJob(const std::string& address) {
     std::unique_lock<std::mutex> lock(g_mutex);
     g_done.wait(lock, [] { return g_result >= 0; });
     return g_result == 0 && std::size_t(g_progressMessages) == (g_size + kBlock - 1) / kBlock;
+}
+
+// The window's procedure counts progress messages and notes the result, as the progress dialog does.
+long g_windowProgress = 0;
+long g_windowResult = -1;
+
+LRESULT CountingWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    static const UINT upload = hv::comm::UploadMessage();
+    if (message != upload)
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    if ((wParam & 0xFFFF) != 0)
+        ++g_windowProgress;
+    else
+        g_windowResult = long(lParam);
+    return 0;
+}
+
+HWND CountingWindow() {
+    static HWND window = [] {
+        WNDCLASS wc;
+        wc.lpfnWndProc = &CountingWindowProc;
+        wc.lpszClassName = "HVBenchCounter";
+        RegisterClass(&wc);
+        return CreateWindowEx(0, "HVBenchCounter", "bench", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    }();
+    return window;
+}
+
+bool WindowJob(const std::string& address) {
+    QuorilServer server{};
+    std::strcpy(server.serverAddress, address.c_str());
+    std::strcpy(server.printerName, "ZT-PW4410-1");
+    std::vector<std::string> options = {"JOB_NAME=bench"};
+    int count = 1;
+    HWND window = CountingWindow();
+    g_windowProgress = 0;
+    g_windowResult = -1;
+    hv::comm::SetPostFunction(nullptr); // the window layer's own PostMessage
+    QuorilUpload(&server, options.data(), &count, g_document.c_str(), window);
+    MSG msg;
+    while (g_windowResult < 0) {
+        while (g_windowResult < 0 && PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessage(&msg);
+        if (g_windowResult < 0)
+            hv::ui::WaitForPostedMessage(1000);
+    }
+    hv::comm::SetPostFunction(&Post);
+    return g_windowResult == 0 && std::size_t(g_windowProgress) == (g_size + kBlock - 1) / kBlock;
 }
 
 // ---- libcurl ----------------------------------------------------------------------------------------
@@ -498,6 +551,7 @@ int main() {
     std::vector<Case> cases = {
         {"plain", [] { return PlainJob(kSinkAddress); }, sink, {}, {}, {}, {}},
         {"library", [] { return LibraryJob(kSinkAddress); }, sink, {}, {}, {}, {}},
+        {"window", [] { return WindowJob(kSinkAddress); }, sink, {}, {}, {}, {}},
         {"curl-job", [] { return CurlJob(kSinkAddress); }, sink, {}, {}, {}, {}},
         {"curl-post", [] { return CurlSinglePost(kSinkAddress); }, sink, {}, {}, {}, {}},
         {"library@ps", [] { return LibraryJob(kPrintServerAddress); }, printServer, {}, {}, {}, {}},
@@ -552,8 +606,9 @@ int main() {
                     double(k.rssGrowthKb) / 1024.0);
     }
     for (const Case& k : cases)
-        if (k.name == "library")
-            std::printf("library CPU / plain CPU (medians): %.2f\n", Of(k.cpu).median / Of(cases[0].cpu).median);
+        if (k.name == "library" || k.name == "window")
+            std::printf("%s CPU / plain CPU (medians): %.2f\n", k.name.c_str(),
+                        Of(k.cpu).median / Of(cases[0].cpu).median);
     std::printf("peak resident memory of this process: %.1f MB\n", double(MaxRssKb()) / 1024.0);
 
     QuorilFinalize();

@@ -2,6 +2,12 @@
 
 #include <curl/curl.h>
 
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <cstdint>
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -13,25 +19,6 @@ namespace {
 
 // At most this much of a reply waits unread: memory stays bounded whatever the document size.
 constexpr std::size_t kStageSize = 64 * 1024;
-// libcurl's own buffer for the body, filled straight from the caller's bytes: larger sends cost fewer
-// system calls per byte.
-constexpr long kUploadBufferSize = 256 * 1024;
-
-struct Handles {
-    CURL* easy = nullptr;
-    CURLM* multi = nullptr;
-};
-
-Handles NewHandles() {
-    return {curl_easy_init(), curl_multi_init()};
-}
-
-void FreeHandles(Handles h) {
-    if (h.easy)
-        curl_easy_cleanup(h.easy);
-    if (h.multi)
-        curl_multi_cleanup(h.multi);
-}
 
 void GlobalInit() {
     static std::once_flag once;
@@ -72,52 +59,26 @@ std::string HeaderName(const std::string& line) {
     return name;
 }
 
-// Whether a transfer handle may serve a second request after a reset. Before 8.1.0 libcurl keeps a
-// pointer to the last header line of the previous reply across the reset, and a reply whose first header
-// line starts with a blank (a continuation of nothing) makes it read and free that memory again.
-bool EasyHandleReusable() {
-    static const bool reusable = [] {
-        const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
-        return info && info->version_num >= 0x080100;
-    }();
-    return reusable;
+std::string Base64(const std::string& text) {
+    static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    std::size_t i = 0;
+    for (; i + 2 < text.size(); i += 3) {
+        const unsigned v = unsigned((unsigned char)text[i]) << 16 | unsigned((unsigned char)text[i + 1]) << 8 |
+                           unsigned((unsigned char)text[i + 2]);
+        out += {kDigits[v >> 18], kDigits[(v >> 12) & 63], kDigits[(v >> 6) & 63], kDigits[v & 63]};
+    }
+    if (i + 1 == text.size()) {
+        const unsigned v = unsigned((unsigned char)text[i]) << 16;
+        out += {kDigits[v >> 18], kDigits[(v >> 12) & 63], '=', '='};
+    } else if (i + 2 == text.size()) {
+        const unsigned v = unsigned((unsigned char)text[i]) << 16 | unsigned((unsigned char)text[i + 1]) << 8;
+        out += {kDigits[v >> 18], kDigits[(v >> 12) & 63], kDigits[(v >> 6) & 63], '='};
+    }
+    return out;
 }
 
 } // namespace
-
-// The requests of one connection run one after another, so a finished request's handles serve the next
-// one: a reset costs far less than new handles. One spare is all such a sequence needs. Where the
-// transfer handle cannot be reused safely only the multi handle is kept, and each request gets a new
-// transfer handle.
-struct HandleCache {
-    std::mutex mutex;
-    Handles spare;
-
-    ~HandleCache() { FreeHandles(spare); }
-    Handles Take() {
-        std::lock_guard<std::mutex> lock(mutex);
-        Handles h = spare;
-        spare = {};
-        if (!h.multi)
-            return NewHandles();
-        if (!h.easy)
-            h.easy = curl_easy_init();
-        return h;
-    }
-    void Give(Handles h) {
-        if (EasyHandleReusable()) {
-            curl_easy_reset(h.easy);
-        } else {
-            curl_easy_cleanup(h.easy);
-            h.easy = nullptr;
-        }
-        std::lock_guard<std::mutex> lock(mutex);
-        if (spare.multi)
-            FreeHandles(h);
-        else
-            spare = h;
-    }
-};
 
 InternetSession::InternetSession(std::string agent, std::string proxy)
     : agent_(std::move(agent)), proxy_(std::move(proxy)) {
@@ -154,8 +115,7 @@ std::unique_ptr<HttpRequest> InternetSession::OpenUrl(const std::string& url) {
     if (authority.empty())
         throw InternetException(kErrorInvalidUrl, "no host in " + url);
     RequestTarget target{
-        agent_,  proxy_, {}, {}, authority, port, "GET", object, idleTimeoutSeconds_, totalTimeoutSeconds_,
-        nullptr, abort_};
+        agent_, proxy_, {}, {}, authority, port, "GET", object, idleTimeoutSeconds_, totalTimeoutSeconds_, abort_};
     auto request = std::make_unique<HttpRequest>(std::move(target));
     request->SendRequest();
     return request;
@@ -164,7 +124,7 @@ std::unique_ptr<HttpRequest> InternetSession::OpenUrl(const std::string& url) {
 HttpConnection::HttpConnection(const InternetSession& session, std::string server, int port, std::string user,
                                std::string password)
     : session_(session), server_(std::move(server)), port_(port), user_(std::move(user)),
-      password_(std::move(password)), handles_(std::make_shared<HandleCache>()) {}
+      password_(std::move(password)) {}
 
 std::unique_ptr<HttpRequest> HttpConnection::OpenRequest(const std::string& verb, const std::string& object) {
     RequestTarget target;
@@ -180,118 +140,52 @@ std::unique_ptr<HttpRequest> HttpConnection::OpenRequest(const std::string& verb
     target.object = object;
     target.idleTimeoutSeconds = session_.IdleTimeout();
     target.totalTimeoutSeconds = session_.TotalTimeout();
-    target.handles = handles_;
     target.abort = session_.AbortFlag();
     return std::make_unique<HttpRequest>(std::move(target));
 }
 
+// libcurl opens the connection (name lookup, connect, its timeout and the abort flag); the request and
+// the reply then go over the socket directly: the body leaves straight from the caller's buffer, in the
+// caller's pieces, with MSG_MORE while more of it follows, and the reply is read only as the caller asks.
 struct HttpRequest::Impl {
     RequestTarget target;
     std::vector<std::string> headers; // the caller's header lines, in order
     CURL* easy = nullptr;
     CURLM* multi = nullptr;
-    curl_slist* headerList = nullptr;
-    std::string url;
-    std::string requestTarget;
+    curl_socket_t sock = CURL_SOCKET_BAD;
     bool started = false;
-    bool done = false;
-    CURLcode result = CURLE_OK;
+    bool withBody = false;
+    bool headSent = false;
+    std::string head;
     char errorText[CURL_ERROR_SIZE] = {};
 
     // request body
     std::uint64_t bodyLength = 0;
     std::uint64_t bodyAccepted = 0; // bytes the caller wrote
-    std::uint64_t bodySent = 0;     // bytes handed to curl
-    const char* pending = nullptr;  // the caller's bytes of the Write under way, not yet taken by curl
-    std::size_t pendingLength = 0;
-    bool sendPaused = false;
 
     // reply
     bool headersDone = false;
+    bool replyEnded = false; // the peer closed, or the announced length has arrived
     long status = 0;
+    std::uint64_t replyLeft = UINT64_MAX; // body bytes still to come, when the reply announced its length
     std::string reply;
     std::size_t replyBegin = 0;
-    bool recvPaused = false;
 
     std::chrono::steady_clock::time_point lastProgress = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
-    unsigned long events = 0; // callbacks that moved data
-
-    void Moved() {
-        ++events;
-        lastProgress = std::chrono::steady_clock::now();
-    }
 
     ~Impl() { Cleanup(); }
 
     void Cleanup() {
         if (multi && easy)
             curl_multi_remove_handle(multi, easy);
-        if (easy && multi && target.handles)
-            target.handles->Give({easy, multi});
-        else
-            FreeHandles({easy, multi});
-        pending = nullptr;
-        pendingLength = 0;
-        if (headerList)
-            curl_slist_free_all(headerList);
+        if (easy)
+            curl_easy_cleanup(easy); // closes the connection
+        if (multi)
+            curl_multi_cleanup(multi);
         easy = nullptr;
         multi = nullptr;
-        headerList = nullptr;
-    }
-
-    std::size_t StagedBytes() const { return pendingLength; }
-
-    static size_t OnRead(char* buffer, size_t size, size_t count, void* user) {
-        auto* self = static_cast<Impl*>(user);
-        size_t room = size * count;
-        if (self->pendingLength == 0) {
-            if (self->bodySent >= self->bodyLength)
-                return 0;
-            self->sendPaused = true;
-            return CURL_READFUNC_PAUSE;
-        }
-        size_t n = std::min(room, self->pendingLength);
-        std::memcpy(buffer, self->pending, n);
-        self->pending += n;
-        self->pendingLength -= n;
-        self->bodySent += n;
-        self->Moved();
-        return n;
-    }
-
-    static size_t OnHeader(char* buffer, size_t size, size_t count, void* user) {
-        auto* self = static_cast<Impl*>(user);
-        size_t n = size * count;
-        std::string line(buffer, n);
-        if (line.rfind("HTTP/", 0) == 0) {
-            size_t space = line.find(' ');
-            self->status = space == std::string::npos ? 0 : std::strtol(line.c_str() + space + 1, nullptr, 10);
-            self->headersDone = false;
-        } else if (line == "\r\n" || line == "\n") {
-            // An interim 1xx answer is followed by the real one.
-            if (self->status >= 200 || self->status == 0)
-                self->headersDone = true;
-        }
-        self->Moved();
-        return n;
-    }
-
-    static size_t OnWrite(char* buffer, size_t size, size_t count, void* user) {
-        auto* self = static_cast<Impl*>(user);
-        size_t n = size * count;
-        if (self->reply.size() - self->replyBegin >= kStageSize) {
-            self->recvPaused = true;
-            return CURL_WRITEFUNC_PAUSE;
-        }
-        if (self->replyBegin > 0 && self->replyBegin == self->reply.size()) {
-            self->reply.clear();
-            self->replyBegin = 0;
-        }
-        self->reply.append(buffer, n);
-        self->headersDone = true;
-        self->Moved();
-        return n;
+        sock = CURL_SOCKET_BAD;
     }
 
     [[noreturn]] void Fail(CURLcode code) {
@@ -299,158 +193,264 @@ struct HttpRequest::Impl {
         throw InternetException(MapCurlError(code), text);
     }
 
-    void Start(bool withBody) {
+    void CheckBounds() {
+        if (target.abort && target.abort->load())
+            throw InternetException(kErrorOperationCancelled, "the request was aborted");
+        const auto now = std::chrono::steady_clock::now();
+        if (target.totalTimeoutSeconds > 0 && now - startedAt > std::chrono::seconds(target.totalTimeoutSeconds))
+            throw InternetException(kErrorTimeout, "the request took longer than it may");
+        if (now - lastProgress > std::chrono::seconds(target.idleTimeoutSeconds))
+            throw InternetException(kErrorTimeout, "the server did not answer in time");
+    }
+
+    void Start(bool body) {
         if (started)
             throw InternetException(kErrorInternal, "request already sent");
         started = true;
+        withBody = body;
         // The target goes into the request line as it stands: a space, a line end or another control
         // byte would split that line or add header lines of its own.
         if (std::any_of(target.object.begin(), target.object.end(),
                         [](char c) { return static_cast<unsigned char>(c) < 0x21 || c == 0x7F; }))
             throw InternetException(kErrorInvalidUrl, "request target with a space or control byte");
-        const Handles h = target.handles ? target.handles->Take() : NewHandles();
-        easy = h.easy;
-        multi = h.multi;
-        if (!easy || !multi)
-            throw InternetException(kErrorInternal, "cannot create a request");
+        head = RequestHead();
+        lastProgress = startedAt = std::chrono::steady_clock::now();
+    }
+
+    std::string RequestHead() const {
         const bool proxied = !target.proxy.empty();
         std::string host = target.server;
         if (host.find(':') != std::string::npos && host.front() != '[')
             host = "[" + host + "]";
-        std::string origin = "http://" + host + (target.port == 80 ? "" : ":" + std::to_string(target.port));
-        if (proxied) {
-            // A forwarding proxy needs the absolute form; a relative object is taken from the root.
-            url = origin + (target.object.rfind('/', 0) == 0 ? "" : "/") + target.object;
+        if (target.port != 80)
+            host += ":" + std::to_string(target.port);
+        // A forwarding proxy needs the absolute form; a relative object is taken from the root.
+        std::string requestTarget =
+            proxied ? "http://" + host + (target.object.rfind('/', 0) == 0 ? "" : "/") + target.object : target.object;
+        std::string verb = target.verb == "GET" && withBody ? "POST" : target.verb;
+        // Only what HTTP needs is added to the caller's lines; a caller's line of the same name replaces
+        // the generated one, and a line with a name only ("Accept:") sends nothing.
+        auto callerHas = [&](const char* name) {
+            return std::any_of(headers.begin(), headers.end(),
+                               [&](const std::string& h) { return HeaderName(h) == name; });
+        };
+        std::string out = verb + " " + requestTarget + " HTTP/1.0\r\n";
+        if (!callerHas("host"))
+            out += "Host: " + host + "\r\n";
+        if (proxied && !target.proxyUser.empty() && !callerHas("proxy-authorization"))
+            out += "Proxy-Authorization: Basic " + Base64(target.proxyUser + ":" + target.proxyPassword) + "\r\n";
+        if (!target.agent.empty() && !callerHas("user-agent"))
+            out += "User-Agent: " + target.agent + "\r\n";
+        for (const auto& h : headers) {
+            const std::size_t colon = h.find(':');
+            if (colon != std::string::npos && h.find_first_not_of(" \t", colon + 1) == std::string::npos)
+                continue;
+            out += h + "\r\n";
+        }
+        if ((verb != "GET" || withBody) && !callerHas("content-length"))
+            out += "Content-Length: " + std::to_string(bodyLength) + "\r\n";
+        return out + "\r\n";
+    }
+
+    // Opens the connection to the server, or to the proxy, and sends the head.
+    void Connect() {
+        easy = curl_easy_init();
+        multi = curl_multi_init();
+        if (!easy || !multi)
+            throw InternetException(kErrorInternal, "cannot create a request");
+        std::string url;
+        if (target.proxy.empty()) {
+            std::string host = target.server;
+            if (host.find(':') != std::string::npos && host.front() != '[')
+                host = "[" + host + "]";
+            url = "http://" + host + ":" + std::to_string(target.port) + "/";
         } else {
-            url = origin + "/";
-            requestTarget = target.object;
-            curl_easy_setopt(easy, CURLOPT_REQUEST_TARGET, requestTarget.c_str());
+            std::string proxy = target.proxy;
+            if (proxy.rfind("http://", 0) == 0)
+                proxy.erase(0, 7);
+            const std::size_t colon = proxy.rfind(':');
+            const bool hasPort = colon != std::string::npos && proxy.find(']', colon) == std::string::npos;
+            url = "http://" + proxy + (hasPort ? "" : ":1080") + "/"; // the usual proxy port when none is given
         }
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http");
-        curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_0));
+        curl_easy_setopt(easy, CURLOPT_CONNECT_ONLY, 1L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, target.idleTimeoutSeconds);
-        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
-        curl_easy_setopt(easy, CURLOPT_UPLOAD_BUFFERSIZE, kUploadBufferSize);
-        if (!target.agent.empty())
-            curl_easy_setopt(easy, CURLOPT_USERAGENT, target.agent.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROXY, target.proxy.c_str()); // "" = direct, ignoring the environment
-        curl_easy_setopt(easy, CURLOPT_NOPROXY, "");                 // and never a "no_proxy" of the environment
-        if (proxied && !target.proxyUser.empty()) {
-            curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, target.proxyUser.c_str());
-            curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, target.proxyPassword.c_str());
-            curl_easy_setopt(easy, CURLOPT_PROXYAUTH, long(CURLAUTH_BASIC));
-        }
-
-        // libcurl's own extra headers are switched off; only what HTTP needs stays.
-        bool hasContentType = false;
-        for (const auto& h : headers) {
-            hasContentType = hasContentType || HeaderName(h) == "content-type";
-            headerList = curl_slist_append(headerList, h.c_str());
-        }
-        for (const char* off : {"Accept:", "Expect:", "Connection:"})
-            headerList = curl_slist_append(headerList, off);
-        if (proxied)
-            headerList = curl_slist_append(headerList, "Proxy-Connection:");
-        if (withBody && !hasContentType)
-            headerList = curl_slist_append(headerList, "Content-Type:");
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
-
-        if (target.verb == "GET" && !withBody) {
-            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-        } else {
-            curl_easy_setopt(easy, CURLOPT_POST, 1L);
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(bodyLength));
-            curl_easy_setopt(easy, CURLOPT_READFUNCTION, &Impl::OnRead);
-            curl_easy_setopt(easy, CURLOPT_READDATA, this);
-            if (target.verb != "POST")
-                curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, target.verb.c_str());
-        }
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Impl::OnHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::OnWrite);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy, CURLOPT_PROXY, "");   // the proxy, if any, is the peer itself here
+        curl_easy_setopt(easy, CURLOPT_NOPROXY, ""); // and never a "no_proxy" of the environment
         curl_multi_add_handle(multi, easy);
-        lastProgress = startedAt = std::chrono::steady_clock::now();
-    }
-
-    // One round of transfer work; waits for the socket when nothing could be done.
-    void Pump() {
-        if (target.abort && target.abort->load())
-            throw InternetException(kErrorOperationCancelled, "the request was aborted");
-        if (target.totalTimeoutSeconds > 0 &&
-            std::chrono::steady_clock::now() - startedAt > std::chrono::seconds(target.totalTimeoutSeconds))
-            throw InternetException(kErrorTimeout, "the request took longer than it may");
-        int running = 0;
-        const unsigned long eventsBefore = events;
-        CURLMcode mc = curl_multi_perform(multi, &running);
-        if (mc != CURLM_OK)
-            throw InternetException(kErrorInternal, curl_multi_strerror(mc));
-        int queued = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
-            if (msg->msg == CURLMSG_DONE) {
-                done = true;
-                result = msg->data.result;
-            }
-        }
-        if (done)
-            return;
-        int fds = 0;
-        // Callbacks that ran hand control back to the caller; wait for the socket only when nothing moved.
-        if (events != eventsBefore)
-            return;
-        curl_multi_poll(multi, nullptr, 0, 200, &fds);
-        auto idle = std::chrono::steady_clock::now() - lastProgress;
-        if (idle > std::chrono::seconds(target.idleTimeoutSeconds))
-            throw InternetException(kErrorTimeout, "the server did not answer in time");
-    }
-
-    void Resume() {
-        if (sendPaused || recvPaused) {
-            sendPaused = false;
-            recvPaused = false;
-            curl_easy_pause(easy, CURLPAUSE_CONT);
-        }
-    }
-
-    // Runs the transfer until curl has taken the pending bytes (or the exchange ended).
-    void Flush() {
-        while (StagedBytes() > 0 && !done) {
-            Resume();
-            if (StagedBytes() == 0)
+        for (;;) {
+            if (target.abort && target.abort->load())
+                throw InternetException(kErrorOperationCancelled, "the request was aborted");
+            int running = 0;
+            CURLMcode mc = curl_multi_perform(multi, &running);
+            if (mc != CURLM_OK)
+                throw InternetException(kErrorInternal, curl_multi_strerror(mc));
+            int queued = 0;
+            CURLMsg* msg = curl_multi_info_read(multi, &queued);
+            if (msg && msg->msg == CURLMSG_DONE) {
+                if (msg->data.result != CURLE_OK)
+                    Fail(msg->data.result);
                 break;
-            Pump();
+            }
+            int fds = 0;
+            curl_multi_poll(multi, nullptr, 0, 200, &fds);
         }
-        if (done && result != CURLE_OK)
-            Fail(result);
-        if (StagedBytes() > 0)
-            throw InternetException(kErrorConnectionAborted, "the server ended the exchange early");
+        if (curl_easy_getinfo(easy, CURLINFO_ACTIVESOCKET, &sock) != CURLE_OK || sock == CURL_SOCKET_BAD)
+            throw InternetException(kErrorCannotConnect, "no connection");
+        lastProgress = std::chrono::steady_clock::now();
+        Send(head.data(), head.size(), withBody && bodyLength > 0);
+        headSent = true;
     }
 
-    void WaitForHeaders() {
-        while (!headersDone && !done) {
-            Resume();
-            Pump();
+    void EnsureConnected() {
+        if (!headSent)
+            Connect();
+    }
+
+    // Waits until the socket can take (POLLOUT) or give (POLLIN) bytes, in short rounds so that the
+    // abort flag and the time limits are seen.
+    void WaitSocket(short events) {
+        for (;;) {
+            CheckBounds();
+            pollfd p{sock, events, 0};
+            int n = ::poll(&p, 1, 200);
+            if (n > 0)
+                return;
+            if (n < 0 && errno != EINTR)
+                throw InternetException(kErrorInternal, std::strerror(errno));
         }
-        if (done && result != CURLE_OK)
-            Fail(result);
-        if (!headersDone && status == 0)
-            throw InternetException(kErrorInvalidServerResponse, "no reply");
+    }
+
+    void Send(const char* data, std::size_t length, bool more) {
+        while (length > 0) {
+            ssize_t n = ::send(sock, data, length, MSG_NOSIGNAL | (more ? MSG_MORE : 0));
+            if (n > 0) {
+                data += n;
+                length -= std::size_t(n);
+                lastProgress = std::chrono::steady_clock::now();
+                continue;
+            }
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+                WaitSocket(POLLOUT);
+                continue;
+            }
+            throw InternetException(kErrorConnectionReset, "the server closed the connection while receiving");
+        }
+    }
+
+    // Reads what the socket has, at most `most` bytes, appended to `into`; false once the peer closed.
+    bool Receive(std::string& into, std::size_t most) {
+        const std::size_t had = into.size();
+        into.resize(had + most);
+        for (;;) {
+            ssize_t n = ::recv(sock, into.data() + had, most, 0);
+            if (n > 0) {
+                into.resize(had + std::size_t(n));
+                lastProgress = std::chrono::steady_clock::now();
+                return true;
+            }
+            if (n == 0) {
+                into.resize(had);
+                return false;
+            }
+            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
+                WaitSocket(POLLIN);
+                continue;
+            }
+            into.resize(had);
+            throw InternetException(kErrorConnectionReset, "the connection was reset");
+        }
+    }
+
+    // Reads the status line and the header lines (after any interim 1xx answer); what follows them is
+    // the first of the body.
+    void ReadHead() {
+        constexpr std::size_t kMaxHead = 100 * 1024;
+        std::string in;
+        for (;;) {
+            std::size_t end = in.find("\r\n\r\n");
+            std::size_t endLength = 4;
+            if (std::size_t lf = in.find("\n\n"); lf != std::string::npos && (end == std::string::npos || lf < end)) {
+                end = lf;
+                endLength = 2;
+            }
+            if (in.size() >= 5 && in.compare(0, 5, "HTTP/") != 0)
+                throw InternetException(kErrorInvalidServerResponse, "the reply is no HTTP");
+            if (end == std::string::npos) {
+                if (in.size() > kMaxHead)
+                    throw InternetException(kErrorInvalidServerResponse, "the reply's head is too long");
+                if (!Receive(in, kStageSize)) {
+                    if (in.empty())
+                        throw InternetException(kErrorConnectionAborted, "the server sent no reply");
+                    throw InternetException(kErrorInvalidServerResponse, "the reply ended within its head");
+                }
+                continue;
+            }
+            const std::string block = in.substr(0, end + endLength);
+            in.erase(0, end + endLength);
+            const std::size_t space = block.find(' ');
+            status = space == std::string::npos ? 0 : std::strtol(block.c_str() + space + 1, nullptr, 10);
+            // A first header line that starts with a blank continues a header line the reply does not have.
+            if (const std::size_t lineEnd = block.find('\n');
+                lineEnd + 1 < block.size() && (block[lineEnd + 1] == ' ' || block[lineEnd + 1] == '\t'))
+                throw InternetException(kErrorInvalidServerResponse, "the reply's first header line continues nothing");
+            if (status >= 100 && status < 200)
+                continue; // an interim answer is followed by the real one
+            replyLeft = ContentLength(block);
+            break;
+        }
+        headersDone = true;
+        reply = std::move(in);
+        replyBegin = 0;
+        if (replyLeft != UINT64_MAX) {
+            if (reply.size() > replyLeft)
+                reply.resize(std::size_t(replyLeft));
+            replyLeft -= reply.size();
+        }
+        replyEnded = replyLeft == 0;
+    }
+
+    static std::uint64_t ContentLength(const std::string& block) {
+        std::size_t pos = block.find('\n');
+        while (pos != std::string::npos && pos + 1 < block.size()) {
+            const std::size_t next = block.find('\n', pos + 1);
+            const std::string line =
+                block.substr(pos + 1, next == std::string::npos ? std::string::npos : next - pos - 1);
+            if (HeaderName(line) == "content-length") {
+                const char* digits = line.c_str() + line.find(':') + 1;
+                while (*digits == ' ' || *digits == '\t')
+                    ++digits;
+                if (*digits >= '0' && *digits <= '9')
+                    return std::strtoull(digits, nullptr, 10);
+            }
+            pos = next;
+        }
+        return UINT64_MAX;
     }
 
     // Makes sure reply bytes are buffered, or the reply has ended; false at the end.
     bool FillReply() {
-        while (reply.size() == replyBegin && !done) {
-            Resume();
-            Pump();
-        }
-        if (reply.size() > replyBegin)
+        if (replyBegin < reply.size())
             return true;
-        if (result != CURLE_OK)
-            Fail(result);
-        return false;
+        reply.clear();
+        replyBegin = 0;
+        while (!replyEnded && reply.empty()) {
+            const std::size_t most = std::size_t(std::min<std::uint64_t>(kStageSize, replyLeft));
+            if (!Receive(reply, most)) {
+                replyEnded = true;
+                if (replyLeft != UINT64_MAX)
+                    throw InternetException(kErrorConnectionAborted, "the reply ended before its announced length");
+                break;
+            }
+            if (replyLeft != UINT64_MAX) {
+                replyLeft -= reply.size();
+                replyEnded = replyLeft == 0;
+            }
+        }
+        return !reply.empty();
     }
 };
 
@@ -482,10 +482,12 @@ void HttpRequest::AddRequestHeaders(const std::string& lines) {
 }
 
 void HttpRequest::SendRequest() {
-    impl_->bodyLength = 0;
-    impl_->Start(false);
-    impl_->WaitForHeaders();
-    status_ = int(impl_->status);
+    Impl& d = *impl_;
+    d.bodyLength = 0;
+    d.Start(false);
+    d.EnsureConnected();
+    d.ReadHead();
+    status_ = int(d.status);
 }
 
 void HttpRequest::SendRequestEx(std::uint64_t totalLength) {
@@ -501,17 +503,9 @@ void HttpRequest::Write(const void* data, std::size_t length) {
         throw InternetException(kErrorInternal, "more body bytes than announced");
     if (length == 0)
         return;
+    d.EnsureConnected();
     d.bodyAccepted += length;
-    d.pending = static_cast<const char*>(data);
-    d.pendingLength = length;
-    try {
-        d.Flush();
-    } catch (...) {
-        // curl must never read the caller's buffer once Write has returned.
-        d.pending = nullptr;
-        d.pendingLength = 0;
-        throw;
-    }
+    d.Send(static_cast<const char*>(data), length, d.bodyAccepted < d.bodyLength);
 }
 
 void HttpRequest::EndRequest() {
@@ -520,8 +514,8 @@ void HttpRequest::EndRequest() {
         throw InternetException(kErrorInternal, "no request was started");
     if (d.bodyAccepted != d.bodyLength)
         throw InternetException(kErrorInternal, "fewer body bytes than announced");
-    d.Flush();
-    d.WaitForHeaders();
+    d.EnsureConnected();
+    d.ReadHead();
     status_ = int(d.status);
 }
 

@@ -39,7 +39,6 @@ private:
 
 class HttpRequest;
 class HttpConnection;
-struct HandleCache;
 
 class InternetSession {
 public:
@@ -96,8 +95,6 @@ private:
     int port_;
     std::string user_;
     std::string password_;
-    // The transfer handles of finished requests, taken up again by the next one.
-    std::shared_ptr<HandleCache> handles_;
 };
 
 struct RequestTarget {
@@ -110,9 +107,7 @@ struct RequestTarget {
     std::string verb;
     std::string object;
     long idleTimeoutSeconds = 60;
-    long totalTimeoutSeconds = 0; // see InternetSession::SetTotalTimeout
-    // Where the request takes its transfer handles from and gives them back; none: handles of its own.
-    std::shared_ptr<HandleCache> handles;
+    long totalTimeoutSeconds = 0;                   // see InternetSession::SetTotalTimeout
     std::shared_ptr<const std::atomic<bool>> abort; // see InternetSession::SetAbortFlag
 };
 
@@ -130,7 +125,7 @@ public:
     void SendRequest();
     // Announces a body of totalLength bytes; the caller writes exactly that many with Write.
     void SendRequestEx(std::uint64_t totalLength);
-    // Returns once the bytes have gone to the transfer; they are sent from the caller's buffer, not a copy.
+    // Returns once the bytes have gone to the connection; they are sent from the caller's buffer, not a copy.
     void Write(const void* data, std::size_t length);
     // Flushes the body and waits for the reply's status line and headers.
     void EndRequest();

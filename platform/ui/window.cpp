@@ -16,6 +16,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <shared_mutex>
 
 namespace hv::ui {
 
@@ -54,7 +55,8 @@ struct ThreadQueue {
 };
 
 struct TableState {
-    std::mutex tableMutex;
+    // Shared by the lookups of any thread (Row, PostMessage), exclusive for changes of the table.
+    std::shared_mutex tableMutex;
     std::deque<Slot> slots;
     std::vector<std::uint32_t> freeSlots;
     std::map<std::string, ClassInfo> classes;
@@ -228,7 +230,7 @@ void CollectTabOrder(HWND parent, std::vector<HWND>& out) {
 WindowRow* Row(HWND hwnd) {
     if (!hwnd)
         return nullptr;
-    std::lock_guard lock(St().tableMutex);
+    std::shared_lock lock(St().tableMutex);
     return RowLocked(hwnd);
 }
 
@@ -1153,29 +1155,31 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    std::thread::id thread;
+    return hv::ui::PostMessages(hwnd, message, wParam, &lParam, 1);
+}
+
+BOOL hv::ui::PostMessages(HWND hwnd, UINT message, WPARAM wParam, const LPARAM* lParams, std::size_t count) {
+    std::thread::id thread = std::this_thread::get_id();
     if (hwnd) {
-        std::lock_guard lock(St().tableMutex);
+        std::shared_lock lock(St().tableMutex);
         WindowRow* row = RowLocked(hwnd);
         if (!row)
             return FALSE;
         thread = row->thread;
-    } else {
-        thread = std::this_thread::get_id();
     }
     auto q = QueueOf(thread);
+    bool wasEmpty = false;
     {
         std::lock_guard lock(q->mutex);
-        MSG msg;
-        msg.hwnd = hwnd;
-        msg.message = message;
-        msg.wParam = wParam;
-        msg.lParam = lParam;
-        msg.time = DWORD(Now());
-        q->posted.push_back(msg);
+        wasEmpty = q->posted.empty();
+        for (std::size_t i = 0; i < count; ++i)
+            q->posted.push_back(MSG{hwnd, message, wParam, lParams[i], DWORD(Now()), {}});
     }
-    q->cv.notify_all();
-    CurrentDriver().Wake();
+    // The owner looks at its queue before every wait, so only a queue that was empty can have it asleep.
+    if (wasEmpty && count > 0) {
+        q->cv.notify_all();
+        CurrentDriver().Wake();
+    }
     return TRUE;
 }
 

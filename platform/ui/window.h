@@ -168,6 +168,10 @@ BOOL WinHelp(HWND window, LPCSTR helpFile, UINT command, ULONG_PTR data);
 
 namespace hv::ui {
 
+// PostMessage of count messages that differ only in lParam, in that order, with one wake-up of the
+// receiving thread: a burst of progress messages does not wake it once for each.
+BOOL PostMessages(HWND hwnd, UINT message, WPARAM wParam, const LPARAM* lParams, std::size_t count);
+
 // The layer's clock in milliseconds: real time plus what the scripted driver skipped ahead.
 ULONGLONG Now();
 void AdvanceClock(ULONGLONG milliseconds);

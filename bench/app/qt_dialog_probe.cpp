@@ -1,0 +1,53 @@
+// The yardstick of the start-up benchmark under a real X server: a plain Qt program that shows one
+// dialog of a few controls and, once it is shown, writes the microseconds since main began (a 64-bit
+// number) to the file descriptor named by HV_BENCH_FD and leaves at once, as the start-up probe does.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+std::chrono::steady_clock::time_point g_mainStart;
+
+class ReportingDialog : public QDialog {
+protected:
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        const std::int64_t micros =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - g_mainStart)
+                .count();
+        const char* fd = std::getenv("HV_BENCH_FD");
+        (void)!write(fd ? std::atoi(fd) : 1, &micros, sizeof micros);
+        _exit(0);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    g_mainStart = std::chrono::steady_clock::now();
+    QApplication app(argc, argv);
+    ReportingDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel("Document"));
+    layout->addWidget(new QLineEdit("document.ps"));
+    auto* destination = new QComboBox;
+    destination->addItems({"printer 1", "printer 2"});
+    layout->addWidget(destination);
+    layout->addWidget(new QCheckBox("Option"));
+    layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
+    dialog.resize(640, 480);
+    dialog.show();
+    return app.exec();
+}
