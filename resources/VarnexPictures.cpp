@@ -86,6 +86,15 @@ const PictureInfo kPictures[] = {
     {16175, 32, 32, DrawRepeatSheet, 1, "repeat print, one of each pair turned by 180 degrees: second column turned"},
     {16106, 32, 32, DrawRepeatSheet, 0, "repeat print, margins as given: four copies packed at the corner"},
     {16176, 32, 32, DrawRepeatSheet, 2, "repeat print, margins placed evenly: four copies with even gaps"},
+    // Special pages page and its editor.
+    {19117, 32, 32, DrawSpecialPageIcon, 0, "front cover: stack of sheets, the front one in the accent colour"},
+    {19119, 32, 32, DrawSpecialPageIcon, 1, "back cover: stack of sheets, the back one in the accent colour"},
+    {19120, 32, 32, DrawSpecialPageIcon, 2, "slip sheets: stack of sheets, one inside in the accent colour"},
+    {16072, 32, 32, DrawSpecialPageIcon, 3, "editor tool bar, add a slip sheet: the slip-sheet stack with a plus"},
+    {16076, 32, 32, DrawSpecialPageIcon, 4, "editor tool bar, add an exception page: page with a band, plus"},
+    {16077, 32, 32, DrawSpecialPageIcon, 5, "editor tool bar, edit: page under a pencil"},
+    {16179, 32, 32, DrawSpecialPageIcon, 6, "editor tool bar, delete: page under a cross"},
+    {16075, 32, 32, DrawSpecialPageIcon, 7, "editor tool bar, delete all: stack of sheets under a cross"},
 };
 
 constexpr int kProgramIconSizes[] = {16, 32, 48, 256};

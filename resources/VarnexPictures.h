@@ -97,6 +97,8 @@ void DrawColorPreview(Canvas& c, int);            // the brightness preview: a p
 void DrawBrightnessIcon(Canvas& c, int brighter); // the ends of the brightness slider: a sun
 // Illustrations of the repeat print page (VarnexPictures_Repeat.cpp).
 void DrawRepeatSheet(Canvas& c, int variant); // 32 x 32 sheet with four copies: 0 upright, 1 turned, 2 spread
+// Icons of the special pages page and tool-bar images of its editor (VarnexPictures_Special.cpp).
+void DrawSpecialPageIcon(Canvas& c, int variant); // 32 x 32: covers, slip sheets, the editor's commands
 
 } // namespace pictures
 
