@@ -1,5 +1,6 @@
 #include "pages/job/JobPages.h"
 
+#include "pages/job/PropBuildJob.h"
 #include "pages/job/PropGraphics.h"
 #include "pages/job/PropImpositionPagination.h"
 #include "pages/job/PropInfo.h"
@@ -49,4 +50,5 @@ void RegisterJobPages() {
     SetSheetPageFactory(SheetPageSlot::OtherSettings2, &MakePage<CPropOtherSettings>);
     SetSheetPageFactory(SheetPageSlot::OtherSettings3, &MakePage<CPropOtherSettings>);
     SetSheetPageFactory(SheetPageSlot::PaperSetting, &MakePage<CPropPaperSetting>);
+    SetSheetPageFactory(SheetPageSlot::BuildJob, &MakePage<CPropBuildJob>);
 }

@@ -22,6 +22,7 @@ const std::map<int, std::set<std::string>>& UnboundKeys() {
         {17,
          {"OUT_IMPO", "OUT_BKLP", "RPT_RPTP", "RPT_OPSX", "RPT_OPSY", "RPT_BPTX", "RPT_BPTY", "RPT_MGNX", "RPT_MGNY"}},
         {41, {"OUT_IMPSIZEX", "OUT_IMPSIZEY", "OUT_BKLX", "OUT_BKLY", "OUT_IMSN", "OUT_BKLOT"}},
+        {28, {"BUILD_NEW_SHEET_BACK"}}, // no option of the option list: the page moves its field
     };
     return keys;
 }
