@@ -14,6 +14,7 @@
 #include "resources/VarnexPages_Memo.h"
 #include "resources/VarnexPages_PaperSetting.h"
 #include "resources/VarnexPages_RepeatPrint.h"
+#include "resources/VarnexPages_Special.h"
 #include "resources/VarnexPages_Pagination.h"
 #include "resources/VarnexPages_WaterMark.h"
 #include "resources/VarnexPages_Normalizer.h"
@@ -50,7 +51,6 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16026, "", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16046, "面付け", kPageStyle, 0, 0, 363, 351, kPageFont, 9, {}},
     {16056, "基本", kPageStyle, 0, 0, 295, 317, kPageFont, 9, {}},
-    {16059, "特殊ページ", kPageStyle, 0, 0, 295, 249, kPageFont, 9, {}},
     {16061, "インデックスプリント", kPageStyle, 0, 0, 295, 232, kPageFont, 9, {}},
     {16071, "クリア加工", kPageStyle, 0, 0, 319, 383, kPageFont, 9, {}},
     {16072, "１bitTIFFジョブの一般設定", kPageStyle, 0, 0, 387, 309, kPageFont, 9, {}},
@@ -83,6 +83,7 @@ void RegisterSheetPageTemplates() {
     RegisterWarningPageResources();
     RegisterPaperSettingPageResources();
     RegisterBuildJobPageResources();
+    RegisterSpecialPageResources();
 }
 
 } // namespace varnex

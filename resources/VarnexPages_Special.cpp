@@ -22,15 +22,16 @@ constexpr DWORD kModal = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr const char* kDialogFont = "MS Shell Dlg";
 
 // The cover rows and the slip-sheet row of the page; the stock name's edit and combo box under the
-// stock name are kept for other sheets and stay hidden here.
+// stock name are kept for other sheets and stay hidden here. The labels of the print and tray lists
+// reach up to their lists, so that their texts show whole in the presenter's font.
 const hv::DialogTemplate kSpecialTemplates[] = {
     {IDD_PROP_SPECIAL, "特殊ページ", WS_CHILD | DS_CONTROL, 0, 0, 295, 249, "ＭＳ Ｐゴシック", 9,
      {{IDC_SPECIAL_RIP_TYPE, WC_STATIC, "選択されているRIPの種類 : ", SS_LEFT | WS_GROUP, 10, 7, 267, 10},
       {IDC_SPECIAL_FRONT_ICON, WC_STATIC, "", kIcon, 7, 18, 18, 21},
       {IDC_SPECIAL_FRONT_COVER, WC_BUTTON, "おもて表紙を付ける", kCheck, 40, 23, 73, 10},
-      {IDC_SPECIAL_FRONT_PRINT_LABEL, WC_STATIC, "おもて表紙への印刷：", SS_LEFT, 40, 42, 64, 8},
+      {IDC_SPECIAL_FRONT_PRINT_LABEL, WC_STATIC, "おもて表紙への印刷：", SS_LEFT, 40, 42, 70, 8},
       {IDC_SPECIAL_FRONT_PRINT, WC_COMBOBOX, "", kList, 112, 40, 168, 149},
-      {IDC_SPECIAL_FRONT_TRAY_LABEL, WC_STATIC, "用紙トレイ：", SS_LEFT, 40, 61, 34, 8},
+      {IDC_SPECIAL_FRONT_TRAY_LABEL, WC_STATIC, "用紙トレイ：", SS_LEFT, 40, 61, 70, 8},
       {IDC_SPECIAL_FRONT_TRAY, WC_COMBOBOXEX, "", kList, 112, 59, 168, 149},
       {IDC_SPECIAL_FRONT_STOCK_LABEL, WC_STATIC, "ストック名：", SS_LEFT, 40, 89, 47, 8},
       {IDC_SPECIAL_FRONT_STOCK, WC_STATIC, "xxx", SS_LEFT | SS_NOPREFIX, 112, 89, 114, 8},
@@ -40,9 +41,9 @@ const hv::DialogTemplate kSpecialTemplates[] = {
       {IDC_SPECIAL_FRONT_LINE, WC_STATIC, "", SS_ETCHEDHORZ, 9, 112, 279, 1},
       {IDC_SPECIAL_BACK_ICON, WC_STATIC, "", kIcon, 7, 117, 20, 20},
       {IDC_SPECIAL_BACK_COVER, WC_BUTTON, "うら表紙を付ける", kCheck, 40, 123, 65, 10},
-      {IDC_SPECIAL_BACK_PRINT_LABEL, WC_STATIC, "うら表紙への印刷：", SS_LEFT, 40, 143, 56, 8},
+      {IDC_SPECIAL_BACK_PRINT_LABEL, WC_STATIC, "うら表紙への印刷：", SS_LEFT, 40, 143, 70, 8},
       {IDC_SPECIAL_BACK_PRINT, WC_COMBOBOX, "", kList, 112, 141, 168, 149},
-      {IDC_SPECIAL_BACK_TRAY_LABEL, WC_STATIC, "用紙トレイ：", SS_LEFT, 40, 161, 34, 8},
+      {IDC_SPECIAL_BACK_TRAY_LABEL, WC_STATIC, "用紙トレイ：", SS_LEFT, 40, 161, 70, 8},
       {IDC_SPECIAL_BACK_TRAY, WC_COMBOBOXEX, "", kList, 112, 159, 168, 171},
       {IDC_SPECIAL_BACK_STOCK_LABEL, WC_STATIC, "ストック名：", SS_LEFT, 40, 188, 47, 8},
       {IDC_SPECIAL_BACK_STOCK, WC_STATIC, "xxx", SS_LEFT | SS_NOPREFIX, 112, 188, 114, 8},

@@ -13,6 +13,7 @@
 #include "pages/job/PropPagination.h"
 #include "pages/job/PropWaterMark.h"
 #include "pages/job/PropSettingStates.h"
+#include "pages/job/PropSpecial.h"
 #include "pages/job/PropSpool.h"
 #include "pages/job/PropUserInfo2.h"
 #include "pages/job/PropUserInfo.h"
@@ -51,4 +52,5 @@ void RegisterJobPages() {
     SetSheetPageFactory(SheetPageSlot::OtherSettings3, &MakePage<CPropOtherSettings>);
     SetSheetPageFactory(SheetPageSlot::PaperSetting, &MakePage<CPropPaperSetting>);
     SetSheetPageFactory(SheetPageSlot::BuildJob, &MakePage<CPropBuildJob>);
+    SetSheetPageFactory(SheetPageSlot::Special, &MakePage<CPropSpecial>);
 }
