@@ -164,6 +164,14 @@ bool CPropSpecial::HasSpecialPageLists() const {
     return sheet && sheet->GetSlipSheetList() && sheet->GetExceptionPageList();
 }
 
+// The slip-sheet box also through the items' refresh alone, which the job window runs when the
+// server-settings box of its panel changes.
+void CPropSpecial::EnableByAvailability(CWnd* control, const CString& key, const ddb::CPrintOption* record) {
+    CPrintOptionPropPage::EnableByAvailability(control, key, record);
+    if (control && control->GetDlgCtrlID() == IDC_SPECIAL_SLIP_SHEETS && !HasSpecialPageLists())
+        EnableItemControl(control, FALSE);
+}
+
 // The editor needs both of the sheet's special-page lists; the job window gives none, so there the
 // slip-sheet box and its button stay off (the box's value is still loaded and stored).
 void CPropSpecial::RefreshControlStates() {
