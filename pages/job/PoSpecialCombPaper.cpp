@@ -80,9 +80,7 @@ BOOL CPoSpecialCombPaper::OnInitDialog() {
         return FALSE;
     UpdateStockControls();
     UpdatePageControl();
-    for (int id : {IDC_SLIP_STOCK, IDC_SLIP_STOCK_NAME})
-        if (CWnd* control = GetDlgItem(id))
-            control->ShowWindow(SW_HIDE);
+    specialpages::HideControls(*this, {IDC_SLIP_STOCK, IDC_SLIP_STOCK_NAME});
     return TRUE;
 }
 
@@ -92,9 +90,7 @@ void CPoSpecialCombPaper::FillPositionCombo() {
     BuildAllowedValues_InsertPosition(m_positionCodes, modelType);
     CStringList texts;
     BuildChoiceList_InsertPosition(&texts, modelType);
-    m_positionCombo.ResetContent();
-    for (POSITION pos = texts.GetHeadPosition(); pos;)
-        m_positionCombo.AddString(texts.GetNext(pos));
+    specialpages::FillComboBox(m_positionCombo, texts);
 }
 
 void CPoSpecialCombPaper::FillTrayCombo() {
@@ -125,9 +121,7 @@ void CPoSpecialCombPaper::UpdateStockControls() {
     if (!UpdateData(TRUE))
         return;
     const BOOL stock = SelectedTray() == 25 ? TRUE : FALSE;
-    for (int id : {IDC_SLIP_STOCK, IDC_SLIP_STOCK_NAME})
-        if (CWnd* control = GetDlgItem(id))
-            control->EnableWindow(stock);
+    specialpages::EnableControls(*this, {IDC_SLIP_STOCK, IDC_SLIP_STOCK_NAME}, stock);
 }
 
 void CPoSpecialCombPaper::UpdatePageControl() {

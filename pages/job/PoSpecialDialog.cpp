@@ -42,6 +42,13 @@ const DWORD kHelpPairs[] = {
     0,
 };
 
+// The add commands' refusal at their limit.
+void ShowLimit(UINT messageId, int limit) {
+    CString message;
+    message.Format(messageId, limit);
+    ::AfxMessageBox(message, MB_OK | MB_ICONHAND);
+}
+
 int Ask(UINT messageId) {
     return ::AfxMessageBox(messageId, MB_YESNO | MB_ICONQUESTION);
 }
@@ -248,9 +255,7 @@ BOOL CPoSpecialDialog::EditExceptionPage(ddb::ExceptionPageRecord& record) {
 
 void CPoSpecialDialog::OnAddSlipSheet() {
     if (int(m_slipSheets.size()) >= kMaxSlipSheets) {
-        CString message;
-        message.Format(UINT(IDS_SPECIAL_SLIP_LIMIT), kMaxSlipSheets);
-        ::AfxMessageBox(message, MB_OK | MB_ICONHAND);
+        ShowLimit(IDS_SPECIAL_SLIP_LIMIT, kMaxSlipSheets);
         return;
     }
     ddb::SlipSheetRecord record;
@@ -275,9 +280,7 @@ void CPoSpecialDialog::OnAddSlipSheet() {
 
 void CPoSpecialDialog::OnAddExceptionPage() {
     if (m_exceptions.Count() >= kMaxExceptionPages) {
-        CString message;
-        message.Format(UINT(IDS_SPECIAL_EXCEPTION_LIMIT), kMaxExceptionPages);
-        ::AfxMessageBox(message, MB_OK | MB_ICONHAND);
+        ShowLimit(IDS_SPECIAL_EXCEPTION_LIMIT, kMaxExceptionPages);
         return;
     }
     ddb::ExceptionPageRecord record;

@@ -144,9 +144,7 @@ BOOL CPoSpecialException::OnInitDialog() {
         return FALSE;
     UpdateOffsetControls();
     UpdateStockControls();
-    for (int id : {IDC_EXCEPTION_STOCK, IDC_EXCEPTION_STOCK_NAME})
-        if (CWnd* control = GetDlgItem(id))
-            control->ShowWindow(SW_HIDE);
+    specialpages::HideControls(*this, {IDC_EXCEPTION_STOCK, IDC_EXCEPTION_STOCK_NAME});
     return TRUE;
 }
 
@@ -159,9 +157,7 @@ void CPoSpecialException::FillDuplexCombo() {
     BuildAllowedValues_OUT_BOTH(m_duplexCodes, 0, 1);
     CStringList texts;
     BuildChoiceList_OUT_BOTH(&texts, 0, 1);
-    m_duplexCombo.ResetContent();
-    for (POSITION pos = texts.GetHeadPosition(); pos;)
-        m_duplexCombo.AddString(texts.GetNext(pos));
+    specialpages::FillComboBox(m_duplexCombo, texts);
 }
 
 void CPoSpecialException::FillPrintPositionCombo() {
@@ -170,9 +166,7 @@ void CPoSpecialException::FillPrintPositionCombo() {
     BuildAllowedValues_OUT_PRPSB(m_positionCodes, modelType, 1);
     CStringList texts;
     BuildChoiceList_OUT_PRPSB(&texts, modelType, 1);
-    m_positionCombo.ResetContent();
-    for (POSITION pos = texts.GetHeadPosition(); pos;)
-        m_positionCombo.AddString(texts.GetNext(pos));
+    specialpages::FillComboBox(m_positionCombo, texts);
 }
 
 CString CPoSpecialException::FormatRangeText(UINT stringId, double minimum, double maximum) const {
@@ -229,18 +223,14 @@ void CPoSpecialException::UpdateOffsetControls() {
     const int position = SelectedCode(m_positionCodes, m_positionIndex);
     const BOOL enable = position != 0 && position != ddb::kUseJobSetting ? TRUE : FALSE;
     for (const OffsetRow& row : kOffsets)
-        for (int id : {row.edit, row.range, row.label})
-            if (CWnd* control = GetDlgItem(id))
-                control->EnableWindow(enable);
+        specialpages::EnableControls(*this, {row.edit, row.range, row.label}, enable);
 }
 
 void CPoSpecialException::UpdateStockControls() {
     if (!UpdateData(TRUE))
         return;
     const BOOL stock = SelectedCode(m_trayCodes, m_trayIndex) == 25 ? TRUE : FALSE;
-    for (int id : {IDC_EXCEPTION_STOCK, IDC_EXCEPTION_STOCK_NAME})
-        if (CWnd* control = GetDlgItem(id))
-            control->EnableWindow(stock);
+    specialpages::EnableControls(*this, {IDC_EXCEPTION_STOCK, IDC_EXCEPTION_STOCK_NAME}, stock);
 }
 
 void CPoSpecialException::OnStockButton() {

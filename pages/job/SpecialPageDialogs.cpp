@@ -23,6 +23,24 @@ void FillTrayBox(CTrayComboBox& box, std::vector<int>& codes, bool withTray9) {
     codes = box.m_trayCodes;
 }
 
+void FillComboBox(CComboBox& box, const CStringList& texts) {
+    box.ResetContent();
+    for (POSITION pos = texts.GetHeadPosition(); pos;)
+        box.AddString(texts.GetNext(pos));
+}
+
+void EnableControls(CWnd& dialog, std::initializer_list<int> ids, BOOL enable) {
+    for (int id : ids)
+        if (CWnd* control = dialog.GetDlgItem(id))
+            control->EnableWindow(enable);
+}
+
+void HideControls(CWnd& dialog, std::initializer_list<int> ids) {
+    for (int id : ids)
+        if (CWnd* control = dialog.GetDlgItem(id))
+            control->ShowWindow(SW_HIDE);
+}
+
 int CodeAt(const std::vector<int>& codes, int index) {
     if (codes.empty())
         return 0;

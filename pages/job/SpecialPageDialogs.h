@@ -4,6 +4,7 @@
 
 #include "platform/ui/afxwin.h"
 
+#include <initializer_list>
 #include <vector>
 
 class CTrayComboBox;
@@ -17,6 +18,11 @@ namespace specialpages {
 // entry, the manual-feed tray only when the model has one, tray code 9 only when withTray9 and the
 // model has it, no added stock entry. codes receives the entries' codes in entry order.
 void FillTrayBox(CTrayComboBox& box, std::vector<int>& codes, bool withTray9);
+// Empties the box and adds the texts in order.
+void FillComboBox(CComboBox& box, const CStringList& texts);
+// Enables or disables the dialog's controls of these ids; HideControls hides them.
+void EnableControls(CWnd& dialog, std::initializer_list<int> ids, BOOL enable);
+void HideControls(CWnd& dialog, std::initializer_list<int> ids);
 // The code of an entry; the first code for a position outside the list.
 int CodeAt(const std::vector<int>& codes, int index);
 // The position of a code; 0 when the list lacks it.
