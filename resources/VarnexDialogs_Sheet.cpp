@@ -5,14 +5,18 @@
 
 #include "platform/ui/afxwin.h"
 #include "resources/VarnexPages_BuildJob.h"
+#include "resources/VarnexPages_Clear.h"
 #include "resources/VarnexPages_Color.h"
+#include "resources/VarnexPages_Cover.h"
 #include "resources/VarnexPages_ColorSpot.h"
 #include "resources/VarnexPages_Graphics.h"
 #include "resources/VarnexPages_ImpositionPagination.h"
+#include "resources/VarnexPages_IndexPrint.h"
 #include "resources/VarnexPages_Layout.h"
 #include "resources/VarnexPages_LayoutOutput.h"
 #include "resources/VarnexPages_Memo.h"
 #include "resources/VarnexPages_PaperSetting.h"
+#include "resources/VarnexPages_PrintPosition.h"
 #include "resources/VarnexPages_RepeatPrint.h"
 #include "resources/VarnexPages_Special.h"
 #include "resources/VarnexPages_Pagination.h"
@@ -21,6 +25,7 @@
 #include "resources/VarnexPages_PreRIP.h"
 #include "resources/VarnexPages_Warning.h"
 #include "resources/VarnexPages_Spool.h"
+#include "resources/VarnexPages_TwoColorPressSim.h"
 #include "resources/VarnexPages_UserInfo2.h"
 #include "resources/VarnexPages_UserInfo.h"
 #include "resources/VarnexPages_FormPrint.h"
@@ -44,15 +49,11 @@ const hv::DialogTemplate kPageTemplates[] = {
     {16007, "用紙/ページ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16008, "用紙挿入", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16010, "小冊子作成", kPageStyle, 0, 0, 363, 349, kPageFont, 9, {}},
-    {16012, "プリント位置/倍率の調整", kPageStyle, 0, 0, 295, 278, kPageFont, 9, {}},
     {16013, "画質", kPageStyle, 0, 0, 295, 370, kPageFont, 9, {}},
-    {16016, "表紙付け", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16018, "プリフライト", kPageStyle, 0, 0, 295, 327, kPageFont, 9, {}},
     {16026, "", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16046, "面付け", kPageStyle, 0, 0, 363, 351, kPageFont, 9, {}},
     {16056, "基本", kPageStyle, 0, 0, 295, 317, kPageFont, 9, {}},
-    {16061, "インデックスプリント", kPageStyle, 0, 0, 295, 232, kPageFont, 9, {}},
-    {16071, "クリア加工", kPageStyle, 0, 0, 319, 383, kPageFont, 9, {}},
     {16072, "１bitTIFFジョブの一般設定", kPageStyle, 0, 0, 387, 309, kPageFont, 9, {}},
     {16245, "サイズ混在原稿", kPageStyle, 0, 0, 337, 297, kPageFont, 9, {}},
 };
@@ -82,6 +83,11 @@ void RegisterSheetPageTemplates() {
     RegisterPreRipPageResources();
     RegisterWarningPageResources();
     RegisterPaperSettingPageResources();
+    RegisterPrintPositionPageResources();
+    RegisterCoverPageResources();
+    RegisterIndexPrintPageResources();
+    RegisterClearPageResources();
+    RegisterTwoColorPressSimPageResources();
     RegisterBuildJobPageResources();
     RegisterSpecialPageResources();
 }

@@ -6,8 +6,10 @@
 #include "resources/VarnexDialogs_About.h"
 #include "resources/VarnexDialogs_Controls.h"
 #include "resources/VarnexDialogs_Sending.h"
+#include "resources/VarnexPages_Clear.h"
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_PropInfo.h"
+#include "resources/VarnexPages_TwoColorPressSim.h"
 #include "resources/VarnexStrings.h"
 
 #include <cstdint>
@@ -81,11 +83,21 @@ const PictureInfo kPictures[] = {
      "brightness preview: page with a photograph (sun over two hills) and text lines, on the panel"},
     {IDI_SLIDER_DARKER, 24, 24, DrawBrightnessIcon, 0, "darker end of the brightness slider: dark sun, short rays"},
     {IDI_SLIDER_BRIGHTER, 24, 24, DrawBrightnessIcon, 1, "brighter end of the brightness slider: white sun, long rays"},
+    // Two-colour press simulation page.
+    {IDI_2CPS_ARROW, 16, 16, DrawPlateArrow, 0,
+     "two-colour press simulation: green arrow right, from a plate to its text"},
+    // Clear toner page.
+    {IDI_CLEAR_WARNING, 32, 32, DrawWarningMark, 0, "clear toner page: the warning at 32 beside the use box"},
     // Repeat print page.
     {16105, 32, 32, DrawRepeatSheet, 0, "repeat print, one of each pair turned off: four upright copies"},
     {16175, 32, 32, DrawRepeatSheet, 1, "repeat print, one of each pair turned by 180 degrees: second column turned"},
     {16106, 32, 32, DrawRepeatSheet, 0, "repeat print, margins as given: four copies packed at the corner"},
     {16176, 32, 32, DrawRepeatSheet, 2, "repeat print, margins placed evenly: four copies with even gaps"},
+    // Print position pages.
+    {16200, 84, 112, DrawPositionSheet, 0, "print position from the paper: blank sheet, axes marked - and +"},
+    {16199, 84, 112, DrawPositionSheet, 1, "print position from the document: page with a letter, axes marked - and +"},
+    {16219, 84, 112, DrawPositionSheet, 2, "one-bit print position: blank sheet, axes from its corner marked + only"},
+    {16198, 24, 24, DrawExitArrow, 0, "the paper's exit direction: arrow pointing up"},
     // Special pages page and its editor.
     {19117, 32, 32, DrawSpecialPageIcon, 0, "front cover: stack of sheets, the front one in the accent colour"},
     {19119, 32, 32, DrawSpecialPageIcon, 1, "back cover: stack of sheets, the back one in the accent colour"},

@@ -95,8 +95,12 @@ void DrawProgramIcon(Canvas& c, int);         // the program's icon, any square 
 // Pictures of the colour pages (VarnexPictures_Color.cpp).
 void DrawColorPreview(Canvas& c, int);            // the brightness preview: a page with a photograph
 void DrawBrightnessIcon(Canvas& c, int brighter); // the ends of the brightness slider: a sun
+void DrawPlateArrow(Canvas& c, int);              // 16 x 16 green arrow pointing right
 // Illustrations of the repeat print page (VarnexPictures_Repeat.cpp).
 void DrawRepeatSheet(Canvas& c, int variant); // 32 x 32 sheet with four copies: 0 upright, 1 turned, 2 spread
+// Pictures of the print position pages (VarnexPictures_PrintPosition.cpp).
+void DrawPositionSheet(Canvas& c, int variant); // sheet and shift axes: 0 blank, 1 a page with a letter, 2 "+" only
+void DrawExitArrow(Canvas& c, int);             // the paper's exit direction: an arrow pointing up
 // Icons of the special pages page and tool-bar images of its editor (VarnexPictures_Special.cpp).
 void DrawSpecialPageIcon(Canvas& c, int variant); // 32 x 32: covers, slip sheets, the editor's commands
 

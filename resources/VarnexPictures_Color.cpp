@@ -1,4 +1,5 @@
-// Pictures of the colour pages: the brightness preview and the two ends of the brightness slider.
+// Pictures of the colour pages: the brightness preview, the two ends of the brightness slider and the
+// arrow of the two-colour press simulation page.
 
 #include "resources/VarnexPictures.h"
 
@@ -63,6 +64,12 @@ void DrawBrightnessIcon(Canvas& c, int brighter) {
     } else {
         c.FillCircle({centre, centre}, radius, colour::kOutline);
     }
+}
+
+// The two-colour press simulation page's rows: a short, thick arrow from a plate's box to its text.
+void DrawPlateArrow(Canvas& c, int) {
+    const double middle = c.Height() / 2.0;
+    c.Arrow({1, middle}, {c.Width() - 1.0, middle}, c.Height() / 5.0, c.Height() / 2.0, colour::kGo);
 }
 
 } // namespace varnex::pictures

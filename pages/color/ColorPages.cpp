@@ -1,5 +1,7 @@
 #include "pages/color/ColorPages.h"
 
+#include "pages/color/Prop2CPressSim.h"
+#include "pages/color/PropClear.h"
 #include "pages/color/PropColor.h"
 #include "pages/color/PropColorSpot.h"
 #include "pages/color/PropNormalizer.h"
@@ -25,4 +27,6 @@ void RegisterColorPages() {
     SetSheetPageFactory(SheetPageSlot::Normalizer, &MakePage<CPropNormalizer>);
     SetSheetPageFactory(SheetPageSlot::PreRIP, &MakePage<CPropPreRIP>);
     SetSheetPageFactory(SheetPageSlot::Warning, &MakePage<CPropWarning>);
+    SetSheetPageFactory(SheetPageSlot::Clear, &MakePage<CPropClear>);
+    SetSheetPageFactory(SheetPageSlot::TwoColorPressSim, &MakePage<CProp2CPressSim>);
 }

@@ -12,6 +12,10 @@
 #include "pages/job/PropRepeatPrint.h"
 #include "pages/job/PropPagination.h"
 #include "pages/job/PropWaterMark.h"
+#include "pages/job/PropPrintPosition.h"
+#include "pages/job/Prop1BitTiffPrintPosition.h"
+#include "pages/job/PropCover.h"
+#include "pages/job/PropIndexPrint.h"
 #include "pages/job/PropSettingStates.h"
 #include "pages/job/PropSpecial.h"
 #include "pages/job/PropSpool.h"
@@ -51,6 +55,10 @@ void RegisterJobPages() {
     SetSheetPageFactory(SheetPageSlot::OtherSettings2, &MakePage<CPropOtherSettings>);
     SetSheetPageFactory(SheetPageSlot::OtherSettings3, &MakePage<CPropOtherSettings>);
     SetSheetPageFactory(SheetPageSlot::PaperSetting, &MakePage<CPropPaperSetting>);
+    SetSheetPageFactory(SheetPageSlot::PrintPosition, &MakePage<CPropPrintPosition>);
+    SetSheetPageFactory(SheetPageSlot::OneBitPrintPosition, &MakePage<CProp1BitTiffPrintPosition>);
+    SetSheetPageFactory(SheetPageSlot::Cover, &MakePage<CPropCover>);
+    SetSheetPageFactory(SheetPageSlot::IndexPrint, &MakePage<CPropIndexPrint>);
     SetSheetPageFactory(SheetPageSlot::BuildJob, &MakePage<CPropBuildJob>);
     SetSheetPageFactory(SheetPageSlot::Special, &MakePage<CPropSpecial>);
 }

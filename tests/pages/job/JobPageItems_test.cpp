@@ -22,6 +22,10 @@ const std::map<int, std::set<std::string>>& UnboundKeys() {
         {17,
          {"OUT_IMPO", "OUT_BKLP", "RPT_RPTP", "RPT_OPSX", "RPT_OPSY", "RPT_BPTX", "RPT_BPTY", "RPT_MGNX", "RPT_MGNY"}},
         {41, {"OUT_IMPSIZEX", "OUT_IMPSIZEY", "OUT_BKLX", "OUT_BKLY", "OUT_IMSN", "OUT_BKLOT"}},
+        // Shifts and magnifications go through the page's own conversions (both print position pages).
+        // Options without an option text: the page reads and writes their fields itself.
+        {27, {"BUILD_PRINT_SETUP_F", "BUILD_PRINT_SETUP_R", "BUILD_NOT_INSIDE_F", "BUILD_NOT_INSIDE_R"}},
+        {16, {"OUT_PPSW", "OUT_PPSL", "OUT_PPRW", "OUT_PPRL", "OUT_PPSWM", "OUT_PPSLM", "OUT_PPRWM", "OUT_PPRLM"}},
         {28, {"BUILD_NEW_SHEET_BACK"}}, // no option of the option list: the page moves its field
     };
     return keys;

@@ -1,3 +1,4 @@
+#include "pages/color/PropClear.h"
 #include "pages/color/PropColor.h"
 #include "pages/color/PropColorSpot.h"
 #include "pages/color/PropNormalizer.h"
@@ -5,6 +6,7 @@
 #include "pages/color/PropWarning.h"
 #include "pages/color/PropRIP.h"
 #include "resources/VarnexDialogs_Controls.h"
+#include "resources/VarnexPages_Clear.h"
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_ColorSpot.h"
 #include "resources/VarnexPages_Normalizer.h"
@@ -135,6 +137,29 @@ TEST_F(JobPageScreenshot, WarningPage) {
         char width[16] = {};
         ::GetWindowText(::GetDlgItem(page, IDC_WARNING_WIDTH), width, int(sizeof width));
         EXPECT_STREQ(width, "0.250");
+    });
+}
+
+// Clear toner on, replacing the chosen plates (C, K and the spot plate with its text), in full colour 1;
+// the position picker shows the lower right.
+TEST_F(JobPageScreenshot, ClearTonerPage) {
+    UsePage<CPropClear>(SheetPageSlot::Clear, ShippedItems(42), "クリア加工");
+    SetValue("CL_CMODE", "1");
+    SetValue("OUT_UCT", "1");
+    SetValue("OUT_CPM", "0");
+    SetValue("OUT_CPT", "3");
+    SetValue("OUT_CPPL", "3");
+    SetValue("OUT_CPPR_C", "1");
+    SetValue("OUT_CPPR_K", "1");
+    SetValue("OUT_CPPR_S", "1");
+    SetValue("OUT_CPPRS_SS", "DIC 80p,TOYO 0001");
+    SetValue("OUT_CPSC", "=C80M40");
+    auto sheet = MakeSheet();
+    Shoot(*sheet, "qt_job_page_clear.png", [&] {
+        const HWND page = sheet->GetActivePage()->m_hWnd;
+        EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(page, IDC_CLEAR_SPOT_PLATE_TEXT)));
+        EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(page, IDC_CLEAR_PATTERN)));
+        EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(page, IDC_CLEAR_WARNING)));
     });
 }
 
