@@ -5,6 +5,7 @@
 
 #include "platform/ui/afxwin.h"
 #include "resources/VarnexPages_Booklet.h"
+#include "resources/VarnexPages_BuildJob.h"
 #include "resources/VarnexPages_Clear.h"
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_Cover.h"
@@ -27,6 +28,7 @@
 #include "resources/VarnexPages_PaperSetting.h"
 #include "resources/VarnexPages_PrintPosition.h"
 #include "resources/VarnexPages_RepeatPrint.h"
+#include "resources/VarnexPages_Special.h"
 #include "resources/VarnexPages_Pagination.h"
 #include "resources/VarnexPages_WaterMark.h"
 #include "resources/VarnexPages_Normalizer.h"
@@ -55,10 +57,8 @@ constexpr const char* kPageFont = "ＭＳ Ｐゴシック";
 const hv::DialogTemplate kPageTemplates[] = {
     {16000, "default", kPageStyle, 0, 0, 187, 97, kPageFont, 9, {}},
     {16005, "排出/フィニッシング/両面", kPageStyle, 0, 0, 375, 334, kPageFont, 9, {}},
-    {16017, "ビルドジョブ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16026, "", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16056, "基本", kPageStyle, 0, 0, 295, 317, kPageFont, 9, {}},
-    {16059, "特殊ページ", kPageStyle, 0, 0, 295, 249, kPageFont, 9, {}},
     {16072, "１bitTIFFジョブの一般設定", kPageStyle, 0, 0, 387, 309, kPageFont, 9, {}},
 };
 
@@ -103,6 +103,8 @@ void RegisterSheetPageTemplates() {
     RegisterMixSizePageResources();
     RegisterSoftProofPageResources();
     RegisterExtraPageResources();
+    RegisterBuildJobPageResources();
+    RegisterSpecialPageResources();
 }
 
 } // namespace varnex

@@ -176,6 +176,15 @@ const PictureInfo kPictures[] = {
     {16104, 280, 160, DrawBookletPreview, 1111,
      "booklet preview: right binding, two subsets, saddle-stitched, catalogue order"},
     {16197, 55, 20, DrawCataloguePicture, 0, "catalogue printing: two sheets with pages 1 2 and 3 4"},
+    // Special pages page and its editor.
+    {19117, 32, 32, DrawSpecialPageIcon, 0, "front cover: stack of sheets, the front one in the accent colour"},
+    {19119, 32, 32, DrawSpecialPageIcon, 1, "back cover: stack of sheets, the back one in the accent colour"},
+    {19120, 32, 32, DrawSpecialPageIcon, 2, "slip sheets: stack of sheets, one inside in the accent colour"},
+    {16072, 32, 32, DrawSpecialPageIcon, 3, "editor tool bar, add a slip sheet: the slip-sheet stack with a plus"},
+    {16076, 32, 32, DrawSpecialPageIcon, 4, "editor tool bar, add an exception page: page with a band, plus"},
+    {16077, 32, 32, DrawSpecialPageIcon, 5, "editor tool bar, edit: page under a pencil"},
+    {16179, 32, 32, DrawSpecialPageIcon, 6, "editor tool bar, delete: page under a cross"},
+    {16075, 32, 32, DrawSpecialPageIcon, 7, "editor tool bar, delete all: stack of sheets under a cross"},
 };
 
 constexpr int kProgramIconSizes[] = {16, 32, 48, 256};

@@ -123,6 +123,8 @@ void DrawImposedSheet(Canvas& c, int numbered); // 64 x 64 sheet with four pages
 // 280 x 160 layer over the sheet panel; variant: side x 1000 + subsets x 100 + finishing x 10 + catalogue.
 void DrawBookletPreview(Canvas& c, int variant);
 void DrawCataloguePicture(Canvas& c, int); // 55 x 20: two sheets with consecutive pages
+// Icons of the special pages page and tool-bar images of its editor (VarnexPictures_Special.cpp).
+void DrawSpecialPageIcon(Canvas& c, int variant); // 32 x 32: covers, slip sheets, the editor's commands
 
 } // namespace pictures
 

@@ -300,9 +300,10 @@ void CPrintOptionPropPage::FillTrayChoices(const CIOTList* devices, int deviceIn
 }
 
 void CPrintOptionPropPage::GetStockLabel(CString& out, const ddb::StockSelection& selection) const {
+    // A tray of -1 is not specified: such a stock has no tray either.
     if (selection.stockName[0])
         out = selection.stockName;
-    else if (selection.tray != 0)
+    else if (selection.tray > 0)
         out = FormatTrayName(selection.tray);
     else
         out.LoadString(18627);

@@ -14,6 +14,7 @@
 
 #include "optionmodel/PersistentJob.h"
 #include "optionmodel/PersistentOption.h"
+#include "optionmodel/SpecialPageRecords.h"
 #include "optionmodel/StockSelection.h"
 #include "platform/ui/afxwin.h"
 #include "platform/ui/gdi.h"
@@ -231,6 +232,15 @@ public:
     // the job window.
     void SetSaveDestinationNames(const std::vector<CString>* names) { m_saveDestinations = names; }
     const std::vector<CString>* GetSaveDestinationNames() const { return m_saveDestinations; }
+    // The slip sheets and exception pages of the job that the special pages page's editor edits in
+    // place; borrowed. None until a caller gives them (the job window never does).
+    void SetSpecialPageLists(std::vector<ddb::SlipSheetRecord>* slipSheets,
+                             std::vector<ddb::ExceptionPageRecord>* exceptionPages) {
+        m_slipSheets = slipSheets;
+        m_exceptionPages = exceptionPages;
+    }
+    std::vector<ddb::SlipSheetRecord>* GetSlipSheetList() const { return m_slipSheets; }
+    std::vector<ddb::ExceptionPageRecord>* GetExceptionPageList() const { return m_exceptionPages; }
     void SetCopiesSpecified(int flag) { m_copiesSpecified = flag; }
     int GetCopiesSpecified() const { return m_copiesSpecified; }
     int GetStartPageId() const { return m_startPageId; }
@@ -346,6 +356,8 @@ protected:
     CString m_profileFolder;
     CString m_strLogFolder;
     CString m_strSpotColorFolder;
+    std::vector<ddb::SlipSheetRecord>* m_slipSheets = nullptr;
+    std::vector<ddb::ExceptionPageRecord>* m_exceptionPages = nullptr;
     int m_pageListOffset = 0;
     int m_pageListWidth = 230;
     CRect m_tabRect;

@@ -1,6 +1,7 @@
 #include "pages/job/JobPages.h"
 
 #include "pages/job/PropBooklet.h"
+#include "pages/job/PropBuildJob.h"
 #include "pages/job/PropGraphics.h"
 #include "pages/job/PropImposition.h"
 #include "pages/job/PropImpositionPagination.h"
@@ -21,6 +22,7 @@
 #include "pages/job/PropCover.h"
 #include "pages/job/PropIndexPrint.h"
 #include "pages/job/PropSettingStates.h"
+#include "pages/job/PropSpecial.h"
 #include "pages/job/PropSpool.h"
 #include "pages/job/PropUserInfo2.h"
 #include "pages/job/PropUserInfo.h"
@@ -67,4 +69,6 @@ void RegisterJobPages() {
     SetSheetPageFactory(SheetPageSlot::Page, &MakePage<CPropPage>);
     SetSheetPageFactory(SheetPageSlot::InsertPaper, &MakePage<CPropInsertPaper>);
     SetSheetPageFactory(SheetPageSlot::MixSize, &MakePage<CPropMixSize>);
+    SetSheetPageFactory(SheetPageSlot::BuildJob, &MakePage<CPropBuildJob>);
+    SetSheetPageFactory(SheetPageSlot::Special, &MakePage<CPropSpecial>);
 }

@@ -1,0 +1,137 @@
+#pragma once
+// Resources of the special pages page and of its editor of slip sheets and exception pages with
+// the editor's two item dialogs (module "HV_Varnex"): templates, control ids, strings and pictures.
+
+#include "platform/base/wintypes.h"
+
+namespace varnex {
+
+enum SpecialPageId : UINT {
+    IDD_PROP_SPECIAL = 16059,
+    IDC_SPECIAL_FRONT_PRINT_LABEL = 17135,
+    IDC_SPECIAL_FRONT_TRAY_LABEL = 17137,
+    IDC_SPECIAL_FRONT_STOCK_LABEL = 17138,
+    IDC_SPECIAL_BACK_PRINT_LABEL = 17139,
+    IDC_SPECIAL_FRONT_STOCK = 17140,
+    IDC_SPECIAL_BACK_TRAY_LABEL = 17141,
+    IDC_SPECIAL_BACK_STOCK_LABEL = 17142,
+    IDC_SPECIAL_BACK_STOCK = 17143,
+    IDC_SPECIAL_FRONT_COVER = 17144,
+    IDC_SPECIAL_BACK_COVER = 17145,
+    IDC_SPECIAL_FRONT_PRINT = 17146,
+    IDC_SPECIAL_FRONT_TRAY = 17148,
+    IDC_SPECIAL_FRONT_STOCK_EDIT = 17149,
+    IDC_SPECIAL_BACK_PRINT = 17150,
+    IDC_SPECIAL_BACK_TRAY = 17152,
+    IDC_SPECIAL_BACK_STOCK_EDIT = 17153,
+    IDC_SPECIAL_SLIP_SHEETS = 17154,
+    IDC_SPECIAL_SLIP_SHEETS_EDIT = 17155,
+    IDC_SPECIAL_FRONT_ICON = 17185,
+    IDC_SPECIAL_BACK_ICON = 17186,
+    IDC_SPECIAL_SLIP_ICON = 17187,
+    IDC_SPECIAL_FRONT_LINE = 17247,
+    IDC_SPECIAL_BACK_LINE = 17248,
+    IDC_SPECIAL_FRONT_NAME_COMBO = 17406,
+    IDC_SPECIAL_FRONT_NAME_EDIT = 17407,
+    IDC_SPECIAL_BACK_NAME_COMBO = 17408,
+    IDC_SPECIAL_BACK_NAME_EDIT = 17409,
+    IDC_SPECIAL_RIP_TYPE = 17413,
+    IDI_SPECIAL_FRONT_COVER = 19117,
+    IDI_SPECIAL_BACK_COVER = 19119,
+    IDI_SPECIAL_SLIP_SHEETS = 19120,
+};
+
+// The editor of slip sheets and exception pages.
+enum SpecialEditorId : UINT {
+    IDD_SPECIAL_EDITOR = 16064,
+    IDC_SPECIAL_ADD_SLIP = 17196,
+    IDC_SPECIAL_ADD_EXCEPTION = 17197,
+    IDC_SPECIAL_EDIT = 17198,
+    IDC_SPECIAL_DELETE = 17199,
+    IDC_SPECIAL_DELETE_ALL = 17200,
+    IDC_SPECIAL_LIST = 17202,
+    IDC_SPECIAL_TOOLBAR = 0xE800,
+    IDB_SPECIAL_ADD_SLIP = 16072,
+    IDB_SPECIAL_DELETE_ALL = 16075,
+    IDB_SPECIAL_ADD_EXCEPTION = 16076,
+    IDB_SPECIAL_EDIT = 16077,
+    IDB_SPECIAL_DELETE = 16179,
+};
+
+// The slip-sheet dialog.
+enum SlipSheetDialogId : UINT {
+    IDD_SLIP_SHEET = 16065,
+    IDC_SLIP_PAGE_LABEL = 16572,
+    IDC_SLIP_STOCK_NAME = 16600,
+    IDC_SLIP_POSITION = 17203,
+    IDC_SLIP_PAGE = 17204,
+    IDC_SLIP_COUNT = 17205,
+    IDC_SLIP_TRAY = 17206,
+    IDC_SLIP_POSITION_LABEL = 17207,
+    IDC_SLIP_COUNT_LABEL = 17208,
+    IDC_SLIP_TRAY_LABEL = 17209,
+    IDC_SLIP_STOCK = 17210,
+};
+
+// The exception-page dialog.
+enum ExceptionPageDialogId : UINT {
+    IDD_EXCEPTION_PAGE = 16066,
+    IDC_EXCEPTION_RANGE = 17212,
+    IDC_EXCEPTION_STOCK = 17214,
+    IDC_EXCEPTION_DUPLEX = 17215,
+    IDC_EXCEPTION_POSITION = 17216,
+    IDC_EXCEPTION_FRONT_X = 17217,
+    IDC_EXCEPTION_FRONT_Y = 17218,
+    IDC_EXCEPTION_BACK_X = 17219,
+    IDC_EXCEPTION_BACK_Y = 17220,
+    IDC_EXCEPTION_RANGE_LABEL = 17221,
+    IDC_EXCEPTION_TRAY_LABEL = 17222,
+    IDC_EXCEPTION_TRAY = 17223,
+    IDC_EXCEPTION_STOCK_NAME = 17224,
+    IDC_EXCEPTION_DUPLEX_LABEL = 17225,
+    IDC_EXCEPTION_FRONT_GROUP = 17227,
+    IDC_EXCEPTION_FRONT_X_LABEL = 17228,
+    IDC_EXCEPTION_FRONT_Y_LABEL = 17229,
+    IDC_EXCEPTION_FRONT_X_RANGE = 17230,
+    IDC_EXCEPTION_FRONT_Y_RANGE = 17231,
+    IDC_EXCEPTION_BACK_GROUP = 17232,
+    IDC_EXCEPTION_BACK_X_LABEL = 17233,
+    IDC_EXCEPTION_BACK_Y_LABEL = 17234,
+    IDC_EXCEPTION_BACK_X_RANGE = 17235,
+    IDC_EXCEPTION_BACK_Y_RANGE = 17236,
+};
+
+enum SpecialStringId : UINT {
+    IDS_SPECIAL_RANGE = 18608,           // "(%s～%s)"
+    IDS_SPECIAL_COLUMNS = 18610,         // "ページ,タイプ,設定"
+    IDS_SPECIAL_PAGE_RANGE = 18611,      // "ページ範囲"
+    IDS_SPECIAL_SLIP_SHEET = 18612,      // "合紙"
+    IDS_SPECIAL_COLUMN_WIDTHS = 18613,   // "50,100,380"
+    IDS_SPECIAL_PAGE_INVALID = 18614,    // "指定ページは%d～%dを指定してください。"
+    IDS_SPECIAL_COUNT_INVALID = 18615,   // "枚数は%d～%dを指定してください。"
+    IDS_SPECIAL_FRONT_X_INVALID = 18616, // "幅方向（片面/おもて面）は%s～%sを指定してください。"
+    IDS_SPECIAL_FRONT_Y_INVALID = 18617, // "長さ方向（片面/おもて面）は%s～%sを指定してください。"
+    IDS_SPECIAL_BACK_X_INVALID = 18618,      // "幅方向（裏面）は%s～%sを指定してください。"
+    IDS_SPECIAL_BACK_Y_INVALID = 18619,      // "長さ方向（裏面）は%s～%sを指定してください。"
+    IDS_SPECIAL_EXCEPTION_PAGE = 18620,      // "例外ページ"
+    IDS_SPECIAL_EDIT = 18621,                // "編集"
+    IDS_SPECIAL_DELETE = 18622,              // "削除"
+    IDS_SPECIAL_DELETE_ALL = 18623,          // "すべて削除"
+    IDS_SPECIAL_SLIP_LIMIT = 18624,          // "合紙は%d個以上設定できません。"
+    IDS_SPECIAL_EXCEPTION_LIMIT = 18625,     // "例外ページは%d個以上設定できません。"
+    IDS_SPECIAL_DUPLEX_TEXT = 18626,         // "両面印刷：%s;"
+    IDS_SPECIAL_ATTRIBUTES = 18627,          // "#属性指定"
+    IDS_SPECIAL_POSITION_TEXT = 18628,       // the front and back offsets
+    IDS_SPECIAL_AT_START = 18629,            // "先頭"
+    IDS_SPECIAL_SLIP_OVERWRITE = 18630,      // same insertion position: overwrite?
+    IDS_SPECIAL_SLIP_TEXT = 18631,           // "合紙枚数:%d枚;%s"
+    IDS_SPECIAL_EXCEPTION_OVERWRITE = 18633, // same pages: overwrite?
+    IDS_SPECIAL_RANGE_LIMITS = 18651,        // "ページ範囲は%d～%dを指定してください。"
+    IDS_SPECIAL_DELETE_ASK = 18665,          // delete the selected row?
+    IDS_SPECIAL_DELETE_ALL_ASK = 18666,      // delete every row?
+};
+
+// Registers the templates, strings and pictures above. Safe to call again.
+void RegisterSpecialPageResources();
+
+} // namespace varnex
