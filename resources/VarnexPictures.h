@@ -95,6 +95,11 @@ void DrawProgramIcon(Canvas& c, int);         // the program's icon, any square 
 // Pictures of the colour pages (VarnexPictures_Color.cpp).
 void DrawColorPreview(Canvas& c, int);            // the brightness preview: a page with a photograph
 void DrawBrightnessIcon(Canvas& c, int brighter); // the ends of the brightness slider: a sun
+// Layers of the finishing preview and the density slider's ends (VarnexPictures_Finishing.cpp).
+void DrawFoldLayer(Canvas& c, int fold);     // 280 x 160: the sheet, its fold lines and a side view
+void DrawStapleLayer(Canvas& c, int staple); // 280 x 160: staples of an OUT_STPL position (1-17)
+void DrawPunchLayer(Canvas& c, int variant); // 280 x 160: edge * 10 + holes (left, right, top, bottom)
+void DrawDensityIcon(Canvas& c, int darker); // a drop of toner, pale or full
 // Illustrations of the repeat print page (VarnexPictures_Repeat.cpp).
 void DrawRepeatSheet(Canvas& c, int variant); // 32 x 32 sheet with four copies: 0 upright, 1 turned, 2 spread
 

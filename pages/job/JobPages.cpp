@@ -17,6 +17,7 @@
 #include "pages/job/PropUserInfo.h"
 #include "pages/job/PropFormPrint.h"
 #include "pages/job/PropOtherSettings.h"
+#include "pages/job/PropOutPut.h"
 #include "sheet/SheetPages.h"
 
 #include <memory>
@@ -49,4 +50,5 @@ void RegisterJobPages() {
     SetSheetPageFactory(SheetPageSlot::OtherSettings2, &MakePage<CPropOtherSettings>);
     SetSheetPageFactory(SheetPageSlot::OtherSettings3, &MakePage<CPropOtherSettings>);
     SetSheetPageFactory(SheetPageSlot::PaperSetting, &MakePage<CPropPaperSetting>);
+    SetSheetPageFactory(SheetPageSlot::OutPut, &MakePage<CPropOutPut>);
 }

@@ -22,6 +22,7 @@ const std::map<int, std::set<std::string>>& UnboundKeys() {
         {17,
          {"OUT_IMPO", "OUT_BKLP", "RPT_RPTP", "RPT_OPSX", "RPT_OPSY", "RPT_BPTX", "RPT_BPTY", "RPT_MGNX", "RPT_MGNY"}},
         {41, {"OUT_IMPSIZEX", "OUT_IMPSIZEY", "OUT_BKLX", "OUT_BKLY", "OUT_IMSN", "OUT_BKLOT"}},
+        {8, {"OUT_OFSTUT", "OUT_FLDN", "OUT_TRMF"}}, // offset unit, fold count, finished size keep own fallbacks
     };
     return keys;
 }
