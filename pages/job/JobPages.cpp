@@ -1,5 +1,7 @@
 #include "pages/job/JobPages.h"
 
+#include "pages/job/Prop1BitTiffBasic.h"
+#include "pages/job/PropBasic.h"
 #include "pages/job/PropGraphics.h"
 #include "pages/job/PropImpositionPagination.h"
 #include "pages/job/PropInfo.h"
@@ -51,4 +53,6 @@ void RegisterJobPages() {
     SetSheetPageFactory(SheetPageSlot::OtherSettings3, &MakePage<CPropOtherSettings>);
     SetSheetPageFactory(SheetPageSlot::PaperSetting, &MakePage<CPropPaperSetting>);
     SetSheetPageFactory(SheetPageSlot::OutPut, &MakePage<CPropOutPut>);
+    SetSheetPageFactory(SheetPageSlot::Basic, &MakePage<CPropBasic>);
+    SetSheetPageFactory(SheetPageSlot::OneBitBasic, &MakePage<CProp1BitTiffBasic>);
 }

@@ -23,6 +23,7 @@ const std::map<int, std::set<std::string>>& UnboundKeys() {
          {"OUT_IMPO", "OUT_BKLP", "RPT_RPTP", "RPT_OPSX", "RPT_OPSY", "RPT_BPTX", "RPT_BPTY", "RPT_MGNX", "RPT_MGNY"}},
         {41, {"OUT_IMPSIZEX", "OUT_IMPSIZEY", "OUT_BKLX", "OUT_BKLY", "OUT_IMSN", "OUT_BKLOT"}},
         {8, {"OUT_OFSTUT", "OUT_FLDN", "OUT_TRMF"}}, // offset unit, fold count, finished size keep own fallbacks
+        {36, {"PG_NUMBR"}},                          // the copies, clamped to 1-999
     };
     return keys;
 }
@@ -43,6 +44,9 @@ TEST(JobPageItems, ShippedRowsMatchEveryRegisteredPage) {
     int checked = 0;
     for (const SheetPageSlotInfo& slot : kSheetPageSlots) {
         if (!HasSheetPageClass(slot.slot))
+            continue;
+        // The one-bit slots are shown only in the one-bit modes, whose file the program does not ship.
+        if (slot.slot == SheetPageSlot::OneBitBasic || slot.slot == SheetPageSlot::OneBitPrintPosition)
             continue;
         SCOPED_TRACE(slot.className);
         const std::unique_ptr<CPrintOptionPropPage> page = MakeSheetPage(slot.slot);
