@@ -1,5 +1,6 @@
 #include "pages/job/Prop1BitTiffBasic.h"
 
+#include "helpers/ChoiceListHelpers.h"
 #include "optionvalues/ChoiceLists.h"
 #include "optionvalues/ValueDomains.h"
 #include "optionvalues/ValueLabels.h"
@@ -126,17 +127,11 @@ void CProp1BitTiffBasic::FillOutputTrayList() {
 }
 
 int CProp1BitTiffBasic::OutputTrayValueFromIndex(int index) const {
-    if (m_outputTrays.empty())
-        return 0;
-    return index >= 0 && std::size_t(index) < m_outputTrays.size() ? m_outputTrays[std::size_t(index)]
-                                                                   : m_outputTrays.front();
+    return ValueFromIndex(m_outputTrays, index);
 }
 
 int CProp1BitTiffBasic::OutputTrayIndexOfValue(int value) const {
-    for (std::size_t i = 0; i < m_outputTrays.size(); ++i)
-        if (m_outputTrays[i] == value)
-            return int(i);
-    return 0;
+    return IndexFromValue(m_outputTrays, value);
 }
 
 void CProp1BitTiffBasic::SetSliderValue(int value) {

@@ -1,5 +1,6 @@
 #include "pages/job/PropBasic.h"
 
+#include "helpers/ChoiceListHelpers.h"
 #include "helpers/StringHelpers.h"
 #include "optionmodel/JobRecordFields.h"
 #include "optionmodel/OptionValueText.h"
@@ -323,41 +324,25 @@ void CPropBasic::EnableSpoolOptionRadios(BOOL enable) {
 int CPropBasic::ColorModeIndexOfValue(int value) {
     if (m_colorModes.empty())
         GetAllowedColorModes(m_colorModes);
-    for (std::size_t i = 0; i < m_colorModes.size(); ++i)
-        if (m_colorModes[i] == value)
-            return int(i);
-    return 0;
+    return IndexFromValue(m_colorModes, value);
 }
 
 int CPropBasic::ColorModeValueFromIndex(int index) {
     if (m_colorModes.empty())
         GetAllowedColorModes(m_colorModes);
-    if (m_colorModes.empty())
-        return 0;
-    return index >= 0 && std::size_t(index) < m_colorModes.size() ? m_colorModes[std::size_t(index)]
-                                                                  : m_colorModes.front();
+    return ValueFromIndex(m_colorModes, index);
 }
 
 int CPropBasic::PrinterModeIndexOfValue(int value, int* found) const {
     std::vector<int> values;
     BuildAllowedValues_CL_PMODE(values, GetCurrentModelType());
-    for (std::size_t i = 0; i < values.size(); ++i)
-        if (values[i] == value) {
-            if (found)
-                *found = 1;
-            return int(i);
-        }
-    if (found)
-        *found = 0;
-    return 0;
+    return FindValueIndex(values, value, found);
 }
 
 int CPropBasic::PrinterModeValueFromIndex(int index) const {
     std::vector<int> values;
     BuildAllowedValues_CL_PMODE(values, GetCurrentModelType());
-    if (values.empty())
-        return 0;
-    return index >= 0 && std::size_t(index) < values.size() ? values[std::size_t(index)] : values.front();
+    return ValueFromIndex(values, index);
 }
 
 void CPropBasic::OnSelChangeColorMode() {
@@ -432,14 +417,9 @@ void CPropBasic::RefreshFromCapabilitiesIfAny(int modelType, int* out) {
     }
     if (m_trayCombo.m_hWnd) {
         SetupTrayList();
-        const int tray = len::RecordInt(m_record, "PG_PTRAY");
-        int index = -1;
-        for (std::size_t i = 0; i < m_trays.size() && index < 0; ++i)
-            if (m_trays[i] == tray)
-                index = int(i);
-        if (index < 0)
-            index = FindBinding(IDC_BASIC_TRAY)->IndexOfValue(GetDefaultOptionValue("PG_PTRAY"));
-        SetIndex(IDC_BASIC_TRAY, index);
+        int found = 0;
+        const int index = FindValueIndex(m_trays, len::RecordInt(m_record, "PG_PTRAY"), &found);
+        SetIndex(IDC_BASIC_TRAY, found ? index : IndexFromValue(m_trays, GetDefaultOptionValue("PG_PTRAY")));
     }
     UpdateData(FALSE);
     CPrintOptionPropPage::RefreshFromCapabilitiesIfAny(modelType, out);

@@ -33,19 +33,9 @@ constexpr int kPreviewWidth = 280;
 constexpr int kPreviewHeight = 160;
 constexpr RECT kNoticeRect = {370, 190, 560, 300};
 
+// The value at a position of a list; an empty list (a model type without the operation) gives -1.
 int CodeAt(const std::vector<int>& codes, int index) {
-    if (codes.empty())
-        return -1;
-    if (index < 0 || std::size_t(index) >= codes.size())
-        return codes.front();
-    return codes[std::size_t(index)];
-}
-
-int PositionOf(const std::vector<int>& codes, int value) {
-    for (std::size_t i = 0; i < codes.size(); ++i)
-        if (codes[i] == value)
-            return int(i);
-    return 0;
+    return codes.empty() ? -1 : ValueFromIndex(codes, index);
 }
 
 std::vector<int> Positions(const CStringList& texts) {
@@ -369,19 +359,19 @@ int CPropOutPut::GetExternalFinisherValue(int index) const {
     return CodeAt(m_externalFinishers, index);
 }
 int CPropOutPut::FindOutputTrayIndex(int value) const {
-    return PositionOf(m_trays, value);
+    return IndexFromValue(m_trays, value);
 }
 int CPropOutPut::FindStapleIndex(int value) const {
-    return PositionOf(m_staples, value);
+    return IndexFromValue(m_staples, value);
 }
 int CPropOutPut::FindPunchIndex(int value) const {
-    return PositionOf(m_punches, value);
+    return IndexFromValue(m_punches, value);
 }
 int CPropOutPut::FindFoldIndex(int value) const {
-    return PositionOf(m_folds, value);
+    return IndexFromValue(m_folds, value);
 }
 int CPropOutPut::FindExternalFinisherIndex(int value) const {
-    return PositionOf(m_externalFinishers, value);
+    return IndexFromValue(m_externalFinishers, value);
 }
 
 int CPropOutPut::GetIndex(int controlId) const {

@@ -4,6 +4,7 @@
 #include "pages/job/PropBasic.h"
 #include "resources/VarnexDialogs_Controls.h"
 #include "resources/VarnexPages_Basic.h"
+#include "tests/pages/job/OneBitItems.h"
 #include "tests/pages/job/ShippedItems.h"
 
 #include <string>
@@ -246,17 +247,7 @@ class OneBitPageTest : public PageTest {
 protected:
     void SetUp() override {
         PageTest::SetUp();
-        std::vector<ItemRow> rows = {Item(IDC_BASIC_JOB_NAME),
-                                     Item(IDC_BASIC_COMPOSITION, "OT_COMPO"),
-                                     Item(IDC_BASIC_COPIES, "PG_NUMBR"),
-                                     Item(IDC_BASIC_COPIES_SPECIFIED),
-                                     Item(IDC_BASIC_DONT_STORE, "SP_SPOPT"),
-                                     Item(IDC_BASIC_JOB_DELETION, "OUT_LOCK"),
-                                     Item(IDC_BASIC_TRAY, "PG_PTRAY"),
-                                     Item(IDC_BASIC_FACE, "OUT_FACE"),
-                                     Item(IDC_BASIC_OUTPUT_TRAY, "OUT_TRAY"),
-                                     Item(IDC_BASIC_OFFSET, "OUT_OFST")};
-        UsePage<CProp1BitTiffBasic>(SheetPageSlot::OneBitBasic, rows, "１bitTIFFジョブの一般設定");
+        UsePage<CProp1BitTiffBasic>(SheetPageSlot::OneBitBasic, OneBitItems(), "１bitTIFFジョブの一般設定");
     }
     CProp1BitTiffBasic* Page(CPrintOptionPropSheet& sheet) { return PageOf<CProp1BitTiffBasic>(sheet); }
 };
@@ -336,15 +327,7 @@ TEST_F(OneBitPageTest, OutputTraysOfAMissingFinisherAreMarked) {
     auto sheet = MakeSheet(SheetModeOneBit);
     UseCatalog(*sheet, "HasOption_HVStaple=false\nHasOption_HVPunch=false\nHasOption_HVFold=false\n");
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        std::vector<int> marks;
-        const HWND box = w.Item(IDC_BASIC_OUTPUT_TRAY);
-        for (int i = 0; i < int(::SendMessage(box, CB_GETCOUNT, 0, 0)); ++i) {
-            COMBOBOXEXITEM item{};
-            item.mask = CBEIF_IMAGE;
-            item.iItem = i;
-            ::SendMessage(box, CBEM_GETITEM, 0, LPARAM(&item));
-            marks.push_back(item.iImage);
-        }
+        const std::vector<int> marks = ComboImages(w.Item(IDC_BASIC_OUTPUT_TRAY));
         // 自動選択, インナー排出トレイ, サイドトレイ, フィニッシャートレイ, フィニッシャー排出トレイ
         EXPECT_EQ(marks, (std::vector<int>{-1, -1, -1, 0, 0}));
         w.Click(IDCANCEL);

@@ -1,6 +1,7 @@
 #include "optionmodel/OptionKeyTable.h"
 #include "pages/job/PropOutPut.h"
 #include "resources/VarnexPages_OutPut.h"
+#include "sheet/SheetMessages.h"
 #include "tests/pages/job/ShippedItems.h"
 
 #include <string>
@@ -20,19 +21,7 @@ protected:
     static int Count(hv::ui::ScriptedWindow& w, int id) { return int(::SendMessage(w.Item(id), CB_GETCOUNT, 0, 0)); }
     static int Selected(hv::ui::ScriptedWindow& w, int id) { return ComboSelection(w.Item(id)); }
     static bool Enabled(hv::ui::ScriptedWindow& w, int id) { return ::IsWindowEnabled(w.Item(id)) != FALSE; }
-    // The image of each entry of an icon combo box (0: the warning mark, -1: none).
-    static std::vector<int> Marks(hv::ui::ScriptedWindow& w, int id) {
-        std::vector<int> marks;
-        const int count = Count(w, id);
-        for (int i = 0; i < count; ++i) {
-            COMBOBOXEXITEM item{};
-            item.mask = CBEIF_IMAGE;
-            item.iItem = i;
-            ::SendMessage(w.Item(id), CBEM_GETITEM, 0, LPARAM(&item));
-            marks.push_back(item.iImage);
-        }
-        return marks;
-    }
+    static std::vector<int> Marks(hv::ui::ScriptedWindow& w, int id) { return ComboImages(w.Item(id)); }
     CPropOutPut* Page(CPrintOptionPropSheet& sheet) { return PageOf<CPropOutPut>(sheet); }
 };
 
@@ -265,6 +254,22 @@ TEST_F(OutPutPageTest, NoCatalogueNoMarks) {
     sheet->DoModal();
 }
 
+// A new catalogue refills the finishing lists in place: the marks follow it, the selected position stays.
+TEST_F(OutPutPageTest, CatalogueRefreshKeepsThePositions) {
+    SetValue("OUT_STPL", "3");
+    auto sheet = MakeSheet();
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        EXPECT_EQ(Marks(w, IDC_OUT_STAPLE), std::vector<int>(18, -1));
+        UseCatalog(*sheet, "HasOption_HVStaple=false\n");
+        Page(*sheet)->SendMessage(WM_OPTPAGE_PRINTERCHANGED);
+        EXPECT_EQ(Marks(w, IDC_OUT_STAPLE)[3], 0);
+        EXPECT_EQ(Selected(w, IDC_OUT_STAPLE), 3);
+        w.Click(IDOK);
+    });
+    EXPECT_EQ(sheet->DoModal(), IDOK);
+    EXPECT_EQ(Value("OUT_STPL"), "3");
+}
+
 class FinishingConflictTest : public OutPutPageTest {
 protected:
     void SetUp() override {
@@ -363,6 +368,34 @@ TEST_F(FinishingConflictTest, PortraitPunchGoesWithNoFold) {
     EXPECT_EQ(sheet->DoModal(), IDOK);
     EXPECT_EQ(Value("OUT_PNCH"), "0");
     EXPECT_EQ(Value("OUT_FOLD"), "8");
+}
+
+// A staple against the imposition's finishing: Cancel puts the previous staple back and leaves the
+// picture as it was; OK takes the offered finishing of the imposition.
+TEST_F(FinishingConflictTest, StapleAgainstTheLayoutFinishing) {
+    SetValue("OUT_IMPO", "1");
+    SetValue("OUT_IMFN", "1");
+    SetOptionValueText(&defaults, "0", "OUT_IMFN", 1);
+    auto sheet = MakeSheet();
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        auto* page = Page(*sheet);
+        const std::vector<int> before = page->GetPreviewLayers();
+        ui.AnswerMessageBox(IDCANCEL);
+        w.Select(IDC_OUT_STAPLE, 1);
+        ASSERT_EQ(ui.MessageBoxes().size(), 1u);
+        EXPECT_EQ(Selected(w, IDC_OUT_STAPLE), 0);
+        EXPECT_EQ(page->GetPendingFocus(), int(IDC_OUT_STAPLE));
+        EXPECT_EQ(page->GetPreviewLayers(), before);
+        EXPECT_EQ(Working("OUT_IMFN"), "1");
+
+        ui.AnswerMessageBox(IDOK);
+        w.Select(IDC_OUT_STAPLE, 1);
+        EXPECT_EQ(Selected(w, IDC_OUT_STAPLE), 1);
+        EXPECT_EQ(Working("OUT_IMFN"), "0");
+        w.Click(IDOK);
+    });
+    EXPECT_EQ(sheet->DoModal(), IDOK);
+    EXPECT_EQ(Value("OUT_STPL"), "1");
 }
 
 // A record that already holds an impossible combination shows the notice and the impossible layer.

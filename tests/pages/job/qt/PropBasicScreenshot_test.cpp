@@ -1,6 +1,7 @@
 #include "pages/job/Prop1BitTiffBasic.h"
 #include "pages/job/PropBasic.h"
 #include "resources/VarnexPages_Basic.h"
+#include "tests/pages/job/OneBitItems.h"
 #include "tests/pages/job/qt/JobPageScreenshot.h"
 
 namespace pagetest {
@@ -27,17 +28,7 @@ TEST_F(JobPageScreenshot, BasicPage) {
 
 // The one-bit TIFF page in its sheet mode, density one step darker, job deletion allowed.
 TEST_F(JobPageScreenshot, OneBitBasicPage) {
-    const std::vector<ItemRow> rows = {Item(IDC_BASIC_JOB_NAME),
-                                       Item(IDC_BASIC_COMPOSITION, "OT_COMPO"),
-                                       Item(IDC_BASIC_COPIES, "PG_NUMBR"),
-                                       Item(IDC_BASIC_COPIES_SPECIFIED),
-                                       Item(IDC_BASIC_DONT_STORE, "SP_SPOPT"),
-                                       Item(IDC_BASIC_JOB_DELETION, "OUT_LOCK"),
-                                       Item(IDC_BASIC_TRAY, "PG_PTRAY"),
-                                       Item(IDC_BASIC_FACE, "OUT_FACE"),
-                                       Item(IDC_BASIC_OUTPUT_TRAY, "OUT_TRAY"),
-                                       Item(IDC_BASIC_OFFSET, "OUT_OFST")};
-    UsePage<CProp1BitTiffBasic>(SheetPageSlot::OneBitBasic, rows, "１bitTIFFジョブの一般設定");
+    UsePage<CProp1BitTiffBasic>(SheetPageSlot::OneBitBasic, OneBitItems(), "１bitTIFFジョブの一般設定");
     SetValue("OBT_DGAINLV", "4");
     SetValue("OUT_LOCK", "1");
     SetValue("OUT_TRAY", "21");
