@@ -36,6 +36,7 @@ inline constexpr Colour kWarning = 0xFFFFD21E; // the warning triangle
 inline constexpr Colour kWarningEdge = 0xFF806000;
 inline constexpr Colour kInk = 0xFF000000; // the exclamation mark, page numbers
 inline constexpr Colour kTick = 0xFF006000;
+inline constexpr Colour kGo = 0xFF2E9B3C;       // arrows that lead from a choice to what it takes
 inline constexpr Colour kGreyLine = 0xFF909090; // lines of the page-list icons
 // Grounds of strips that image lists cut with a key colour instead of alpha.
 inline constexpr Colour kKeyRed = 0xFFFF0000;

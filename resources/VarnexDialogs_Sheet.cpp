@@ -5,14 +5,24 @@
 
 #include "platform/ui/afxwin.h"
 #include "resources/VarnexPages_Basic.h"
+#include "resources/VarnexPages_Booklet.h"
+#include "resources/VarnexPages_Clear.h"
 #include "resources/VarnexPages_Color.h"
+#include "resources/VarnexPages_Cover.h"
+#include "resources/VarnexPages_Extra.h"
 #include "resources/VarnexPages_ColorSpot.h"
 #include "resources/VarnexPages_Graphics.h"
+#include "resources/VarnexPages_Imposition.h"
 #include "resources/VarnexPages_ImpositionPagination.h"
+#include "resources/VarnexPages_IndexPrint.h"
 #include "resources/VarnexPages_Layout.h"
 #include "resources/VarnexPages_LayoutOutput.h"
 #include "resources/VarnexPages_Memo.h"
+#include "resources/VarnexPages_InsertPaper.h"
+#include "resources/VarnexPages_MixSize.h"
+#include "resources/VarnexPages_Page.h"
 #include "resources/VarnexPages_PaperSetting.h"
+#include "resources/VarnexPages_PrintPosition.h"
 #include "resources/VarnexPages_RepeatPrint.h"
 #include "resources/VarnexPages_Pagination.h"
 #include "resources/VarnexPages_WaterMark.h"
@@ -20,6 +30,7 @@
 #include "resources/VarnexPages_PreRIP.h"
 #include "resources/VarnexPages_Warning.h"
 #include "resources/VarnexPages_Spool.h"
+#include "resources/VarnexPages_TwoColorPressSim.h"
 #include "resources/VarnexPages_UserInfo2.h"
 #include "resources/VarnexPages_UserInfo.h"
 #include "resources/VarnexPages_FormPrint.h"
@@ -27,6 +38,7 @@
 #include "resources/VarnexPages_OutPut.h"
 #include "resources/VarnexPages_PropInfo.h"
 #include "resources/VarnexPages_RIP.h"
+#include "resources/VarnexPages_SoftProof.h"
 #include "resources/VarnexStrings.h"
 
 namespace varnex {
@@ -40,20 +52,9 @@ constexpr const char* kPageFont = "ＭＳ Ｐゴシック";
 // of its own, the page-information entry gives the page its title.
 const hv::DialogTemplate kPageTemplates[] = {
     {16000, "default", kPageStyle, 0, 0, 187, 97, kPageFont, 9, {}},
-    {16007, "用紙/ページ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
-    {16008, "用紙挿入", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
-    {16010, "小冊子作成", kPageStyle, 0, 0, 363, 349, kPageFont, 9, {}},
-    {16012, "プリント位置/倍率の調整", kPageStyle, 0, 0, 295, 278, kPageFont, 9, {}},
-    {16013, "画質", kPageStyle, 0, 0, 295, 370, kPageFont, 9, {}},
-    {16016, "表紙付け", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
     {16017, "ビルドジョブ", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
-    {16018, "プリフライト", kPageStyle, 0, 0, 295, 327, kPageFont, 9, {}},
     {16026, "", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
-    {16046, "面付け", kPageStyle, 0, 0, 363, 351, kPageFont, 9, {}},
     {16059, "特殊ページ", kPageStyle, 0, 0, 295, 249, kPageFont, 9, {}},
-    {16061, "インデックスプリント", kPageStyle, 0, 0, 295, 232, kPageFont, 9, {}},
-    {16071, "クリア加工", kPageStyle, 0, 0, 319, 383, kPageFont, 9, {}},
-    {16245, "サイズ混在原稿", kPageStyle, 0, 0, 337, 297, kPageFont, 9, {}},
 };
 
 } // namespace
@@ -76,6 +77,8 @@ void RegisterSheetPageTemplates() {
     RegisterColorSpotPageResources();
     RegisterLayoutPageResources();
     RegisterRepeatPrintPageResources();
+    RegisterImpositionPageResources();
+    RegisterBookletPageResources();
     RegisterLayoutOutputPageResources();
     RegisterNormalizerPageResources();
     RegisterPreRipPageResources();
@@ -83,6 +86,16 @@ void RegisterSheetPageTemplates() {
     RegisterPaperSettingPageResources();
     RegisterOutPutPageResources();
     RegisterBasicPageResources();
+    RegisterPrintPositionPageResources();
+    RegisterCoverPageResources();
+    RegisterIndexPrintPageResources();
+    RegisterClearPageResources();
+    RegisterTwoColorPressSimPageResources();
+    RegisterPaperPageResources();
+    RegisterInsertPaperPageResources();
+    RegisterMixSizePageResources();
+    RegisterSoftProofPageResources();
+    RegisterExtraPageResources();
 }
 
 } // namespace varnex

@@ -6,8 +6,11 @@
 #include "resources/VarnexDialogs_About.h"
 #include "resources/VarnexDialogs_Controls.h"
 #include "resources/VarnexDialogs_Sending.h"
+#include "resources/VarnexPages_Clear.h"
 #include "resources/VarnexPages_Color.h"
+#include "resources/VarnexPages_Extra.h"
 #include "resources/VarnexPages_PropInfo.h"
+#include "resources/VarnexPages_TwoColorPressSim.h"
 #include "resources/VarnexStrings.h"
 
 #include <cstdint>
@@ -81,6 +84,28 @@ const PictureInfo kPictures[] = {
      "brightness preview: page with a photograph (sun over two hills) and text lines, on the panel"},
     {IDI_SLIDER_DARKER, 24, 24, DrawBrightnessIcon, 0, "darker end of the brightness slider: dark sun, short rays"},
     {IDI_SLIDER_BRIGHTER, 24, 24, DrawBrightnessIcon, 1, "brighter end of the brightness slider: white sun, long rays"},
+    // Two-colour press simulation page.
+    {IDI_2CPS_ARROW, 16, 16, DrawPlateArrow, 0,
+     "two-colour press simulation: green arrow right, from a plate to its text"},
+    // Clear toner page.
+    {IDI_CLEAR_WARNING, 32, 32, DrawWarningMark, 0, "clear toner page: the warning at 32 beside the use box"},
+
+    // Mixed-size originals page.
+    {17468, 156, 216, DrawMixedOriginals, 0,
+     "mixed-size originals: a large page on its side over two half-size pages, on the preview panel"},
+
+    // Inserted-paper page.
+    {60049, 32, 32, DrawInsertedSheets, 0,
+     "separator sheets: a job's stack with one accent sheet between the two sets"},
+    {60050, 32, 32, DrawInsertedSheets, 1, "separator sheets by unit: accent sheets after every unit of the stack"},
+    {19115, 32, 32, DrawInsertedSheets, 2, "sheet at the front of the job: accent sheet on top of the stack"},
+    {19116, 32, 32, DrawInsertedSheets, 3, "sheet at the back of the job: accent sheet under the stack"},
+
+    // Image quality page.
+    {IDI_SHARPNESS_SOFTER, 24, 24, DrawSharpnessIcon, 0,
+     "softer end of the sharpness slider: grey mountain with a halo"},
+    {IDI_SHARPNESS_SHARPER, 24, 24, DrawSharpnessIcon, 1, "sharper end of the sharpness slider: crisp black mountain"},
+    {IDI_GLOSS_NOTE, 16, 16, DrawWarningMark, 0, "marks the gloss note of the image quality page: the warning at 16"},
     // Repeat print page.
     {16105, 32, 32, DrawRepeatSheet, 0, "repeat print, one of each pair turned off: four upright copies"},
     {16175, 32, 32, DrawRepeatSheet, 1, "repeat print, one of each pair turned by 180 degrees: second column turned"},
@@ -164,6 +189,56 @@ const PictureInfo kPictures[] = {
     // One-bit TIFF basic page: the ends of the density slider.
     {19124, 24, 24, DrawDensityIcon, 0, "lighter end of the density slider: pale drop of toner"},
     {19125, 24, 24, DrawDensityIcon, 1, "darker end of the density slider: full drop of toner"},
+    // Print position pages.
+    {16200, 84, 112, DrawPositionSheet, 0, "print position from the paper: blank sheet, axes marked - and +"},
+    {16199, 84, 112, DrawPositionSheet, 1, "print position from the document: page with a letter, axes marked - and +"},
+    {16219, 84, 112, DrawPositionSheet, 2, "one-bit print position: blank sheet, axes from its corner marked + only"},
+    {16198, 24, 24, DrawExitArrow, 0, "the paper's exit direction: arrow pointing up"},
+    // Imposition page.
+    {16078, 64, 64, DrawImposedSheet, 1, "imposed sheet of four pages, upper two turned, page numbers at their feet"},
+    {16079, 64, 64, DrawImposedSheet, 0, "imposed sheet of four pages, upper two turned, without page numbers"},
+    // Booklet page.
+    {16081, 280, 160, DrawBookletPreview, 2020, "booklet preview: left binding, one booklet, folded, booklet order"},
+    {16082, 280, 160, DrawBookletPreview, 2021, "booklet preview: left binding, one booklet, folded, catalogue order"},
+    {16083, 280, 160, DrawBookletPreview, 2000,
+     "booklet preview: left binding, one booklet, flat sheets, booklet order"},
+    {16084, 280, 160, DrawBookletPreview, 2001,
+     "booklet preview: left binding, one booklet, flat sheets, catalogue order"},
+    {16085, 280, 160, DrawBookletPreview, 2010,
+     "booklet preview: left binding, one booklet, saddle-stitched, booklet order"},
+    {16086, 280, 160, DrawBookletPreview, 2011,
+     "booklet preview: left binding, one booklet, saddle-stitched, catalogue order"},
+    {16087, 280, 160, DrawBookletPreview, 2120, "booklet preview: left binding, two subsets, folded, booklet order"},
+    {16088, 280, 160, DrawBookletPreview, 2121, "booklet preview: left binding, two subsets, folded, catalogue order"},
+    {16089, 280, 160, DrawBookletPreview, 2100,
+     "booklet preview: left binding, two subsets, flat sheets, booklet order"},
+    {16090, 280, 160, DrawBookletPreview, 2101,
+     "booklet preview: left binding, two subsets, flat sheets, catalogue order"},
+    {16091, 280, 160, DrawBookletPreview, 2110,
+     "booklet preview: left binding, two subsets, saddle-stitched, booklet order"},
+    {16092, 280, 160, DrawBookletPreview, 2111,
+     "booklet preview: left binding, two subsets, saddle-stitched, catalogue order"},
+    {16093, 280, 160, DrawBookletPreview, 1020, "booklet preview: right binding, one booklet, folded, booklet order"},
+    {16094, 280, 160, DrawBookletPreview, 1021, "booklet preview: right binding, one booklet, folded, catalogue order"},
+    {16095, 280, 160, DrawBookletPreview, 1000,
+     "booklet preview: right binding, one booklet, flat sheets, booklet order"},
+    {16096, 280, 160, DrawBookletPreview, 1001,
+     "booklet preview: right binding, one booklet, flat sheets, catalogue order"},
+    {16097, 280, 160, DrawBookletPreview, 1010,
+     "booklet preview: right binding, one booklet, saddle-stitched, booklet order"},
+    {16098, 280, 160, DrawBookletPreview, 1011,
+     "booklet preview: right binding, one booklet, saddle-stitched, catalogue order"},
+    {16099, 280, 160, DrawBookletPreview, 1120, "booklet preview: right binding, two subsets, folded, booklet order"},
+    {16100, 280, 160, DrawBookletPreview, 1121, "booklet preview: right binding, two subsets, folded, catalogue order"},
+    {16101, 280, 160, DrawBookletPreview, 1100,
+     "booklet preview: right binding, two subsets, flat sheets, booklet order"},
+    {16102, 280, 160, DrawBookletPreview, 1101,
+     "booklet preview: right binding, two subsets, flat sheets, catalogue order"},
+    {16103, 280, 160, DrawBookletPreview, 1110,
+     "booklet preview: right binding, two subsets, saddle-stitched, booklet order"},
+    {16104, 280, 160, DrawBookletPreview, 1111,
+     "booklet preview: right binding, two subsets, saddle-stitched, catalogue order"},
+    {16197, 55, 20, DrawCataloguePicture, 0, "catalogue printing: two sheets with pages 1 2 and 3 4"},
 };
 
 constexpr int kProgramIconSizes[] = {16, 32, 48, 256};

@@ -100,8 +100,27 @@ void DrawFoldLayer(Canvas& c, int fold);     // 280 x 160: the sheet, its fold l
 void DrawStapleLayer(Canvas& c, int staple); // 280 x 160: staples of an OUT_STPL position (1-17)
 void DrawPunchLayer(Canvas& c, int variant); // 280 x 160: edge * 10 + holes (left, right, top, bottom)
 void DrawDensityIcon(Canvas& c, int darker); // a drop of toner, pale or full
+void DrawPlateArrow(Canvas& c, int);         // 16 x 16 green arrow pointing right
+
+// Illustrations of the paper pages (VarnexPictures_Paper.cpp).
+// 32 x 32 stack of a job's sheets from the side, inserted sheets in the accent colour: 0 between the sets,
+// 1 after every unit, 2 at the front, 3 at the back.
+void DrawInsertedSheets(Canvas& c, int variant);
+// 156 x 216 preview panel of mixed-size originals: a large page lying on its side over two half-size pages.
+void DrawMixedOriginals(Canvas& c, int);
+
+void DrawSharpnessIcon(Canvas& c, int sharper); // the ends of the sharpness slider: a mountain, soft or crisp
 // Illustrations of the repeat print page (VarnexPictures_Repeat.cpp).
 void DrawRepeatSheet(Canvas& c, int variant); // 32 x 32 sheet with four copies: 0 upright, 1 turned, 2 spread
+// Pictures of the print position pages (VarnexPictures_PrintPosition.cpp).
+void DrawPositionSheet(Canvas& c, int variant); // sheet and shift axes: 0 blank, 1 a page with a letter, 2 "+" only
+void DrawExitArrow(Canvas& c, int);             // the paper's exit direction: an arrow pointing up
+// Illustrations of the imposition page (VarnexPictures_Imposition.cpp).
+void DrawImposedSheet(Canvas& c, int numbered); // 64 x 64 sheet with four pages, the upper two turned
+// Previews of the booklet page (VarnexPictures_Booklet.cpp).
+// 280 x 160 layer over the sheet panel; variant: side x 1000 + subsets x 100 + finishing x 10 + catalogue.
+void DrawBookletPreview(Canvas& c, int variant);
+void DrawCataloguePicture(Canvas& c, int); // 55 x 20: two sheets with consecutive pages
 
 } // namespace pictures
 

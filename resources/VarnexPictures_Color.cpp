@@ -1,4 +1,5 @@
-// Pictures of the colour pages: the brightness preview and the two ends of the brightness slider.
+// Pictures of the colour pages: the brightness preview, the two ends of the brightness slider and the
+// arrow of the two-colour press simulation page.
 
 #include "resources/VarnexPictures.h"
 
@@ -63,6 +64,31 @@ void DrawBrightnessIcon(Canvas& c, int brighter) {
     } else {
         c.FillCircle({centre, centre}, radius, colour::kOutline);
     }
+}
+
+// The two-colour press simulation page's rows: a short, thick arrow from a plate's box to its text.
+void DrawPlateArrow(Canvas& c, int) {
+    const double middle = c.Height() / 2.0;
+    c.Arrow({1, middle}, {c.Width() - 1.0, middle}, c.Height() / 5.0, c.Height() / 2.0, colour::kGo);
+}
+
+// A mountain on a sheet: drawn crisp for the sharper end, with a grey halo for the softer one.
+void DrawSharpnessIcon(Canvas& c, int sharper) {
+    const double size = std::min(c.Width(), c.Height());
+    const int w = Stroke(int(size));
+    const int margin = int(size * 0.1);
+    const int side = int(size) - 2 * margin;
+    c.FillRect(margin, margin, side, side, colour::kPaper);
+    c.FrameRect(margin, margin, side, side, colour::kOutline, w);
+    const double left = margin + size * 0.14, right = size - margin - size * 0.14;
+    const double top = margin + size * 0.2, foot = size - margin - w - 1;
+    if (!sharper) {
+        const double grow = size * 0.06;
+        c.FillPolygon({{left - grow, foot}, {size / 2, top - grow * 1.5}, {right + grow, foot}}, colour::kShade);
+        c.FillPolygon({{left - grow / 2, foot}, {size / 2, top - grow * 0.75}, {right + grow / 2, foot}},
+                      colour::kLines);
+    }
+    c.FillPolygon({{left, foot}, {size / 2, top}, {right, foot}}, sharper ? colour::kInk : colour::kGreyLine);
 }
 
 } // namespace varnex::pictures

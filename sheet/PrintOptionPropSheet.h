@@ -224,6 +224,10 @@ public:
     CString GetLogFolderPath() const { return m_strLogFolder; }
     CString GetSpotColorFolderPath() const { return m_strSpotColorFolder; }
     void SetSpotColorFolderPath(const CString& folder) { m_strSpotColorFolder = folder; }
+    // The registered save destinations that the preflight page lists, in their order; none (null) in
+    // the job window.
+    void SetSaveDestinationNames(const std::vector<CString>* names) { m_saveDestinations = names; }
+    const std::vector<CString>* GetSaveDestinationNames() const { return m_saveDestinations; }
     void SetCopiesSpecified(int flag) { m_copiesSpecified = flag; }
     int GetCopiesSpecified() const { return m_copiesSpecified; }
     int GetStartPageId() const { return m_startPageId; }
@@ -313,6 +317,7 @@ protected:
     const ddb::CPrintOption* m_printerRecord = nullptr;
     const ddb::CPrintOption* m_secondPrinterRecord = nullptr;
     const std::vector<int>* m_colorModes = nullptr;
+    const std::vector<CString>* m_saveDestinations = nullptr;
     int m_modelTypeIndex = 0;
     ddb::CJobInfo* m_job = nullptr;
     ddb::CJobInfo m_workingJob;

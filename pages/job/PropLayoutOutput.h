@@ -53,6 +53,9 @@ public:
     // The one rule of a body tray list (also the imposition page's): the tray when the list holds it,
     // else 0, so that a tray the list lacks shows the automatic entry and not the list's first row.
     static int BodyTrayOrAutomatic(const CodeList& bodyTrays, int tray);
+    // A tray list of the layout pages from the sheet's tray list (the job window has no printer device
+    // list); trays the catalogue does not list carry the warning icon. codes gets the list's codes.
+    static void FillTrays(CTrayComboBox& combo, CodeList& codes, BOOL keepBypass, BOOL keepTray9, BOOL addSameAsCover);
     virtual int OutputRangeIndexOf(int value);
     virtual int OutputRangeValueAt(int index);
     virtual int FitToPaperIndexOf(int value);
@@ -72,7 +75,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void FillTrays(CTrayComboBox& combo, CodeList& codes, BOOL keepBypass, BOOL keepTray9, BOOL addSameAsCover);
     // A size list that was never filled takes the model's sizes, with code 0 first.
     void FillSizeCodesIfEmpty(CodeList& codes);
     void StoreCustomSize(ddb::CPrintOption* record, const char* widthKey, const char* lengthKey,

@@ -34,6 +34,8 @@ namespace {
 // The output page: an accepted change of its stapling, punching or folding counts as stored there.
 constexpr int kOutputPageId = 8;
 constexpr UINT kNoneLabel = 13777;
+// The finished-size edit takes at most this many characters.
+constexpr int kSizeChars = 6;
 
 std::int64_t RecordNumber(const ddb::CPrintOption& record, const char* key) {
     const ddb::OptionKeyInfo* info = ddb::FindOptionKey(key);
@@ -175,6 +177,7 @@ void CSaddleStitchGroup::DoDataExchange(CDataExchange* pDX) {
     DDX_CBIndex(pDX, m_ids.finishingId, m_nFinishing);
     DDX_Check(pDX, m_ids.trimId, m_nTrim);
     DDX_Text(pDX, m_ids.sizeId, m_strSize);
+    DDV_MaxChars(pDX, m_strSize, kSizeChars);
     DDX_Check(pDX, m_ids.squareId, m_nSquare);
     DDX_CBIndex(pDX, m_ids.strengthId, m_nStrength);
 }

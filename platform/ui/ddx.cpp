@@ -262,7 +262,7 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxBytes) {
         if (value.GetLength() > maxBytes) {
             CString n;
             n.Format("%d", maxBytes);
-            Report(Message("%1 文字以下で入力してください。", n));
+            Report(Message("%1 文字以内で入力してください。", n));
             pDX->Fail();
         }
     } else if (pDX->m_idLastControl && pDX->m_bEditLastControl) {

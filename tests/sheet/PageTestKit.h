@@ -15,6 +15,7 @@
 // UseCatalog(*sheet, "Nombre1=Chapter\n") gives the sheet a server catalogue in one call.
 
 #include "optionmodel/ForceWriteFlags.h"
+#include "optionmodel/OptionKeyTable.h"
 #include "optionmodel/OptionValueText.h"
 #include "optionmodel/PersistentJob.h"
 #include "optionmodel/PersistentOption.h"
@@ -166,6 +167,9 @@ protected:
     // The caller's record after OK.
     std::string Value(const char* key) const { return std::string(LPCTSTR(GetJobOptionValueText(&record, key))); }
     void SetValue(const char* key, const char* value) { SetOptionValueText(&record, value, key, 1); }
+    // The caller's record field as held (lengths in 0.01 mm), also of the keys the option text lacks.
+    int Number(const char* key) const { return int(ddb::GetOptionNumber(record, *ddb::FindOptionKey(key))); }
+    void SetNumber(const char* key, int value) { ddb::SetOptionNumber(record, *ddb::FindOptionKey(key), value); }
     // The sheet's working record while it runs.
     static std::string Working(const char* key) {
         return std::string(LPCTSTR(GetJobOptionValueText(g_pPrintOptionSheet->GetWorkingRecord(), key)));

@@ -1,6 +1,7 @@
 #include "platform/ui/dialog.h"
 #include "resources/VarnexDialogs_Sheet.h"
 #include "resources/VarnexPages_Color.h"
+#include "resources/VarnexPages_Extra.h"
 #include "tests/pages/job/ShippedItems.h"
 
 #include <set>
@@ -33,6 +34,26 @@ TEST(ColorPageItems, ShippedRowsMatchThePageTemplates) {
           "OT_CLQRW", "OT_QRWC"},
          {}},
         {25, 16004, {"PP_MKUPF", "PP_MFROMN", "PP_MFREM", "PP_MFCWF", "PP_PRERP", "PP_REVPO"}, {}},
+        {21,
+         16014,
+         {"OT_2CPSM", "OT_2CPS_C", "OT_2CPS_C_SP", "OT_2CPS_M", "OT_2CPS_M_SP", "OT_2CPS_Y", "OT_2CPS_Y_SP",
+          "OT_2CPS_K", "OT_2CPS_K_SP", "OT_2CPS_S", "OT_2CPS_S_SP"},
+         {17303}}, // the greyscale notice of the second child
+        {42,
+         16071,
+         {"OUT_UCT", "OUT_CPM", "OUT_CPT", "OUT_CPRP", "OUT_CPPL", "OUT_CPPT", "OUT_CPPI", "OUT_CPSC", "OUT_CPPR_C",
+          "OUT_CPPR_M", "OUT_CPPR_Y", "OUT_CPPR_K", "OUT_CPPR_S", "OUT_CPPRS_SS", "OUT_CPNO", "OUT_CPEM"},
+         {}},
+        {19,
+         16013,
+         {"CL_PMODE", "OT_PSOP", "OUT_WOKNT", "OT_KOVER", "OT_IMGS", "OT_IMGC", "OT_IQISTT", "OT_TXTS", "OT_TXTC",
+          "OT_SHRPN", "OT_SHRPNA", "OT_GLSCTRL", "OT_GRSUP"},
+         {varnex::IDC_EXTRA_SHARPNESS}},
+        {18,
+         16018,
+         {"SP_PRFLT", "SP_SPTIF", "SP_TFDPI", "PR_PDFP", "PR_PPRF", "PR_SPPRFLT", "SP_SAVEFT", "PR_SPPDFX", "PR_PDFX",
+          "PR_PDFXD", "PR_PDFXF", "PR_PDFXS"},
+         {}},
     };
     for (const ShippedPage& page : pages) {
         SCOPED_TRACE(page.pageId);

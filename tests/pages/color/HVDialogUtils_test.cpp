@@ -7,10 +7,8 @@
 #include "platform/base/module.h"
 #include "platform/ui/controls.h"
 #include "resources/VarnexStrings_DialogLibraries.h"
-#include "tests/pages/color/doubles/DialogLibraryDouble.h"
+#include "tests/pages/color/doubles/OutsideDialogDouble.h"
 #include "tests/pages/job/ShippedItems.h"
-
-#include <dlfcn.h>
 
 #include <functional>
 #include <string>
@@ -21,6 +19,13 @@ namespace {
 DialogLibraryDoubleState g_spotLibrary;
 DialogLibraryDoubleState g_plateLibrary;
 } // namespace
+
+DialogLibraryDoubleState& SpotLibraryDouble() {
+    return g_spotLibrary;
+}
+DialogLibraryDoubleState& PlateLibraryDouble() {
+    return g_plateLibrary;
+}
 
 extern "C" int HVSpotColorSubstUIDisplayDialog(int mode, unsigned short langId, const char* folder, const char* text,
                                                unsigned char* changed, char* output) {
@@ -41,25 +46,6 @@ namespace pagetest {
 namespace {
 
 enum class Library { Spot, Plate, CTPlate, CTCoating };
-
-// The state of an outside double, kept loaded by the test so that it outlives the adapter's unload.
-class OutsideDouble {
-public:
-    explicit OutsideDouble(const std::string& path) : handle_(dlopen(path.c_str(), RTLD_NOW)) {}
-    ~OutsideDouble() {
-        if (handle_)
-            dlclose(handle_);
-    }
-    DialogLibraryDoubleState* State() const {
-        if (!handle_)
-            return nullptr;
-        auto f = reinterpret_cast<DialogLibraryDoubleStateFunction>(dlsym(handle_, "DialogLibraryDoubleStateOf"));
-        return f ? f() : nullptr;
-    }
-
-private:
-    void* handle_;
-};
 
 // An adapter whose sheet has a log folder (the program's sheet never has one).
 template <class Adapter> class WithLogFolder : public Adapter {
@@ -122,9 +108,9 @@ protected:
     }
 
     std::unique_ptr<CPrintOptionPropSheet> sheet;
-    OutsideDouble ctPlate{DIALOG_DOUBLES_FOLDER "/libHV_CTPlateSubstUI.so"};
-    OutsideDouble ctCoating{DIALOG_DOUBLES_FOLDER "/libHV_CTCoatingColorSetupUI.so"};
-    OutsideDouble ctPlateWithoutEntry{DIALOG_DOUBLES_WITHOUT_ENTRY_FOLDER "/libHV_CTPlateSubstUI.so"};
+    OutsideDialogDouble ctPlate{DIALOG_DOUBLES_FOLDER "/libHV_CTPlateSubstUI.so"};
+    OutsideDialogDouble ctCoating{DIALOG_DOUBLES_FOLDER "/libHV_CTCoatingColorSetupUI.so"};
+    OutsideDialogDouble ctPlateWithoutEntry{DIALOG_DOUBLES_WITHOUT_ENTRY_FOLDER "/libHV_CTPlateSubstUI.so"};
     CWnd owner;
     CEdit edit;
 };

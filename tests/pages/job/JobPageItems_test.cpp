@@ -21,9 +21,23 @@ const std::map<int, std::set<std::string>>& UnboundKeys() {
         {40, {"OUT_IMPO", "OUT_BKLP", "RPT_RPTP"}},
         {17,
          {"OUT_IMPO", "OUT_BKLP", "RPT_RPTP", "RPT_OPSX", "RPT_OPSY", "RPT_BPTX", "RPT_BPTY", "RPT_MGNX", "RPT_MGNY"}},
+        // The imposition page: template, trays and offset by hand, the finishing group from its table.
+        {29,
+         {"OUT_IMPO", "OUT_BKLP", "RPT_RPTP", "OUT_IMTE", "OUT_IMFT", "OUT_IMOT", "OUT_IMOF", "OUT_IMFN", "OUT_ITRM",
+          "OUT_ITRMF", "OUT_ISQF", "OUT_ISQFS"}},
+        // The booklet page: binding side, lengths and count by hand, the finishing group from its table.
+        {11,
+         {"OUT_IMPO", "OUT_BKLP", "RPT_RPTP", "OUT_BKLB", "OUT_BKLW", "OUT_BKLM", "OUT_BKLN", "OUT_BKLT", "OUT_BTRM",
+          "OUT_BTRMF", "OUT_BSQF", "OUT_BSQFS"}},
         {41, {"OUT_IMPSIZEX", "OUT_IMPSIZEY", "OUT_BKLX", "OUT_BKLY", "OUT_IMSN", "OUT_BKLOT"}},
         {8, {"OUT_OFSTUT", "OUT_FLDN", "OUT_TRMF"}}, // offset unit, fold count, finished size keep own fallbacks
         {36, {"PG_NUMBR"}},                          // the copies, clamped to 1-999
+        // Shifts and magnifications go through the page's own conversions (both print position pages).
+        // Options without an option text: the page reads and writes their fields itself.
+        {27, {"BUILD_PRINT_SETUP_F", "BUILD_PRINT_SETUP_R", "BUILD_NOT_INSIDE_F", "BUILD_NOT_INSIDE_R"}},
+        {16, {"OUT_PPSW", "OUT_PPSL", "OUT_PPRW", "OUT_PPRL", "OUT_PPSWM", "OUT_PPSLM", "OUT_PPRWM", "OUT_PPRLM"}},
+        {3, {"PG_CSIZX", "PG_CSIZY", "ST_NAME"}},    // the custom size keeps its own fallbacks; the stock row
+        {9, {"ST_SNAME", "ST_BFNAME", "ST_BBNAME"}}, // the three stock rows
     };
     return keys;
 }
@@ -45,8 +59,8 @@ TEST(JobPageItems, ShippedRowsMatchEveryRegisteredPage) {
     for (const SheetPageSlotInfo& slot : kSheetPageSlots) {
         if (!HasSheetPageClass(slot.slot))
             continue;
-        // The one-bit slots are shown only in the one-bit modes, whose file the program does not ship.
-        if (slot.slot == SheetPageSlot::OneBitBasic || slot.slot == SheetPageSlot::OneBitPrintPosition)
+        // The one-bit basic page is shown only in the one-bit modes, whose file the program does not ship.
+        if (slot.slot == SheetPageSlot::OneBitBasic)
             continue;
         SCOPED_TRACE(slot.className);
         const std::unique_ptr<CPrintOptionPropPage> page = MakeSheetPage(slot.slot);

@@ -237,6 +237,76 @@ TEST_F(PaperSettingConflictTest, RefusedPaperTypePutsTypeAndWeightBack) {
     EXPECT_NE(Value("OUT_BOTH"), "1");
 }
 
+// The bypass tray's paper type is checked as the automatic trays' is: a refusal puts the bypass type,
+// its weight list and weight back in the record and on screen.
+TEST_F(PaperSettingConflictTest, RefusedBypassPaperTypePutsTypeAndWeightBack) {
+    std::vector<int> bypassTypes;
+    BuildAllowedValues_TrayPaperType(bypassTypes, kModelType);
+    const int conflicting = PositionOf(bypassTypes, 3);
+    ASSERT_LT(conflicting, int(bypassTypes.size()));
+    SetValue("PG_MTWTB", "2");
+    auto sheet = MakeSheet(0, kModelType);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        auto* page = PageOf<CPropPaperSetting>(*sheet);
+        const int typeBefore = Selection(w, IDC_PAPERSET_BYPASS_TYPE);
+        const int weightBefore = Selection(w, IDC_PAPERSET_BYPASS_WEIGHT);
+        ui.AnswerMessageBox(IDCANCEL);
+        w.Select(IDC_PAPERSET_BYPASS_TYPE, conflicting);
+        ASSERT_EQ(ui.MessageBoxes().size(), 1u);
+        EXPECT_EQ(Selection(w, IDC_PAPERSET_BYPASS_TYPE), typeBefore);
+        EXPECT_EQ(Selection(w, IDC_PAPERSET_BYPASS_WEIGHT), weightBefore);
+        EXPECT_EQ(page->GetPendingFocusId(), int(IDC_PAPERSET_BYPASS_TYPE));
+        EXPECT_EQ(Working("PG_PTYPEB"), "0");
+        EXPECT_EQ(Working("PG_MTWTB"), "2");
+        EXPECT_EQ(Working("OUT_BOTH"), "1");
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
+}
+
+// A weight class that cannot take two sides is asked about; refusing puts the previous weight back
+// and marks the weight list for the focus, the paper type stays.
+TEST_F(PaperSettingConflictTest, RefusedWeightPutsTheWeightBack) {
+    const std::vector<int> types = PaperTypes();
+    // Paper types whose heavy or light classes cannot take two sides, with those classes.
+    const std::pair<int, std::vector<int>> candidates[] = {
+        {12, {0, 1, 2, 7, 8}}, {30, {0, 1, 2, 7, 8}}, {34, {3, 4, 5, 6, 7, 8}}, {43, {7, 8}}, {270, {7, 8}}};
+    int type = -1, allowed = -1, excluded = -1;
+    for (const auto& [code, weights] : candidates) {
+        if (PositionOf(types, code) >= int(types.size()))
+            continue;
+        std::vector<int> classes;
+        GetPaperWeightChoices(classes, kModelType, code);
+        allowed = excluded = -1;
+        for (int weight : classes)
+            (std::find(weights.begin(), weights.end(), weight) == weights.end() ? allowed : excluded) = weight;
+        if (allowed != -1 && excluded != -1) {
+            type = code;
+            break;
+        }
+    }
+    ASSERT_NE(type, -1) << "no paper type of the model has weight classes on both sides of the rule";
+    SetValue("PG_PTYPE", std::to_string(type).c_str());
+    SetValue("PG_MTWT", std::to_string(allowed).c_str());
+    auto sheet = MakeSheet(0, kModelType);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        auto* page = PageOf<CPropPaperSetting>(*sheet);
+        std::vector<int> classes;
+        GetPaperWeightChoices(classes, kModelType, type);
+        const int before = Selection(w, IDC_PAPERSET_WEIGHT);
+        EXPECT_EQ(before, PositionOf(classes, allowed));
+        ui.AnswerMessageBox(IDCANCEL);
+        w.Select(IDC_PAPERSET_WEIGHT, PositionOf(classes, excluded));
+        ASSERT_EQ(ui.MessageBoxes().size(), 1u);
+        EXPECT_EQ(Selection(w, IDC_PAPERSET_WEIGHT), before);
+        EXPECT_EQ(Selection(w, IDC_PAPERSET_TYPE), PositionOf(types, type));
+        EXPECT_EQ(page->GetPendingFocusId(), int(IDC_PAPERSET_WEIGHT));
+        EXPECT_EQ(Working("OUT_BOTH"), "1");
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
+}
+
 // Leaving the page asks about the automatic trays, then the bypass; a refusal keeps the user on
 // the page and skips the bypass question.
 TEST_F(PaperSettingConflictTest, LeavingChecksBothTraysAndStopsAtTheFirstRefusal) {

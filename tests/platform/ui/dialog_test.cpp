@@ -78,7 +78,7 @@ TEST_F(DialogTest, NonNumberAndTooLongNameAreRefusedWithTheirMessages) {
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     ASSERT_EQ(ui.MessageBoxes().size(), 2u);
-    EXPECT_EQ(ui.MessageBoxes()[0].TextUtf8(), "10 文字以下で入力してください。");
+    EXPECT_EQ(ui.MessageBoxes()[0].TextUtf8(), "10 文字以内で入力してください。");
     EXPECT_EQ(ui.MessageBoxes()[1].TextUtf8(), "整数を入力してください。");
 }
 

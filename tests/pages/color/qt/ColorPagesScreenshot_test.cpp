@@ -1,16 +1,22 @@
+#include "pages/color/PropClear.h"
 #include "pages/color/PropColor.h"
 #include "pages/color/PropColorSpot.h"
+#include "pages/color/PropExtra.h"
 #include "pages/color/PropNormalizer.h"
 #include "pages/color/PropPreRIP.h"
 #include "pages/color/PropWarning.h"
 #include "pages/color/PropRIP.h"
+#include "pages/color/PropSoftProof.h"
 #include "resources/VarnexDialogs_Controls.h"
+#include "resources/VarnexPages_Clear.h"
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_ColorSpot.h"
+#include "resources/VarnexPages_Extra.h"
 #include "resources/VarnexPages_Normalizer.h"
 #include "resources/VarnexPages_PreRIP.h"
 #include "resources/VarnexPages_Warning.h"
 #include "resources/VarnexPages_RIP.h"
+#include "resources/VarnexPages_SoftProof.h"
 #include "tests/pages/job/qt/JobPageScreenshot.h"
 
 namespace pagetest {
@@ -135,6 +141,82 @@ TEST_F(JobPageScreenshot, WarningPage) {
         char width[16] = {};
         ::GetWindowText(::GetDlgItem(page, IDC_WARNING_WIDTH), width, int(sizeof width));
         EXPECT_STREQ(width, "0.250");
+    });
+}
+
+// Clear toner on, replacing the chosen plates (C, K and the spot plate with its text), in full colour 1;
+// the position picker shows the lower right.
+TEST_F(JobPageScreenshot, ClearTonerPage) {
+    UsePage<CPropClear>(SheetPageSlot::Clear, ShippedItems(42), "クリア加工");
+    SetValue("CL_CMODE", "1");
+    SetValue("OUT_UCT", "1");
+    SetValue("OUT_CPM", "0");
+    SetValue("OUT_CPT", "3");
+    SetValue("OUT_CPPL", "3");
+    SetValue("OUT_CPPR_C", "1");
+    SetValue("OUT_CPPR_K", "1");
+    SetValue("OUT_CPPR_S", "1");
+    SetValue("OUT_CPPRS_SS", "DIC 80p,TOYO 0001");
+    SetValue("OUT_CPSC", "=C80M40");
+    auto sheet = MakeSheet();
+    Shoot(*sheet, "qt_job_page_clear.png", [&] {
+        const HWND page = sheet->GetActivePage()->m_hWnd;
+        EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(page, IDC_CLEAR_SPOT_PLATE_TEXT)));
+        EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(page, IDC_CLEAR_PATTERN)));
+        EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(page, IDC_CLEAR_WARNING)));
+    });
+}
+
+// PostScript preflight, the result saved as TIFF at 400 dpi in the catalogue's work folder, the PDF
+// exported to a folder of the server; the destination box (none registered) disabled.
+TEST_F(JobPageScreenshot, PreflightPage) {
+    UsePage<CPropSoftProof>(SheetPageSlot::SoftProof, ShippedItems(18), "プリフライト");
+    SetValue("BS_RIPMODE", "0");
+    SetValue("PR_SPPRFLT", "1");
+    SetValue("SP_PRFLT", "2");
+    SetValue("SP_SAVEFT", "1");
+    SetValue("SP_TFDPI", "400");
+    SetValue("PR_SPPDFX", "1");
+    SetValue("PR_PDFX", "2");
+    SetValue("PR_PDFXD", "0");
+    SetValue("PR_PDFXF", cp932::FromUtf8("D:\\エクスポート\\PDF").c_str());
+    auto sheet = MakeSheet();
+    UseCatalog(*sheet, "WorkPathRippedFile=D:\\RIP\\Ripped\n");
+    Shoot(*sheet, "qt_job_page_preflight.png", [&] {
+        const HWND page = sheet->GetActivePage()->m_hWnd;
+        EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(page, IDC_SOFTPROOF_PS_ITEM)));
+        EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(page, IDC_SOFTPROOF_PDF_ITEM)));
+        EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(page, IDC_SOFTPROOF_RESOLUTION)));
+        EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(page, IDC_SOFTPROOF_DESTINATION)));
+    });
+}
+
+// Full colour 2 under CPSI: printer mode 7, overprint with knock-out, the image settings applied to
+// text, a calibration for images, the sharpness at +2 on images only and gloss level 1.
+TEST_F(JobPageScreenshot, ImageQualityPage) {
+    UsePage<CPropExtra>(SheetPageSlot::Extra, ShippedItems(19), "画質");
+    SetValue("BS_RIPMODE", "0");
+    SetValue("CL_CMODE", "3");
+    SetValue("CL_PMODE", "7");
+    SetValue("OT_PSOP", "2");
+    SetValue("OUT_WOKNT", "1");
+    SetValue("OT_IMGS", "1");
+    SetValue("OT_IMGC", "3");
+    SetValue("OT_IQISTT", "1");
+    SetValue("OT_SHRPN", "4");
+    SetValue("OT_SHRPNA", "1");
+    SetValue("OT_GLSCTRL", "1");
+    auto sheet = MakeSheet();
+    Shoot(*sheet, "qt_job_page_image_quality.png", [&] {
+        auto* page = dynamic_cast<CPropExtra*>(sheet->GetActivePage());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->GetSlider().GetPos(), 2);
+        EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(page->m_hWnd, IDC_EXTRA_TEXT_TYPE)));
+        EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(page->m_hWnd, IDC_EXTRA_SHARPNESS_AREA)));
+        EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(page->m_hWnd, IDC_EXTRA_GLOSS_NOTE)));
+        const HWND mark = ::GetDlgItem(page->m_hWnd, IDC_EXTRA_GLOSS_NOTE_ICON);
+        EXPECT_TRUE(::IsWindowVisible(mark));
+        EXPECT_NE(::SendMessage(mark, STM_GETICON, 0, 0), 0);
     });
 }
 

@@ -1,0 +1,170 @@
+#include "pages/job/PropMixSize.h"
+
+#include "optionmodel/OptionStream.h"
+#include "optionmodel/PersistentOption.h"
+#include "optionrules/ConflictCheck.h"
+#include "optionvalues/ChoiceLists.h"
+#include "optionvalues/ValueDomains.h"
+#include "optionvalues/ValueLabels.h"
+#include "resources/VarnexDialogs_Controls.h"
+#include "resources/VarnexPages_MixSize.h"
+#include "sheet/PrintOptionPropSheet.h"
+
+using namespace varnex;
+
+namespace {
+
+// The preview stands right of the settings (its corner in dialog units); its size is its picture's
+// (pixels).
+constexpr int kPreviewLeftUnits = 222;
+constexpr int kPreviewTopUnits = 28;
+constexpr int kPreviewWidth = 156;
+constexpr int kPreviewHeight = 216;
+
+// The lists are the same for every printer model type.
+constexpr int kListModelType = 0;
+
+} // namespace
+
+const char* const CPropMixSize::kConflictKeys[7] = {
+    "OUT_STPL", "OUT_PNCH", "OUT_FOLD", "PG_PSIZE", "BUILD_COVER_FRONT", "BUILD_COVER_REVERSE", "BUILD_EXPG"};
+
+BEGIN_MESSAGE_MAP(CPropMixSize, CPrintOptionPropPage)
+ON_BN_CLICKED(IDC_MIX_ON, &CPropMixSize::OnClickedMixedSize)
+ON_CBN_SELCHANGE(IDC_MIX_FIRST_SIZE, &CPropMixSize::OnSelChangeFirstSize)
+END_MESSAGE_MAP()
+
+CPropMixSize::CPropMixSize() : CPrintOptionPropPage(IDD_PROP_MIX_SIZE) {
+    // Not specified (all bits of a field set) shows an unticked box and the first entry of each list;
+    // storing then writes what is shown.
+    BindOption(IDC_MIX_ON, "OUT_SMX", OptionBindKind::Check);
+    BindOption(IDC_MIX_FIRST_SIZE, "OUT_SMXFSZ", m_sizes, OutOfList::First);
+    BindOption(IDC_MIX_FIRST_ORIENTATION, "OUT_SMXFOR", m_firstOrientations, OutOfList::First);
+    BindOption(IDC_MIX_OTHER_ORIENTATION, "OUT_SMXMOR", m_otherOrientations, OutOfList::First);
+    BindOption(IDC_MIX_ROTATION, "OUT_SMXROT", m_rotations, OutOfList::First);
+}
+
+void CPropMixSize::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, IDC_MIX_OTHER_SIZE, m_otherSizeEdit);
+    CPrintOptionPropPage::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_MIX_OTHER_SIZE, m_otherSizeText);
+}
+
+BOOL CPropMixSize::OnInitDialog() {
+    CreatePreview();
+    CPrintOptionPropPage::OnInitDialog();
+    if (!InitControlsFromRecord())
+        return FALSE;
+    m_preview.ClearLayers();
+    m_preview.AddLayer(IDP_MIX_PREVIEW, 0, 0);
+    m_preview.LoadLayers();
+    return TRUE;
+}
+
+void CPropMixSize::CreatePreview() {
+    CRect corner(kPreviewLeftUnits, kPreviewTopUnits, kPreviewLeftUnits, kPreviewTopUnits);
+    MapDialogRect(&corner);
+    m_preview.SetColorBoxVisible(FALSE);
+    if (m_preview.CreateAt(corner.top, corner.left, kPreviewWidth, kPreviewHeight, this, IDD_USER_PREVIEW))
+        m_preview.SetDlgCtrlID(IDC_MIX_PREVIEW);
+}
+
+void CPropMixSize::FillChoiceLists() {
+    struct List {
+        int controlId;
+        CodeList* codes;
+        void (*build)(ValueList&, int, int);
+        void (*texts)(CStringList*, int);
+    };
+    const List lists[] = {
+        {IDC_MIX_FIRST_SIZE, &m_sizes, &BuildAllowedValues_OUT_SMXFSZ, &BuildChoiceList_OUT_SMXFSZ},
+        {IDC_MIX_FIRST_ORIENTATION, &m_firstOrientations, &BuildAllowedValues_OUT_SMXFOR, &BuildChoiceList_OUT_SMXFOR},
+        {IDC_MIX_OTHER_ORIENTATION, &m_otherOrientations, &BuildAllowedValues_OUT_SMXFOR, &BuildChoiceList_OUT_SMXFOR},
+        {IDC_MIX_ROTATION, &m_rotations, &BuildAllowedValues_OUT_SMXROT, &BuildChoiceList_OUT_SMXROT},
+    };
+    for (const List& list : lists) {
+        list.codes->clear();
+        list.build(*list.codes, kListModelType, 0);
+        CStringList texts;
+        list.texts(&texts, kListModelType);
+        FillComboFromList(list.controlId, texts);
+    }
+}
+
+int CPropMixSize::PartnerSize(int sizeCode) {
+    switch (sizeCode) {
+    case 1:
+        return 2;
+    case 2:
+        return 1;
+    case 5:
+        return 6;
+    case 6:
+        return 5;
+    case 12:
+        return 16;
+    case 16:
+        return 12;
+    default:
+        return -1;
+    }
+}
+
+void CPropMixSize::UpdateOtherSizeText() {
+    const OptionBinding* size = FindBinding(IDC_MIX_FIRST_SIZE);
+    const int partner = PartnerSize(size->ValueOfIndex(size->number));
+    m_otherSizeText = partner < 0 ? CString() : GetValueLabel_OUT_SMXFSZ(partner, kListModelType);
+}
+
+void CPropMixSize::LoadControlsFromRecord() {
+    if (!m_record)
+        return;
+    CPrintOptionPropPage::LoadControlsFromRecord();
+    UpdateOtherSizeText();
+}
+
+void CPropMixSize::OnSelChangeFirstSize() {
+    if (!UpdateData(TRUE))
+        return;
+    UpdateOtherSizeText();
+    UpdateData(FALSE);
+}
+
+BOOL CPropMixSize::CheckConflictChain() {
+    OptionBinding* box = FindBinding(IDC_MIX_ON);
+    const int before = box->number;
+    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    for (const char* key : kConflictKeys) {
+        bool passed = UpdateData(TRUE) != FALSE;
+        if (passed && sheet && m_record) {
+            ddb::CPrintOption shown;
+            StoreIntoRecordCopy(&shown);
+            const int answer = CheckOptionConflict(&shown, &sheet->GetDefaultTemplate(), "OUT_SMX", key,
+                                                   GetCurrentModelType(), sheet->GetSheetMode(), TRUE);
+            if (answer == optionrules::kConflictAccepted)
+                CopyOptionValue(m_record, &shown, key);
+            passed = answer != optionrules::kConflictRefused;
+        }
+        if (passed)
+            continue;
+        box->number = before;
+        SetPendingFocusId(IDC_MIX_ON);
+        UpdateData(FALSE);
+        RefreshControlStates();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CPropMixSize::Validate() {
+    if (CheckConflictChain())
+        return TRUE;
+    RefreshControlStates();
+    return FALSE;
+}
+
+// The box's state before the click is what a refusal puts back.
+void CPropMixSize::OnClickedMixedSize() {
+    CheckConflictChain();
+    RefreshControlStates();
+}

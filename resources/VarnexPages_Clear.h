@@ -1,0 +1,70 @@
+#pragma once
+// Resources of the clear toner page (module "HV_Varnex"): its template and control ids.
+
+#include "platform/base/wintypes.h"
+
+namespace varnex {
+
+enum ClearPageId : UINT {
+    IDD_PROP_CLEAR = 16071,
+    IDC_CLEAR_COLOR_MODE = 16820,
+    IDC_CLEAR_GRAYSCALE_NOTICE = 16821,
+    IDC_CLEAR_LABEL_LEFT = 17172,
+    IDC_CLEAR_POS_CENTRE = 17173,
+    IDC_CLEAR_POS_UPPER_LEFT = 17174,
+    IDC_CLEAR_POS_UPPER_RIGHT = 17175,
+    IDC_CLEAR_POS_LOWER_LEFT = 17176,
+    IDC_CLEAR_POS_LOWER_RIGHT = 17177,
+    IDC_CLEAR_LABEL_TOP = 17178,
+    IDC_CLEAR_LABEL_RIGHT = 17179,
+    IDC_CLEAR_LABEL_BOTTOM = 17180,
+    IDC_CLEAR_POS_FRAME = 17182,
+    IDC_CLEAR_USE = 17366,
+    IDC_CLEAR_APPLICATION_LABEL = 17367,
+    IDC_CLEAR_APPLICATION = 17368,
+    IDC_CLEAR_TYPE_LABEL = 17369,
+    IDC_CLEAR_TYPE_PATTERN = 17370, // first of the type group: pattern, photos, colours, plates, coloured areas
+    IDC_CLEAR_PATTERN_LABEL = 17371,
+    IDC_CLEAR_PATTERN = 17372,
+    IDC_CLEAR_POSITION_LABEL = 17373,
+    IDC_CLEAR_POSITION = 17374,
+    IDC_CLEAR_TILING = 17375,
+    IDC_CLEAR_COLOR_SPEC = 17376,
+    IDC_CLEAR_TYPE_PHOTOS = 17377,
+    IDC_CLEAR_TYPE_COLORS = 17378,
+    IDC_CLEAR_COLOR_SPEC_LABEL = 17379,
+    IDC_CLEAR_COLOR_SPEC_EDIT = 17380, // "編集...": the coating-colour dialog
+    IDC_CLEAR_COLOR_SPEC_HINT = 17381,
+    IDC_CLEAR_TYPE_PLATES = 17382,
+    IDC_CLEAR_UNUSED_FINISH = 17383,
+    IDC_CLEAR_SPOT_PLATE_TEXT = 17384,
+    IDC_CLEAR_SPOT_PLATE_EDIT = 17385, // "編集...": the plate-substitution dialog
+    IDC_CLEAR_SPOT_PLATE_HINT = 17386,
+    IDC_CLEAR_SPOT_PLATE = 17387,
+    IDC_CLEAR_PLATE_C = 17388,
+    IDC_CLEAR_PLATE_Y = 17389,
+    IDC_CLEAR_PLATE_M = 17390,
+    IDC_CLEAR_PLATE_K = 17391,
+    IDC_CLEAR_TYPE_COLORED = 17392,
+    IDC_CLEAR_EMBOSS = 17393,
+    IDC_CLEAR_LINE = 17394,
+    IDC_CLEAR_UNUSED_LINE = 17395,
+    IDC_CLEAR_UNUSED_EMBOSS_LABEL = 17396,
+    IDC_CLEAR_INVERT = 17401,
+    IDC_CLEAR_UNUSED_INVERT = 17402,
+    IDC_CLEAR_AREA_NORMAL = 17405, // first of the coloured-area group: normal, inverted, embossed paper
+    IDC_CLEAR_AREA_INVERTED = 17406,
+    IDC_CLEAR_AREA_EMBOSSED = 17407,
+    IDC_CLEAR_WARNING = 17408,
+    IDC_CLEAR_RIP_TYPE = 17413,
+    IDC_CLEAR_RIP_NOTE = 17430,
+};
+
+enum ClearPageImageId : UINT {
+    IDI_CLEAR_WARNING = 19122, // 32 x 32: the marker beside the use box
+};
+
+// The template. Safe to call again.
+void RegisterClearPageResources();
+
+} // namespace varnex

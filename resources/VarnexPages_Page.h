@@ -1,0 +1,66 @@
+#pragma once
+// Resources of the paper page (module "HV_Varnex"): its template, control ids and messages.
+
+#include "platform/base/wintypes.h"
+
+namespace varnex {
+
+enum PaperPageId : UINT {
+    IDD_PROP_PAGE = 16007,
+    IDC_PAGE_COPIES = 16579,
+    IDC_PAGE_COPIES_SPIN = 16580,
+    IDC_PAGE_COPIES_SPECIFIED = 16581,
+    IDC_PAGE_TRAY = 16582,
+    IDC_PAGE_PAGE_LIST = 16588,
+    IDC_PAGE_PAPER_SIZE = 16589,
+    IDC_PAGE_WIDTH = 16590,
+    IDC_PAGE_LENGTH = 16592,
+    IDC_PAGE_CENTRE = 16595,
+    IDC_PAGE_COPIES_LABEL = 16598,
+    IDC_PAGE_TRAY_LABEL = 16599,
+    IDC_PAGE_STOCK_LABEL = 16600,
+    IDC_PAGE_STOCK_NAME = 16601,
+    IDC_PAGE_CUSTOM_LABEL = 16602,
+    IDC_PAGE_WIDTH_LABEL = 16603,
+    IDC_PAGE_WIDTH_UNIT = 16633,
+    IDC_PAGE_LENGTH_UNIT = 16634,
+    IDC_PAGE_LENGTH_LABEL = 16980,
+    IDC_PAGE_DIVISION_LABEL = 17030,
+    IDC_PAGE_DIVISION = 17031,
+    IDC_PAGE_RECORD_PAGES_LABEL = 17032,
+    IDC_PAGE_RECORD_PAGES = 17033,
+    IDC_PAGE_RECORD_PAGES_SPIN = 17034,
+    IDC_PAGE_RECORD_SELECTION = 17035,
+    IDC_PAGE_RECORD_NUMBERS_LABEL = 17036,
+    IDC_PAGE_RECORD_NUMBERS = 17037,
+    IDC_PAGE_FIT_LABEL = 17055,
+    IDC_PAGE_FIT = 17056,
+    IDC_PAGE_ORIENTATION = 17091,
+    IDC_PAGE_ORIENTATION_LABEL = 17092,
+    IDC_PAGE_RANGE = 17097,
+    IDC_PAGE_PAGE_LIST_LABEL = 17098,
+    IDC_PAGE_PAGE_LIST_NOTE = 17099,
+    IDC_PAGE_RANGE_LABEL = 17134,
+    IDC_PAGE_PAPER_SIZE_LABEL = 17139,
+    IDC_PAGE_IMAGE_GROUP = 17140,
+    IDC_PAGE_WIDTH_RANGE = 17141,
+    IDC_PAGE_LENGTH_RANGE = 17142,
+    IDC_PAGE_STOCK_EDIT = 17183,
+    IDC_PAGE_LINE1 = 17241,
+    IDC_PAGE_LINE2 = 17242,
+    IDC_PAGE_LINE3 = 17243,
+    IDC_PAGE_STOCK_COMBO = 17400,
+    IDC_PAGE_STOCK_EDIT_FIELD = 17401,
+    IDC_PAGE_RIP_TYPE = 17413,
+    IDS_PAGE_COPIES_RANGE = 18516,       // "部数は%d～%dを指定してください。"
+    IDS_PAGE_RECORD_PAGES_RANGE = 18579, // "ページ数は%d～%dを指定してください。"
+    // Registered with the layout pages' strings: 18500 "用紙の幅は%s～%sを指定してください。",
+    // 18501 "用紙の長さは%s～%sを指定してください。".
+    IDS_PAGE_PAPER_WIDTH = 18500,
+    IDS_PAGE_PAPER_LENGTH = 18501,
+};
+
+// Registers the template and strings above. Safe to call again.
+void RegisterPaperPageResources();
+
+} // namespace varnex
