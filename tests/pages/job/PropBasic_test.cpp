@@ -123,10 +123,10 @@ TEST_F(BasicPageTest, CopiesOutsideTheRangeKeepTheUserOnThePage) {
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
           page = Page(*sheet);
           EXPECT_EQ(w.TextUtf8(IDC_BASIC_COPIES), "1000");
-          const int refusals = count("3 文字以下で入力してください。");
+          const int refusals = count("3 文字以内で入力してください。");
           LeavePage(w);
           EXPECT_EQ(sheet->GetActivePage(), page);
-          EXPECT_GT(count("3 文字以下で入力してください。"), refusals);
+          EXPECT_GT(count("3 文字以内で入力してください。"), refusals);
           w.SetText(IDC_BASIC_COPIES, "000");
           LeavePage(w);
       }).Then([&](hv::ui::ScriptedWindow& w) {
