@@ -384,7 +384,8 @@ LRESULT CPrintOptionSettingSheet::OnUseSettingsChanged() {
             child->EnableWindow(enable);
         active->CPrintOptionPropPage::OnSetActive();
     } else {
-        active->CPrintOptionPropPage::RefreshControlStates();
+        // The page's own refresh: the basic page's copies follow the flag.
+        active->RefreshControlStates();
     }
     return 0;
 }

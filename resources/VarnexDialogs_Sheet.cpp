@@ -4,6 +4,7 @@
 #include "resources/VarnexDialogs_Sheet.h"
 
 #include "platform/ui/afxwin.h"
+#include "resources/VarnexPages_Basic.h"
 #include "resources/VarnexPages_Booklet.h"
 #include "resources/VarnexPages_BuildJob.h"
 #include "resources/VarnexPages_Clear.h"
@@ -40,6 +41,7 @@
 #include "resources/VarnexPages_UserInfo.h"
 #include "resources/VarnexPages_FormPrint.h"
 #include "resources/VarnexPages_OtherSettings.h"
+#include "resources/VarnexPages_OutPut.h"
 #include "resources/VarnexPages_PropInfo.h"
 #include "resources/VarnexPages_RIP.h"
 #include "resources/VarnexPages_SoftProof.h"
@@ -56,10 +58,7 @@ constexpr const char* kPageFont = "ＭＳ Ｐゴシック";
 // of its own, the page-information entry gives the page its title.
 const hv::DialogTemplate kPageTemplates[] = {
     {16000, "default", kPageStyle, 0, 0, 187, 97, kPageFont, 9, {}},
-    {16005, "排出/フィニッシング/両面", kPageStyle, 0, 0, 375, 334, kPageFont, 9, {}},
     {16026, "", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
-    {16056, "基本", kPageStyle, 0, 0, 295, 317, kPageFont, 9, {}},
-    {16072, "１bitTIFFジョブの一般設定", kPageStyle, 0, 0, 387, 309, kPageFont, 9, {}},
 };
 
 } // namespace
@@ -89,6 +88,8 @@ void RegisterSheetPageTemplates() {
     RegisterPreRipPageResources();
     RegisterWarningPageResources();
     RegisterPaperSettingPageResources();
+    RegisterOutPutPageResources();
+    RegisterBasicPageResources();
     RegisterPrintPositionPageResources();
     RegisterCoverPageResources();
     RegisterIndexPrintPageResources();

@@ -95,7 +95,12 @@ void DrawProgramIcon(Canvas& c, int);         // the program's icon, any square 
 // Pictures of the colour pages (VarnexPictures_Color.cpp).
 void DrawColorPreview(Canvas& c, int);            // the brightness preview: a page with a photograph
 void DrawBrightnessIcon(Canvas& c, int brighter); // the ends of the brightness slider: a sun
-void DrawPlateArrow(Canvas& c, int);              // 16 x 16 green arrow pointing right
+// Layers of the finishing preview and the density slider's ends (VarnexPictures_Finishing.cpp).
+void DrawFoldLayer(Canvas& c, int fold);     // 280 x 160: the sheet, its fold lines and a side view
+void DrawStapleLayer(Canvas& c, int staple); // 280 x 160: staples of an OUT_STPL position (1-17)
+void DrawPunchLayer(Canvas& c, int variant); // 280 x 160: edge * 10 + holes (left, right, top, bottom)
+void DrawDensityIcon(Canvas& c, int darker); // a drop of toner, pale or full
+void DrawPlateArrow(Canvas& c, int);         // 16 x 16 green arrow pointing right
 
 // Illustrations of the paper pages (VarnexPictures_Paper.cpp).
 // 32 x 32 stack of a job's sheets from the side, inserted sheets in the accent colour: 0 between the sets,
@@ -112,6 +117,7 @@ void DrawRgbCorrectionIcon(Canvas& c, int v); // 24 x 24 icons of the RGB correc
 void DrawRgbSliderIcon(Canvas& c, int v);     // 24 x 24 left ends of the RGB sliders (brightness, contrast, vividness)
 enum RgbIcon { kRgbUser, kRgbAdobe, kRgbNone, kRgbOn, kRgbSrgb, kRgbStandard, kRgbSite, kRgbPortrait, kRgbLandscape };
 void DrawPlateArrow(Canvas& c, int); // 16 x 16 green arrow pointing right
+void DrawSharpnessIcon(Canvas& c, int sharper); // the ends of the sharpness slider: a mountain, soft or crisp
 // Illustrations of the repeat print page (VarnexPictures_Repeat.cpp).
 void DrawRepeatSheet(Canvas& c, int variant); // 32 x 32 sheet with four copies: 0 upright, 1 turned, 2 spread
 // Pictures of the print position pages (VarnexPictures_PrintPosition.cpp).

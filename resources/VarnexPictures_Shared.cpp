@@ -66,7 +66,8 @@ void DrawImpossibleFinishing(Canvas& c, int) {
     c.DashedLine({x + sw - 0.5, y}, {x + sw - 0.5, y + sh}, 1, 4, 3, colour::kLines);
     c.DashedLine({x, y + 0.5}, {x + sw, y + 0.5}, 1, 4, 3, colour::kLines);
     c.DashedLine({x, y + sh - 0.5}, {x + sw, y + sh - 0.5}, 1, 4, 3, colour::kLines);
-    WarningTriangle(c, x + sw / 2, y + sh / 2 - 36, 80, w);
+    // In the lower half: the page's notice of the impossible combination stands over the upper half.
+    WarningTriangle(c, x + sw / 2, y + sh - 64, 64, w);
 }
 
 // A closed booklet seen from the front, its spine on the left; at its fore-edge the inner sheets stand

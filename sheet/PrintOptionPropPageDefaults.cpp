@@ -300,12 +300,13 @@ void CPrintOptionPropPage::FillTrayChoices(const CIOTList* devices, int deviceIn
 }
 
 void CPrintOptionPropPage::GetStockLabel(CString& out, const ddb::StockSelection& selection) const {
-    // A tray of -1 is not specified: such a stock has no tray either.
+    out.Empty();
     if (selection.stockName[0])
         out = selection.stockName;
     else if (selection.tray > 0)
         out = FormatTrayName(selection.tray);
-    else
+    // A tray without a name of its own (not specified, automatic ...) leaves the attributes.
+    if (out.IsEmpty())
         out.LoadString(18627);
 }
 

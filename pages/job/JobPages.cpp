@@ -1,5 +1,7 @@
 #include "pages/job/JobPages.h"
 
+#include "pages/job/Prop1BitTiffBasic.h"
+#include "pages/job/PropBasic.h"
 #include "pages/job/PropBooklet.h"
 #include "pages/job/PropBuildJob.h"
 #include "pages/job/PropGraphics.h"
@@ -28,6 +30,7 @@
 #include "pages/job/PropUserInfo.h"
 #include "pages/job/PropFormPrint.h"
 #include "pages/job/PropOtherSettings.h"
+#include "pages/job/PropOutPut.h"
 #include "sheet/SheetPages.h"
 
 #include <memory>
@@ -62,6 +65,9 @@ void RegisterJobPages() {
     SetSheetPageFactory(SheetPageSlot::OtherSettings2, &MakePage<CPropOtherSettings>);
     SetSheetPageFactory(SheetPageSlot::OtherSettings3, &MakePage<CPropOtherSettings>);
     SetSheetPageFactory(SheetPageSlot::PaperSetting, &MakePage<CPropPaperSetting>);
+    SetSheetPageFactory(SheetPageSlot::OutPut, &MakePage<CPropOutPut>);
+    SetSheetPageFactory(SheetPageSlot::Basic, &MakePage<CPropBasic>);
+    SetSheetPageFactory(SheetPageSlot::OneBitBasic, &MakePage<CProp1BitTiffBasic>);
     SetSheetPageFactory(SheetPageSlot::PrintPosition, &MakePage<CPropPrintPosition>);
     SetSheetPageFactory(SheetPageSlot::OneBitPrintPosition, &MakePage<CProp1BitTiffPrintPosition>);
     SetSheetPageFactory(SheetPageSlot::Cover, &MakePage<CPropCover>);

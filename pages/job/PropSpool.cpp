@@ -1,9 +1,7 @@
 #include "pages/job/PropSpool.h"
 
-#include "optionmodel/OptionStream.h"
 #include "optionmodel/OptionValueText.h"
-#include "optionmodel/PersistentOption.h"
-#include "optionrules/ConflictCheck.h"
+#include "pages/job/DuplexPaperCheck.h"
 #include "optionvalues/ChoiceLists.h"
 #include "resources/VarnexPages_Spool.h"
 #include "sheet/PrintOptionPropSheet.h"
@@ -83,43 +81,7 @@ void CPropSpool::RestoreDuplex() {
 }
 
 BOOL CPropSpool::CheckDuplexPaperConflict(BOOL backSide) {
-    if (!UpdateData(TRUE))
-        return FALSE;
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
-    if (!m_record || !sheet)
-        return TRUE;
-    const char* paperKey = backSide ? "PG_PTYPEB" : "PG_PTYPE";
-    const char* weightKey = backSide ? "PG_MTWTB" : "PG_MTWT";
-    ddb::CPrintOption shown;
-    StoreIntoRecordCopy(&shown);
-    const ddb::CPrintOptionTemplate& defaults = sheet->GetDefaultTemplate();
-    const int modelType = GetCurrentModelType();
-    const int mode = sheet->GetSheetMode();
-
-    switch (CheckOptionConflict(&shown, &defaults, "OUT_BOTH", paperKey, modelType, mode, TRUE)) {
-    case optionrules::kConflictAccepted: {
-        CopyOptionValue(m_record, &shown, paperKey);
-        ddb::CPrintOption fromDefaults;
-        static_cast<ddb::CPrintOptionBase&>(fromDefaults) = defaults;
-        CopyOptionValue(m_record, &fromDefaults, weightKey);
-        break;
-    }
-    case optionrules::kConflictRefused:
-        RestoreDuplex();
-        return FALSE;
-    default:
-        break;
-    }
-    switch (CheckOptionConflict(&shown, &defaults, "OUT_BOTH", weightKey, modelType, mode, TRUE)) {
-    case optionrules::kConflictAccepted:
-        CopyOptionValue(m_record, &shown, weightKey);
-        return TRUE;
-    case optionrules::kConflictRefused:
-        RestoreDuplex();
-        return FALSE;
-    default:
-        return TRUE;
-    }
+    return duplexpaper::ConfirmSide(*this, backSide, [this] { RestoreDuplex(); });
 }
 
 void CPropSpool::EnableSpoolOptionRadios(BOOL enable) {

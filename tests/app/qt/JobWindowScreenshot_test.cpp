@@ -5,6 +5,7 @@
 #include "platform/base/module.h"
 #include "platform/qt/presenter.h"
 #include "resources/VarnexDialogs_JobWindow.h"
+#include "resources/VarnexPages_Basic.h"
 #include "resources/VarnexStrings.h"
 #include "sheet/PageInfoTable.h"
 #include "sheet/SheetPages.h"
@@ -66,7 +67,8 @@ protected:
     // Shows the job window on the page and saves its picture as name; checks that the panel and the
     // controls of the bottom row lie inside the window and apart, and, given a slot, that the page
     // shown is that slot's page.
-    void Shoot(int pageId, const std::string& name, SheetPageSlot slot = SheetPageSlot::Count) {
+    void Shoot(int pageId, const std::string& name, SheetPageSlot slot = SheetPageSlot::Count,
+               const std::function<void(CPrintOptionSettingSheet&)>& check = {}) {
         const std::string pages = std::string(HV_SOURCE_DIR) + "/data/POptUI_PageInfo_Drop";
         const CString folder = (tmp / "profile").c_str();
         CPrintOptionSettingSheet sheet(cp932::FromUtf8("Varnex ZT-PW4410シリーズ").c_str(), SheetModeDrop, setting,
@@ -104,6 +106,8 @@ protected:
                     EXPECT_FALSE(row[i].intersects(row[j])) << name << " controls " << i << " and " << j;
             }
             EXPECT_EQ(cp932::ToUtf8(sheet.GetJobPanel()->GetFileNameShown().view()), "Quarterly report.pdf");
+            if (check)
+                check(sheet);
             sheet.PressButton(PSBTN_CANCEL);
         });
         EXPECT_NE(sheet.DoModal(), IDOK);
@@ -117,8 +121,15 @@ protected:
     CServerInfoArray destinations;
 };
 
+// The start page is the basic page: the panel's start-up message refreshes it through its own rule, so
+// the copies stay disabled until "部数を指定する" is ticked.
 TEST_F(JobWindowScreenshot, TheWindowOnItsStartPage) {
-    Shoot(36, "qt_job_window.png");
+    Shoot(36, "qt_job_window.png", SheetPageSlot::Basic, [](CPrintOptionSettingSheet& sheet) {
+        const HWND page = sheet.GetActivePage()->m_hWnd;
+        EXPECT_EQ(::SendMessage(::GetDlgItem(page, varnex::IDC_BASIC_COPIES_SPECIFIED), BM_GETCHECK, 0, 0),
+                  BST_UNCHECKED);
+        EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(page, varnex::IDC_BASIC_COPIES)));
+    });
 }
 
 // Every page of the job window that has a class of its own gets its picture, named after the class,

@@ -30,6 +30,8 @@ const std::map<int, std::set<std::string>>& UnboundKeys() {
          {"OUT_IMPO", "OUT_BKLP", "RPT_RPTP", "OUT_BKLB", "OUT_BKLW", "OUT_BKLM", "OUT_BKLN", "OUT_BKLT", "OUT_BTRM",
           "OUT_BTRMF", "OUT_BSQF", "OUT_BSQFS"}},
         {41, {"OUT_IMPSIZEX", "OUT_IMPSIZEY", "OUT_BKLX", "OUT_BKLY", "OUT_IMSN", "OUT_BKLOT"}},
+        {8, {"OUT_OFSTUT", "OUT_FLDN", "OUT_TRMF"}}, // offset unit, fold count, finished size keep own fallbacks
+        {36, {"PG_NUMBR"}},                          // the copies, clamped to 1-999
         // Shifts and magnifications go through the page's own conversions (both print position pages).
         // Options without an option text: the page reads and writes their fields itself.
         {27, {"BUILD_PRINT_SETUP_F", "BUILD_PRINT_SETUP_R", "BUILD_NOT_INSIDE_F", "BUILD_NOT_INSIDE_R"}},
@@ -57,6 +59,9 @@ TEST(JobPageItems, ShippedRowsMatchEveryRegisteredPage) {
     int checked = 0;
     for (const SheetPageSlotInfo& slot : kSheetPageSlots) {
         if (!HasSheetPageClass(slot.slot))
+            continue;
+        // The one-bit basic page is shown only in the one-bit modes, whose file the program does not ship.
+        if (slot.slot == SheetPageSlot::OneBitBasic)
             continue;
         SCOPED_TRACE(slot.className);
         const std::unique_ptr<CPrintOptionPropPage> page = MakeSheetPage(slot.slot);

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         InsertCase{
             "separator stock by attributes", {{"ST_STRAY", 0}}, "ST_STRAY", IDC_INSERT_STOCK_NAME, "#属性指定", "0"},
         // A tray that is not specified has no number to show.
-        InsertCase{"separator stock tray not specified", {}, "ST_STRAY", IDC_INSERT_STOCK_NAME, "", "-1"}),
+        InsertCase{"separator stock tray not specified", {}, "ST_STRAY", IDC_INSERT_STOCK_NAME, "#属性指定", "-1"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // The three tray boxes offer the same codes, without the automatic entry; a tray the list lacks shows

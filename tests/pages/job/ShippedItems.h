@@ -59,5 +59,18 @@ inline std::string ComboTextUtf8(HWND combo, int index) {
 inline int ComboSelection(HWND combo) {
     return int(::SendMessage(combo, CB_GETCURSEL, 0, 0));
 }
+// The image of each entry of an extended combo box (0: the warning mark of marked entries, -1: none).
+inline std::vector<int> ComboImages(HWND combo) {
+    std::vector<int> images;
+    const int count = int(::SendMessage(combo, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        COMBOBOXEXITEM item{};
+        item.mask = CBEIF_IMAGE;
+        item.iItem = i;
+        ::SendMessage(combo, CBEM_GETITEM, 0, LPARAM(&item));
+        images.push_back(item.iImage);
+    }
+    return images;
+}
 
 } // namespace pagetest

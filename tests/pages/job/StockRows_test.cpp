@@ -188,11 +188,9 @@ TEST_F(StockRowTest, LabelAndEdit) {
     };
     const std::string attributes = Text("#属性指定");
     const Case cases[] = {
-        {"Coated", 5, "Coated", "Coated"},
-        {"", 10, "#Tray5", "#Tray5"},
-        {"", 9, "#Tray8", "#Tray8"},
-        {"", 0, attributes, ""},
-        {"", 6, "", ""}, // a tray without a number has an empty label
+        {"Coated", 5, "Coated", "Coated"}, {"", 10, "#Tray5", "#Tray5"}, {"", 9, "#Tray8", "#Tray8"},
+        {"", 0, attributes, ""},           {"", 6, attributes, ""}, // a tray without a number of its own: the
+                                                                    // attributes, as without a tray
     };
     auto sheet = MakeSheet();
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {

@@ -1,0 +1,72 @@
+#pragma once
+// Resources of the output and finishing page (module "HV_Varnex"): its template, control ids and
+// strings.
+
+#include "platform/base/wintypes.h"
+
+namespace varnex {
+
+enum OutPutPageId : UINT {
+    IDD_PROP_OUTPUT = 16005,
+    IDC_OUT_DUPLEX = 16544,
+    IDC_OUT_OFFSET = 16545,
+    IDC_OUT_FACE = 16546,
+    IDC_OUT_TRAY = 16547,
+    IDC_OUT_COLLATE = 16548,
+    IDC_OUT_REVERSE = 16549,
+    IDC_OUT_STAPLE = 16550,
+    IDC_OUT_DUPLEX_LABEL = 16551,
+    IDC_OUT_FACE_LABEL = 16552,
+    IDC_OUT_TRAY_LABEL = 16553,
+    IDC_OUT_OFFSET_LABEL = 16554,
+    IDC_OUT_STAPLE_LABEL = 16555,
+    IDC_OUT_EXT_FINISHER = 17040,
+    IDC_OUT_EXT_FINISHER_LABEL = 17042,
+    IDC_OUT_PUNCH_LABEL = 17058,
+    IDC_OUT_PUNCH = 17059,
+    IDC_OUT_FOLD_LABEL = 17060,
+    IDC_OUT_FOLD = 17061,
+    IDC_OUT_FOLD_COUNT_LABEL = 17062,
+    IDC_OUT_FOLD_COUNT = 17063,
+    IDC_OUT_FOLD_COUNT_SPIN = 17064,
+    IDC_OUT_FOLD_COUNT_RANGE = 17065,
+    IDC_OUT_PUNCH_HOLES_LABEL = 17066,
+    IDC_OUT_PUNCH_HOLES = 17067,
+    IDC_OUT_TRIM_ICON = 17135,
+    IDC_OUT_SQUARE_ICON = 17136,
+    IDC_OUT_PREVIEW = 17279,       // created by the page
+    IDC_OUT_CONFLICT_NOTE = 17289, // created by the page
+    IDC_OUT_TRAY_GROUP = 17299,
+    IDC_OUT_AUTO_DISTRIBUTE = 17300,
+    IDC_OUT_TRIM = 17351,
+    IDC_OUT_TRIM_SIZE_LABEL = 17352,
+    IDC_OUT_TRIM_SIZE = 17353,
+    IDC_OUT_TRIM_SIZE_RANGE = 17354,
+    IDC_OUT_SQUARE_BACK = 17355,
+    IDC_OUT_SQUARE_STRENGTH_LABEL = 17356,
+    IDC_OUT_SQUARE_STRENGTH = 17357,
+    IDC_OUT_LINE_FINISHING = 17358,
+    IDC_OUT_LINE_TRIM = 17359,
+    IDC_OUT_PERFECT_BIND = 17416,
+    IDC_OUT_PERFECT_BIND_EDIT = 17417,
+    IDC_OUT_PERFECT_BIND_TEXT = 17418,
+    IDC_OUT_PERFECT_BIND_LABEL = 17419,
+    IDC_OUT_OFFSET_UNIT_LABEL = 17450,
+    IDC_OUT_OFFSET_UNIT = 17451,
+    IDC_OUT_OFFSET_UNIT_TAIL = 17452,
+
+    IDS_OUT_OFFSET_UNIT_RANGE = 18504, // "単位は%ld～%ldを指定してください。"
+    IDS_OUT_FOLD_COUNT_RANGE = 18590,  // "紙折り-枚数は、%d～%dを指定してください。"
+    IDS_OUT_CONFLICT_NOTE = 18667, // "選択された機能は、他の機能との組み合わせにより同時に選択できません。"
+    IDS_OUT_STAPLE = 18668, // "ホチキス"
+    IDS_OUT_PUNCH = 18669,  // "パンチ"
+    IDS_OUT_FOLD = 18670,   // "紙折り"
+    IDS_OUT_FINISHING_CONFLICT = 18671,
+    IDS_OUT_TRIM_SIZE_RANGE = 18678, // "仕上がりサイズは%s～%sを指定してください。"
+    IDS_OUT_COUNT_RANGE = 18679,     // "(%d～%d)"
+};
+
+// Registers the template and strings above. Safe to call again.
+void RegisterOutPutPageResources();
+
+} // namespace varnex
