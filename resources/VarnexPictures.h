@@ -109,14 +109,14 @@ void DrawInsertedSheets(Canvas& c, int variant);
 // 156 x 216 preview panel of mixed-size originals: a large page lying on its side over two half-size pages.
 void DrawMixedOriginals(Canvas& c, int);
 
-void DrawSharpnessIcon(Canvas& c, int sharper);   // the ends of the sharpness slider: a mountain, soft or crisp
+void DrawSharpnessIcon(Canvas& c, int sharper); // the ends of the sharpness slider: a mountain, soft or crisp
 // Pictures of the colour detail pages (VarnexPictures_ColorDetail.cpp).
 void DrawCmykPrinter(Canvas& c, int);         // 90 x 64: a printer with cyan, magenta, yellow and black bars
 void DrawRgbPhoto(Canvas& c, int);            // 90 x 64: a photograph of a person before a landscape
 void DrawRgbCorrectionIcon(Canvas& c, int v); // 24 x 24 icons of the RGB corrections (RgbIcon)
 void DrawRgbSliderIcon(Canvas& c, int v);     // 24 x 24 left ends of the RGB sliders (brightness, contrast, vividness)
 enum RgbIcon { kRgbUser, kRgbAdobe, kRgbNone, kRgbOn, kRgbSrgb, kRgbStandard, kRgbSite, kRgbPortrait, kRgbLandscape };
-void DrawPlateArrow(Canvas& c, int); // 16 x 16 green arrow pointing right
+void DrawPlateArrow(Canvas& c, int);            // 16 x 16 green arrow pointing right
 void DrawSharpnessIcon(Canvas& c, int sharper); // the ends of the sharpness slider: a mountain, soft or crisp
 // Illustrations of the repeat print page (VarnexPictures_Repeat.cpp).
 void DrawRepeatSheet(Canvas& c, int variant); // 32 x 32 sheet with four copies: 0 upright, 1 turned, 2 spread

@@ -38,7 +38,7 @@ const std::map<int, std::set<std::string>>& UnboundKeys() {
         {16, {"OUT_PPSW", "OUT_PPSL", "OUT_PPRW", "OUT_PPRL", "OUT_PPSWM", "OUT_PPSLM", "OUT_PPRWM", "OUT_PPRLM"}},
         {3, {"PG_CSIZX", "PG_CSIZY", "ST_NAME"}},    // the custom size keeps its own fallbacks; the stock row
         {9, {"ST_SNAME", "ST_BFNAME", "ST_BBNAME"}}, // the three stock rows
-        {28, {"BUILD_NEW_SHEET_BACK"}}, // no option of the option list: the page moves its field
+        {28, {"BUILD_NEW_SHEET_BACK"}},              // no option of the option list: the page moves its field
     };
     return keys;
 }
