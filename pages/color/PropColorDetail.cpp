@@ -6,6 +6,7 @@
 #include "optionvalues/ValueDomains.h"
 #include "optionvalues/ValueLabels.h"
 #include "pages/color/ColorDetailChoices.h"
+#include "pages/color/ColorDetailLists.h"
 #include "pages/color/ColorPageChoices.h"
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_ColorDetail.h"
@@ -19,15 +20,6 @@ namespace {
 
 CPrintOptionPropSheet* Sheet() {
     return g_pPrintOptionSheet;
-}
-
-bool Exists(const CWnd& control) {
-    return control.m_hWnd != nullptr;
-}
-
-void AddTexts(CComboBox& box, const CStringList& texts) {
-    for (POSITION at = texts.GetHeadPosition(); at;)
-        box.AddString(texts.GetNext(at));
 }
 
 } // namespace
@@ -112,45 +104,23 @@ std::vector<int> CPropColorDetail::Values(void (*build)(std::vector<int>&, int, 
 }
 
 void CPropColorDetail::FillIllustrationList() {
-    if (!Exists(m_illustrationBox))
-        return;
-    CStringList texts;
-    BuildChoiceList_CL_ILCL(&texts, GetCurrentModelType());
-    AddTexts(m_illustrationBox, texts);
+    FillChoices(m_illustrationBox, ListFill::Append, BuildChoiceList_CL_ILCL, GetCurrentModelType());
 }
 
 void CPropColorDetail::FillPrinterProfileList(CComboBox& box) {
-    if (!Exists(box))
-        return;
-    box.ResetContent();
-    CStringList texts;
-    BuildChoiceList_CL_PRPR(&texts, GetCurrentModelType());
-    AddTexts(box, texts);
+    FillChoices(box, ListFill::Replace, BuildChoiceList_CL_PRPR, GetCurrentModelType());
 }
 
 void CPropColorDetail::FillTonerTotalList(CComboBox& box) {
-    if (!Exists(box))
-        return;
-    CStringList texts;
-    BuildChoiceList_CL_TOTO(&texts, GetCurrentModelType());
-    AddTexts(box, texts);
+    FillChoices(box, ListFill::Append, BuildChoiceList_CL_TOTO, GetCurrentModelType());
 }
 
 void CPropColorDetail::FillTonerTotal2List() {
-    if (!Exists(m_tonerTotal2Box))
-        return;
-    CStringList texts;
-    FillCL_TOTO2Choices(&texts, GetCurrentModelType());
-    AddTexts(m_tonerTotal2Box, texts);
+    FillChoices(m_tonerTotal2Box, ListFill::Append, FillCL_TOTO2Choices, GetCurrentModelType());
 }
 
 void CPropColorDetail::FillColorReplaceList(CComboBox& box) {
-    if (!Exists(box))
-        return;
-    box.ResetContent();
-    CStringList texts;
-    BuildChoiceList_CL_RPCL(&texts, GetCurrentModelType());
-    AddTexts(box, texts);
+    FillChoices(box, ListFill::Replace, BuildChoiceList_CL_RPCL, GetCurrentModelType());
 }
 
 int CPropColorDetail::GetIllustrationValue(int index) const {
@@ -236,9 +206,7 @@ void CPropColorDetail::StoreControlsToRecord(ddb::CPrintOption* record) {
 // ---- states ----
 
 void CPropColorDetail::UpdateModeTexts() {
-    const int colorMode = ShownColorMode(Sheet() ? Sheet()->GetColorMode() : -1);
-    m_modeCaption.LoadString(IDS_COLOR_MODE_LINE);
-    m_modeCaption += GetValueLabel_CL_CMODE(colorMode, GetCurrentModelType());
+    m_modeCaption = ColorModeLine(GetCurrentModelType());
     if (CWnd* line = GetModeDlgItem(IDC_CD_MODE_LINE))
         line->SetWindowText(m_modeCaption);
 }
@@ -257,14 +225,7 @@ void CPropColorDetail::RefreshControlStates() {
 }
 
 void CPropColorDetail::RefreshCatalogBox(CComboBox& box, const char* key, void (CPropColorDetail::*fill)(CComboBox&)) {
-    if (!Exists(box))
-        return;
-    // The position is kept, not the text: the catalogue's names replace entries in place.
-    const int kept = box.GetCurSel();
-    (this->*fill)(box);
-    box.SetCurSel(kept);
-    ComboTarget<CComboBox> target(box);
-    Sheet()->FillChoicesFromCatalog(&target, key, nullptr, 1);
+    RefreshFromCatalog(box, key, [this, fill](CComboBox& list) { (this->*fill)(list); });
 }
 
 // The catalogue names the shown child's colour replacement settings or printer profiles; the other

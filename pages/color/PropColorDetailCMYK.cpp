@@ -5,6 +5,7 @@
 #include "optionvalues/ValueDomains.h"
 #include "optionvalues/ValueLabels.h"
 #include "pages/color/ColorDetailChoices.h"
+#include "pages/color/ColorDetailLists.h"
 #include "pages/color/ColorPageChoices.h"
 #include "resources/VarnexDialogs_Controls.h"
 #include "resources/VarnexPages_Color.h"
@@ -21,15 +22,6 @@ namespace {
 
 CPrintOptionPropSheet* Sheet() {
     return g_pPrintOptionSheet;
-}
-
-bool Exists(const CWnd& control) {
-    return control.m_hWnd != nullptr;
-}
-
-void AddTexts(CComboBox& box, const CStringList& texts) {
-    for (POSITION at = texts.GetHeadPosition(); at;)
-        box.AddString(texts.GetNext(at));
 }
 
 // The simulation picture stands left of the note, below the list (pixels of the child's client area).
@@ -160,29 +152,15 @@ void CPropColorDetailCMYK::CreatePreview() {
 // ---- lists ----
 
 void CPropColorDetailCMYK::FillSimulationList() {
-    if (!Exists(m_simulationList))
-        return;
-    m_simulationList.ResetContent();
-    CStringList texts;
-    BuildChoiceList_CL_SIMLT(&texts, GetCurrentModelType());
-    AddTexts(m_simulationList, texts);
+    FillChoices(m_simulationList, ListFill::Replace, BuildChoiceList_CL_SIMLT, GetCurrentModelType());
 }
 
 void CPropColorDetailCMYK::FillProfileList(CComboBox& list) {
-    if (!Exists(list))
-        return;
-    list.ResetContent();
-    CStringList texts;
-    BuildChoiceList_CL_CIPR(&texts, GetCurrentModelType());
-    AddTexts(list, texts);
+    FillChoices(list, ListFill::Replace, BuildChoiceList_CL_CIPR, GetCurrentModelType());
 }
 
 void CPropColorDetailCMYK::FillReproductionList(CComboBox& list, const char* key) {
-    if (!Exists(list))
-        return;
-    CStringList texts;
-    BuildChoiceList_CL_CICR(&texts, key, GetCurrentModelType());
-    AddTexts(list, texts);
+    FillChoices(list, ListFill::Append, BuildChoiceList_CL_CICR, key, GetCurrentModelType());
 }
 
 int CPropColorDetailCMYK::GetSimulationValue(int index) const {
@@ -294,9 +272,7 @@ void CPropColorDetailCMYK::StoreControlsToRecord(ddb::CPrintOption* record) {
 // ---- states ----
 
 void CPropColorDetailCMYK::UpdateModeTexts() {
-    const int colorMode = ShownColorMode(Sheet() ? Sheet()->GetColorMode() : -1);
-    m_modeCaption.LoadString(IDS_COLOR_MODE_LINE);
-    m_modeCaption += GetValueLabel_CL_CMODE(colorMode, GetCurrentModelType());
+    m_modeCaption = ColorModeLine(GetCurrentModelType());
     if (CWnd* line = GetModeDlgItem(IDC_CMYK_MODE_LINE))
         line->SetWindowText(m_modeCaption);
 }
@@ -320,16 +296,12 @@ void CPropColorDetailCMYK::OnStateChanged() {
 }
 
 void CPropColorDetailCMYK::RefreshCatalogBox(CComboBox& box, const char* key) {
-    if (!Exists(box))
-        return;
-    const int kept = box.GetCurSel();
-    if (&box == &m_simulationList)
-        FillSimulationList();
-    else
-        FillProfileList(box);
-    box.SetCurSel(kept);
-    ComboTarget<CComboBox> target(box);
-    Sheet()->FillChoicesFromCatalog(&target, key, nullptr, 1);
+    RefreshFromCatalog(box, key, [this](CComboBox& list) {
+        if (&list == &m_simulationList)
+            FillSimulationList();
+        else
+            FillProfileList(list);
+    });
 }
 
 // The catalogue names the shown child's simulation targets or profiles; the selection stays.

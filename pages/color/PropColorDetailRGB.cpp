@@ -5,6 +5,7 @@
 #include "optionvalues/ValueDomains.h"
 #include "optionvalues/ValueLabels.h"
 #include "pages/color/ColorDetailChoices.h"
+#include "pages/color/ColorDetailLists.h"
 #include "pages/color/ColorPageChoices.h"
 #include "platform/base/cp932.h"
 #include "resources/VarnexDialogs_Controls.h"
@@ -22,15 +23,6 @@ namespace {
 
 CPrintOptionPropSheet* Sheet() {
     return g_pPrintOptionSheet;
-}
-
-bool Exists(const CWnd& control) {
-    return control.m_hWnd != nullptr;
-}
-
-void AddTexts(CComboBox& box, const CStringList& texts) {
-    for (POSITION at = texts.GetHeadPosition(); at;)
-        box.AddString(texts.GetNext(at));
 }
 
 int Checked(const CButton& box) {
@@ -406,69 +398,35 @@ void CPropColorDetailRGB::FillPhotoTypeList(CComboBoxEx& box) {
 }
 
 void CPropColorDetailRGB::FillGammaList(CComboBox& box) {
-    if (!Exists(box))
-        return;
-    CStringList texts;
-    BuildChoiceList_CL_GAMMA(&texts, GetCurrentModelType());
-    AddTexts(box, texts);
+    FillChoices(box, ListFill::Append, BuildChoiceList_CL_GAMMA, GetCurrentModelType());
 }
 
 void CPropColorDetailRGB::FillWhitePointList(CComboBox& box) {
-    if (!Exists(box))
-        return;
-    CStringList texts;
-    BuildChoiceList_CL_WHITE(&texts, GetCurrentModelType());
-    AddTexts(box, texts);
+    FillChoices(box, ListFill::Append, BuildChoiceList_CL_WHITE, GetCurrentModelType());
 }
 
 void CPropColorDetailRGB::FillOutputProfileList(CComboBox& box) {
-    if (!Exists(box))
-        return;
-    box.ResetContent();
-    CStringList texts;
-    BuildChoiceList_CL_OUTPF(&texts, GetCurrentModelType());
-    AddTexts(box, texts);
+    FillChoices(box, ListFill::Replace, BuildChoiceList_CL_OUTPF, GetCurrentModelType());
 }
 
 void CPropColorDetailRGB::FillOutputIntentList(CComboBox& box) {
-    if (!Exists(box))
-        return;
-    CStringList texts;
-    BuildChoiceList_CL_OUTIT(&texts, GetCurrentModelType());
-    AddTexts(box, texts);
+    FillChoices(box, ListFill::Append, BuildChoiceList_CL_OUTIT, GetCurrentModelType());
 }
 
 void CPropColorDetailRGB::FillRgbProfileList(CComboBox& box) {
-    if (!Exists(box))
-        return;
-    box.ResetContent();
-    CStringList texts;
-    BuildChoiceList_CL_RIPR(&texts, GetCurrentModelType());
-    AddTexts(box, texts);
+    FillChoices(box, ListFill::Replace, BuildChoiceList_CL_RIPR, GetCurrentModelType());
 }
 
 void CPropColorDetailRGB::FillColorReproductionList(CComboBox& box, const char* key) {
-    if (!Exists(box))
-        return;
-    CStringList texts;
-    BuildChoiceList_CL_RICR(&texts, key, GetCurrentModelType());
-    AddTexts(box, texts);
+    FillChoices(box, ListFill::Append, BuildChoiceList_CL_RICR, key, GetCurrentModelType());
 }
 
 void CPropColorDetailRGB::FillBlackReplacementList(CComboBox& box) {
-    if (!Exists(box))
-        return;
-    CStringList texts;
-    BuildChoiceList_CL_RIKS(&texts, GetCurrentModelType());
-    AddTexts(box, texts);
+    FillChoices(box, ListFill::Append, BuildChoiceList_CL_RIKS, GetCurrentModelType());
 }
 
 void CPropColorDetailRGB::FillSharpnessList(CComboBox& box) {
-    if (!Exists(box))
-        return;
-    CStringList texts;
-    BuildChoiceList_CL_SHRP(&texts, GetCurrentModelType());
-    AddTexts(box, texts);
+    FillChoices(box, ListFill::Append, BuildChoiceList_CL_SHRP, GetCurrentModelType());
 }
 
 // ---- values ----
@@ -726,9 +684,7 @@ void CPropColorDetailRGB::StoreControlsToRecord(ddb::CPrintOption* record) {
 // ---- states ----
 
 void CPropColorDetailRGB::UpdateModeTexts() {
-    const int colorMode = ShownColorMode(Sheet() ? Sheet()->GetColorMode() : -1);
-    m_modeCaption.LoadString(IDS_COLOR_MODE_LINE);
-    m_modeCaption += GetValueLabel_CL_CMODE(colorMode, GetCurrentModelType());
+    m_modeCaption = ColorModeLine(GetCurrentModelType());
     if (CWnd* line = GetModeDlgItem(IDC_RGB_MODE_LINE))
         line->SetWindowText(m_modeCaption);
 }
@@ -858,13 +814,7 @@ void CPropColorDetailRGB::FocusOptionControl(int controlId) {
 
 void CPropColorDetailRGB::RefreshListBox(CComboBox& box, const char* key,
                                          void (CPropColorDetailRGB::*fill)(CComboBox&)) {
-    if (!Exists(box))
-        return;
-    const int kept = box.GetCurSel();
-    (this->*fill)(box);
-    box.SetCurSel(kept);
-    ComboTarget<CComboBox> target(box);
-    Sheet()->FillChoicesFromCatalog(&target, key, nullptr, 1);
+    RefreshFromCatalog(box, key, [this, fill](CComboBox& list) { (this->*fill)(list); });
 }
 
 // The correction list of a child rebuilt, with the registered names when asked; the photo types too

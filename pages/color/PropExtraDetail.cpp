@@ -5,6 +5,7 @@
 #include "optionvalues/ValueDomains.h"
 #include "optionvalues/ValueLabels.h"
 #include "pages/color/ColorDetailChoices.h"
+#include "pages/color/ColorDetailLists.h"
 #include "pages/color/ColorPageChoices.h"
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_ExtraDetail.h"
@@ -18,10 +19,6 @@ namespace {
 
 CPrintOptionPropSheet* Sheet() {
     return g_pPrintOptionSheet;
-}
-
-bool Exists(const CWnd& control) {
-    return control.m_hWnd != nullptr;
 }
 
 // The calibration a list without a usable position stores: automatic.
@@ -109,22 +106,11 @@ void CPropExtraDetail::InitModeChild(int index) {
 // ---- lists ----
 
 void CPropExtraDetail::FillDocumentTypeList(CComboBox& box) {
-    if (!Exists(box))
-        return;
-    CStringList texts;
-    BuildChoiceList_OT_IMGS(&texts, GetCurrentModelType());
-    for (POSITION at = texts.GetHeadPosition(); at;)
-        box.AddString(texts.GetNext(at));
+    FillChoices(box, ListFill::Append, BuildChoiceList_OT_IMGS, GetCurrentModelType());
 }
 
 void CPropExtraDetail::FillCalibrationList(CComboBox& box) {
-    if (!Exists(box))
-        return;
-    box.ResetContent();
-    CStringList texts;
-    BuildChoiceList_OT_IMGC(&texts, GetCurrentModelType());
-    for (POSITION at = texts.GetHeadPosition(); at;)
-        box.AddString(texts.GetNext(at));
+    FillChoices(box, ListFill::Replace, BuildChoiceList_OT_IMGC, GetCurrentModelType());
 }
 
 // The document types of every colour mode of the model type.
@@ -230,12 +216,8 @@ void CPropExtraDetail::StoreControlsToRecord(ddb::CPrintOption* record) {
 // ---- states ----
 
 void CPropExtraDetail::UpdateModeTexts() {
-    const int colorMode = ShownColorMode(Sheet() ? Sheet()->GetColorMode() : -1);
-    CString text;
-    text.LoadString(IDS_COLOR_MODE_LINE);
-    text += GetValueLabel_CL_CMODE(colorMode, GetCurrentModelType());
     if (CWnd* line = GetModeDlgItem(IDC_XD_MODE_LINE))
-        line->SetWindowText(text);
+        line->SetWindowText(ColorModeLine(GetCurrentModelType()));
 }
 
 BOOL CPropExtraDetail::OnSetActive() {
@@ -264,13 +246,7 @@ void CPropExtraDetail::OnApplyToTextClicked() {
 }
 
 void CPropExtraDetail::RefreshCalibration(CComboBox& box, const char* key) {
-    if (!Exists(box))
-        return;
-    const int kept = box.GetCurSel();
-    FillCalibrationList(box);
-    box.SetCurSel(kept);
-    ComboTarget<CComboBox> target(box);
-    Sheet()->FillChoicesFromCatalog(&target, key, nullptr, 1);
+    RefreshFromCatalog(box, key, [this](CComboBox& list) { FillCalibrationList(list); });
 }
 
 // Each calibration the server registered shows its name with its ordinal, in place.
