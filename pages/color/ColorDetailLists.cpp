@@ -45,6 +45,18 @@ void FillChoices(CComboBox& box, ListFill fill, KeyedChoiceBuilder build, const 
     FillFrom(box, fill, texts);
 }
 
+std::vector<int> AllowedValues(ValueBuilder build, int modelType, int option) {
+    std::vector<int> values;
+    build(values, modelType, option);
+    return values;
+}
+
+std::vector<int> AllowedValues(KeyedValueBuilder build, const char* key) {
+    std::vector<int> values;
+    build(values, key, 0);
+    return values;
+}
+
 void RefreshFromCatalog(CComboBox& box, const char* key, const std::function<void(CComboBox&)>& refill) {
     if (!Exists(box))
         return;

@@ -7,6 +7,7 @@
 #include "platform/ui/controls.h"
 
 #include <functional>
+#include <vector>
 
 namespace colordetail {
 
@@ -22,6 +23,12 @@ using KeyedChoiceBuilder = void (*)(CStringList*, const char* key, int modelType
 // Adds the builder's texts for the model type to the box, when the box exists.
 void FillChoices(CComboBox& box, ListFill fill, ChoiceBuilder build, int modelType);
 void FillChoices(CComboBox& box, ListFill fill, KeyedChoiceBuilder build, const char* key, int modelType);
+
+// The values of a list, position by position, as the option's value builder gives them.
+using ValueBuilder = void (*)(std::vector<int>&, int modelType, int option);
+using KeyedValueBuilder = void (*)(std::vector<int>&, const char* key, int option);
+std::vector<int> AllowedValues(ValueBuilder build, int modelType, int option = 0);
+std::vector<int> AllowedValues(KeyedValueBuilder build, const char* key);
 
 // Refills an existing box and lets the sheet's catalogue name the entries of the option key. The
 // position is kept, not the text: the catalogue's names replace entries in place.

@@ -97,12 +97,6 @@ void CPropColorDetail::InitModeChild(int index) {
 
 // ---- lists ----
 
-std::vector<int> CPropColorDetail::Values(void (*build)(std::vector<int>&, int, int)) const {
-    std::vector<int> values;
-    build(values, GetCurrentModelType(), 0);
-    return values;
-}
-
 void CPropColorDetail::FillIllustrationList() {
     FillChoices(m_illustrationBox, ListFill::Append, BuildChoiceList_CL_ILCL, GetCurrentModelType());
 }
@@ -124,19 +118,20 @@ void CPropColorDetail::FillColorReplaceList(CComboBox& box) {
 }
 
 int CPropColorDetail::GetIllustrationValue(int index) const {
-    return ValueAtOrFirst(Values(BuildAllowedValues_CL_ILCL), index);
+    return ValueAtOrFirst(AllowedValues(BuildAllowedValues_CL_ILCL, GetCurrentModelType()), index);
 }
 
 int CPropColorDetail::GetPrinterProfileValue(int index) const {
-    return ValueAtOrFirst(Values(BuildAllowedValues_CL_PRPR), index);
+    return ValueAtOrFirst(AllowedValues(BuildAllowedValues_CL_PRPR, GetCurrentModelType()), index);
 }
 
 int CPropColorDetail::GetTonerTotalValue(int index) const {
-    return ValueAtOrFirst(Values(BuildAllowedValues_CL_TOTO), index);
+    return ValueAtOrFirst(AllowedValues(BuildAllowedValues_CL_TOTO, GetCurrentModelType()), index);
 }
 
 int CPropColorDetail::FindTonerTotalIndex(int value) const {
-    return TonerTotalIndex(Values(BuildAllowedValues_CL_TOTO), value, GetCurrentModelType());
+    return TonerTotalIndex(AllowedValues(BuildAllowedValues_CL_TOTO, GetCurrentModelType()), value,
+                           GetCurrentModelType());
 }
 
 // ---- load and store ----

@@ -7,8 +7,6 @@
 
 #include "sheet/PropMultiModePage.h"
 
-#include <vector>
-
 class CPropColorDetail : public CPropMultiModePage {
 public:
     enum Mode { kModeStandard = 0, kModeFullColor2 = 1, kModeFullColor3 = 2 };
@@ -46,7 +44,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    std::vector<int> Values(void (*build)(std::vector<int>&, int, int)) const;
     void RefreshCatalogBox(CComboBox& box, const char* key, void (CPropColorDetail::*fill)(CComboBox&));
 
     CString m_modeCaption;

@@ -164,21 +164,15 @@ void CPropColorDetailCMYK::FillReproductionList(CComboBox& list, const char* key
 }
 
 int CPropColorDetailCMYK::GetSimulationValue(int index) const {
-    std::vector<int> values;
-    BuildAllowedValues_CL_SIMLT(values, GetCurrentModelType());
-    return ValueAtOrFirst(values, index);
+    return ValueAtOrFirst(AllowedValues(BuildAllowedValues_CL_SIMLT, GetCurrentModelType()), index);
 }
 
 int CPropColorDetailCMYK::GetProfileValue(int index) const {
-    std::vector<int> values;
-    BuildAllowedValues_CL_CIPR(values, GetCurrentModelType());
-    return ValueAtOrFirst(values, index);
+    return ValueAtOrFirst(AllowedValues(BuildAllowedValues_CL_CIPR, GetCurrentModelType()), index);
 }
 
 int CPropColorDetailCMYK::GetReproductionValue(int index, const char* key) const {
-    std::vector<int> values;
-    BuildAllowedValues_CL_CICR(values, key);
-    return ValueAtOrFirst(values, index);
+    return ValueAtOrFirst(AllowedValues(BuildAllowedValues_CL_CICR, key), index);
 }
 
 int CPropColorDetailCMYK::GetSimulationIndex(int value, BOOL* found) const {
@@ -190,9 +184,7 @@ int CPropColorDetailCMYK::GetSimulationIndex(int value, BOOL* found) const {
 }
 
 int CPropColorDetailCMYK::GetReproductionIndex(int value, const char* key) const {
-    std::vector<int> values;
-    BuildAllowedValues_CL_CICR(values, key);
-    return IndexOrFirst(values, value);
+    return IndexOrFirst(AllowedValues(BuildAllowedValues_CL_CICR, key), value);
 }
 
 // ---- load and store ----

@@ -456,45 +456,31 @@ int CPropColorDetailRGB::FindRgbCorrectionIndex(int code, BOOL* found) const {
 }
 
 int CPropColorDetailRGB::GetGammaValue(int index) const {
-    std::vector<int> values;
-    BuildAllowedValues_CL_GAMMA(values, GetCurrentModelType());
-    return ValueAtOrFirst(values, index);
+    return ValueAtOrFirst(AllowedValues(BuildAllowedValues_CL_GAMMA, GetCurrentModelType()), index);
 }
 
 int CPropColorDetailRGB::FindGammaIndex(int value) const {
-    std::vector<int> values;
-    BuildAllowedValues_CL_GAMMA(values, GetCurrentModelType());
-    return IndexOrFirst(values, value);
+    return IndexOrFirst(AllowedValues(BuildAllowedValues_CL_GAMMA, GetCurrentModelType()), value);
 }
 
 int CPropColorDetailRGB::GetRgbProfileValue(int index) const {
-    std::vector<int> values;
-    BuildAllowedValues_CL_RIPR(values, GetCurrentModelType());
-    return ValueAtOrFirst(values, index);
+    return ValueAtOrFirst(AllowedValues(BuildAllowedValues_CL_RIPR, GetCurrentModelType()), index);
 }
 
 int CPropColorDetailRGB::GetColorReproductionValue(int index, const char* key) const {
-    std::vector<int> values;
-    BuildAllowedValues_CL_RICR(values, key);
-    return ValueAtOrFirst(values, index);
+    return ValueAtOrFirst(AllowedValues(BuildAllowedValues_CL_RICR, key), index);
 }
 
 int CPropColorDetailRGB::FindColorReproductionIndex(int value, const char* key) const {
-    std::vector<int> values;
-    BuildAllowedValues_CL_RICR(values, key);
-    return IndexOrFirst(values, value);
+    return IndexOrFirst(AllowedValues(BuildAllowedValues_CL_RICR, key), value);
 }
 
 int CPropColorDetailRGB::GetBlackReplacementValue(int index) const {
-    std::vector<int> values;
-    BuildAllowedValues_CL_RIKS(values, GetCurrentModelType());
-    return ValueAtOrFirst(values, index);
+    return ValueAtOrFirst(AllowedValues(BuildAllowedValues_CL_RIKS, GetCurrentModelType()), index);
 }
 
 int CPropColorDetailRGB::GetRgbSharpnessValue(int index) const {
-    std::vector<int> values;
-    BuildAllowedValues_CL_SHRP(values, GetCurrentModelType());
-    return ValueAtOrFirst(values, index);
+    return ValueAtOrFirst(AllowedValues(BuildAllowedValues_CL_SHRP, GetCurrentModelType()), index);
 }
 
 // ---- load and store ----

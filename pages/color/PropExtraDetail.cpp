@@ -115,15 +115,11 @@ void CPropExtraDetail::FillCalibrationList(CComboBox& box) {
 
 // The document types of every colour mode of the model type.
 int CPropExtraDetail::GetDocumentTypeValue(int index) const {
-    std::vector<int> values;
-    BuildAllowedValues_OT_IMGS(values, GetCurrentModelType(), -1);
-    return ValueAtOrFirst(values, index);
+    return ValueAtOrFirst(AllowedValues(BuildAllowedValues_OT_IMGS, GetCurrentModelType(), -1), index);
 }
 
 int CPropExtraDetail::FindDocumentTypeIndex(int value) const {
-    std::vector<int> values;
-    BuildAllowedValues_OT_IMGS(values, GetCurrentModelType(), -1);
-    return IndexOrFirst(values, value);
+    return IndexOrFirst(AllowedValues(BuildAllowedValues_OT_IMGS, GetCurrentModelType(), -1), value);
 }
 
 int CPropExtraDetail::GetCalibrationValue(int index) const {
@@ -133,9 +129,7 @@ int CPropExtraDetail::GetCalibrationValue(int index) const {
 }
 
 int CPropExtraDetail::FindCalibrationIndex(int value) const {
-    std::vector<int> values;
-    BuildAllowedValues_OT_IMGC(values, GetCurrentModelType());
-    return IndexOrFirst(values, value);
+    return IndexOrFirst(AllowedValues(BuildAllowedValues_OT_IMGC, GetCurrentModelType()), value);
 }
 
 // ---- load and store ----
