@@ -1,6 +1,7 @@
 #include "pages/color/PropColorDetailCMYK.h"
 #include "optionvalues/ValueDomains.h"
 #include "resources/VarnexPages_ColorDetailCMYK.h"
+#include "tests/pages/color/DetailValueCases.h"
 #include "tests/pages/job/ShippedItems.h"
 
 #include <algorithm>
@@ -23,31 +24,12 @@ const char* const kAllKeys[] = {"CL_CMYKM", "CL_SIMLT", "CL_PDFXINT", "CL_CMUP",
                                 "CL_PFSI",  "CL_RTNI",  "CL_RTRI",    "CL_CTPR", "CL_CTCR", "CL_PFSM", "CL_RTNM",
                                 "CL_RTRM",  "CL_CXPR",  "CL_CXCR",    "CL_PFSC", "CL_RTNK", "CL_RTNR"};
 
-struct CmykCase {
-    const char* what;
-    int colorMode;
-    const char* key;
-    const char* recordValue;
-    int control; // a list (shown = its selection) or a box (its state)
-    int shown;
-    const char* stored;
-    bool isList = true;
-};
+using CmykCase = DetailValueCase;
 
-class CmykDetailValues : public CmykDetailPageTest, public ::testing::WithParamInterface<CmykCase> {};
+class CmykDetailValues : public DetailValueTest<CmykDetailPageTest> {};
 
 TEST_P(CmykDetailValues, RecordToControlToRecord) {
-    const CmykCase c = GetParam();
-    SetValue("CL_CMODE", std::to_string(c.colorMode).c_str());
-    SetValue("CL_CMYKM", "1");
-    SetValue(c.key, c.recordValue);
-    auto sheet = MakeSheet();
-    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        EXPECT_EQ(c.isList ? ComboSelection(w.Item(c.control)) : w.Check(c.control), c.shown);
-        w.Click(IDOK);
-    });
-    EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_EQ(Value(c.key), c.stored);
+    CheckRecordToControlToRecord("CL_CMYKM", "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 #include "pages/color/PropExtraDetail.h"
 #include "resources/VarnexPages_ExtraDetail.h"
+#include "tests/pages/color/DetailValueCases.h"
 #include "tests/pages/job/ShippedItems.h"
 
 #include <algorithm>
@@ -21,31 +22,12 @@ protected:
 const char* const kAllKeys[] = {"OT_IQISTT", "OT_IMGS",  "OT_IMGC",  "OT_TXTS",
                                 "OT_TXTC",   "OT_RASCC", "OT_RGB2K", "OT_RGB2G"};
 
-struct ExtraCase {
-    const char* what;
-    int colorMode;
-    const char* key;
-    const char* recordValue;
-    int control; // a list (shown = its selection) or a box (its state)
-    int shown;
-    const char* stored;
-    bool isList = true;
-};
+using ExtraCase = DetailValueCase;
 
-class ExtraDetailValues : public ExtraDetailPageTest, public ::testing::WithParamInterface<ExtraCase> {};
+class ExtraDetailValues : public DetailValueTest<ExtraDetailPageTest> {};
 
 TEST_P(ExtraDetailValues, RecordToControlToRecord) {
-    const ExtraCase c = GetParam();
-    SetValue("CL_CMODE", std::to_string(c.colorMode).c_str());
-    SetValue("OT_IQISTT", "0");
-    SetValue(c.key, c.recordValue);
-    auto sheet = MakeSheet();
-    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        EXPECT_EQ(c.isList ? ComboSelection(w.Item(c.control)) : w.Check(c.control), c.shown);
-        w.Click(IDOK);
-    });
-    EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_EQ(Value(c.key), c.stored);
+    CheckRecordToControlToRecord("OT_IQISTT", "0");
 }
 
 // Type 20's document types for every colour mode: 0, 1, 3.
