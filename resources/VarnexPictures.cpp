@@ -320,13 +320,12 @@ const std::vector<unsigned char>& PicturePng(UINT id) {
 
 } // namespace pictures
 
+// Each picture is drawn when it is first shown, not all at the start: most windows show few of them.
 void RegisterPictures() {
-    for (const pictures::PictureInfo& info : pictures::PictureTable()) {
-        if (hv::FindImageResource(kModuleName, info.id).data)
-            continue;
-        const std::vector<unsigned char>& png = pictures::PicturePng(info.id);
-        hv::RegisterImageResource(kModuleName, info.id, png.data(), png.size());
-    }
+    hv::SetImageProvider(kModuleName, [](UINT id) {
+        const std::vector<unsigned char>& png = pictures::PicturePng(id);
+        return hv::ImageResource{id, png.empty() ? nullptr : png.data(), png.size()};
+    });
     hv::ui::AddImageModule(kModuleName);
 }
 

@@ -14,6 +14,7 @@ namespace {
 struct ImageRegistry {
     std::mutex mutex;
     std::map<std::string, std::map<UINT, ImageResource>> modules; // key: module name folded to lower case
+    std::map<std::string, ImageProvider> providers;               // the same keys
 };
 
 ImageRegistry& Images() {
@@ -65,22 +66,39 @@ void RegisterImageResource(std::string_view module, UINT id, const unsigned char
     r.modules[Key(module)][id] = ImageResource{id, data, size};
 }
 
-ImageResource FindImageResource(std::string_view module, UINT id) {
+void SetImageProvider(std::string_view module, ImageProvider provider) {
     ImageRegistry& r = Images();
     std::lock_guard lock(r.mutex);
-    auto m = r.modules.find(Key(module));
-    if (m == r.modules.end())
+    r.providers[Key(module)] = provider;
+}
+
+ImageResource FindImageResource(std::string_view module, UINT id) {
+    ImageRegistry& r = Images();
+    const std::string key = Key(module);
+    ImageProvider provider = nullptr;
+    {
+        std::lock_guard lock(r.mutex);
+        auto m = r.modules.find(key);
+        if (m != r.modules.end()) {
+            auto it = m->second.find(id);
+            if (it != m->second.end() && it->second.data && it->second.size > 0)
+                return it->second;
+        }
+        auto p = r.providers.find(key);
+        provider = p == r.providers.end() ? nullptr : p->second;
+    }
+    // Asked without the lock: a provider may take a while, and may look up images itself.
+    const ImageResource made = provider ? provider(id) : ImageResource{0, nullptr, 0};
+    if (!made.data || made.size == 0)
         return {0, nullptr, 0};
-    auto it = m->second.find(id);
-    if (it == m->second.end() || !it->second.data || it->second.size == 0)
-        return {0, nullptr, 0};
-    return it->second;
+    return made;
 }
 
 void ClearImagesForTesting() {
     ImageRegistry& r = Images();
     std::lock_guard lock(r.mutex);
     r.modules.clear();
+    r.providers.clear();
 }
 
 bool DecodePng(const unsigned char* data, std::size_t size, Image& image, std::string* error) {

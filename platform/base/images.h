@@ -25,6 +25,11 @@ struct ImageResourceRegistration {
         RegisterImageResource(module, id, data, size);
     }
 };
+// A module whose images are made when first asked for: the provider answers the bytes of image id
+// (which must then live as long as the program), or {0, nullptr, 0} when the module has no such image.
+// Images registered with RegisterImageResource come first.
+using ImageProvider = ImageResource (*)(UINT id);
+void SetImageProvider(std::string_view module, ImageProvider provider);
 // The bytes of image id of module; {0, nullptr, 0} when there is none (or it is empty).
 ImageResource FindImageResource(std::string_view module, UINT id);
 void ClearImagesForTesting();

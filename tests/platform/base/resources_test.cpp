@@ -122,3 +122,24 @@ TEST_F(Resources, PngImagesRoundTripAndBadBytesAreRefused) {
     const unsigned char junk[] = "not a png at all";
     EXPECT_FALSE(hv::DecodePng(junk, sizeof junk, decoded, &error));
 }
+
+// A module's provider makes an image on its first look-up; what was registered comes first, and an id
+// the provider does not know is no image.
+TEST_F(Resources, ProvidedImagesAreMadeWhenFirstAskedFor) {
+    static int made = 0;
+    static const unsigned char kMade[] = {9, 9};
+    static const unsigned char kRegistered[] = {1};
+    made = 0;
+    hv::SetImageProvider("HV_Lazy", [](UINT id) {
+        ++made;
+        return id == 5 ? hv::ImageResource{id, kMade, sizeof kMade} : hv::ImageResource{0, nullptr, 0};
+    });
+    hv::RegisterImageResource("HV_Lazy", 6, kRegistered, sizeof kRegistered);
+    EXPECT_EQ(made, 0) << "nothing is made before it is asked for";
+    EXPECT_EQ(hv::FindImageResource("hv_lazy", 5).data, kMade);
+    EXPECT_EQ(hv::FindImageResource("HV_Lazy", 6).data, kRegistered);
+    EXPECT_EQ(hv::FindImageResource("HV_Lazy", 7).data, nullptr);
+    EXPECT_EQ(made, 2);
+    hv::ClearImagesForTesting();
+    EXPECT_EQ(hv::FindImageResource("HV_Lazy", 5).data, nullptr);
+}
