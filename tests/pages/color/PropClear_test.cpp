@@ -120,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClearCase{"K plate", "OUT_CPPR_K", "1", IDC_CLEAR_PLATE_K, 1, "1"},
         ClearCase{"coloured areas embossed", "OUT_CPNO", "2", IDC_CLEAR_AREA_NORMAL, 2, "2"},
         ClearCase{"emboss: speed", "OUT_CPEM", "1", IDC_CLEAR_EMBOSS, 1, "1", "プリント速度を優先する"},
-        ClearCase{"colour specification", "OUT_CPSC", "DIC 80p,=R10G20B30", IDC_CLEAR_COLOR_SPEC, 0,
-                  "DIC 80p,=R10G20B30", "DIC 80p,=R10G20B30"}),
+        ClearCase{"coating colour", "OUT_CPSC", "DIC 80p,=R10G20B30", IDC_CLEAR_COLOR_SPEC, 0, "DIC 80p,=R10G20B30",
+                  "DIC 80p,=R10G20B30"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // Without clear toner nothing else may be set; each type makes its own options available.
