@@ -15,9 +15,11 @@ namespace {
 constexpr std::int64_t kChunkLimit = 1024000;
 // Progress goes out once per block of this size, whatever size the bytes are read and sent in.
 constexpr std::size_t kBlockSize = 4096;
-// A chunk is read in one go and handed on in pieces of this many blocks, each followed by the progress
-// of its blocks: few system calls, and progress still close to the bytes sent.
-constexpr std::size_t kBlocksPerPiece = 16;
+// A chunk is read and sent in pieces of this many blocks, each followed by the progress of its blocks:
+// few system calls, a buffer that stays in the processor's cache between the read and the send, and
+// progress still close to the bytes sent.
+constexpr std::size_t kBlocksPerPiece = 64;
+constexpr std::size_t kPieceSize = kBlocksPerPiece * kBlockSize;
 constexpr int kHttpPort = 80;
 constexpr const char* kAgent = "KOPA-QUORIL(Ver4.0)";
 // Positions and sizes travel as signed 32-bit decimal numbers, so larger documents cannot be carried.
@@ -172,33 +174,32 @@ int RunUpload(QuorilJob* job, const WorkerContext& ctx) {
 
     const bool plainProgress = ctx.function != nullptr;
     ProgressBatch progress(ctx);
-    std::vector<char> buffer(std::size_t(std::min(length, kChunkLimit)));
+    std::vector<char> buffer(std::size_t(std::min<std::int64_t>(length, kPieceSize)));
     std::int64_t position = 0;
     while (position < length) {
         const std::int64_t chunk = std::min(length - position, kChunkLimit);
         if (!session->SendImage(sessionNumber, position, chunk))
             return cancelWith(QUORIL_FAILED);
-        const long got = document.Read(buffer.data(), std::size_t(chunk));
-        if (got < 0)
-            return cancelWith(QUORIL_FAILED);
         std::int64_t written = 0;
         try {
             while (written < chunk) {
-                const std::int64_t pieceEnd = std::min<std::int64_t>(chunk, written + kBlocksPerPiece * kBlockSize);
-                std::int64_t end = std::min<std::int64_t>(pieceEnd, got);
+                const std::int64_t want = std::min<std::int64_t>(chunk - written, std::int64_t(kPieceSize));
+                const long got = document.Read(buffer.data(), std::size_t(want));
+                if (got < 0)
+                    return cancelWith(QUORIL_FAILED);
                 // A document that shrank while being sent cannot fill the length announced for it: its
                 // whole blocks go out, then the session ends.
-                if (end < pieceEnd)
-                    end = written + (end - written) / std::int64_t(kBlockSize) * std::int64_t(kBlockSize);
-                if (end > written)
-                    session->WriteImageData(buffer.data() + written, std::size_t(end - written));
-                for (std::int64_t block = written; block < end; block += std::int64_t(kBlockSize))
-                    progress.Add(
-                        UploadProgressValue(position + std::min<std::int64_t>(block + std::int64_t(kBlockSize), end),
-                                            length, plainProgress));
+                const std::int64_t sent =
+                    got < want ? std::int64_t(got) / std::int64_t(kBlockSize) * std::int64_t(kBlockSize) : want;
+                if (sent > 0)
+                    session->WriteImageData(buffer.data(), std::size_t(sent));
+                for (std::int64_t block = 0; block < sent; block += std::int64_t(kBlockSize))
+                    progress.Add(UploadProgressValue(position + written +
+                                                         std::min<std::int64_t>(block + std::int64_t(kBlockSize), sent),
+                                                     length, plainProgress));
                 progress.FlushIfDue();
-                written = end;
-                if (end < pieceEnd)
+                written += sent;
+                if (sent < want)
                     return cancelWith(QUORIL_FAILED);
             }
             progress.Flush();

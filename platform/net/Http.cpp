@@ -2,7 +2,8 @@
 
 #include <curl/curl.h>
 
-#include <poll.h>
+#include <fcntl.h>
+#include <sys/time.h>
 #include <sys/socket.h>
 
 #include <cerrno>
@@ -300,6 +301,7 @@ struct HttpRequest::Impl {
         }
         if (curl_easy_getinfo(easy, CURLINFO_ACTIVESOCKET, &sock) != CURLE_OK || sock == CURL_SOCKET_BAD)
             throw InternetException(kErrorCannotConnect, "no connection");
+        BlockInRounds();
         lastProgress = std::chrono::steady_clock::now();
         Send(head.data(), head.size(), withBody && bodyLength > 0);
         headSent = true;
@@ -310,19 +312,20 @@ struct HttpRequest::Impl {
             Connect();
     }
 
-    // Waits until the socket can take (POLLOUT) or give (POLLIN) bytes, in short rounds so that the
-    // abort flag and the time limits are seen.
-    void WaitSocket(short events) {
-        for (;;) {
-            CheckBounds();
-            pollfd p{sock, events, 0};
-            int n = ::poll(&p, 1, 200);
-            if (n > 0)
-                return;
-            if (n < 0 && errno != EINTR)
-                throw InternetException(kErrorInternal, std::strerror(errno));
-        }
+    // The socket blocks in send and recv, but never for longer than a short round: the abort flag and
+    // the time limits are looked at between rounds. A blocking call lets the kernel take a whole piece
+    // in one call where a non-blocking one would return at every full send buffer.
+    void BlockInRounds() {
+        const int flags = ::fcntl(sock, F_GETFL);
+        if (flags < 0 || ::fcntl(sock, F_SETFL, flags & ~O_NONBLOCK) < 0)
+            throw InternetException(kErrorInternal, std::strerror(errno));
+        const timeval round{0, 200 * 1000};
+        if (::setsockopt(sock, SOL_SOCKET, SO_SNDTIMEO, &round, sizeof round) != 0 ||
+            ::setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &round, sizeof round) != 0)
+            throw InternetException(kErrorInternal, std::strerror(errno));
     }
+
+    static bool RoundEnded() { return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR; }
 
     void Send(const char* data, std::size_t length, bool more) {
         while (length > 0) {
@@ -333,8 +336,8 @@ struct HttpRequest::Impl {
                 lastProgress = std::chrono::steady_clock::now();
                 continue;
             }
-            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
-                WaitSocket(POLLOUT);
+            if (n < 0 && RoundEnded()) {
+                CheckBounds();
                 continue;
             }
             throw InternetException(kErrorConnectionReset, "the server closed the connection while receiving");
@@ -356,8 +359,8 @@ struct HttpRequest::Impl {
                 into.resize(had);
                 return false;
             }
-            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
-                WaitSocket(POLLIN);
+            if (RoundEnded()) {
+                CheckBounds();
                 continue;
             }
             into.resize(had);
