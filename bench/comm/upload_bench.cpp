@@ -318,6 +318,16 @@ HWND CountingWindow() {
     return window;
 }
 
+double ThreadCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The CPU the window's thread spent taking and dispatching the messages of each job.
+std::vector<double> g_windowThreadCpu;
+
 bool WindowJob(const std::string& address) {
     QuorilServer server{};
     std::strcpy(server.serverAddress, address.c_str());
@@ -328,6 +338,7 @@ bool WindowJob(const std::string& address) {
     g_windowProgress = 0;
     g_windowResult = -1;
     hv::comm::SetPostFunction(nullptr); // the window layer's own PostMessage
+    const double cpuBefore = ThreadCpuSeconds();
     QuorilUpload(&server, options.data(), &count, g_document.c_str(), window);
     MSG msg;
     while (g_windowResult < 0) {
@@ -337,6 +348,7 @@ bool WindowJob(const std::string& address) {
             hv::ui::WaitForPostedMessage(1000);
     }
     hv::comm::SetPostFunction(&Post);
+    g_windowThreadCpu.push_back(ThreadCpuSeconds() - cpuBefore);
     return g_windowResult == 0 && std::size_t(g_windowProgress) == (g_size + kBlock - 1) / kBlock;
 }
 
@@ -609,6 +621,9 @@ int main() {
         if (k.name == "library" || k.name == "window")
             std::printf("%s CPU / plain CPU (medians): %.2f\n", k.name.c_str(),
                         Of(k.cpu).median / Of(cases[0].cpu).median);
+    if (!g_windowThreadCpu.empty())
+        std::printf("window: CPU s of the window's thread taking and dispatching the messages (median): %.3f\n",
+                    Of(g_windowThreadCpu).median);
     std::printf("peak resident memory of this process: %.1f MB\n", double(MaxRssKb()) / 1024.0);
 
     QuorilFinalize();

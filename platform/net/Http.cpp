@@ -2,7 +2,12 @@
 
 #include <curl/curl.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <unistd.h>
 #include <sys/time.h>
 #include <sys/socket.h>
 
@@ -154,6 +159,7 @@ struct HttpRequest::Impl {
     CURL* easy = nullptr;
     CURLM* multi = nullptr;
     curl_socket_t sock = CURL_SOCKET_BAD;
+    int ownSocket = -1; // a socket opened here rather than by libcurl
     bool started = false;
     bool withBody = false;
     bool headSent = false;
@@ -184,6 +190,9 @@ struct HttpRequest::Impl {
             curl_easy_cleanup(easy); // closes the connection
         if (multi)
             curl_multi_cleanup(multi);
+        if (ownSocket >= 0)
+            ::close(ownSocket);
+        ownSocket = -1;
         easy = nullptr;
         multi = nullptr;
         sock = CURL_SOCKET_BAD;
@@ -253,26 +262,99 @@ struct HttpRequest::Impl {
         return out + "\r\n";
     }
 
-    // Opens the connection to the server, or to the proxy, and sends the head.
-    void Connect() {
-        easy = curl_easy_init();
-        multi = curl_multi_init();
-        if (!easy || !multi)
-            throw InternetException(kErrorInternal, "cannot create a request");
-        std::string url;
+    // The peer's address as a URL: the server's, or the proxy's when there is one.
+    std::string PeerUrl() const {
         if (target.proxy.empty()) {
             std::string host = target.server;
             if (host.find(':') != std::string::npos && host.front() != '[')
                 host = "[" + host + "]";
-            url = "http://" + host + ":" + std::to_string(target.port) + "/";
-        } else {
-            std::string proxy = target.proxy;
-            if (proxy.rfind("http://", 0) == 0)
-                proxy.erase(0, 7);
-            const std::size_t colon = proxy.rfind(':');
-            const bool hasPort = colon != std::string::npos && proxy.find(']', colon) == std::string::npos;
-            url = "http://" + proxy + (hasPort ? "" : ":1080") + "/"; // the usual proxy port when none is given
+            return "http://" + host + ":" + std::to_string(target.port) + "/";
         }
+        std::string proxy = target.proxy;
+        if (proxy.rfind("http://", 0) == 0)
+            proxy.erase(0, 7);
+        const std::size_t colon = proxy.rfind(':');
+        const bool hasPort = colon != std::string::npos && proxy.find(']', colon) == std::string::npos;
+        return "http://" + proxy + (hasPort ? "" : ":1080") + "/"; // the usual proxy port when none is given
+    }
+
+    // An address written in numbers needs no name look-up: the socket is opened and connected here,
+    // without the transfer and multi handles libcurl would create and tear down for every request.
+    // False, with nothing done, for an address that has to be looked up.
+    bool ConnectNumeric(const std::string& url) {
+        const std::string authority = url.substr(7, url.size() - 8);
+        std::string host, digits;
+        if (authority.empty()) {
+            return false;
+        } else if (authority.front() == '[') {
+            const std::size_t close = authority.find("]:");
+            if (close == std::string::npos)
+                return false;
+            host = authority.substr(1, close - 1);
+            digits = authority.substr(close + 2);
+        } else {
+            const std::size_t colon = authority.rfind(':');
+            if (colon == std::string::npos)
+                return false;
+            host = authority.substr(0, colon);
+            digits = authority.substr(colon + 1);
+        }
+        if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        const int port = std::stoi(digits);
+        if (port == 0 || port > 65535)
+            return false;
+        sockaddr_storage address{};
+        socklen_t size = 0;
+        auto* v4 = reinterpret_cast<sockaddr_in*>(&address);
+        auto* v6 = reinterpret_cast<sockaddr_in6*>(&address);
+        if (::inet_pton(AF_INET, host.c_str(), &v4->sin_addr) == 1) {
+            v4->sin_family = AF_INET;
+            v4->sin_port = htons(std::uint16_t(port));
+            size = sizeof *v4;
+        } else if (::inet_pton(AF_INET6, host.c_str(), &v6->sin6_addr) == 1) {
+            v6->sin6_family = AF_INET6;
+            v6->sin6_port = htons(std::uint16_t(port));
+            size = sizeof *v6;
+        } else {
+            return false;
+        }
+        ownSocket = ::socket(address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (ownSocket < 0)
+            throw InternetException(kErrorInternal, std::strerror(errno));
+        sock = ownSocket;
+        if (::connect(sock, reinterpret_cast<const sockaddr*>(&address), size) != 0) {
+            if (errno != EINPROGRESS)
+                throw InternetException(kErrorCannotConnect,
+                                        "cannot connect to " + authority + ": " + std::strerror(errno));
+            // Waits in short rounds, so that the abort flag and the time limits are seen.
+            for (;;) {
+                CheckBounds();
+                pollfd p{sock, POLLOUT, 0};
+                const int n = ::poll(&p, 1, 200);
+                if (n > 0)
+                    break;
+                if (n < 0 && errno != EINTR)
+                    throw InternetException(kErrorInternal, std::strerror(errno));
+            }
+            int error = 0;
+            socklen_t length = sizeof error;
+            if (::getsockopt(sock, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
+                throw InternetException(kErrorCannotConnect,
+                                        "cannot connect to " + authority + ": " + std::strerror(error ? error : errno));
+        }
+        // Small requests leave at once, as on the connections libcurl opens.
+        const int yes = 1;
+        ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        return true;
+    }
+
+    // libcurl looks the name up and connects, in short rounds so that the abort flag is seen.
+    void ConnectByName(const std::string& url) {
+        easy = curl_easy_init();
+        multi = curl_multi_init();
+        if (!easy || !multi)
+            throw InternetException(kErrorInternal, "cannot create a request");
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http");
         curl_easy_setopt(easy, CURLOPT_CONNECT_ONLY, 1L);
@@ -301,6 +383,13 @@ struct HttpRequest::Impl {
         }
         if (curl_easy_getinfo(easy, CURLINFO_ACTIVESOCKET, &sock) != CURLE_OK || sock == CURL_SOCKET_BAD)
             throw InternetException(kErrorCannotConnect, "no connection");
+    }
+
+    // Opens the connection to the server, or to the proxy, and sends the head.
+    void Connect() {
+        const std::string url = PeerUrl();
+        if (!ConnectNumeric(url))
+            ConnectByName(url);
         BlockInRounds();
         lastProgress = std::chrono::steady_clock::now();
         Send(head.data(), head.size(), withBody && bodyLength > 0);

@@ -1169,11 +1169,12 @@ BOOL hv::ui::PostMessages(HWND hwnd, UINT message, WPARAM wParam, const LPARAM* 
     }
     auto q = QueueOf(thread);
     bool wasEmpty = false;
+    const DWORD time = DWORD(Now());
     {
         std::lock_guard lock(q->mutex);
         wasEmpty = q->posted.empty();
         for (std::size_t i = 0; i < count; ++i)
-            q->posted.push_back(MSG{hwnd, message, wParam, lParams[i], DWORD(Now()), {}});
+            q->posted.push_back(MSG{hwnd, message, wParam, lParams[i], time, {}});
     }
     // The owner looks at its queue before every wait, so only a queue that was empty can have it asleep.
     if (wasEmpty && count > 0) {
@@ -1308,7 +1309,9 @@ BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remo
                 continue;
             }
             *msg = *it;
-            if (remove & PM_REMOVE)
+            if ((remove & PM_REMOVE) && it == q.posted.begin())
+                q.posted.pop_front();
+            else if (remove & PM_REMOVE)
                 q.posted.erase(it);
             q.lastMessageTime = msg->time;
             if (remove & PM_REMOVE) {
