@@ -83,17 +83,24 @@ struct WorkerContext {
     }
 };
 
-// The progress of the blocks sent, posted together: at the end of each chunk, and in between once
-// kProgressInterval has passed since the last post. A fast upload then wakes the window's thread once a
-// chunk, not once a block, and a slow one still reports every piece as it goes. Whatever is left is
-// posted when the batch goes out of scope, before the job's end is reported.
+// The progress of the blocks sent. A notify function hears of every block at once, on the worker's
+// thread. A window gets them posted together once kProgressInterval has passed since the last post: a
+// fast upload then wakes the window's thread a few dozen times a second, not once a block or a chunk
+// (each wake-up of a sleeping thread costs more than dispatching hundreds of messages), and a slow one
+// still reports every piece as it goes. Whatever is left is posted when the batch goes out of scope,
+// before the job's end is reported.
 class ProgressBatch {
 public:
     explicit ProgressBatch(const WorkerContext& ctx) : m_ctx(ctx) {
         m_values.reserve(std::size_t(kChunkLimit) / kBlockSize + 1);
     }
     ~ProgressBatch() { Flush(); }
-    void Add(LPARAM value) { m_values.push_back(value); }
+    void Add(LPARAM value) {
+        if (m_ctx.function)
+            m_ctx.Progress(&value, 1);
+        else
+            m_values.push_back(value);
+    }
     void FlushIfDue() {
         if (std::chrono::steady_clock::now() - m_last >= kProgressInterval)
             Flush();
@@ -202,7 +209,6 @@ int RunUpload(QuorilJob* job, const WorkerContext& ctx) {
                 if (sent < want)
                     return cancelWith(QUORIL_FAILED);
             }
-            progress.Flush();
             session->EndImageRequest();
         } catch (...) {
             return cancelWith(QUORIL_FAILED);

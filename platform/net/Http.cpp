@@ -177,6 +177,7 @@ struct HttpRequest::Impl {
     std::uint64_t replyLeft = UINT64_MAX; // body bytes still to come, when the reply announced its length
     std::string reply;
     std::size_t replyBegin = 0;
+    std::unique_ptr<char[]> stage; // see Receive
 
     std::chrono::steady_clock::time_point lastProgress = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
@@ -319,12 +320,13 @@ struct HttpRequest::Impl {
         } else {
             return false;
         }
-        ownSocket = ::socket(address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        ownSocket = ::socket(address.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (ownSocket < 0)
             throw InternetException(kErrorInternal, std::strerror(errno));
         sock = ownSocket;
+        BlockInRounds(); // a connect that takes longer than a round goes on in the background
         if (::connect(sock, reinterpret_cast<const sockaddr*>(&address), size) != 0) {
-            if (errno != EINPROGRESS)
+            if (errno != EINPROGRESS && errno != EINTR)
                 throw InternetException(kErrorCannotConnect,
                                         "cannot connect to " + authority + ": " + std::strerror(errno));
             // Waits in short rounds, so that the abort flag and the time limits are seen.
@@ -387,10 +389,15 @@ struct HttpRequest::Impl {
 
     // Opens the connection to the server, or to the proxy, and sends the head.
     void Connect() {
+        CheckBounds();
         const std::string url = PeerUrl();
-        if (!ConnectNumeric(url))
+        if (!ConnectNumeric(url)) {
             ConnectByName(url);
-        BlockInRounds();
+            const int flags = ::fcntl(sock, F_GETFL);
+            if (flags < 0 || ::fcntl(sock, F_SETFL, flags & ~O_NONBLOCK) < 0)
+                throw InternetException(kErrorInternal, std::strerror(errno));
+            BlockInRounds();
+        }
         lastProgress = std::chrono::steady_clock::now();
         Send(head.data(), head.size(), withBody && bodyLength > 0);
         headSent = true;
@@ -401,13 +408,10 @@ struct HttpRequest::Impl {
             Connect();
     }
 
-    // The socket blocks in send and recv, but never for longer than a short round: the abort flag and
-    // the time limits are looked at between rounds. A blocking call lets the kernel take a whole piece
-    // in one call where a non-blocking one would return at every full send buffer.
+    // The socket blocks in connect, send and recv, but never for longer than a short round: the abort
+    // flag and the time limits are looked at between rounds. A blocking call lets the kernel take a whole
+    // piece in one call where a non-blocking one would return at every full send buffer.
     void BlockInRounds() {
-        const int flags = ::fcntl(sock, F_GETFL);
-        if (flags < 0 || ::fcntl(sock, F_SETFL, flags & ~O_NONBLOCK) < 0)
-            throw InternetException(kErrorInternal, std::strerror(errno));
         const timeval round{0, 200 * 1000};
         if (::setsockopt(sock, SOL_SOCKET, SO_SNDTIMEO, &round, sizeof round) != 0 ||
             ::setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &round, sizeof round) != 0)
@@ -416,8 +420,11 @@ struct HttpRequest::Impl {
 
     static bool RoundEnded() { return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR; }
 
+    // Both look at the bounds before every call: a peer that takes or gives a little in every round would
+    // otherwise keep a cancelled request going.
     void Send(const char* data, std::size_t length, bool more) {
         while (length > 0) {
+            CheckBounds();
             ssize_t n = ::send(sock, data, length, MSG_NOSIGNAL | (more ? MSG_MORE : 0));
             if (n > 0) {
                 data += n;
@@ -425,34 +432,30 @@ struct HttpRequest::Impl {
                 lastProgress = std::chrono::steady_clock::now();
                 continue;
             }
-            if (n < 0 && RoundEnded()) {
-                CheckBounds();
+            if (n < 0 && RoundEnded())
                 continue;
-            }
             throw InternetException(kErrorConnectionReset, "the server closed the connection while receiving");
         }
     }
 
-    // Reads what the socket has, at most `most` bytes, appended to `into`; false once the peer closed.
+    // Reads what the socket has, at most `most` bytes (no more than kStageSize), appended to `into`;
+    // false once the peer closed. The bytes land in a staging buffer first: a string grown to take them
+    // would be cleared in full for every read, however few bytes came.
     bool Receive(std::string& into, std::size_t most) {
-        const std::size_t had = into.size();
-        into.resize(had + most);
+        if (!stage)
+            stage = std::make_unique_for_overwrite<char[]>(kStageSize);
         for (;;) {
-            ssize_t n = ::recv(sock, into.data() + had, most, 0);
+            CheckBounds();
+            ssize_t n = ::recv(sock, stage.get(), std::min(most, kStageSize), 0);
             if (n > 0) {
-                into.resize(had + std::size_t(n));
+                into.append(stage.get(), std::size_t(n));
                 lastProgress = std::chrono::steady_clock::now();
                 return true;
             }
-            if (n == 0) {
-                into.resize(had);
+            if (n == 0)
                 return false;
-            }
-            if (RoundEnded()) {
-                CheckBounds();
+            if (RoundEnded())
                 continue;
-            }
-            into.resize(had);
             throw InternetException(kErrorConnectionReset, "the connection was reset");
         }
     }

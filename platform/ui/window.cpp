@@ -195,6 +195,9 @@ void Detach(HWND hwnd, WindowRow* row) {
     }
 }
 
+// Counts the rows freed: a thread's remembered look-up (see Row) holds while it stays the same.
+std::atomic<std::uint64_t> g_rowsFreed{0};
+
 void FreeSlot(HWND hwnd) {
     std::uint32_t index, generation;
     std::lock_guard lock(St().tableMutex);
@@ -206,6 +209,7 @@ void FreeSlot(HWND hwnd) {
     slot.row.reset();
     ++slot.generation;
     St().freeSlots.push_back(index);
+    g_rowsFreed.fetch_add(1, std::memory_order_release);
 }
 
 void CollectTabOrder(HWND parent, std::vector<HWND>& out) {
@@ -227,11 +231,26 @@ void CollectTabOrder(HWND parent, std::vector<HWND>& out) {
 
 } // namespace
 
+// A thread asks for the same window many times in a row (every message dispatched to it, every
+// property read): the last answer is remembered until a row is freed, and the shared table lock is
+// taken only for another window.
 WindowRow* Row(HWND hwnd) {
     if (!hwnd)
         return nullptr;
+    thread_local HWND lastHandle = nullptr;
+    thread_local WindowRow* lastRow = nullptr;
+    thread_local std::uint64_t lastFreed = 0;
+    const std::uint64_t freed = g_rowsFreed.load(std::memory_order_acquire);
+    if (hwnd == lastHandle && freed == lastFreed)
+        return lastRow;
     std::shared_lock lock(St().tableMutex);
-    return RowLocked(hwnd);
+    WindowRow* row = RowLocked(hwnd);
+    if (row) {
+        lastHandle = hwnd;
+        lastRow = row;
+        lastFreed = freed;
+    }
+    return row;
 }
 
 void RegisterClassInfo(ClassInfo info) {
@@ -370,6 +389,7 @@ void ResetWindowTableForTesting() {
                 St().freeSlots.push_back(i);
             }
         }
+        g_rowsFreed.fetch_add(1, std::memory_order_release);
     }
     for (auto& row : rows)
         if (row->object)

@@ -305,4 +305,38 @@ TEST(Http, UnreachableServerAndBadAddresses) {
     }
 }
 
+TEST(Http, NamesAreLookedUpAndAConnectThatHangsEndsInTime) {
+    // A name goes through the look-up, an address in numbers is connected directly: both reach the server.
+    for (const char* host : {"localhost", "127.0.0.1"}) {
+        RawServer server({{kOkReply}});
+        InternetSession session("");
+        auto request = session.GetHttpConnection(host, server.Port())->OpenRequest("GET", "HV_WebPath.txt");
+        request->SendRequest();
+        EXPECT_EQ(request->QueryStatusCode(), 200) << host;
+    }
+    // A listener whose queue is full drops the connection attempts: the connect waits until the idle
+    // limit, not for the system's own minutes of retries.
+    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    int queued = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(::connect(queued, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    InternetSession session("");
+    session.SetIdleTimeout(1);
+    auto request = session.GetHttpConnection("127.0.0.1", ntohs(address.sin_port))->OpenRequest("GET", "/");
+    try {
+        request->SendRequest();
+        ADD_FAILURE() << "no exception";
+    } catch (const InternetException& e) {
+        EXPECT_EQ(e.Code(), hv::net::kErrorTimeout);
+    }
+    ::close(queued);
+    ::close(listener);
+}
+
 } // namespace
