@@ -1,7 +1,7 @@
 // The yardstick of the start-up benchmark under a real X server: a plain Qt program that shows one
-// dialog of a few controls and, once it is shown and the events pending then are handled (as the
-// start-up probe reports its window), writes the microseconds since main began (a 64-bit number) to
-// the file descriptor named by HV_BENCH_FD and leaves at once.
+// dialog of a few controls and, once the window system has exposed it (Qt paints as it exposes; the
+// start-up probe reports its window at the same point), writes the microseconds since main began (a
+// 64-bit number) to the file descriptor named by HV_BENCH_FD and leaves at once.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <chrono>
 #include <cstdint>
@@ -31,7 +32,9 @@ int main(int argc, char** argv) {
     layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
     dialog.resize(640, 480);
     dialog.show();
-    QCoreApplication::processEvents();
+    // Qt paints the dialog as the window system exposes it.
+    while (!dialog.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     const std::int64_t micros =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - mainStart).count();
     const char* fd = std::getenv("HV_BENCH_FD");

@@ -1,7 +1,7 @@
 // Start-up of HV_Varnex to its first window, headless: each iteration starts the start-up probe (the
-// program as it starts, with a reporter on its first window: shown, its widgets built and shown by the
-// presenter) under the offscreen Qt platform and measures the wall time from the start of the process
-// to that report. Run by hand:
+// program as it starts, with a reporter on its first window: its widgets built and shown by the
+// presenter and exposed, so painted, by the window system) under the offscreen Qt platform and measures
+// the wall time from the start of the process to that report. Run by hand:
 // build/bin/app_bench. The cases: started without files (the start window comes first) and with one
 // document (the job window comes first); the counter in_main_ms is the part from main to the window
 // (the rest is starting the process and loading its libraries). The last case starts /bin/true, the

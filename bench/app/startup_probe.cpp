@@ -1,14 +1,18 @@
 // HV_Varnex as it starts (the same start: app/main/ProgramMain.cpp, the Qt presenter loaded from the
 // program's folder), with one difference: once the loop of its first window (a modal window, or the
 // main window, which the program serves as it serves a modal one) comes to rest with the window
-// visible and the presenter has built and shown the window's widgets, it writes the microseconds since main began (a
-// 64-bit number) to the file descriptor named by HV_BENCH_FD and leaves at once. A message box or a file dialog before
-// that window writes -1 instead: the start did not reach its window. Every driver call goes on to the driver the
-// program installed (the Qt presenter, offscreen or on an X server).
+// visible, the presenter has built and shown the window's widgets and the window system has exposed
+// them (Qt paints as it exposes), it writes the microseconds since main began (a 64-bit number) to the
+// file descriptor named by HV_BENCH_FD and leaves at once. A message box or a file dialog before that
+// window writes -1 instead: the start did not reach its window. Every driver call goes on to the
+// driver the program installed (the Qt presenter, offscreen or on an X server).
 
 #include "app/main/ProgramMain.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/window.h"
+
+#include <QGuiApplication>
+#include <QWindow>
 
 #include <chrono>
 #include <cstdint>
@@ -18,6 +22,8 @@
 namespace {
 
 std::chrono::steady_clock::time_point g_mainStart;
+
+bool ShownWindowsExposed();
 
 class FirstWindowProbe : public hv::ui::Driver {
 public:
@@ -32,15 +38,19 @@ public:
     // The first loop at rest with its window visible (a modal window's, or the main window's): the
     // presenter builds and shows the window's widgets in its Idle. A wake posted first makes that Idle
     // handle what is pending (the widgets' creation and showing among it) and come back instead of
-    // waiting for the user.
+    // waiting for the user; then Qt's events are handled until the window system has exposed every
+    // shown window (Qt paints a window as it is exposed).
     void Idle(HWND modalWindow) override {
         const bool first = ::IsWindowVisible(modalWindow);
         if (first)
             m_inner.Wake();
         m_inner.Idle(modalWindow);
-        if (first)
-            Report(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - g_mainStart)
-                       .count());
+        if (!first)
+            return;
+        while (!ShownWindowsExposed())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        Report(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - g_mainStart)
+                   .count());
     }
     void AfterDispatch(HWND modalWindow, const MSG& msg) override { m_inner.AfterDispatch(modalWindow, msg); }
     int MessageBox(const hv::ui::MessageBoxRequest&) override { return Report(-1); }
@@ -61,6 +71,19 @@ private:
     hv::ui::Driver& m_inner;
     int m_fd;
 };
+
+// There is a shown window, and the window system has exposed each one.
+bool ShownWindowsExposed() {
+    bool shown = false;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (!window->isVisible())
+            continue;
+        if (!window->isExposed())
+            return false;
+        shown = true;
+    }
+    return shown;
+}
 
 void WrapDriver() {
     const char* fd = std::getenv("HV_BENCH_FD");
