@@ -109,6 +109,11 @@ private:
 
 } // namespace
 
+const std::vector<PageInfoItem>& PageInfoItems::Empty() {
+    static const std::vector<PageInfoItem> none;
+    return none;
+}
+
 CPageInfoTable::CPageInfoTable(const CString& path) : m_path(path) {
     Load();
 }
@@ -141,10 +146,20 @@ BOOL CPageInfoTable::Open() {
 void CPageInfoTable::Load() {
     if (!Open())
         return;
-    std::unique_ptr<CCSVReader> reader;
+    // Line by line: the rows of the whole file are never held beside the items made of them.
     try {
-        reader = std::make_unique<CCSVReader>(&m_file, TRUE);
+        CString line;
+        Parse([this, &line](CStringArray& row) {
+            if (!m_file.ReadString(line))
+                return false;
+            row.RemoveAll();
+            CCSVReader::SplitLine(line, row);
+            return true;
+        });
     } catch (CException* e) {
+        // A file that cannot be read to its end leaves the table empty.
+        m_entries.clear();
+        m_listed.clear();
         e->ReportError();
         e->Delete();
         m_file.Abort();
@@ -152,16 +167,15 @@ void CPageInfoTable::Load() {
     }
     // Read-only: closing cannot lose anything, so the closing that never throws will do.
     m_file.Abort();
-    Parse(*reader->GetRows());
 }
 
-void CPageInfoTable::Parse(CObArray& rows) {
+void CPageInfoTable::Parse(const std::function<bool(CStringArray&)>& nextRow) {
     // The items stay with their page's placer until the end, so that a page reopened any number of
     // times is never copied.
     std::array<ItemPlacer, kPageIdCount> placers;
     PageInfoEntry current; // no page yet: id -1
-    for (CObject* object : rows) {
-        const auto& row = *static_cast<const CStringArray*>(object);
+    CStringArray row;
+    while (nextRow(row)) {
         if (Column(row, 0) == "#")
             continue;
 
@@ -197,6 +211,7 @@ void CPageInfoTable::Parse(CObArray& rows) {
         InsertSorted(std::move(current));
     for (PageInfoEntry& entry : m_entries)
         entry.items = placers[std::size_t(entry.pageId)].Take();
+    m_listed.shrink_to_fit();
 }
 
 void CPageInfoTable::InsertSorted(PageInfoEntry entry) {

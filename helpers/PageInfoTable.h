@@ -12,6 +12,9 @@
 #include "platform/base/afx.h"
 
 #include <array>
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <vector>
 
 // One option control of a page. Integers read as atoi; flags are 0 or 1.
@@ -44,6 +47,29 @@ struct PageInfoItem {
     CString modelTypeList;              // col 32: "::"-joined printer model types; empty = all
 };
 
+// The items of one page, read once and never changed: every copy of the page's entry (the table's,
+// and the one each page of a sheet keeps) shares them.
+class PageInfoItems {
+public:
+    PageInfoItems() = default;
+    PageInfoItems(std::vector<PageInfoItem> items)
+        : m_items(items.empty() ? nullptr : std::make_shared<const std::vector<PageInfoItem>>(std::move(items))) {}
+
+    const std::vector<PageInfoItem>& Get() const { return m_items ? *m_items : Empty(); }
+    operator const std::vector<PageInfoItem>&() const { return Get(); }
+    std::vector<PageInfoItem>::const_iterator begin() const { return Get().begin(); }
+    std::vector<PageInfoItem>::const_iterator end() const { return Get().end(); }
+    std::size_t size() const { return Get().size(); }
+    bool empty() const { return Get().empty(); }
+    const PageInfoItem& operator[](std::size_t index) const { return Get()[index]; }
+    const PageInfoItem& at(std::size_t index) const { return Get().at(index); }
+
+private:
+    static const std::vector<PageInfoItem>& Empty();
+
+    std::shared_ptr<const std::vector<PageInfoItem>> m_items;
+};
+
 // One page.
 struct PageInfoEntry {
     CString name;    // col 1: page name in messages and the settings tree
@@ -51,7 +77,7 @@ struct PageInfoEntry {
     int number = 0;  // col 3
     CString caption; // col 4: list caption, "group::title" places it under a group row
     int order = 0;   // col 5: sort key; 0 drops the page
-    std::vector<PageInfoItem> items;
+    PageInfoItems items;
 };
 
 class CPageInfoTable {
@@ -94,7 +120,8 @@ public:
 private:
     BOOL Open();
     void Load();
-    void Parse(CObArray& rows);
+    // Reads the rows that nextRow gives (false: no more rows).
+    void Parse(const std::function<bool(CStringArray&)>& nextRow);
     void InsertSorted(PageInfoEntry entry);
     void RemoveAt(int index);
 

@@ -1,6 +1,7 @@
 // Start-up of HV_Varnex to its first window, headless: each iteration starts the start-up probe (the
-// program with a reporter on its first shown modal window) under the offscreen Qt platform and
-// measures the wall time from the start of the process to that report. Run by hand:
+// program as it starts, with a reporter on its first window: its widgets built and shown by the
+// presenter and exposed, so painted, by the window system) under the offscreen Qt platform and measures
+// the wall time from the start of the process to that report. Run by hand:
 // build/bin/app_bench. The cases: started without files (the start window comes first) and with one
 // document (the job window comes first); the counter in_main_ms is the part from main to the window
 // (the rest is starting the process and loading its libraries). The last case starts /bin/true, the
@@ -10,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -42,17 +44,20 @@ fs::path Folder() {
 }
 
 struct Timing {
-    double total = -1;  // seconds from the spawn to the report
-    double inMain = -1; // seconds from main to the report
+    double total = -1;   // seconds from the spawn to the report
+    double inMain = -1;  // seconds from main to the report
+    std::string failure; // why there is no timing
 };
 
 // How long a start may take before it counts as failed (the probe showed no window).
 constexpr int kStartLimitMs = 30000;
 
-// Starts program with arguments; the probe reports its first window, any other program its end.
-// A program that neither reports nor ends within kStartLimitMs is killed and gives no timing.
+// Starts program with arguments; a probe (reports) reports its first window, any other program its end.
+// A program that neither reports nor ends within kStartLimitMs is killed and gives no timing; nor does
+// one that reports a message box before its window or ends without a report (its standard error is
+// kept in the bench's folder, its last line goes with the failure).
 Timing StartOnce(const std::string& program, const std::vector<std::string>& arguments,
-                 const std::string& platform = "offscreen") {
+                 const std::string& platform = "offscreen", bool reports = true) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return {};
@@ -79,12 +84,18 @@ Timing StartOnce(const std::string& program, const std::vector<std::string>& arg
         argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    const std::string errors = (Folder() / "stderr.txt").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) {
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
         close(pipeFds[0]);
         close(pipeFds[1]);
-        return {};
+        return {.failure = "cannot start " + program};
     }
     close(pipeFds[1]);
     std::int64_t micros = -1;
@@ -97,13 +108,32 @@ Timing StartOnce(const std::string& program, const std::vector<std::string>& arg
     const auto end = std::chrono::steady_clock::now();
     close(pipeFds[0]);
     kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    int status = 0;
+    waitpid(child, &status, 0);
     Timing timing;
-    if (polled <= 0)
-        return timing;
-    timing.total = std::chrono::duration<double>(end - start).count();
-    if (got == sizeof micros)
+    if (polled <= 0) {
+        timing.failure = "no window within " + std::to_string(kStartLimitMs / 1000) + " s";
+    } else if (got == sizeof micros && micros >= 0) {
+        timing.total = std::chrono::duration<double>(end - start).count();
         timing.inMain = double(micros) / 1e6;
+    } else if (got == sizeof micros) {
+        timing.failure = "a message box or a file dialog came before the window";
+    } else if (!reports && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        timing.total = std::chrono::duration<double>(end - start).count();
+    } else {
+        timing.failure = WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
+                                             : "ended with exit code " + std::to_string(WEXITSTATUS(status));
+        timing.failure += " before its window";
+    }
+    if (!timing.failure.empty()) {
+        std::ifstream in(errors);
+        std::string line, last;
+        while (std::getline(in, line))
+            if (!line.empty())
+                last = line;
+        if (!last.empty())
+            timing.failure += " (its last error line: " + last + ")";
+    }
     return timing;
 }
 
@@ -118,8 +148,8 @@ void Run(benchmark::State& state, const std::vector<std::string>& arguments, con
     double inMain = 0;
     for (auto _ : state) {
         const Timing timing = StartOnce(program, arguments, platform);
-        if (timing.inMain < 0) {
-            state.SkipWithError("the probe showed no window in time");
+        if (!timing.failure.empty()) {
+            state.SkipWithError(timing.failure.c_str());
             break;
         }
         state.SetIterationTime(timing.total);
@@ -144,7 +174,7 @@ void BM_X_PlainQtDialog(benchmark::State& state) {
 
 void BM_AnyProcess(benchmark::State& state) {
     for (auto _ : state)
-        state.SetIterationTime(StartOnce("/bin/true", {}).total);
+        state.SetIterationTime(StartOnce("/bin/true", {}, "offscreen", false).total);
 }
 
 BENCHMARK(BM_StartupToStartWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -1,13 +1,18 @@
-// HV_Varnex as it starts, with one difference: when the first modal window of the program has been
-// shown (or the main window, which the program serves as it serves a modal one, and which may be shown
-// before its loop begins), it writes the microseconds since main began (a 64-bit number) to the file descriptor named
-// by HV_BENCH_FD and leaves at once. Every other call goes to the driver the program would use (the
-// Qt presenter, offscreen in the bench).
+// HV_Varnex as it starts (the same start: app/main/ProgramMain.cpp, the Qt presenter loaded from the
+// program's folder), with one difference: once the loop of its first window (a modal window, or the
+// main window, which the program serves as it serves a modal one) comes to rest with the window
+// visible, the presenter has built and shown the window's widgets and the window system has exposed
+// them (Qt paints as it exposes), it writes the microseconds since main began (a 64-bit number) to the
+// file descriptor named by HV_BENCH_FD and leaves at once. A message box or a file dialog before that
+// window writes -1 instead: the start did not reach its window. Every driver call goes on to the
+// driver the program installed (the Qt presenter, offscreen or on an X server).
 
-#include "app/VarnexApp.h"
-#include "platform/qt/presenter.h"
+#include "app/main/ProgramMain.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/window.h"
+
+#include <QGuiApplication>
+#include <QWindow>
 
 #include <chrono>
 #include <cstdint>
@@ -18,55 +23,77 @@ namespace {
 
 std::chrono::steady_clock::time_point g_mainStart;
 
+bool ShownWindowsExposed();
+
 class FirstWindowProbe : public hv::ui::Driver {
 public:
     FirstWindowProbe(hv::ui::Driver& inner, int fd) : m_inner(inner), m_fd(fd) {}
 
     void WindowCreated(HWND hwnd) override { m_inner.WindowCreated(hwnd); }
-    void WindowShown(HWND hwnd, bool visible) override {
-        m_inner.WindowShown(hwnd, visible);
-        if (visible && hwnd == m_modal)
-            Report();
-    }
+    void WindowShown(HWND hwnd, bool visible) override { m_inner.WindowShown(hwnd, visible); }
     void WindowChanged(HWND hwnd) override { m_inner.WindowChanged(hwnd); }
     void WindowDestroyed(HWND hwnd) override { m_inner.WindowDestroyed(hwnd); }
-    void ModalLoopStarted(HWND hwnd) override {
-        m_modal = hwnd;
-        m_inner.ModalLoopStarted(hwnd);
-        if (::IsWindowVisible(hwnd))
-            Report();
-    }
+    void ModalLoopStarted(HWND hwnd) override { m_inner.ModalLoopStarted(hwnd); }
     void ModalLoopEnded(HWND hwnd) override { m_inner.ModalLoopEnded(hwnd); }
-    void Idle(HWND modalWindow) override { m_inner.Idle(modalWindow); }
-    int MessageBox(const hv::ui::MessageBoxRequest& request) override { return m_inner.MessageBox(request); }
-    bool FileDialog(hv::ui::FileDialogRequest& request) override { return m_inner.FileDialog(request); }
-    bool FolderDialog(hv::ui::FolderDialogRequest& request) override { return m_inner.FolderDialog(request); }
-    bool ColorDialog(hv::ui::ColorDialogRequest& request) override { return m_inner.ColorDialog(request); }
+    // The first loop at rest with its window visible (a modal window's, or the main window's): the
+    // presenter builds and shows the window's widgets in its Idle. A wake posted first makes that Idle
+    // handle what is pending (the widgets' creation and showing among it) and come back instead of
+    // waiting for the user; then Qt's events are handled until the window system has exposed every
+    // shown window (Qt paints a window as it is exposed).
+    void Idle(HWND modalWindow) override {
+        const bool first = ::IsWindowVisible(modalWindow);
+        if (first)
+            m_inner.Wake();
+        m_inner.Idle(modalWindow);
+        if (!first)
+            return;
+        while (!ShownWindowsExposed())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        Report(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - g_mainStart)
+                   .count());
+    }
+    void AfterDispatch(HWND modalWindow, const MSG& msg) override { m_inner.AfterDispatch(modalWindow, msg); }
+    int MessageBox(const hv::ui::MessageBoxRequest&) override { return Report(-1); }
+    bool FileDialog(hv::ui::FileDialogRequest&) override { return Report(-1); }
+    bool FolderDialog(hv::ui::FolderDialogRequest&) override { return Report(-1); }
+    bool ColorDialog(hv::ui::ColorDialogRequest&) override { return Report(-1); }
+    void Help(const hv::ui::HelpRequest& request) override { m_inner.Help(request); }
     void Beep(UINT type) override { m_inner.Beep(type); }
     void Wake() override { m_inner.Wake(); }
+    void CursorChanged() override { m_inner.CursorChanged(); }
 
 private:
-    void Report() {
-        const std::int64_t micros =
-            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - g_mainStart)
-                .count();
+    [[noreturn]] int Report(std::int64_t micros) {
         (void)!write(m_fd, &micros, sizeof micros);
-        _exit(0);
+        _exit(micros < 0 ? 3 : 0);
     }
 
     hv::ui::Driver& m_inner;
     int m_fd;
-    HWND m_modal = nullptr;
 };
+
+// There is a shown window, and the window system has exposed each one.
+bool ShownWindowsExposed() {
+    bool shown = false;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (!window->isVisible())
+            continue;
+        if (!window->isExposed())
+            return false;
+        shown = true;
+    }
+    return shown;
+}
+
+void WrapDriver() {
+    const char* fd = std::getenv("HV_BENCH_FD");
+    static FirstWindowProbe probe(hv::ui::CurrentDriver(), fd ? std::atoi(fd) : 1);
+    hv::ui::SetDriver(&probe);
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     g_mainStart = std::chrono::steady_clock::now();
-    hv::ui::InstallDefaultDriver(argc, argv);
-    const char* fd = std::getenv("HV_BENCH_FD");
-    FirstWindowProbe probe(hv::ui::CurrentDriver(), fd ? std::atoi(fd) : 1);
-    hv::ui::SetDriver(&probe);
-    CVarnexApp app;
-    return AfxWinMain(argc, argv);
+    return varnex::ProgramMain(argc, argv, WrapDriver);
 }

@@ -427,8 +427,9 @@ TEST_F(ProfileDownload, CancelStopsATricklingDownloadAtOnceAndStoresNothingOfIt)
         EXPECT_TRUE(driver.MessageBoxes().empty()) << "a cancel is no error";
         EXPECT_NE(shown.find("KB受信済み"), std::string::npos) << shown;
         EXPECT_EQ(fs::exists(Out("profile/abc.cps")), c.profileStored);
-        if (c.profileStored)
+        if (c.profileStored) {
             EXPECT_EQ(Read(Out("profile/abc.cps")), ProfileHead("1") + "one");
+        }
         EXPECT_FALSE(fs::exists(Out("SpotColor/User/U1.dat")));
         for (const std::string& folder : {Out("profile"), Out("SpotColor"), Out("SpotColor/User")})
             for (const std::string& name : FilesIn(folder))

@@ -100,6 +100,16 @@ TEST_F(PageInfoTableTest, ReopenedPageKeepsItsFirstRow) {
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(PageInfoTableTest, CopiesOfAnEntryShareItsItems) {
+    // Every page of a sheet keeps a copy of its entry: the items are not copied with it (a copy of
+    // the shipped file's items was half a megabyte).
+    auto table = Load(PageRow(3, "A", "A", 10, 16601) + ItemRow(16602));
+    const PageInfoEntry copy = table->GetPageEntry(0);
+    EXPECT_EQ(&copy.items.Get(), &table->EntryAt(0).items.Get());
+    EXPECT_EQ(Controls(copy), (std::vector<int>{16601, 16602}));
+    EXPECT_TRUE(PageInfoEntry().items.empty());
+}
+
 TEST_F(PageInfoTableTest, PageOrder) {
     // Equal orders: the page read later comes first. Order 0 drops a page with its items; a row
     // with an invalid id or an empty caption is no page row, its item joins the current page.

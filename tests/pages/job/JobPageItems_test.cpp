@@ -85,8 +85,9 @@ TEST(JobPageItems, ShippedRowsMatchEveryRegisteredPage) {
         std::set<std::string> shown;
         for (const ItemRow& row : ShippedItems(slot.pageId)) {
             // A row of an other-settings page stands for an option of its list, not for a control.
-            if (row.controlKind != 13)
+            if (row.controlKind != 13) {
                 EXPECT_TRUE(controls.count(row.controlId)) << row.controlId;
+            }
             if (!row.key.empty() && row.showState != 0) {
                 EXPECT_TRUE(keys.count(row.key)) << row.key;
                 shown.insert(row.key);

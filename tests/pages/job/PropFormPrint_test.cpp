@@ -198,8 +198,9 @@ TEST_F(FormPrintPageTest, FormPasswordLength) {
             }
         });
         EXPECT_EQ(sheet->DoModal(), refused ? IDCANCEL : IDOK);
-        if (!refused)
+        if (!refused) {
             EXPECT_EQ(std::string(LPCTSTR(jobpages::UnscrambleFieldPassword(Value("SP_FMPAS").c_str()))), c.typed);
+        }
         sheet.reset();
         Reset();
     }
@@ -248,8 +249,9 @@ TEST_F(FormPrintPageTest, RegistrationNumberRange) {
             }
         });
         sheet->DoModal();
-        if (!c.refused)
+        if (!c.refused) {
             EXPECT_EQ(Value("SP_FMNMR"), c.typed);
+        }
         sheet.reset();
         Reset();
     }

@@ -1,0 +1,81 @@
+// The start of the program HV_Varnex: the one application object, run with the driver that fits the
+// session (real windows when a display is available, else the console). The Qt presenter lives in a
+// module beside the program, loaded only when a display is used.
+
+#include "app/main/ProgramMain.h"
+
+#include "app/VarnexApp.h"
+#include "pages/color/ColorPages.h"
+#include "pages/job/JobPages.h"
+#include "platform/base/module.h"
+#include "platform/ui/driver.h"
+#include "resources/VarnexPictures.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The same test the presenter makes: DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM is set (and not empty).
+bool DisplayUsed() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+void InstallDriver(int& argc, char** argv) {
+    hv::ui::SetDriver(nullptr); // the console, unless the presenter takes over
+    if (!DisplayUsed())
+        return;
+    HMODULE module = hv::LoadLibraryFromModuleFolder(_T("HV_VarnexQt.dll"));
+    using Install = bool (*)(int*, char**, const std::vector<std::vector<unsigned char>>*);
+    auto install = module ? reinterpret_cast<Install>(GetProcAddress(module, "HvInstallQtPresenter")) : nullptr;
+    if (!install) {
+        std::fprintf(stderr,
+                     "HV_Varnex: the window module libHV_VarnexQt.so could not be loaded; running without windows\n");
+        return;
+    }
+    // Every window carries the program's icon, at each size it is drawn at.
+    std::vector<std::vector<unsigned char>> icon;
+    for (int size : varnex::ProgramIconSizes())
+        icon.push_back(varnex::ProgramIconPng(size));
+    install(&argc, argv, &icon);
+}
+
+// The reason a run ended early, on the standard error; control bytes (a file name's) as "?".
+int EndWith(const char* reason) {
+    std::string text = reason ? reason : "";
+    for (char& c : text)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7F)
+            c = '?';
+    std::fprintf(stderr, "HV_Varnex: %s\n", text.c_str());
+    return 1;
+}
+
+} // namespace
+
+namespace varnex {
+
+int ProgramMain(int argc, char** argv, void (*driverInstalled)()) {
+    InstallDriver(argc, argv);
+    if (driverInstalled)
+        driverInstalled();
+    RegisterJobPages();
+    RegisterColorPages();
+    CVarnexApp app;
+    // A start that needs a user where there is no display ends here, with its reason, rather than in
+    // an abort whose core dump would hold the settings read so far (the proxy login among them).
+    try {
+        return AfxWinMain(argc, argv);
+    } catch (const std::exception& e) { // hv::ui::DriverError among them
+        return EndWith(e.what());
+    }
+}
+
+} // namespace varnex
