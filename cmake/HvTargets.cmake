@@ -4,17 +4,19 @@
 # folders) so that settings and known folders never touch the user's; temporary folders go under
 # HV_TEST_TMP. Each case carries the executable's name as its label (ctest -L). A case is named as
 # GoogleTest names it (its index, not the printed value of its parameter, which may hold addresses and
-# change between runs). With HV_TEST_DEBUG_INFO off the test programs carry no debug information (CI's
-# normal build: most of its compile and link time is spent on them).
-option(HV_TEST_DEBUG_INFO "Build the test programs with debug information" ON)
+# change between runs).
+# With HV_UNITY_TESTS on (the test script's builds) the test files of a program are compiled eight to a
+# unit: the headers they share are read once per unit, which halves the test programs' compile time.
+# Names in the unnamed namespace of test files compiled together must then differ.
+option(HV_UNITY_TESTS "Compile the test files of a program several to a unit" OFF)
 function(hv_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} hvtestsupport GTest::gtest GTest::gmock)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
     target_compile_definitions(${name} PRIVATE HV_SOURCE_DIR="${CMAKE_SOURCE_DIR}" HV_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    if(NOT HV_TEST_DEBUG_INFO)
-        target_compile_options(${name} PRIVATE -g0)
+    if(HV_UNITY_TESTS)
+        set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES TIMEOUT 300 LABELS ${name} ENVIRONMENT "HV_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp")

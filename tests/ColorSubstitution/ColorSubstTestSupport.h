@@ -7,11 +7,13 @@
 #include "ColorSubstitution/common/ResourceManager.h"
 #include "platform/base/afx.h"
 #include "tests/support/TempFolder.h"
+#include "platform/ui/paint.h"
 #include "platform/ui/scripted.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace colorsubsttest {
 
@@ -23,6 +25,14 @@ inline std::string Sjis(const char* utf8) {
 }
 inline std::string Utf8(const CString& text) {
     return cp932::ToUtf8(text.view());
+}
+// The drawing operations of one kind, in order.
+inline std::vector<hv::ui::DrawOp> OfKind(const std::vector<hv::ui::DrawOp>& ops, hv::ui::DrawOp::Kind kind) {
+    std::vector<hv::ui::DrawOp> out;
+    for (const hv::ui::DrawOp& op : ops)
+        if (op.kind == kind)
+            out.push_back(op);
+    return out;
 }
 inline std::string Repeat(const std::string& text, int count) {
     std::string out;

@@ -35,14 +35,6 @@ protected:
     CWnd parent;
 };
 
-std::vector<DrawOp> OfKind(const std::vector<DrawOp>& ops, DrawOp::Kind kind) {
-    std::vector<DrawOp> out;
-    for (const DrawOp& op : ops)
-        if (op.kind == kind)
-            out.push_back(op);
-    return out;
-}
-
 TEST(SubstColour, ChannelsRoundHalfUpAndKeepTheirLowEightBits) {
     const struct {
         double value;

@@ -15,14 +15,6 @@ using hv::ui::DrawOp;
 
 namespace {
 
-std::vector<DrawOp> OfKind(const std::vector<DrawOp>& ops, DrawOp::Kind kind) {
-    std::vector<DrawOp> out;
-    for (const DrawOp& op : ops)
-        if (op.kind == kind)
-            out.push_back(op);
-    return out;
-}
-
 class SpotDialogControlsTest : public ColorSubstTest {
 protected:
     void SetUp() override {
@@ -32,7 +24,7 @@ protected:
     void TearDown() override { hv::ui::ResetWindowTableForTesting(); }
 
     void MakeList(const char* text) {
-        ASSERT_TRUE(CSubstStringParser(kJapanese).Parse(Sjis(text).c_str(), entries));
+        ASSERT_TRUE(::CSubstStringParser(kJapanese).Parse(Sjis(text).c_str(), entries));
         HWND hwnd = ::CreateWindowEx(0, WC_LISTVIEW, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED, 0, 0,
                                      560, 200, parent.m_hWnd, reinterpret_cast<HMENU>(INT_PTR(1026)), nullptr, nullptr);
         ASSERT_TRUE(list.SubclassWindow(hwnd));

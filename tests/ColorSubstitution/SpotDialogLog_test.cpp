@@ -10,7 +10,6 @@
 
 using namespace colorsubsttest;
 using colorsubst::LogFileWriter;
-using namespace spotsubst;
 
 namespace {
 
@@ -50,13 +49,13 @@ protected:
 };
 
 TEST_F(SpotDialogLogTest, ARefusedAddIsLoggedAsAWarning) {
-    CCreateParameterDialog dialog;
+    spotsubst::CCreateParameterDialog dialog;
     ASSERT_TRUE(dialog.SetParameter(kJapanese, "", &colors));
-    ui.OnDialog(IDD_PARAMETER, [](hv::ui::ScriptedWindow& w) {
-        w.SetText(IDC_SOURCE_SPOT, "");
-        w.Click(IDC_ADD);
-        w.SetText(IDC_SOURCE_SPOT, "A<B");
-        w.Click(IDC_ADD);
+    ui.OnDialog(spotsubst::IDD_PARAMETER, [](hv::ui::ScriptedWindow& w) {
+        w.SetText(spotsubst::IDC_SOURCE_SPOT, "");
+        w.Click(spotsubst::IDC_ADD);
+        w.SetText(spotsubst::IDC_SOURCE_SPOT, "A<B");
+        w.Click(spotsubst::IDC_ADD);
         w.Click(IDCANCEL);
     });
     dialog.DoModal();
@@ -72,7 +71,7 @@ TEST_F(SpotDialogLogTest, ARefusedAddIsLoggedAsAWarning) {
     EXPECT_EQ(addLines, expected);
 }
 
-class BrokenListDialog : public CReferenceParameterDialog {
+class BrokenListDialog : public spotsubst::CReferenceParameterDialog {
 protected:
     BOOL InitializeSubstitutionList() override { return FALSE; }
 };

@@ -9,6 +9,7 @@
 #include "resources/VarnexDialogs_Sending.h"
 #include "resources/VarnexStrings.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,9 @@
 
 namespace {
 
+using hv::testing::Utf8;
 using hv::ui::ScriptedWindow;
 using namespace varnex;
-
-std::string Utf8(const CString& text) {
-    return cp932::ToUtf8(text.view());
-}
 
 class PrintOrder : public ::testing::Test {
 protected:

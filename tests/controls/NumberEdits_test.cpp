@@ -7,9 +7,9 @@
 namespace controls_test {
 namespace {
 
-class Host : public CDialog {
+class NumberHost : public CDialog {
 public:
-    Host() { CreateIndirect(&kHost); }
+    NumberHost() { CreateIndirect(&kHost); }
     void DoDataExchange(CDataExchange* pDX) override {
         DDX_Control(pDX, IDC_FLOAT, number);
         DDX_Control(pDX, IDC_PAGES, pages);
@@ -22,14 +22,14 @@ class NumberEditsTest : public ControlsTest {
 protected:
     void SetUp() override {
         ControlsTest::SetUp();
-        host = std::make_unique<Host>();
+        host = std::make_unique<NumberHost>();
         ASSERT_NE(host->m_hWnd, nullptr);
     }
     void TearDown() override {
         host.reset();
         ControlsTest::TearDown();
     }
-    std::unique_ptr<Host> host;
+    std::unique_ptr<NumberHost> host;
 };
 
 TEST_F(NumberEditsTest, NumberTextsAreJudgedByDecimalsAndRange) {

@@ -7,9 +7,9 @@
 namespace controls_test {
 namespace {
 
-class Host : public CDialog {
+class ComboHost : public CDialog {
 public:
-    Host() { CreateIndirect(&kHost); }
+    ComboHost() { CreateIndirect(&kHost); }
     void DoDataExchange(CDataExchange* pDX) override {
         DDX_Control(pDX, IDC_COMBO, names);
         DDX_Control(pDX, IDC_TRAYS, trays);
@@ -28,7 +28,7 @@ class OptionComboBoxesTest : public ControlsTest {
 protected:
     void SetUp() override {
         ControlsTest::SetUp();
-        host = std::make_unique<Host>();
+        host = std::make_unique<ComboHost>();
         ASSERT_NE(host->m_hWnd, nullptr);
     }
     void TearDown() override {
@@ -55,7 +55,7 @@ protected:
         }
         return texts;
     }
-    std::unique_ptr<Host> host;
+    std::unique_ptr<ComboHost> host;
 };
 
 TEST_F(OptionComboBoxesTest, TheDropDownWidthFollowsTheLongestEntryUpToTwiceTheBox) {

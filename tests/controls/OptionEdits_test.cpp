@@ -6,9 +6,9 @@
 namespace controls_test {
 namespace {
 
-class Host : public CDialog {
+class EditHost : public CDialog {
 public:
-    Host() { CreateIndirect(&kHost); }
+    EditHost() { CreateIndirect(&kHost); }
     void DoDataExchange(CDataExchange* pDX) override {
         DDX_Control(pDX, IDC_EDIT, edit);
         DDX_Control(pDX, IDC_EXTEND, extend);
@@ -26,7 +26,7 @@ class OptionEditsTest : public ControlsTest {
 protected:
     void SetUp() override {
         ControlsTest::SetUp();
-        host = std::make_unique<Host>();
+        host = std::make_unique<EditHost>();
         ASSERT_NE(host->m_hWnd, nullptr);
     }
     void TearDown() override {
@@ -39,7 +39,7 @@ protected:
         box.SetWindowText(text.c_str());
         box.SetSel(selStart, selEnd);
     }
-    std::unique_ptr<Host> host;
+    std::unique_ptr<EditHost> host;
 };
 
 TEST_F(OptionEditsTest, TypedTextKeepsTheByteLimitWithoutSplittingACharacter) {

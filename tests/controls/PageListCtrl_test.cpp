@@ -16,9 +16,9 @@ std::vector<controls::PageListInfoEntry> SampleInfo(const CString&) {
             {sjis("画質::カラー"), 8}, {sjis("画質::画像"), 45}, {sjis("仕上げ"), 10}};
 }
 
-class Host : public CDialog {
+class ListHost : public CDialog {
 public:
-    Host() {
+    ListHost() {
         CreateIndirect(&kHost);
         tabs.Create(WS_CHILD, CRect(0, 0, 10, 10), this, kTabsId);
         list.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         ControlsTest::SetUp();
         controls::SetPageListInfoSource(&SampleInfo);
-        host = std::make_unique<Host>();
+        host = std::make_unique<ListHost>();
         ASSERT_NE(host->m_hWnd, nullptr);
     }
     void TearDown() override {
@@ -65,7 +65,7 @@ protected:
         Build({"R::情報", "R::基本", "R::基本::用紙", "R::基本::レイアウト", "R::画質", "R::画質::カラー",
                "R::画質::画像", "R::仕上げ"});
     }
-    std::unique_ptr<Host> host;
+    std::unique_ptr<ListHost> host;
 };
 
 TEST_F(PageListTest, RowsFollowTheCaptionPaths) {

@@ -7,7 +7,7 @@
 namespace controls_test {
 namespace {
 
-constexpr UINT kTabsId = 300;
+constexpr UINT kTreeTabsId = 300;
 constexpr UINT kTreeId = 16743;
 
 // One row of the page-information file: the page columns, then an item (control 0: none).
@@ -49,11 +49,11 @@ std::string FileOf(const std::vector<Row>& rows) {
 }
 
 // The tree's parent: answers its questions and keeps the double-clicked items.
-class Host : public CDialog {
+class TreeHost : public CDialog {
 public:
-    Host() {
+    TreeHost() {
         CreateIndirect(&kHost);
-        tabs.Create(WS_CHILD, CRect(0, 0, 10, 10), this, kTabsId);
+        tabs.Create(WS_CHILD, CRect(0, 0, 10, 10), this, kTreeTabsId);
     }
     void MakeTree(const CString& path) {
         tree = std::make_unique<CPageTreeCtrl>(path);
@@ -88,7 +88,7 @@ protected:
         DeletePageInfoTable();
         path = CString(tmp.Write("pages", FileOf(rows)).c_str());
         ASSERT_NE(GetPageInfoTable(path), nullptr);
-        host = std::make_unique<Host>();
+        host = std::make_unique<TreeHost>();
         host->MakeTree(path);
     }
     void Tabs(const std::vector<const char*>& captions) {
@@ -119,7 +119,7 @@ protected:
 
     hv::testing::TempFolder tmp;
     CString path;
-    std::unique_ptr<Host> host;
+    std::unique_ptr<TreeHost> host;
 };
 
 const std::vector<Row> kPages = {

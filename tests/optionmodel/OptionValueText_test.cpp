@@ -13,21 +13,21 @@ namespace {
 
 using ddb::FindOptionKey;
 
-void SetNumber(ddb::CPrintOptionBase& record, const char* key, std::int64_t value) {
+void SetByKey(ddb::CPrintOptionBase& record, const char* key, std::int64_t value) {
     ddb::SetOptionNumber(record, *FindOptionKey(key), value);
 }
 
 TEST(OptionValueText, RawValuesByKey) {
     ddb::CPrintOption record;
-    SetNumber(record, "PG_NUMBR", 5);
-    SetNumber(record, "OUT_PPSW", 1500);
-    SetNumber(record, "OUT_BKLX", 29700);
-    SetNumber(record, "OUT_BKLY", 42000);
-    SetNumber(record, "BUILD_NEW_SHEET", 1);
-    SetNumber(record, "BUILD_NEW_SHEET_BACK", 1);
-    SetNumber(record, "BUILD_PRINT_SETUP_F", 1);
-    SetNumber(record, "PG_PPSIZEX", 2970);
-    SetNumber(record, "OUT_SMXFSZ", 7);
+    SetByKey(record, "PG_NUMBR", 5);
+    SetByKey(record, "OUT_PPSW", 1500);
+    SetByKey(record, "OUT_BKLX", 29700);
+    SetByKey(record, "OUT_BKLY", 42000);
+    SetByKey(record, "BUILD_NEW_SHEET", 1);
+    SetByKey(record, "BUILD_NEW_SHEET_BACK", 1);
+    SetByKey(record, "BUILD_PRINT_SETUP_F", 1);
+    SetByKey(record, "PG_PPSIZEX", 2970);
+    SetByKey(record, "OUT_SMXFSZ", 7);
     std::strcpy(record.m_block.MEMO_CMT, "memo"); // set byte stays 0
     ddb::SetOptionText(record, *FindOptionKey("USR_NAME"), "owner");
     record.m_block.ForceWriteFlags[0] = 3;

@@ -15,7 +15,7 @@ void Set(ddb::CPrintOptionBase& record, const char* key, const char* value) {
     ASSERT_STREQ(GetOptionValueText(&record, key), value) << key;
 }
 
-std::vector<std::string> TestedKeys() {
+std::vector<std::string> RuleKeys() {
     std::vector<std::string> keys;
     for (const auto& row : optionrules::AvailabilityRules())
         if (keys.empty() || keys.back() != row.testedKey)
@@ -24,7 +24,7 @@ std::vector<std::string> TestedKeys() {
 }
 
 TEST(RecordRules, NullRecordMakesEveryOptionAvailable) {
-    for (const std::string& key : TestedKeys())
+    for (const std::string& key : RuleKeys())
         EXPECT_TRUE(IsOptionAvailable(nullptr, key.c_str(), 1)) << key;
     EXPECT_TRUE(IsOptionAvailable(nullptr, "OUT_OFSTUT", 13, 4));
 }
@@ -66,7 +66,7 @@ TEST(RecordRules, AnswersDoNotDependOnModelTypeOrSheetMode) {
     Set(record, "OUT_BKLP", "0");
     Set(record, "OUT_STPL", "9");
     Set(record, "SP_SPOPT", "0");
-    const auto keys = TestedKeys();
+    const auto keys = RuleKeys();
     std::vector<bool> reference;
     for (const std::string& key : keys)
         reference.push_back(IsOptionAvailable(&record, key.c_str(), 1));

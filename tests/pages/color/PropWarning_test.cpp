@@ -30,7 +30,7 @@ struct WarningCase {
     const char* stored;
 };
 
-std::string Shown(hv::ui::ScriptedWindow& w, int id) {
+std::string WarningShown(hv::ui::ScriptedWindow& w, int id) {
     switch (id) {
     case IDC_WARNING_HAIRLINE:
     case IDC_WARNING_OVERPRINT:
@@ -52,7 +52,7 @@ TEST_P(WarningValues, RecordToControlToRecord) {
     auto sheet = MakeSheet();
     ui.StrictMessageBoxes();
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        EXPECT_EQ(Shown(w, c.control), c.shown);
+        EXPECT_EQ(WarningShown(w, c.control), c.shown);
         w.Click(IDOK);
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-struct FieldCase {
+struct WarningFieldCase {
     const char* what;
     int field;
     const char* typed;
@@ -96,12 +96,12 @@ struct FieldCase {
     const char* stored; // when accepted
 };
 
-class WarningFields : public WarningPageTest, public ::testing::WithParamInterface<FieldCase> {};
+class WarningFields : public WarningPageTest, public ::testing::WithParamInterface<WarningFieldCase> {};
 
 // A refused field keeps the user on the page with its message, the error icon and the focus in the
 // field; nothing is stored. An accepted one is stored as typed.
 TEST_P(WarningFields, CheckedBeforeLeaving) {
-    const FieldCase c = GetParam();
+    const WarningFieldCase c = GetParam();
     auto sheet = MakeSheet();
     ui.StrictMessageBoxes();
     const bool refused = c.message[0] != '\0';
@@ -131,26 +131,26 @@ constexpr const char* kInkMessage = "警告総量は100～400を指定してく�
 constexpr const char* kWidthMessage = "警告幅は0.000～0.999を指定してください。";
 constexpr const char* kQrMessage = "検出レベルは0～255を指定してください。";
 
-INSTANTIATE_TEST_SUITE_P(Cases, WarningFields,
-                         ::testing::Values(FieldCase{"ink 99", IDC_WARNING_INK_TOTAL, "99", kInkMessage, "", ""},
-                                           FieldCase{"ink empty", IDC_WARNING_INK_TOTAL, "", kInkMessage, "", ""},
-                                           FieldCase{"ink 100", IDC_WARNING_INK_TOTAL, "100", "", "OT_INKTA", "100"},
-                                           FieldCase{"width 1", IDC_WARNING_WIDTH, "1", kWidthMessage, "", ""},
-                                           FieldCase{"width empty", IDC_WARNING_WIDTH, "", kWidthMessage, "", ""},
-                                           FieldCase{"width no number", IDC_WARNING_WIDTH, "0..1", kWidthMessage, "",
-                                                     ""},
-                                           FieldCase{"width 0.25", IDC_WARNING_WIDTH, "0.25", "", "OT_HRLNW", "250"},
-                                           FieldCase{"width 0.999", IDC_WARNING_WIDTH, "0.999", "", "OT_HRLNW", "999"},
-                                           FieldCase{"QR 256", IDC_WARNING_QR_LEVEL, "256", kQrMessage, "", ""},
-                                           FieldCase{"QR empty", IDC_WARNING_QR_LEVEL, "", kQrMessage, "", ""},
-                                           FieldCase{"QR 0", IDC_WARNING_QR_LEVEL, "0", "", "OT_QRTHRES", "0"}),
-                         [](const auto& info) {
-                             std::string name = info.param.what;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WarningFields,
+    ::testing::Values(WarningFieldCase{"ink 99", IDC_WARNING_INK_TOTAL, "99", kInkMessage, "", ""},
+                      WarningFieldCase{"ink empty", IDC_WARNING_INK_TOTAL, "", kInkMessage, "", ""},
+                      WarningFieldCase{"ink 100", IDC_WARNING_INK_TOTAL, "100", "", "OT_INKTA", "100"},
+                      WarningFieldCase{"width 1", IDC_WARNING_WIDTH, "1", kWidthMessage, "", ""},
+                      WarningFieldCase{"width empty", IDC_WARNING_WIDTH, "", kWidthMessage, "", ""},
+                      WarningFieldCase{"width no number", IDC_WARNING_WIDTH, "0..1", kWidthMessage, "", ""},
+                      WarningFieldCase{"width 0.25", IDC_WARNING_WIDTH, "0.25", "", "OT_HRLNW", "250"},
+                      WarningFieldCase{"width 0.999", IDC_WARNING_WIDTH, "0.999", "", "OT_HRLNW", "999"},
+                      WarningFieldCase{"QR 256", IDC_WARNING_QR_LEVEL, "256", kQrMessage, "", ""},
+                      WarningFieldCase{"QR empty", IDC_WARNING_QR_LEVEL, "", kQrMessage, "", ""},
+                      WarningFieldCase{"QR 0", IDC_WARNING_QR_LEVEL, "0", "", "OT_QRTHRES", "0"}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
 
 // Every width the field can show stores the thousandths it shows.
 TEST(WarningWidth, EveryShownWidthStoresItsThousandths) {

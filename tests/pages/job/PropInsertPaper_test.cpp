@@ -11,8 +11,6 @@ namespace {
 
 using namespace varnex;
 
-constexpr int kModelType = 20;
-
 class InsertPaperPageTest : public PageTest {
 protected:
     void SetUp() override {

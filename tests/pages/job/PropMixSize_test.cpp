@@ -10,8 +10,6 @@ namespace {
 
 using namespace varnex;
 
-constexpr int kModelType = 20;
-
 class MixSizePageTest : public PageTest {
 protected:
     void SetUp() override {

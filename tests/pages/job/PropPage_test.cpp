@@ -12,8 +12,6 @@ namespace {
 
 using namespace varnex;
 
-constexpr int kModelType = 20;
-
 class PaperPageTest : public PageTest {
 protected:
     void SetUp() override {

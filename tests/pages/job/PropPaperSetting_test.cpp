@@ -12,8 +12,6 @@ namespace {
 
 using namespace varnex;
 
-constexpr int kModelType = 20;
-
 class PaperSettingPageTest : public PageTest {
 protected:
     void SetUp() override {

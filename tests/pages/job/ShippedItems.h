@@ -11,6 +11,9 @@
 
 namespace pagetest {
 
+// The printer model the paper pages' tests run as.
+constexpr int kModelType = 20;
+
 // A copy of the columns the kit writes; the bulk-edit and force-write columns stay empty.
 // Column 28 comes along: the other-settings pages show it as the option's description.
 inline std::vector<ItemRow> ShippedItems(int pageId) {

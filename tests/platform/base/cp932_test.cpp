@@ -4,7 +4,7 @@
 
 namespace {
 // "表" is 0x95 0x5C and "ソ" is 0x83 0x5C: their trail byte is '\\'. "ア" is 0x83 0x41: trail 'A'.
-const std::string kHyo = "\x95\x5C";
+const std::string kHyoBytes = "\x95\x5C";
 const std::string kA = "\x83\x41";
 const std::string kHiraganaA = "\x82\xA0"; // "あ"
 } // namespace
@@ -31,7 +31,7 @@ TEST(Cp932, LeadByteSetIsFixed) {
 }
 
 TEST(Cp932, CharacterStepsAndCounts) {
-    const std::string text = "x" + kHyo + "\xB1" + kA; // half-width katakana 0xB1 is one byte
+    const std::string text = "x" + kHyoBytes + "\xB1" + kA; // half-width katakana 0xB1 is one byte
     EXPECT_EQ(cp932::CharCount(text), 4u);
     EXPECT_EQ(cp932::CharNext(text, 0), 1u);
     EXPECT_EQ(cp932::CharNext(text, 1), 3u);
@@ -42,15 +42,15 @@ TEST(Cp932, CharacterStepsAndCounts) {
 }
 
 TEST(Cp932, SearchesNeverMatchATrailByte) {
-    const std::string path = "C:\\" + kHyo + "\\" + kHyo; // "C:\表\表"
+    const std::string path = "C:\\" + kHyoBytes + "\\" + kHyoBytes; // "C:\表\表"
     EXPECT_EQ(cp932::FindChar(path, '\\'), 2u);
     EXPECT_EQ(cp932::FindChar(path, '\\', 3), 5u);
     EXPECT_EQ(cp932::ReverseFindChar(path, '\\'), 5u);
-    EXPECT_EQ(cp932::ReverseFindChar(kHyo, '\\'), cp932::npos);
+    EXPECT_EQ(cp932::ReverseFindChar(kHyoBytes, '\\'), cp932::npos);
     EXPECT_EQ(cp932::FindString(kA + "A", "A"), 2u);
     EXPECT_EQ(cp932::FindOneOf(kA + "xA", "Ax"), 2u);
-    EXPECT_EQ(cp932::FindOneOf("ab" + kHyo, kHyo), 2u);
-    EXPECT_EQ(cp932::SpanIncluding(kHyo + kHyo + "x", kHyo), 4u);
+    EXPECT_EQ(cp932::FindOneOf("ab" + kHyoBytes, kHyoBytes), 2u);
+    EXPECT_EQ(cp932::SpanIncluding(kHyoBytes + kHyoBytes + "x", kHyoBytes), 4u);
     EXPECT_EQ(cp932::SpanExcluding("ab" + kA + "A", "A"), 4u);
 }
 
@@ -76,13 +76,13 @@ TEST(Cp932, CaseFoldingTouchesAsciiLettersOnly) {
 
 TEST(Cp932, ConvertsToAndFromUtf8) {
     bool ok = false;
-    EXPECT_EQ(cp932::ToUtf8(kHiraganaA + "1" + kHyo, &ok), "\xE3\x81\x82"
-                                                           "1\xE8\xA1\xA8");
+    EXPECT_EQ(cp932::ToUtf8(kHiraganaA + "1" + kHyoBytes, &ok), "\xE3\x81\x82"
+                                                                "1\xE8\xA1\xA8");
     EXPECT_TRUE(ok);
     EXPECT_EQ(cp932::FromUtf8("\xE3\x81\x82"
                               "1\xE8\xA1\xA8",
                               &ok),
-              kHiraganaA + "1" + kHyo);
+              kHiraganaA + "1" + kHyoBytes);
     EXPECT_TRUE(ok);
     // Characters without a CP932 form become one '?' each and are reported.
     EXPECT_EQ(cp932::FromUtf8("a\xF0\x9F\x98\x80"
