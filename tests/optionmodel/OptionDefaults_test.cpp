@@ -13,7 +13,7 @@ namespace {
 
 using ddb::FindOptionKey;
 
-std::int64_t Number(const ddb::CPrintOption& record, const char* key) {
+std::int64_t RecordNumber(const ddb::CPrintOption& record, const char* key) {
     return ddb::GetOptionNumber(record, *FindOptionKey(key));
 }
 
@@ -91,7 +91,7 @@ TEST(OptionDefaults, TypeDependentKeysPerModelType) {
             SetOptionRecordDefaults(record, type);
             for (const Row& r : rows) {
                 const int expected = cp932 || r.other[0] == -9 ? r.cp932[type] : r.other[type];
-                EXPECT_EQ(Number(record, r.key), expected) << r.key << " type " << type << " cp932 " << cp932;
+                EXPECT_EQ(RecordNumber(record, r.key), expected) << r.key << " type " << type << " cp932 " << cp932;
             }
         }
     }
@@ -141,7 +141,7 @@ TEST(OptionDefaults, FixedValuesAndFieldsLeftAlone) {
         {"OT_QRTHRES", 128},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(Number(record, r.key), r.value) << r.key;
+        EXPECT_EQ(RecordNumber(record, r.key), r.value) << r.key;
     }
     for (const char* key : {"PG_RTEXT", "USR_MLAD", "ST_NAME", "ST_IOSFNAME", "BS_COMMENT"}) {
         const ddb::OptionKeyInfo& info = *FindOptionKey(key);
