@@ -69,6 +69,9 @@ void SetKeyCharacter(int virtualKey, std::string bytes);
 void ForgetKeyCharacter();
 bool TakeTranslatedMessage(MSG& msg);
 
+// Sends WM_HELP about hwnd, as F1 and the context-help command ask for it (window.cpp).
+void SendHelpRequest(HWND hwnd);
+
 // Registers the built-in control classes once.
 void EnsureBuiltinClasses();
 
