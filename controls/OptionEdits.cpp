@@ -86,8 +86,9 @@ CString CPrintOptionPropEdit::GetText() const {
 
 void CPrintOptionPropEdit::ClipToLimit(CString& text) const {
     int limit = int(GetLimitText());
+    // A double-byte character the limit would halve goes whole: half of one is no text at all.
     if (limit > 0 && limit < text.GetLength())
-        text = text.Left(limit);
+        text = text.Left(int(cp932::SafeCutLength(text.view(), std::size_t(limit))));
 }
 
 bool CPrintOptionPropEdit::IsReadOnly() const {

@@ -190,6 +190,10 @@ TEST_F(OptionEditsTest, ClipToLimitCutsOnlyTextsLongerThanAPositiveLimit) {
     host->edit.ClipToLimit(text);
     EXPECT_EQ(std::string(text.view()), "ab");
     EXPECT_EQ(std::string(host->edit.GetText().view()), "");
+    // Mended: a limit in the middle of a double-byte character kept its lead byte alone.
+    text = "abc\x95\x5C"; // "abc表"
+    host->edit.ClipToLimit(text);
+    EXPECT_EQ(std::string(text.view()), "abc");
 }
 
 TEST_F(OptionEditsTest, TheFilterRunsBeforeTheLimitSoARefusedCharacterKeepsTheSelection) {
