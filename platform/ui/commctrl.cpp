@@ -758,16 +758,15 @@ bool DragTrackbar(HWND trackbar, int pos) {
     auto* d = Data<TrackbarData>(trackbar);
     if (!d || !CanReach(trackbar))
         return false;
-    pos = std::clamp(pos, d->minimum, std::max(d->minimum, d->maximum));
-    UINT message = (StyleOf(trackbar) & TBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
-    HWND parent = ::GetParent(trackbar);
     if (::GetFocus() != trackbar)
         ::SetFocus(trackbar);
-    d->pos = pos;
-    TouchWindow(trackbar);
-    ::SendMessage(parent, message, MAKEWPARAM(TB_THUMBTRACK, WORD(pos)), LPARAM(trackbar));
-    ::SendMessage(parent, message, MAKEWPARAM(TB_THUMBPOSITION, WORD(pos)), LPARAM(trackbar));
-    ::SendMessage(parent, message, MAKEWPARAM(TB_ENDTRACK, 0), LPARAM(trackbar));
+    if ((d = Data<TrackbarData>(trackbar)) == nullptr)
+        return false;
+    TrackbarMoveTo(trackbar, *d, pos);
+    pos = d->pos;
+    TrackbarNotify(trackbar, TB_THUMBTRACK, pos);
+    TrackbarNotify(trackbar, TB_THUMBPOSITION, pos);
+    TrackbarNotify(trackbar, TB_ENDTRACK);
     return true;
 }
 
