@@ -778,18 +778,9 @@ void ModelWidget::mousePressEvent(QMouseEvent* event) {
             if (tabs[std::size_t(i)].contains(at))
                 user::SelectTab(hwnd_, i);
     } else if (cls == TRACKBAR_CLASS) {
-        auto* slider = static_cast<CSliderCtrl*>(CWnd::FromHandle(hwnd_));
-        bool vertical = StyleOf(hwnd_) & TBS_VERT;
-        int span = std::max(1, vertical ? height() : width());
-        int lo = slider->GetRangeMin(), hi = slider->GetRangeMax();
-        if (vertical) {
-            user::DragTrackbar(hwnd_, lo + (hi - lo) * at.y() / span);
-        } else {
-            // The value nearest to the click along the channel the model draws.
-            int left = hv::ui::TrackbarValueX(hwnd_, lo), right = hv::ui::TrackbarValueX(hwnd_, hi);
-            int value = right > left ? lo + ::MulDiv(at.x() - left, hi - lo, right - left) : lo;
-            user::DragTrackbar(hwnd_, std::clamp(value, lo, std::max(lo, hi)));
-        }
+        // The trackbar takes the thumb or pages toward the press, and holds the mouse: the moves
+        // and the release reach it through the capture.
+        user::MouseDown(hwnd_, pt, Keys(event->modifiers()));
     } else if (cls == UPDOWN_CLASS) {
         user::ClickSpin(hwnd_, at.y() < height() / 2 ? +1 : -1);
     } else if (cls == TOOLBARCLASSNAME) {

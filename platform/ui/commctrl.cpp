@@ -206,7 +206,146 @@ struct TrackbarData : ControlData {
     int lineSize = 1;
     int ticFrequency = 1;
     std::vector<int> tics;
+    // A drag of the thumb with the mouse: where on the thumb it was taken (so that the thumb does
+    // not jump under the mouse), and whether the press was on the thumb or in the channel.
+    bool dragging = false;
+    bool tracking = false;
+    int grabOffset = 0;
 };
+
+bool IsVertical(HWND trackbar) {
+    return StyleOf(trackbar) & TBS_VERT;
+}
+
+// The client coordinate along the channel (x, or y of a vertical trackbar) where value stands,
+// and the value nearest to such a coordinate.
+int TrackbarValueAt(HWND hwnd, const TrackbarData& d, int value) {
+    if (!IsVertical(hwnd))
+        return hv::ui::TrackbarValueX(hwnd, value);
+    RECT client;
+    ::GetClientRect(hwnd, &client);
+    int top = client.top + hv::ui::kTrackbarThumbHalf;
+    int bottom = std::max(top, int(client.bottom) - hv::ui::kTrackbarThumbHalf - 1);
+    if (d.maximum <= d.minimum)
+        return top;
+    return top + ::MulDiv(value - d.minimum, bottom - top, d.maximum - d.minimum);
+}
+
+int TrackbarValueOf(HWND hwnd, const TrackbarData& d, int coordinate) {
+    int start = TrackbarValueAt(hwnd, d, d.minimum), end = TrackbarValueAt(hwnd, d, d.maximum);
+    if (end <= start)
+        return d.minimum;
+    int value = d.minimum + ::MulDiv(coordinate - start, d.maximum - d.minimum, end - start);
+    return std::clamp(value, d.minimum, std::max(d.minimum, d.maximum));
+}
+
+// The user moved the thumb: the new position, then the notification to the parent (the position
+// in the high word for the thumb codes, as the parent may read it from there).
+void TrackbarNotify(HWND hwnd, UINT code, int pos = 0) {
+    UINT message = IsVertical(hwnd) ? WM_VSCROLL : WM_HSCROLL;
+    WORD high = (code == TB_THUMBTRACK || code == TB_THUMBPOSITION) ? WORD(pos) : 0;
+    ::SendMessage(::GetParent(hwnd), message, MAKEWPARAM(code, high), LPARAM(hwnd));
+}
+
+void TrackbarMoveTo(HWND hwnd, TrackbarData& d, int pos) {
+    d.pos = std::clamp(pos, d.minimum, std::max(d.minimum, d.maximum));
+    TouchWindow(hwnd);
+}
+
+// Arrow keys move by the line size (Left and Up toward the minimum), Page Up and Page Down by the
+// page size, Home and End to the ends; the key's release ends the move (TB_ENDTRACK).
+bool TrackbarKey(HWND hwnd, TrackbarData& d, int vk) {
+    UINT code;
+    int pos;
+    switch (vk) {
+    case VK_LEFT:
+    case VK_UP:
+        code = TB_LINEUP, pos = d.pos - d.lineSize;
+        break;
+    case VK_RIGHT:
+    case VK_DOWN:
+        code = TB_LINEDOWN, pos = d.pos + d.lineSize;
+        break;
+    case VK_PRIOR:
+        code = TB_PAGEUP, pos = d.pos - d.pageSize;
+        break;
+    case VK_NEXT:
+        code = TB_PAGEDOWN, pos = d.pos + d.pageSize;
+        break;
+    case VK_HOME:
+        code = TB_TOP, pos = d.minimum;
+        break;
+    case VK_END:
+        code = TB_BOTTOM, pos = d.maximum;
+        break;
+    default:
+        return false;
+    }
+    TrackbarMoveTo(hwnd, d, pos);
+    TrackbarNotify(hwnd, code);
+    return true;
+}
+
+bool IsTrackbarKey(int vk) {
+    switch (vk) {
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_HOME:
+    case VK_END:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A press on the thumb takes it (it then follows the mouse); a press in the channel moves the
+// thumb a page toward the press. Either way the mouse is held until the release.
+void TrackbarPress(HWND hwnd, TrackbarData& d, POINT at) {
+    if (::GetFocus() != hwnd)
+        ::SetFocus(hwnd);
+    if (!::IsWindow(hwnd))
+        return;
+    int along = IsVertical(hwnd) ? at.y : at.x;
+    int thumb = TrackbarValueAt(hwnd, d, d.pos);
+    d.tracking = true;
+    d.dragging = std::abs(along - thumb) <= hv::ui::kTrackbarThumbHalf;
+    d.grabOffset = d.dragging ? along - thumb : 0;
+    ::SetCapture(hwnd);
+    if (d.dragging)
+        return;
+    bool up = along < thumb;
+    TrackbarMoveTo(hwnd, d, up ? d.pos - d.pageSize : d.pos + d.pageSize);
+    TrackbarNotify(hwnd, up ? TB_PAGEUP : TB_PAGEDOWN);
+}
+
+void TrackbarDrag(HWND hwnd, TrackbarData& d, POINT at) {
+    if (!d.dragging)
+        return;
+    int along = (IsVertical(hwnd) ? at.y : at.x) - d.grabOffset;
+    int pos = TrackbarValueOf(hwnd, d, along);
+    if (pos == d.pos)
+        return;
+    TrackbarMoveTo(hwnd, d, pos);
+    TrackbarNotify(hwnd, TB_THUMBTRACK, pos);
+}
+
+// The release (or the loss of the mouse, as Escape does) ends the move where the thumb stands.
+void TrackbarEndTrack(HWND hwnd, TrackbarData& d) {
+    if (!d.tracking)
+        return;
+    bool dragged = d.dragging;
+    d.tracking = d.dragging = false;
+    if (::GetCapture() == hwnd)
+        ::ReleaseCapture();
+    if (dragged)
+        TrackbarNotify(hwnd, TB_THUMBPOSITION, d.pos);
+    if (::IsWindow(hwnd))
+        TrackbarNotify(hwnd, TB_ENDTRACK);
+}
 
 LRESULT TrackbarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* d = Data<TrackbarData>(hwnd);
@@ -214,6 +353,32 @@ LRESULT TrackbarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return ::DefWindowProc(hwnd, message, wParam, lParam);
     auto clampPos = [&] { d->pos = std::clamp(d->pos, d->minimum, std::max(d->minimum, d->maximum)); };
     switch (message) {
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS;
+    case WM_KEYDOWN:
+        if (TrackbarKey(hwnd, *d, int(wParam)))
+            return 0;
+        return ::DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_KEYUP:
+        if (IsTrackbarKey(int(wParam))) {
+            TrackbarNotify(hwnd, TB_ENDTRACK);
+            return 0;
+        }
+        return ::DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        TrackbarPress(hwnd, *d, POINT{short(LOWORD(lParam)), short(HIWORD(lParam))});
+        return 0;
+    case WM_MOUSEMOVE:
+        TrackbarDrag(hwnd, *d, POINT{short(LOWORD(lParam)), short(HIWORD(lParam))});
+        return 0;
+    case WM_LBUTTONUP:
+        TrackbarEndTrack(hwnd, *d);
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (HWND(lParam) != hwnd)
+            TrackbarEndTrack(hwnd, *d);
+        return 0;
     case TBM_GETPOS:
         return d->pos;
     case TBM_SETPOS:
@@ -593,16 +758,15 @@ bool DragTrackbar(HWND trackbar, int pos) {
     auto* d = Data<TrackbarData>(trackbar);
     if (!d || !CanReach(trackbar))
         return false;
-    pos = std::clamp(pos, d->minimum, std::max(d->minimum, d->maximum));
-    UINT message = (StyleOf(trackbar) & TBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
-    HWND parent = ::GetParent(trackbar);
     if (::GetFocus() != trackbar)
         ::SetFocus(trackbar);
-    d->pos = pos;
-    TouchWindow(trackbar);
-    ::SendMessage(parent, message, MAKEWPARAM(TB_THUMBTRACK, WORD(pos)), LPARAM(trackbar));
-    ::SendMessage(parent, message, MAKEWPARAM(TB_THUMBPOSITION, WORD(pos)), LPARAM(trackbar));
-    ::SendMessage(parent, message, MAKEWPARAM(TB_ENDTRACK, 0), LPARAM(trackbar));
+    if ((d = Data<TrackbarData>(trackbar)) == nullptr)
+        return false;
+    TrackbarMoveTo(trackbar, *d, pos);
+    pos = d->pos;
+    TrackbarNotify(trackbar, TB_THUMBTRACK, pos);
+    TrackbarNotify(trackbar, TB_THUMBPOSITION, pos);
+    TrackbarNotify(trackbar, TB_ENDTRACK);
     return true;
 }
 

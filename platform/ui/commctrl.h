@@ -4,7 +4,10 @@
 // sets them, and notify their parent when the user acts (user.h):
 //   up-down    UDN_DELTAPOS (non-zero answer cancels), then WM_VSCROLL/WM_HSCROLL SB_THUMBPOSITION
 //              and SB_ENDSCROLL; with UDS_SETBUDDYINT the buddy's text follows the position
-//   trackbar   WM_HSCROLL/WM_VSCROLL TB_THUMBTRACK, TB_THUMBPOSITION, TB_ENDTRACK
+//   trackbar   WM_HSCROLL/WM_VSCROLL: TB_THUMBTRACK while the thumb is dragged, TB_THUMBPOSITION at
+//              its release; TB_PAGEUP/TB_PAGEDOWN for a press in the channel; TB_LINEUP/TB_LINEDOWN
+//              (arrows), TB_PAGEUP/TB_PAGEDOWN, TB_TOP/TB_BOTTOM (Home, End) for keys; TB_ENDTRACK
+//              at the end of each (the mouse's release, the key's release)
 //   tab        TCN_SELCHANGING (non-zero answer keeps the tab), TCN_SELCHANGE
 //   combo ex   the combo box's CBN_ codes; CBEN_INSERTITEM/CBEN_DELETEITEM on item changes
 // Up-down defaults to the range 100 (lower) to 0 (upper), as Win32 does.

@@ -7,6 +7,7 @@
 #include "platform/base/cp932.h"
 #include "platform/base/images.h"
 #include "platform/ui/afxwin.h"
+#include "platform/ui/commctrl.h"
 #include "platform/ui/user.h"
 #include "tests/platform/qt/qtuser.h"
 #include "tests/platform/ui/keycases.h"
@@ -31,6 +32,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 void RegisterSampleTemplates(); // sampledlg.cpp
 
@@ -38,6 +40,7 @@ namespace {
 
 using qtuser::Click;
 using qtuser::Press;
+using qtuser::Shown;
 using qtuser::TheApp;
 
 // The presenter, counting the beeps it would sound.
@@ -595,6 +598,114 @@ TEST_F(InputTest, AResizeReachesTheModelWithinItsLimitsAndAFixedDialogCannotBeRe
         Press(fixed, Qt::Key_Escape);
     });
     dialog.DoModal();
+}
+
+const hv::DialogTemplate kSliderDialog = {614,
+                                          "明るさ",
+                                          DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+                                          0,
+                                          0,
+                                          160,
+                                          60,
+                                          "MS UI Gothic",
+                                          9,
+                                          {{401, TRACKBAR_CLASS, "", TBS_AUTOTICKS | WS_TABSTOP, 7, 7, 120, 14},
+                                           {402, WC_STATIC, "", SS_LEFT, 130, 9, 25, 10},
+                                           {403, WC_EDIT, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 7, 30, 60, 14}}};
+
+// A dialog whose number field follows its slider, as an option page does, noting the scroll codes
+// it hears (with the position for the thumb codes).
+class CSliderDlg : public CDialog {
+public:
+    CSliderDlg() { InitModalIndirect(&kSliderDialog); }
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        Slider().SetRange(-5, 5);
+        Slider().SetPageSize(2);
+        Slider().SetPos(0);
+        return TRUE;
+    }
+    CSliderCtrl& Slider() { return *static_cast<CSliderCtrl*>(GetDlgItem(401)); }
+    void OnHScroll(UINT code, UINT pos, CScrollBar* bar) {
+        if (!bar || bar->m_hWnd != Slider().m_hWnd)
+            return;
+        codes.push_back(code);
+        if (code == TB_THUMBTRACK || code == TB_THUMBPOSITION) {
+            EXPECT_EQ(int(short(pos)), Slider().GetPos()) << code;
+        }
+        SetDlgItemInt(402, UINT(Slider().GetPos()), TRUE);
+    }
+    std::vector<UINT> codes;
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CSliderDlg, CDialog)
+ON_WM_HSCROLL()
+END_MESSAGE_MAP()
+
+// The slider takes the keys a user moves it with (the arrows are not the dialog's focus moves),
+// its thumb follows a drag, and a press in the channel pages toward the press; the field beside it
+// follows each move.
+TEST_F(InputTest, ASliderMovesWithItsKeysAndTheMouse) {
+    CSliderDlg dlg;
+    WhenShown([&] {
+        CSliderCtrl& slider = dlg.Slider();
+        QWidget* window = Window(dlg.m_hWnd);
+        QWidget* widget = Window(slider.m_hWnd);
+        ASSERT_NE(widget, nullptr);
+        auto field = [&] { return TextOf(::GetDlgItem(dlg.m_hWnd, 402)); };
+        hv::ui::user::Focus(slider.m_hWnd);
+        struct KeyCase {
+            Qt::Key key;
+            int pos;
+            UINT code;
+        };
+        const KeyCase keys[] = {
+            {Qt::Key_Right, 1, TB_LINEDOWN}, {Qt::Key_Down, 2, TB_LINEDOWN},     {Qt::Key_Left, 1, TB_LINEUP},
+            {Qt::Key_Up, 0, TB_LINEUP},      {Qt::Key_PageDown, 2, TB_PAGEDOWN}, {Qt::Key_PageUp, 0, TB_PAGEUP},
+            {Qt::Key_End, 5, TB_BOTTOM},     {Qt::Key_Right, 5, TB_LINEDOWN},    {Qt::Key_Home, -5, TB_TOP}};
+        for (const KeyCase& k : keys) {
+            SCOPED_TRACE(k.key);
+            dlg.codes.clear();
+            Press(window, k.key);
+            EXPECT_EQ(slider.GetPos(), k.pos);
+            EXPECT_EQ(dlg.codes, (std::vector<UINT>{k.code, TB_ENDTRACK}));
+            EXPECT_EQ(field(), std::to_string(k.pos));
+            EXPECT_EQ(::GetFocus(), slider.m_hWnd);
+        }
+        Press(window, Qt::Key_Right);
+        presenter.Sync();
+        std::string path = std::string(HV_BINARY_DIR) + "/qt_slider_key.png";
+        EXPECT_TRUE(Shown(window).save(QString::fromStdString(path), "PNG")) << path;
+
+        // The thumb taken a little off its middle follows the mouse and stays where it is let go.
+        hv::ui::user::Focus(::GetDlgItem(dlg.m_hWnd, 403));
+        slider.SetPos(0);
+        dlg.codes.clear();
+        const int y = widget->height() / 2;
+        QPoint grab(hv::ui::TrackbarValueX(slider.m_hWnd, 0) + 2, y);
+        QPoint over(hv::ui::TrackbarValueX(slider.m_hWnd, 3) + 2, y);
+        qtuser::Mouse(widget, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+        EXPECT_EQ(::GetFocus(), slider.m_hWnd);
+        EXPECT_EQ(slider.GetPos(), 0); // the press alone does not move it
+        qtuser::Mouse(widget, QEvent::MouseMove, over, Qt::LeftButton);
+        EXPECT_EQ(slider.GetPos(), 3);
+        EXPECT_EQ(field(), "3");
+        qtuser::Mouse(widget, QEvent::MouseMove, QPoint(widget->width() + 40, y), Qt::LeftButton);
+        EXPECT_EQ(slider.GetPos(), 5);
+        qtuser::Mouse(widget, QEvent::MouseButtonRelease, QPoint(widget->width() + 40, y), Qt::NoButton);
+        EXPECT_EQ(slider.GetPos(), 5);
+        EXPECT_EQ(dlg.codes, (std::vector<UINT>{TB_THUMBTRACK, TB_THUMBTRACK, TB_THUMBPOSITION, TB_ENDTRACK}));
+        EXPECT_EQ(::GetCapture(), nullptr);
+
+        // A click in the channel left of the thumb: one page toward it.
+        dlg.codes.clear();
+        Click(widget, QPoint(hv::ui::TrackbarValueX(slider.m_hWnd, -5), y));
+        EXPECT_EQ(slider.GetPos(), 3);
+        EXPECT_EQ(dlg.codes, (std::vector<UINT>{TB_PAGEUP, TB_ENDTRACK}));
+        EXPECT_EQ(field(), "3");
+        Press(window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
 TEST_F(InputTest, TheWaitCursorShowsWhileTheModelAsksForIt) {
