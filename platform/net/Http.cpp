@@ -263,48 +263,41 @@ struct HttpRequest::Impl {
         return out + "\r\n";
     }
 
-    // The peer's address as a URL: the server's, or the proxy's when there is one.
-    std::string PeerUrl() const {
+    // The peer: the server, or the proxy when there is one; its host as written (an IPv6 address in
+    // brackets) and its port.
+    struct Peer {
+        std::string host;
+        std::string port;
+        std::string Authority() const { return host + ":" + port; }
+    };
+    Peer PeerAddress() const {
         if (target.proxy.empty()) {
             std::string host = target.server;
             if (host.find(':') != std::string::npos && host.front() != '[')
                 host = "[" + host + "]";
-            return "http://" + host + ":" + std::to_string(target.port) + "/";
+            return {host, std::to_string(target.port)};
         }
         std::string proxy = target.proxy;
         if (proxy.rfind("http://", 0) == 0)
             proxy.erase(0, 7);
         const std::size_t colon = proxy.rfind(':');
-        const bool hasPort = colon != std::string::npos && proxy.find(']', colon) == std::string::npos;
-        return "http://" + proxy + (hasPort ? "" : ":1080") + "/"; // the usual proxy port when none is given
+        if (colon == std::string::npos || proxy.find(']', colon) != std::string::npos)
+            return {proxy, "1080"}; // the usual proxy port when none is given
+        return {proxy.substr(0, colon), proxy.substr(colon + 1)};
     }
 
     // An address written in numbers needs no name look-up: the socket is opened and connected here,
     // without the transfer and multi handles libcurl would create and tear down for every request.
     // False, with nothing done, for an address that has to be looked up.
-    bool ConnectNumeric(const std::string& url) {
-        const std::string authority = url.substr(7, url.size() - 8);
-        std::string host, digits;
-        if (authority.empty()) {
-            return false;
-        } else if (authority.front() == '[') {
-            const std::size_t close = authority.find("]:");
-            if (close == std::string::npos)
-                return false;
-            host = authority.substr(1, close - 1);
-            digits = authority.substr(close + 2);
-        } else {
-            const std::size_t colon = authority.rfind(':');
-            if (colon == std::string::npos)
-                return false;
-            host = authority.substr(0, colon);
-            digits = authority.substr(colon + 1);
-        }
+    bool ConnectNumeric(const Peer& peer) {
+        const std::string& digits = peer.port;
         if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos)
             return false;
         const int port = std::stoi(digits);
         if (port == 0 || port > 65535)
             return false;
+        const bool bracketed = peer.host.size() >= 2 && peer.host.front() == '[' && peer.host.back() == ']';
+        const std::string host = bracketed ? peer.host.substr(1, peer.host.size() - 2) : peer.host;
         sockaddr_storage address{};
         socklen_t size = 0;
         auto* v4 = reinterpret_cast<sockaddr_in*>(&address);
@@ -328,7 +321,7 @@ struct HttpRequest::Impl {
         if (::connect(sock, reinterpret_cast<const sockaddr*>(&address), size) != 0) {
             if (errno != EINPROGRESS && errno != EINTR)
                 throw InternetException(kErrorCannotConnect,
-                                        "cannot connect to " + authority + ": " + std::strerror(errno));
+                                        "cannot connect to " + peer.Authority() + ": " + std::strerror(errno));
             // Waits in short rounds, so that the abort flag and the time limits are seen.
             for (;;) {
                 CheckBounds();
@@ -342,8 +335,8 @@ struct HttpRequest::Impl {
             int error = 0;
             socklen_t length = sizeof error;
             if (::getsockopt(sock, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
-                throw InternetException(kErrorCannotConnect,
-                                        "cannot connect to " + authority + ": " + std::strerror(error ? error : errno));
+                throw InternetException(kErrorCannotConnect, "cannot connect to " + peer.Authority() + ": " +
+                                                                 std::strerror(error ? error : errno));
         }
         // Small requests leave at once, as on the connections libcurl opens.
         const int yes = 1;
@@ -390,9 +383,9 @@ struct HttpRequest::Impl {
     // Opens the connection to the server, or to the proxy, and sends the head.
     void Connect() {
         CheckBounds();
-        const std::string url = PeerUrl();
-        if (!ConnectNumeric(url)) {
-            ConnectByName(url);
+        const Peer peer = PeerAddress();
+        if (!ConnectNumeric(peer)) {
+            ConnectByName("http://" + peer.Authority() + "/");
             const int flags = ::fcntl(sock, F_GETFL);
             if (flags < 0 || ::fcntl(sock, F_SETFL, flags & ~O_NONBLOCK) < 0)
                 throw InternetException(kErrorInternal, std::strerror(errno));

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace hv::ui {
 
@@ -182,6 +183,16 @@ LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 // ---- trackbar ----
 
+// Where value stands on a channel between the client coordinates low and high, half a thumb clear of
+// each end.
+int ChannelPosition(int low, int high, int minimum, int maximum, int value) {
+    int first = low + kTrackbarThumbHalf;
+    int last = std::max(first, high - kTrackbarThumbHalf - 1);
+    if (maximum <= minimum)
+        return first;
+    return first + ::MulDiv(value - minimum, last - first, maximum - minimum);
+}
+
 } // namespace
 
 int TrackbarValueX(HWND trackbar, int value) {
@@ -189,11 +200,7 @@ int TrackbarValueX(HWND trackbar, int value) {
     ::GetClientRect(trackbar, &client);
     int minimum = int(::SendMessage(trackbar, TBM_GETRANGEMIN, 0, 0));
     int maximum = int(::SendMessage(trackbar, TBM_GETRANGEMAX, 0, 0));
-    int left = client.left + kTrackbarThumbHalf;
-    int right = std::max(left, int(client.right) - kTrackbarThumbHalf - 1);
-    if (maximum <= minimum)
-        return left;
-    return left + ::MulDiv(value - minimum, right - left, maximum - minimum);
+    return ChannelPosition(client.left, client.right, minimum, maximum, value);
 }
 
 namespace {
@@ -220,15 +227,10 @@ bool IsVertical(HWND trackbar) {
 // The client coordinate along the channel (x, or y of a vertical trackbar) where value stands,
 // and the value nearest to such a coordinate.
 int TrackbarValueAt(HWND hwnd, const TrackbarData& d, int value) {
-    if (!IsVertical(hwnd))
-        return hv::ui::TrackbarValueX(hwnd, value);
     RECT client;
     ::GetClientRect(hwnd, &client);
-    int top = client.top + hv::ui::kTrackbarThumbHalf;
-    int bottom = std::max(top, int(client.bottom) - hv::ui::kTrackbarThumbHalf - 1);
-    if (d.maximum <= d.minimum)
-        return top;
-    return top + ::MulDiv(value - d.minimum, bottom - top, d.maximum - d.minimum);
+    return IsVertical(hwnd) ? ChannelPosition(client.top, client.bottom, d.minimum, d.maximum, value)
+                            : ChannelPosition(client.left, client.right, d.minimum, d.maximum, value);
 }
 
 int TrackbarValueOf(HWND hwnd, const TrackbarData& d, int coordinate) {
@@ -252,54 +254,58 @@ void TrackbarMoveTo(HWND hwnd, TrackbarData& d, int pos) {
     TouchWindow(hwnd);
 }
 
-// Arrow keys move by the line size (Left and Up toward the minimum), Page Up and Page Down by the
-// page size, Home and End to the ends; the key's release ends the move (TB_ENDTRACK).
-bool TrackbarKey(HWND hwnd, TrackbarData& d, int vk) {
-    UINT code;
-    int pos;
+// The notification a key moves the thumb with: arrow keys by the line size (Left and Up toward the
+// minimum), Page Up and Page Down by the page size, Home and End to the ends; none for any other key.
+std::optional<UINT> TrackbarKeyCode(int vk) {
     switch (vk) {
     case VK_LEFT:
     case VK_UP:
-        code = TB_LINEUP, pos = d.pos - d.lineSize;
-        break;
+        return TB_LINEUP;
     case VK_RIGHT:
     case VK_DOWN:
-        code = TB_LINEDOWN, pos = d.pos + d.lineSize;
-        break;
+        return TB_LINEDOWN;
     case VK_PRIOR:
-        code = TB_PAGEUP, pos = d.pos - d.pageSize;
-        break;
+        return TB_PAGEUP;
     case VK_NEXT:
-        code = TB_PAGEDOWN, pos = d.pos + d.pageSize;
-        break;
+        return TB_PAGEDOWN;
     case VK_HOME:
-        code = TB_TOP, pos = d.minimum;
-        break;
+        return TB_TOP;
     case VK_END:
-        code = TB_BOTTOM, pos = d.maximum;
-        break;
+        return TB_BOTTOM;
     default:
-        return false;
+        return std::nullopt;
     }
-    TrackbarMoveTo(hwnd, d, pos);
-    TrackbarNotify(hwnd, code);
-    return true;
 }
 
-bool IsTrackbarKey(int vk) {
-    switch (vk) {
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN:
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_HOME:
-    case VK_END:
-        return true;
-    default:
+// Moves the thumb for a key going down; the key's release ends the move (TB_ENDTRACK).
+bool TrackbarKey(HWND hwnd, TrackbarData& d, int vk) {
+    const std::optional<UINT> code = TrackbarKeyCode(vk);
+    if (!code)
         return false;
+    int pos = d.pos;
+    switch (*code) {
+    case TB_LINEUP:
+        pos -= d.lineSize;
+        break;
+    case TB_LINEDOWN:
+        pos += d.lineSize;
+        break;
+    case TB_PAGEUP:
+        pos -= d.pageSize;
+        break;
+    case TB_PAGEDOWN:
+        pos += d.pageSize;
+        break;
+    case TB_TOP:
+        pos = d.minimum;
+        break;
+    case TB_BOTTOM:
+        pos = d.maximum;
+        break;
     }
+    TrackbarMoveTo(hwnd, d, pos);
+    TrackbarNotify(hwnd, *code);
+    return true;
 }
 
 // A press on the thumb takes it (it then follows the mouse); a press in the channel moves the
@@ -360,7 +366,7 @@ LRESULT TrackbarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         return ::DefWindowProc(hwnd, message, wParam, lParam);
     case WM_KEYUP:
-        if (IsTrackbarKey(int(wParam))) {
+        if (TrackbarKeyCode(int(wParam))) {
             TrackbarNotify(hwnd, TB_ENDTRACK);
             return 0;
         }
