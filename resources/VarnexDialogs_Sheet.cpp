@@ -55,10 +55,12 @@ constexpr DWORD kPageStyle = WS_CHILD | DS_CONTROL;
 constexpr const char* kPageFont = "ＭＳ Ｐゴシック";
 
 // 16026 is the frame of a page that shows one of several child dialogs; the frame has no caption
-// of its own, the page-information entry gives the page its title.
+// of its own, the page-information entry gives the page its title. Its one static, 16820, lies where
+// the children have their colour-mode line and stays under the child shown: it starts hidden and
+// carries no text, so the child's own line is the one a user (or a look-up by id) finds.
 const hv::DialogTemplate kPageTemplates[] = {
     {16000, "default", kPageStyle, 0, 0, 187, 97, kPageFont, 9, {}},
-    {16026, "", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {}},
+    {16026, "", kPageStyle, 0, 0, 295, 239, kPageFont, 9, {{16820, WC_STATIC, "", SS_LEFT, 10, 21, 267, 10, 0, true}}},
 };
 
 } // namespace

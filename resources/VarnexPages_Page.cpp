@@ -16,9 +16,9 @@ constexpr DWORD kUpDown = UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_
 constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
 
 // Copies, tray and stock; the document's pages; records; the paper size with its custom size; fit
-// and centring in their group; the orientation of the document last.
+// and centring in their group; the orientation of the document last. Etched lines part the sections.
 const hv::DialogTemplate kPaperPage[] = {
-    {IDD_PROP_PAGE, "用紙/ページ", WS_CHILD | DS_CONTROL, 0, 0, 295, 298, "ＭＳ Ｐゴシック", 9,
+    {IDD_PROP_PAGE, "用紙/ページ", WS_CHILD | DS_CONTROL, 0, 0, 295, 314, "ＭＳ Ｐゴシック", 9,
      {{IDC_PAGE_RIP_TYPE, WC_STATIC, "選択されているRIPの種類 : ", SS_LEFT, 10, 7, 267, 11},
       {IDC_PAGE_COPIES_LABEL, WC_STATIC, "部数：", 0, 10, 24, 76, 8},
       {IDC_PAGE_COPIES, WC_EDIT, "", kNumber, 88, 22, 30, 12},
@@ -58,12 +58,14 @@ const hv::DialogTemplate kPaperPage[] = {
       {IDC_PAGE_LENGTH, WC_EDIT, "", kEdit, 106, 213, 40, 12},
       {IDC_PAGE_LENGTH_UNIT, WC_STATIC, "mm", 0, 149, 215, 14, 8},
       {IDC_PAGE_LENGTH_RANGE, WC_STATIC, "(%s-%s)", 0, 165, 215, 110, 8},
-      {IDC_PAGE_IMAGE_GROUP, WC_BUTTON, "プリント位置とイメージサイズの変更", BS_GROUPBOX, 10, 231, 275, 42},
-      {IDC_PAGE_FIT_LABEL, WC_STATIC, "用紙サイズに合わせる：", 0, 20, 245, 75, 8},
-      {IDC_PAGE_FIT, WC_COMBOBOX, "", kList, 108, 243, 105, 80},
-      {IDC_PAGE_CENTRE, WC_BUTTON, "用紙の中心にプリント", kCheck, 20, 259, 120, 10},
-      {IDC_PAGE_ORIENTATION_LABEL, WC_STATIC, "原稿の向き：", 0, 10, 281, 76, 8},
-      {IDC_PAGE_ORIENTATION, WC_COMBOBOX, "", kList, 88, 279, 130, 80}}},
+      {IDC_PAGE_LINE4, WC_STATIC, "", SS_ETCHEDHORZ, 10, 229, 275, 1},
+      {IDC_PAGE_IMAGE_GROUP, WC_BUTTON, "プリント位置とイメージサイズの変更", BS_GROUPBOX, 10, 236, 275, 42},
+      {IDC_PAGE_FIT_LABEL, WC_STATIC, "用紙サイズに合わせる：", 0, 20, 250, 75, 8},
+      {IDC_PAGE_FIT, WC_COMBOBOX, "", kList, 108, 248, 105, 80},
+      {IDC_PAGE_CENTRE, WC_BUTTON, "用紙の中心にプリント", kCheck, 20, 264, 120, 10},
+      {IDC_PAGE_LINE5, WC_STATIC, "", SS_ETCHEDHORZ, 10, 285, 275, 1},
+      {IDC_PAGE_ORIENTATION_LABEL, WC_STATIC, "原稿の向き：", 0, 10, 295, 76, 8},
+      {IDC_PAGE_ORIENTATION, WC_COMBOBOX, "", kList, 88, 293, 130, 80}}},
 };
 
 const hv::StringResource kPaperPageStrings[] = {

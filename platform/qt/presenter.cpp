@@ -552,9 +552,13 @@ void ModelWidget::PaintStandard(QPainter& p) {
         int align = type == SS_CENTER ? Qt::AlignHCenter : type == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
         if (style & SS_CENTERIMAGE)
             align |= Qt::AlignVCenter;
-        if (type != SS_LEFTNOWORDWRAP)
+        QString shown = QString(text).remove(QLatin1Char('&'));
+        if (style & SS_ELLIPSISMASK) // one line, cut with "..." where it runs out of room
+            shown = p.fontMetrics().elidedText(
+                shown, (style & SS_ELLIPSISMASK) == SS_PATHELLIPSIS ? Qt::ElideMiddle : Qt::ElideRight, r.width());
+        else if (type != SS_LEFTNOWORDWRAP)
             align |= Qt::TextWordWrap;
-        p.drawText(r, align, QString(text).remove(QLatin1Char('&')));
+        p.drawText(r, align, shown);
         return;
     }
     if (cls == WC_EDIT || cls == RICHEDIT_CLASS) {

@@ -9,14 +9,15 @@ namespace {
 
 using namespace varnex;
 
-// Copies given, "原稿ページ指定" with its list, a named stock.
+// Copies given, "原稿ページ指定" with its list, a named stock whose name is longer than its place
+// (it ends in "...").
 TEST_F(JobPageScreenshot, BasicPage) {
     UsePage<CPropBasic>(SheetPageSlot::Basic, ShippedItems(36), "基本");
     SetValue("PG_NUMBR", "3");
     SetValue("PG_RANGE", "3");
     SetValue("PG_RTEXT", "1,3,5-12");
     SetValue("OUT_BOTH", "1");
-    SetValue("ST_NAME", "Gloss 128");
+    SetValue("ST_NAME", "Gloss 128 コート紙 特厚口 ホワイト 両面用 長期保存品");
     auto sheet = MakeSheet();
     sheet->SetCopiesSpecified(1);
     Shoot(*sheet, "qt_job_page_basic.png", [&] {
