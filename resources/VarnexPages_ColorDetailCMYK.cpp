@@ -22,7 +22,7 @@ const hv::DialogTemplate kCmykChildren[] = {
      {{IDC_CMYK_RIP_TYPE, WC_STATIC, "選択されているRIPの種類 : ", SS_LEFT, 10, 7, 300, 10},
       {IDC_CMYK_MODE_LINE, WC_STATIC, "選択されているカラーモード：%s", SS_LEFT, 10, 21, 300, 10},
       {IDC_CMYK_SIMULATION_GROUP, WC_BUTTON, "", BS_GROUPBOX, 10, 40, 270, 104},
-      {IDC_CMYK_CORRECTION, WC_BUTTON, "CMYK色補正", kCheck, 16, 36, 56, 10},
+      {IDC_CMYK_CORRECTION, WC_BUTTON, "CMYK色補正", kCheck, 16, 36, 59, 10},
       {IDC_CMYK_SIMULATION_LABEL, WC_STATIC, "CMYKシミュレーション：", SS_LEFT, 20, 56, 90, 8},
       {IDC_CMYK_SIMULATION, WC_COMBOBOX, "", kList, 112, 54, 150, 150},
       {IDC_CMYK_NOTE, WC_STATIC, "出力プリンターに最適化したCMYK値に直接変換することで、指定したCMYKシミュレーションを一般的なICCプロファイルより高精度に表現できます。", SS_LEFT, 100, 74, 172, 44},

@@ -16,7 +16,7 @@ constexpr DWORD kList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 const hv::DialogTemplate kIndexPrintPage[] = {
     {IDD_PROP_INDEX_PRINT, "インデックスプリント", WS_CHILD | DS_CONTROL, 0, 0, 295, 232, "ＭＳ Ｐゴシック", 9,
      {{IDC_INDEX_GROUP, WC_BUTTON, "", BS_GROUPBOX, 10, 11, 261, 101},
-      {IDC_INDEX_PRINT, WC_BUTTON, "インデックスプリント", BS_AUTOCHECKBOX | WS_TABSTOP, 10, 10, 86, 10},
+      {IDC_INDEX_PRINT, WC_BUTTON, "インデックスプリント", BS_AUTOCHECKBOX | WS_TABSTOP, 15, 10, 86, 10},
       {IDC_INDEX_FILE_LABEL, WC_STATIC, "設定ファイル：", 0, 20, 28, 62, 8},
       {IDC_INDEX_FILE, WC_COMBOBOX, "", kList, 86, 26, 170, 162},
       {IDC_INDEX_TEXT_LABEL, WC_STATIC, "テキスト入力：", 0, 20, 48, 62, 8},

@@ -40,7 +40,7 @@ const hv::DialogTemplate kSpecialTemplates[] = {
       {IDC_SPECIAL_FRONT_STOCK_EDIT, WC_BUTTON, "編集...", kPush, 230, 86, 50, 14},
       {IDC_SPECIAL_FRONT_LINE, WC_STATIC, "", SS_ETCHEDHORZ, 9, 112, 279, 1},
       {IDC_SPECIAL_BACK_ICON, WC_STATIC, "", kIcon, 7, 117, 20, 20},
-      {IDC_SPECIAL_BACK_COVER, WC_BUTTON, "うら表紙を付ける", kCheck, 40, 123, 65, 10},
+      {IDC_SPECIAL_BACK_COVER, WC_BUTTON, "うら表紙を付ける", kCheck, 40, 123, 68, 10},
       {IDC_SPECIAL_BACK_PRINT_LABEL, WC_STATIC, "うら表紙への印刷：", SS_LEFT, 40, 143, 70, 8},
       {IDC_SPECIAL_BACK_PRINT, WC_COMBOBOX, "", kList, 112, 141, 168, 149},
       {IDC_SPECIAL_BACK_TRAY_LABEL, WC_STATIC, "用紙トレイ：", SS_LEFT, 40, 161, 70, 8},
@@ -52,7 +52,7 @@ const hv::DialogTemplate kSpecialTemplates[] = {
       {IDC_SPECIAL_BACK_STOCK_EDIT, WC_BUTTON, "編集...", kPush, 230, 185, 50, 14},
       {IDC_SPECIAL_BACK_LINE, WC_STATIC, "", SS_ETCHEDHORZ, 9, 211, 279, 1},
       {IDC_SPECIAL_SLIP_ICON, WC_STATIC, "", kIcon, 7, 216, 20, 20},
-      {IDC_SPECIAL_SLIP_SHEETS, WC_BUTTON, "合紙と例外ページ", kCheck, 40, 222, 68, 10},
+      {IDC_SPECIAL_SLIP_SHEETS, WC_BUTTON, "合紙と例外ページ", kCheck, 40, 222, 71, 10},
       {IDC_SPECIAL_SLIP_SHEETS_EDIT, WC_BUTTON, "編集...", kPush, 230, 220, 50, 14}}},
 
     // The editor: its tool bar stands along the top above the list; the hidden buttons keep the
@@ -87,8 +87,8 @@ const hv::DialogTemplate kSpecialTemplates[] = {
       {IDC_EXCEPTION_RANGE, WC_EDIT, "", kEdit, 65, 7, 120, 12},
       {IDC_EXCEPTION_TRAY_LABEL, WC_STATIC, "用紙トレイ：", SS_LEFT, 7, 26, 55, 8},
       {IDC_EXCEPTION_TRAY, WC_COMBOBOXEX, "", kList, 65, 24, 150, 100},
-      {IDC_EXCEPTION_STOCK, WC_BUTTON, "ストック選択...", kPush, 190, 5, 60, 14},
-      {IDC_EXCEPTION_STOCK_NAME, WC_STATIC, "選択したストック名", SS_LEFT | SS_NOPREFIX, 190, 9, 60, 8},
+      {IDC_EXCEPTION_STOCK, WC_BUTTON, "ストック選択...", kPush, 190, 5, 60, 14, 0, true},
+      {IDC_EXCEPTION_STOCK_NAME, WC_STATIC, "選択したストック名", SS_LEFT | SS_NOPREFIX, 190, 9, 60, 8, 0, true},
       {IDC_EXCEPTION_DUPLEX_LABEL, WC_STATIC, "両面印刷：", SS_LEFT, 7, 43, 55, 8},
       {IDC_EXCEPTION_DUPLEX, WC_COMBOBOX, "", kList, 65, 41, 120, 80},
       {-1, WC_BUTTON, "プリント位置の調整：", BS_GROUPBOX, 7, 60, 246, 136},

@@ -21,10 +21,10 @@ const hv::DialogTemplate kSpoolPage[] = {
       {IDC_SPOOL_LINE_TOP, WC_STATIC, "", SS_ETCHEDHORZ, 10, 59, 278, 1},
       {IDC_SPOOL_OPTION_GROUP, WC_BUTTON, "スプールオプション", BS_GROUPBOX, 10, 69, 256, 78},
       {IDC_SPOOL_DONT_STORE, WC_BUTTON, "保存しない", kRadio | WS_GROUP | WS_TABSTOP, 96, 83, 47, 10},
-      {IDC_SPOOL_STORE_AFTER_PRINT, WC_BUTTON, "プリント終了後、保存する", kRadio, 96, 97, 89, 10},
-      {IDC_SPOOL_STORE_ONLY, WC_BUTTON, "プリントせずに保存する", kRadio, 96, 111, 84, 10},
+      {IDC_SPOOL_STORE_AFTER_PRINT, WC_BUTTON, "プリント終了後、保存する", kRadio, 96, 97, 92, 10},
+      {IDC_SPOOL_STORE_ONLY, WC_BUTTON, "プリントせずに保存する", kRadio, 96, 111, 87, 10},
       {IDC_SPOOL_LINE_BOTTOM, WC_STATIC, "", SS_ETCHEDHORZ, 17, 124, 242, 1},
-      {IDC_SPOOL_STORE_RIPPED, WC_BUTTON, "RIP済みデータの保存", kCheck, 96, 129, 79, 10},
+      {IDC_SPOOL_STORE_RIPPED, WC_BUTTON, "RIP済みデータの保存", kCheck, 96, 129, 82, 10},
       {IDC_SPOOL_RIP_AFTER_RECEIVE, WC_BUTTON, "受信終了後にRIP処理を開始する", kCheck, 10, 158, 200, 10}}},
 };
 

@@ -85,6 +85,15 @@ const DialogTemplate* FindModuleDialogTemplate(std::string_view module, UINT id)
     return FindForModule(std::string(module), id);
 }
 
+std::vector<RegisteredDialogTemplate> RegisteredDialogTemplates() {
+    std::lock_guard lock(St().mutex);
+    std::vector<RegisteredDialogTemplate> all;
+    for (const auto& s : St().sets)
+        for (const auto& [id, t] : s.templates)
+            all.push_back({s.module, s.language, t.get()});
+    return all;
+}
+
 void ClearDialogTemplatesForTesting() {
     std::lock_guard lock(St().mutex);
     St().sets.clear();

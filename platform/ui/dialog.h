@@ -26,6 +26,7 @@
 #include "platform/ui/wnd.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -69,6 +70,14 @@ const DialogTemplate* FindDialogTemplate(UINT id);
 // The template of one module only (in the language it serves); nullptr when it has none.
 const DialogTemplate* FindModuleDialogTemplate(std::string_view module, UINT id);
 void ClearDialogTemplatesForTesting();
+// Every registered template with its module and language, in registration order of the sets, for
+// checks that go over all of them.
+struct RegisteredDialogTemplate {
+    std::string module;
+    std::string language;
+    const DialogTemplate* dialog = nullptr;
+};
+std::vector<RegisteredDialogTemplate> RegisteredDialogTemplates();
 
 } // namespace hv
 
