@@ -17,7 +17,7 @@ TEST_F(JobPageScreenshot, BasicPage) {
     SetValue("PG_RANGE", "3");
     SetValue("PG_RTEXT", "1,3,5-12");
     SetValue("OUT_BOTH", "1");
-    SetValue("ST_NAME", "Gloss 128 コート紙 特厚口 ホワイト 両面用 長期保存品");
+    SetValue("ST_NAME", "Gloss 128 coated heavyweight white duplex archive stock");
     auto sheet = MakeSheet();
     sheet->SetCopiesSpecified(1);
     Shoot(*sheet, "qt_job_page_basic.png", [&] {
