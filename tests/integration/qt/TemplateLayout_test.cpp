@@ -30,6 +30,7 @@
 
 #include <cstring>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -155,9 +156,9 @@ private:
     }
     static bool IsCheck(const hv::DialogItemTemplate& item) {
         DWORD type = item.style & BS_TYPEMASK;
-        return IsClass(item, WC_BUTTON) && (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE ||
-                                            type == BS_AUTO3STATE || type == BS_RADIOBUTTON ||
-                                            type == BS_AUTORADIOBUTTON);
+        return IsClass(item, WC_BUTTON) &&
+               (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE ||
+                type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
     }
     static bool IsTextStatic(const hv::DialogItemTemplate& item) {
         DWORD type = item.style & SS_TYPEMASK;
@@ -316,6 +317,11 @@ protected:
 
 TEST_F(TemplateLayout, VisibleControlsKeepApartAndCaptionsFitInTheProgramsFonts) {
     auto all = hv::RegisteredDialogTemplates();
+    std::set<std::string> modules;
+    for (const auto& r : all)
+        modules.insert(r.module);
+    // The program and both colour-substitution libraries, with the program's pages.
+    ASSERT_EQ(modules.size(), 3u) << ::testing::PrintToString(modules);
     ASSERT_GT(all.size(), 50u);
     std::ostringstream report;
     int faults = 0;
@@ -332,20 +338,34 @@ TEST_F(TemplateLayout, VisibleControlsKeepApartAndCaptionsFitInTheProgramsFonts)
 // The check itself: the page-number page's start field as it stood, half under the range box below
 // it, is found; a label that runs into its field only by its window is not.
 TEST_F(TemplateLayout, FindsAFieldUnderTheBoxBelowButNotALabelsEmptyTail) {
-    const hv::DialogTemplate page{
-        1,   "t", WS_CHILD, 0, 0, 295, 239, "ＭＳ Ｐゴシック", 9,
-        {{10, WC_STATIC, "開始番号：", 0, 160, 54, 60, 8},
-         {11, WC_EDIT, "", ES_NUMBER | WS_BORDER | WS_TABSTOP, 207, 51, 40, 14},
-         {12, WC_COMBOBOX, "", CBS_DROPDOWNLIST | WS_VSCROLL, 107, 62, 165, 167}}};
+    const hv::DialogTemplate page{1,
+                                  "t",
+                                  WS_CHILD,
+                                  0,
+                                  0,
+                                  295,
+                                  239,
+                                  "ＭＳ Ｐゴシック",
+                                  9,
+                                  {{10, WC_STATIC, "開始番号：", 0, 160, 54, 60, 8},
+                                   {11, WC_EDIT, "", ES_NUMBER | WS_BORDER | WS_TABSTOP, 207, 51, 40, 14},
+                                   {12, WC_COMBOBOX, "", CBS_DROPDOWNLIST | WS_VSCROLL, 107, 62, 165, 167}}};
     auto found = Findings("test", page);
     ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
     EXPECT_NE(found[0].find("11 Edit"), std::string::npos);
     EXPECT_NE(found[0].find("12 ComboBox"), std::string::npos);
 
-    const hv::DialogTemplate clipped{
-        2,   "t", WS_CHILD, 0, 0, 100, 40, "ＭＳ Ｐゴシック", 9,
-        {{20, WC_STATIC, "フォームのパスワード：", 0, 5, 5, 30, 8},
-         {21, WC_BUTTON, "セキュリティプリントをする", BS_AUTOCHECKBOX, 5, 20, 40, 10}}};
+    const hv::DialogTemplate clipped{2,
+                                     "t",
+                                     WS_CHILD,
+                                     0,
+                                     0,
+                                     100,
+                                     40,
+                                     "ＭＳ Ｐゴシック",
+                                     9,
+                                     {{20, WC_STATIC, "フォームのパスワード：", 0, 5, 5, 30, 8},
+                                      {21, WC_BUTTON, "セキュリティプリントをする", BS_AUTOCHECKBOX, 5, 20, 40, 10}}};
     found = Findings("test", clipped);
     ASSERT_EQ(found.size(), 2u) << ::testing::PrintToString(found);
     EXPECT_NE(found[0].find("text"), std::string::npos);
