@@ -60,8 +60,9 @@ int DbcsByteKind(const CString& text, int index) {
 
 namespace {
 
-constexpr std::size_t kMaxNameBytes = 256;       // per part, or the whole name minus one
-constexpr std::size_t kMaxFileSystemBytes = 255; // one name in the file system, in UTF-8
+// Per part, or the whole name minus one, in code page 932 bytes: the names are the print server's,
+// so the limit of this machine's file system (in UTF-8) does not apply.
+constexpr std::size_t kMaxNameBytes = 256;
 
 const char* const kReservedNames[] = {"Con",  "prn",  "aux",  "nul",  "LPT1", "LPT2",  "LPT3", "LPT4",
                                       "LPT5", "LPT6", "LPT7", "LPT8", "LPT9", "LPT10", "COM1", "COM2",
@@ -78,8 +79,6 @@ int CheckFileName(std::string_view s, bool wholeName) {
         if (baseLength > kMaxNameBytes || extLength > kMaxNameBytes)
             return kFileNameTooLong;
     }
-    if (cp932::ToUtf8(s).size() > kMaxFileSystemBytes)
-        return kFileNameTooLong;
 
     if (!s.empty() && (s.front() == ' ' || s.back() == ' '))
         return kFileNameOuterSpace;

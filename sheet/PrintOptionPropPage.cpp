@@ -101,7 +101,7 @@ int OptionBinding::IndexOfValue(int value) const {
     }
     if (index >= 0)
         return index;
-    if (rule == OutOfList::First || (rule == OutOfList::UnsetAsFirst && value == -1))
+    if (rule == OutOfList::First || rule == OutOfList::FirstOrUnset || (rule == OutOfList::UnsetAsFirst && value == -1))
         return 0;
     return -1;
 }
@@ -110,15 +110,15 @@ int OptionBinding::ValueOfIndex(int index) const {
     if (kind == OptionBindKind::Radio) {
         if (index >= 0)
             return index;
-        return rule == OutOfList::First ? 0 : -1;
+        return rule == OutOfList::First || rule == OutOfList::FirstOrUnset ? 0 : -1;
     }
     const std::size_t count = codes ? codes->size() : 0;
     if (index >= 0 && std::size_t(index) < count)
         return (*codes)[std::size_t(index)];
-    if (rule != OutOfList::First)
-        return -1;
-    // An empty list has no first code: 0, as the pages' list helpers answer.
-    return count ? codes->front() : 0;
+    if (count && (rule == OutOfList::First || rule == OutOfList::FirstOrUnset))
+        return codes->front();
+    // An empty list has no first code: 0, as the pages' list helpers answer, unless the rule says -1.
+    return rule == OutOfList::First ? 0 : -1;
 }
 
 void CPrintOptionPropPage::GetBindingHosts(int controlId, std::vector<CWnd*>& hosts) {

@@ -104,6 +104,7 @@ enum class OutOfList {
     Unselected,   // such a value selects nothing; no selection stores -1
     UnsetAsFirst, // -1 (not specified) shows the first entry, any other such value selects nothing;
                   // no selection stores -1
+    FirstOrUnset, // as First, but an empty list (a model type without the choice) stores -1
 };
 
 // One option-backed control of a page: carries key, control id and conversion for load, store and
@@ -240,7 +241,7 @@ public:
     void SetPendingDataFlag(int flag) { m_pendingData = flag; }
     int GetPendingDataFlag() const { return m_pendingData; }
     // Only a page with bulk-edit buttons forgets pending data.
-    void ClearPendingDataFlag() {
+    virtual void ClearPendingDataFlag() {
         if (HasBulkEditButtons())
             m_pendingData = 0;
     }

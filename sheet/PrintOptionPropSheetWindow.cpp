@@ -5,10 +5,14 @@
 #include "platform/base/files.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/toolbar.h"
 #include "resources/VarnexDialogs_SummaryPanel.h"
 #include "sheet/LumpCheckManager.h"
 #include "sheet/PrintOptionPropSheet.h"
 #include "sheet/PropStatusDialog.h"
+
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -390,9 +394,22 @@ CString CPrintOptionPropSheet::GetHelpFilePath() {
 BOOL CPrintOptionPropSheet::FindHelpContextId(const HELPINFO* info, const DWORD* pairs, DWORD* out, CWnd*) {
     if (!info || !pairs || info->iContextType != HELPINFO_WINDOW)
         return FALSE;
-    // A request about a toolbar names the toolbar itself: the platform's toolbar has no button
-    // rectangles to tell which button was meant, so the toolbar's id is looked up.
-    const DWORD id = DWORD(info->iCtrlId);
+    // A request about a toolbar counts as the command of the button under the cursor; the buttons
+    // stand side by side from the indent, each of the toolbar's one button width.
+    DWORD id = DWORD(info->iCtrlId);
+    if (const HWND toolbar = HWND(info->hItemHandle); toolbar && ::IsWindow(toolbar)) {
+        char className[64] = {};
+        ::GetClassName(toolbar, className, int(sizeof className));
+        if (std::string_view(className) == TOOLBARCLASSNAME) {
+            POINT at = info->MousePos;
+            ::ScreenToClient(toolbar, &at);
+            const SIZE size = hv::ui::ToolButtonSize(toolbar);
+            const std::vector<hv::ui::ToolButton> buttons = hv::ui::ToolButtons(toolbar);
+            const int x = at.x - hv::ui::ToolbarIndent(toolbar);
+            if (size.cx > 0 && x >= 0 && at.y >= 0 && at.y < size.cy && std::size_t(x / size.cx) < buttons.size())
+                id = DWORD(buttons[std::size_t(x / size.cx)].command);
+        }
+    }
     for (const DWORD* pair = pairs; pair[0] != 0 || pair[1] != 0; pair += 2)
         if (pair[0] == id) {
             if (out)

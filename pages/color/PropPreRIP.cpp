@@ -9,6 +9,10 @@ using namespace colorpages;
 
 BEGIN_MESSAGE_MAP(CPropPreRIP, CPrintOptionPropPage)
 ON_BN_CLICKED(IDC_PRERIP_EMBED_FONTS, &CPropPreRIP::OnClickedEmbedFonts)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_PRERIP_REEMBED, IDC_PRERIP_REEMBED, &CPropPreRIP::OnClickedCheck)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_PRERIP_STOP_ON_FAILURE, IDC_PRERIP_STOP_ON_FAILURE, &CPropPreRIP::OnClickedCheck)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_PRERIP_PROCESS, IDC_PRERIP_PROCESS, &CPropPreRIP::OnClickedCheck)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_PRERIP_REVERSE_ORDER, IDC_PRERIP_REVERSE_ORDER, &CPropPreRIP::OnClickedCheck)
 END_MESSAGE_MAP()
 
 // The Latin-font box's index is its value; the check boxes store ticked as 1, clear as 0.
@@ -40,18 +44,34 @@ void CPropPreRIP::FillFontEmbeddingList() {
 // A value outside the list selects nothing.
 void CPropPreRIP::LoadControlsFromRecord() {
     CPrintOptionPropPage::LoadControlsFromRecord();
-    if (m_record)
-        FindBinding(IDC_PRERIP_LATIN)->number = RecordNumber(m_record, "PP_MFROMN");
+    if (!m_record)
+        return;
+    FindBinding(IDC_PRERIP_LATIN)->number = RecordNumber(m_record, "PP_MFROMN");
+    m_kept.clear();
+    for (const OptionBinding& binding : GetBindings())
+        if (binding.kind == OptionBindKind::Check)
+            m_kept.push_back({binding.controlId, binding.number, false});
 }
 
 // The members as they stand: the index goes in as the value, -1 (no selection) too.
 void CPropPreRIP::StoreControlsToRecord(ddb::CPrintOption* record) {
     CPrintOptionPropPage::StoreControlsToRecord(record);
-    if (record)
-        SetRecordNumber(record, "PP_MFROMN", FindBinding(IDC_PRERIP_LATIN)->number);
+    if (!record)
+        return;
+    SetRecordNumber(record, "PP_MFROMN", FindBinding(IDC_PRERIP_LATIN)->number);
+    for (const KeptValue& kept : m_kept)
+        if (!kept.clicked && kept.loaded != 0 && kept.loaded != 1)
+            SetRecordNumber(record, FindBinding(kept.controlId)->key, kept.loaded);
+}
+
+void CPropPreRIP::OnClickedCheck(UINT id) {
+    for (KeptValue& kept : m_kept)
+        if (kept.controlId == int(id))
+            kept.clicked = true;
 }
 
 // The followers of font embedding take their enabled state from the availability rules at once.
 void CPropPreRIP::OnClickedEmbedFonts() {
+    OnClickedCheck(IDC_PRERIP_EMBED_FONTS);
     RefreshControlStates();
 }

@@ -19,5 +19,15 @@ public:
 
 protected:
     void OnClickedEmbedFonts();
+    void OnClickedCheck(UINT id);
     DECLARE_MESSAGE_MAP()
+
+private:
+    // A check box shows only 0 and 1; another loaded value is kept until the user clicks the box.
+    struct KeptValue {
+        int controlId;
+        int loaded;
+        bool clicked;
+    };
+    std::vector<KeptValue> m_kept;
 };

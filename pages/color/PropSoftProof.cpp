@@ -94,9 +94,12 @@ int CPropSoftProof::StoredResolution(int typed) {
 UINT CPropSoftProof::ValidateExportFolder(const CString& folder, BOOL toDestination) {
     if (folder.IsEmpty())
         return toDestination ? 0u : UINT(IDS_SOFTPROOF_NO_FOLDER);
-    // The folder is one of the print server's: it begins with a drive, a letter and a colon. The
-    // second byte of a double-byte character is never a colon, so the colon is a character here.
     const std::string_view text = folder.view();
+    // The folder chooser of this desktop answers an absolute path of its own form, which has no drive.
+    if (text.front() == '/')
+        return 0;
+    // A folder typed in the print server's form begins with a drive, a letter and a colon. The
+    // second byte of a double-byte character is never a colon, so the colon is a character here.
     if (text.size() < 2 || text[1] != ':' || !IsAsciiLetter(text[0]))
         return IDS_SOFTPROOF_FOLDER_DRIVE;
     // Every folder name after the drive; doubled separators give empty names, which are skipped.

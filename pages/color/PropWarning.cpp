@@ -147,8 +147,16 @@ void CPropWarning::LoadEdits() {
         m_widthEdit.LimitText(kWidthChars);
     if (m_qrEdit.m_hWnd)
         m_qrEdit.LimitText(kQrChars);
-    ::SendMessage(::GetDlgItem(m_hWnd, IDC_WARNING_INK_SPIN), UDM_SETRANGE32, kInkMin, kInkMax);
-    ::SendMessage(::GetDlgItem(m_hWnd, IDC_WARNING_QR_SPIN), UDM_SETRANGE32, kQrMin, kQrMax);
+    // Each up-down control sets the number of the edit beside it.
+    const struct {
+        int spin, buddy, low, high;
+    } spins[] = {{IDC_WARNING_INK_SPIN, IDC_WARNING_INK_TOTAL, kInkMin, kInkMax},
+                 {IDC_WARNING_QR_SPIN, IDC_WARNING_QR_LEVEL, kQrMin, kQrMax}};
+    for (const auto& s : spins) {
+        const HWND spin = ::GetDlgItem(m_hWnd, s.spin);
+        ::SendMessage(spin, UDM_SETBUDDY, WPARAM(::GetDlgItem(m_hWnd, s.buddy)), 0);
+        ::SendMessage(spin, UDM_SETRANGE32, s.low, s.high);
+    }
 }
 
 // The fields go in as numbers; the hairline mode as its index (no selection: -1).

@@ -5,7 +5,6 @@
 #include "optionvalues/ValueDomains.h"
 #include "pages/job/ExceptionPageMap.h"
 #include "pages/job/SpecialPageDialogs.h"
-#include "platform/base/numtext.h"
 #include "platform/ui/ddx.h"
 #include "resources/VarnexDialogs_Controls.h"
 #include "resources/VarnexPages_Special.h"
@@ -185,8 +184,9 @@ void CPoSpecialException::SetupOffsetEdit(CPrintOptFloatEdit& edit, CString& tex
         return;
     edit.m_dMin = m_page->RoundToUnitPrecision(m_page->ConvertFromMillimetres(-kOffsetLimit));
     edit.m_dMax = m_page->RoundToUnitPrecision(m_page->ConvertFromMillimetres(kOffsetLimit));
-    edit.m_dValueAtMin = edit.m_dMin;
-    edit.m_dValueAtMax = edit.m_dMax;
+    // At a shown bound the edit gives the bound itself, unrounded: 9.606 inch stores 244.00 mm.
+    edit.m_dValueAtMin = m_page->ConvertFromMillimetres(-kOffsetLimit);
+    edit.m_dValueAtMax = m_page->ConvertFromMillimetres(kOffsetLimit);
     edit.m_bAllowNegative = 1;
     edit.m_nMaxDecimals = 3;
     const double millimetres = ClampValue(value / 100.0, -kOffsetLimit, kOffsetLimit, 0.0);
@@ -309,7 +309,7 @@ void CPoSpecialException::StoreToRecord() {
     for (int i = 0; i < 4; ++i) {
         if (m_offsetTexts[i].IsEmpty() || !m_offsetEdits[i].IsWindowEnabled())
             continue;
-        const double shown = hv::ParseDouble(m_offsetTexts[i]);
+        const double shown = m_offsetEdits[i].GetValue();
         m_record->*kOffsetFields[i] =
             int(CPrintOptionPropPage::RoundHalfAway(m_page->ConvertToMillimetres(shown) * 100));
     }

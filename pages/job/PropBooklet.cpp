@@ -62,8 +62,9 @@ CPropBooklet::CPropBooklet() : CPropLayout(IDD_PROP_BOOKLET) {
     RegisterBookletPageResources();
     RegisterControlResources();
     BindOption(IDC_BKL_CATALOGUE, "OUT_BKLC", OptionBindKind::Check);
-    // -1 (not specified) lays the pages out on the printable area.
-    BindOption(IDC_BKL_RIP_PRINTABLE, "OUT_BKLE", OptionBindKind::Radio, OutOfList::First);
+    // -1 (not specified) lays the pages out on the printable area; any other value outside the two
+    // checks neither radio and stores -1.
+    BindOption(IDC_BKL_RIP_PRINTABLE, "OUT_BKLE", OptionBindKind::Radio, OutOfList::UnsetAsFirst);
     BindOption(IDC_BKL_REDUCE, "OUT_BKLR", OptionBindKind::Check);
     BindOption(IDC_BKL_SUBSETS, "OUT_BKLS", m_subsetCodes, OutOfList::Unselected);
     BindOption(IDC_BKL_OFFSET, "OUT_BKLO", OptionBindKind::Check);

@@ -17,10 +17,11 @@ END_MESSAGE_MAP()
 CPropIndexPrint::CPropIndexPrint() : CPrintOptionPropPage(IDD_PROP_INDEX_PRINT) {
     RegisterIndexPrintPageResources();
     BindOption(IDC_INDEX_PRINT, "OUT_IDXPRN", OptionBindKind::Check);
-    // A value a list lacks (also -1, not specified) shows the first entry and stores its code.
-    BindOption(IDC_INDEX_FILE, "OUT_IDXSTF", m_fileCodes, OutOfList::First);
-    BindOption(IDC_INDEX_TRAY, "OUT_IDXTRY", m_trayCodes, OutOfList::First);
-    BindOption(IDC_INDEX_WEIGHT, "OUT_IDXWT", m_weightCodes, OutOfList::First);
+    // A value a list lacks (also -1, not specified) shows the first entry and stores its code; an empty
+    // list stores -1.
+    BindOption(IDC_INDEX_FILE, "OUT_IDXSTF", m_fileCodes, OutOfList::FirstOrUnset);
+    BindOption(IDC_INDEX_TRAY, "OUT_IDXTRY", m_trayCodes, OutOfList::FirstOrUnset);
+    BindOption(IDC_INDEX_WEIGHT, "OUT_IDXWT", m_weightCodes, OutOfList::FirstOrUnset);
     ReadControlsBeforeRefresh();
 }
 
@@ -72,18 +73,6 @@ void CPropIndexPrint::FillIndexWeightCombo() {
     for (int code : m_weightCodes)
         texts.AddTail(GetPaperWeightLabel(code, GetCurrentModelType()));
     FillComboFromList(IDC_INDEX_WEIGHT, texts);
-}
-
-// An empty list stores -1 (not specified).
-void CPropIndexPrint::StoreControlsToRecord(ddb::CPrintOption* record) {
-    CPrintOptionPropPage::StoreControlsToRecord(record);
-    if (!record)
-        return;
-    const std::pair<const std::vector<int>*, const char*> lists[] = {
-        {&m_fileCodes, "OUT_IDXSTF"}, {&m_trayCodes, "OUT_IDXTRY"}, {&m_weightCodes, "OUT_IDXWT"}};
-    for (const auto& [codes, key] : lists)
-        if (codes->empty())
-            SetOptionValueText(record, "-1", key, 1);
 }
 
 void CPropIndexPrint::RefreshControlStates() {

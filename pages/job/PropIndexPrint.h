@@ -12,7 +12,6 @@ public:
     CPropIndexPrint();
 
     BOOL OnInitDialog() override;
-    void StoreControlsToRecord(ddb::CPrintOption* record) override;
     void RefreshControlStates() override;
     // The server's names of its setting files in place of the numbered defaults.
     void RefreshFromCapabilities() override;

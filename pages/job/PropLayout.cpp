@@ -277,6 +277,21 @@ void CPropLayout::RestoreSavedLayoutKind() {
     m_nCurrentKind = SheetModeOf(g_pPrintOptionSheet) == SheetModeJobBulkEdit ? 0 : m_nPreviousKind;
 }
 
+// Pending bulk-edit data of the family is taken once for all four pages: the kind counts as checked.
+// Like the base's, it acts only on a page with bulk-edit buttons.
+void CPropLayout::ClearPendingDataFlag() {
+    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    if (GetPendingDataFlag() && sheet && HasBulkEditButtons()) {
+        sheet->SetLayoutKindCheck(1);
+        if (CLumpCheckButton* box = FindBulkEditButton(IDC_LAYOUT_KIND_BOX))
+            box->SetCheck(GetLayoutKindCheck() ? BST_CHECKED : BST_UNCHECKED);
+        for (int pageId : {11, 17, 29, 40})
+            if (CPrintOptionPropPage* page = sheet->GetPage(pageId))
+                page->SetPendingDataFlag(0);
+    }
+    CPrintOptionPropPage::ClearPendingDataFlag();
+}
+
 void CPropLayout::StoreLayoutKindCheck() {
     CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
     if (SheetModeOf(sheet) != SheetModeJobBulkEdit)

@@ -50,6 +50,7 @@ public:
     void RefreshControlStates() override;
     void RestoreDefaults() override;
     void LoadControlData() override;
+    void ClearPendingDataFlag() override;
 
     virtual BOOL CheckRecordDivisionConflict();
     virtual BOOL ConfirmImpositionCommonSettings();

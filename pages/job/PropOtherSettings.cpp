@@ -10,6 +10,7 @@
 #include "resources/VarnexPages_OtherSettings.h"
 #include "sheet/PrintOptionPropSheet.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace varnex;
@@ -304,15 +305,12 @@ void CPropOtherSettings::RestoreDefaults() {
     if (!m_record)
         return;
     for (const OtherSettingItem& item : m_items) {
-        // The default is a value: an unset one takes the value of the first choice.
-        int value = GetDefaultOptionValue(item.info.key);
-        if (value < 0)
-            value = GetChoiceValue(item.info.key, 0);
-        if (value < 0)
-            continue;
+        // The template's value is read as a position in the item's choices (an unset one as the
+        // first), as the page's list reads its selection.
         CString text;
-        text.Format("%d", value);
-        SetOptionValueText(m_record, text, item.info.key, 1);
+        text.Format("%d", std::max(GetDefaultOptionValue(item.info.key), 0));
+        if (ConvertChoiceIndexToValue(text, item.info.key, GetCurrentModelType()))
+            SetOptionValueText(m_record, text, item.info.key, 1);
     }
     FillSettingList();
     ShowSelectedSetting();

@@ -73,15 +73,15 @@ END_MESSAGE_MAP()
 CPropOutPut::CPropOutPut() : CPrintOptionPropPage(IDD_PROP_OUTPUT) {
     BindOption(IDC_OUT_DUPLEX, "OUT_BOTH", m_duplexCodes, OutOfList::Unselected);
     BindOption(IDC_OUT_FACE, "OUT_FACE", m_faceCodes, OutOfList::Unselected);
-    BindOption(IDC_OUT_TRAY, "OUT_TRAY", m_trays, OutOfList::First);
+    BindOption(IDC_OUT_TRAY, "OUT_TRAY", m_trays, OutOfList::FirstOrUnset);
     BindOption(IDC_OUT_OFFSET, "OUT_OFST", m_offsetCodes, OutOfList::Unselected);
-    BindOption(IDC_OUT_STAPLE, "OUT_STPL", m_staples, OutOfList::First);
+    BindOption(IDC_OUT_STAPLE, "OUT_STPL", m_staples, OutOfList::FirstOrUnset);
     BindOption(IDC_OUT_COLLATE, "OUT_COLT", OptionBindKind::Check);
     BindOption(IDC_OUT_REVERSE, "OUT_FRST", OptionBindKind::Check);
-    BindOption(IDC_OUT_PUNCH, "OUT_PNCH", m_punches, OutOfList::First);
-    BindOption(IDC_OUT_FOLD, "OUT_FOLD", m_folds, OutOfList::First);
+    BindOption(IDC_OUT_PUNCH, "OUT_PNCH", m_punches, OutOfList::FirstOrUnset);
+    BindOption(IDC_OUT_FOLD, "OUT_FOLD", m_folds, OutOfList::FirstOrUnset);
     BindOption(IDC_OUT_PUNCH_HOLES, "OUT_PNCHL", m_holeCodes, OutOfList::Unselected);
-    BindOption(IDC_OUT_EXT_FINISHER, "OUT_DFAS", m_externalFinishers, OutOfList::First);
+    BindOption(IDC_OUT_EXT_FINISHER, "OUT_DFAS", m_externalFinishers, OutOfList::FirstOrUnset);
     BindOption(IDC_OUT_AUTO_DISTRIBUTE, "OUT_ATSL", OptionBindKind::Check);
     BindOption(IDC_OUT_TRIM, "OUT_TRM", OptionBindKind::Check);
     BindOption(IDC_OUT_SQUARE_BACK, "OUT_SQF", OptionBindKind::Check);
@@ -433,14 +433,6 @@ void CPropOutPut::StoreControlsToRecord(ddb::CPrintOption* record) {
     if (!record || !UpdateData(TRUE))
         return;
     CPrintOptionPropPage::StoreControlsToRecord(record);
-    // An empty list (a model type without the operation) stores "not specified".
-    const std::pair<const std::vector<int>*, const char*> lists[] = {
-        {&m_trays, "OUT_TRAY"}, {&m_staples, "OUT_STPL"},           {&m_punches, "OUT_PNCH"},
-        {&m_folds, "OUT_FOLD"}, {&m_externalFinishers, "OUT_DFAS"},
-    };
-    for (const auto& [codes, key] : lists)
-        if (codes->empty())
-            len::SetRecordInt(record, key, -1);
     if (IsPunchHoleCountUnused())
         len::SetRecordInt(record, "OUT_PNCHL", -1);
     m_nOffsetUnit = LeadingNumber(m_strOffsetUnit);

@@ -54,15 +54,15 @@ END_MESSAGE_MAP()
 
 CPropPaperSetting::CPropPaperSetting() : CPrintOptionPropPage(IDD_PROP_PAPER_SETTING) {
     BindOption(IDC_PAPERSET_TYPE, "PG_PTYPE", m_paperTypes, OutOfList::First);
-    BindOption(IDC_PAPERSET_WEIGHT, "PG_MTWT", m_weights, OutOfList::First);
+    BindOption(IDC_PAPERSET_WEIGHT, "PG_MTWT", m_weights, OutOfList::FirstOrUnset);
     BindOption(IDC_PAPERSET_WEIGHT_VALUE, "PG_MTWTV", OptionBindKind::Text);
-    BindOption(IDC_PAPERSET_COLOR, "PG_PPCL", m_colors, OutOfList::First);
+    BindOption(IDC_PAPERSET_COLOR, "PG_PPCL", m_colors, OutOfList::FirstOrUnset);
     BindOption(IDC_PAPERSET_PREPRINTED, "PG_MTPRT", m_preprinted, OutOfList::Unselected);
     BindOption(IDC_PAPERSET_PUNCHED, "PG_MTDP", m_punched, OutOfList::Unselected);
     BindOption(IDC_PAPERSET_SET_COUNT, "PG_MTSEQ", OptionBindKind::Text);
     BindOption(IDC_PAPERSET_APPLY_TO_BYPASS, "PG_ATSB", OptionBindKind::Check);
     BindOption(IDC_PAPERSET_BYPASS_TYPE, "PG_PTYPEB", m_bypassPaperTypes, OutOfList::First);
-    BindOption(IDC_PAPERSET_BYPASS_WEIGHT, "PG_MTWTB", m_bypassWeights, OutOfList::First);
+    BindOption(IDC_PAPERSET_BYPASS_WEIGHT, "PG_MTWTB", m_bypassWeights, OutOfList::FirstOrUnset);
     BindOption(IDC_PAPERSET_BYPASS_COLOR, "PG_PPCLB", m_bypassColors, OutOfList::Unselected);
     BindOption(IDC_PAPERSET_BYPASS_DUPLEX, "PG_DUPBF", m_bypassDuplex, OutOfList::Unselected);
     ReadControlsBeforeRefresh();

@@ -35,7 +35,7 @@ CPropUserInfo::CPropUserInfo() : CPrintOptionPropPage(IDD_PROP_USERINFO) {
     BindOption(IDC_USERINFO_MAIL, "OT_MNJE", OptionBindKind::Check);
     BindOption(IDC_USERINFO_MAIL_ADDRESS, "USR_MLAD", OptionBindKind::Text);
     BindOption(IDC_USERINFO_AUTH, "OT_USEICC", OptionBindKind::Check);
-    // An unset or unknown source shows the first entry, which is what it stores.
+    // The value is the index; an unset or unknown source selects nothing and stores the first entry.
     BindOption(IDC_USERINFO_ID_SOURCE, "OT_USEICUID", m_sourceValues, OutOfList::First);
     BindOption(IDC_USERINFO_USER_ID, "OT_USEICUC", OptionBindKind::Text);
     BindOption(IDC_USERINFO_ACCOUNT_ID, "OT_USEICAID", OptionBindKind::Text);
@@ -126,10 +126,13 @@ void CPropUserInfo::LoadControlsFromRecord() {
     CPrintOptionPropPage::LoadControlsFromRecord();
     if (!m_record)
         return;
+    const int value = atoi(GetJobOptionValueText(m_record, "OT_USEICUID"));
     if (m_sourceLoaded)
         SourceIndex() = chosen;
     else if (g_pPrintOptionSheet && g_pPrintOptionSheet->GetSheetMode() > 1)
         SourceIndex() = 1;
+    else if (value < 0 || std::size_t(value) >= m_sourceValues.size())
+        SourceIndex() = -1;
     // Loads without the page's window (its list is still empty) do not count.
     if (m_hWnd)
         m_sourceLoaded = TRUE;

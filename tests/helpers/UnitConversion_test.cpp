@@ -74,27 +74,31 @@ TEST(ValidateFileName, LengthLimitsOfNameAndParts) {
     const CString fits = CString('b', 200) + "." + CString('e', 54);
     EXPECT_TRUE(ValidateFileName(fits, FALSE, &code));
     EXPECT_TRUE(ValidateFileName(fits, TRUE, &code));
-    // A 200-byte base and a 100-byte extension are within the part limits, but 301 bytes are more
-    // than one name of the file system holds: too long in both modes here.
+    // A 200-byte base and a 100-byte extension are within the part limits; as one name, 301 bytes
+    // are too long.
     const CString parts = CString('b', 200) + "." + CString('e', 100);
     EXPECT_FALSE(ValidateFileName(parts, TRUE, &code));
     EXPECT_EQ(code, 1);
-    EXPECT_FALSE(ValidateFileName(parts, FALSE, &code));
+    EXPECT_TRUE(ValidateFileName(parts, FALSE, &code));
+    EXPECT_FALSE(ValidateFileName(CString('b', 257), FALSE, &code));
     EXPECT_EQ(code, 1);
 }
 
-TEST(ValidateFileName, NameTooLongForTheFileSystemInUtf8) {
-    // 100 kana take 200 bytes here but 300 bytes in the file system's UTF-8: no such file can exist.
-    std::string kana;
-    for (int i = 0; i < 100; ++i)
-        kana += "あ";
-    const CString name = Sjis(kana.c_str());
-    ASSERT_EQ(name.GetLength(), 200);
-    int code = -1;
-    EXPECT_FALSE(ValidateFileName(name, TRUE, &code));
-    EXPECT_EQ(code, 1);
-    EXPECT_FALSE(ValidateFileName(name, FALSE, &code));
-    EXPECT_EQ(code, 1);
+// The names are the print server's: 256 bytes of code page 932 pass however long they would be in
+// this machine's UTF-8 (a folder of 86 double-byte characters was refused).
+TEST(ValidateFileName, TwoHundredFiftySixBytesOfDoubleByteCharacters) {
+    const struct {
+        int kana;
+        BOOL accepted;
+    } cases[] = {{86, TRUE}, {128, TRUE}, {129, FALSE}};
+    for (const auto& c : cases) {
+        std::string kana;
+        for (int i = 0; i < c.kana; ++i)
+            kana += "あ";
+        int code = -1;
+        EXPECT_EQ(ValidateFileName(Sjis(kana.c_str()), TRUE, &code), c.accepted) << c.kana;
+        EXPECT_EQ(code, c.accepted ? 0 : 1) << c.kana;
+    }
 }
 
 TEST(BrowseForFolder, ThroughTheDriver) {

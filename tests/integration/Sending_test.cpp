@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -136,6 +137,35 @@ TEST_F(SendingTest, TwoFilesWithTheSameSettingsAreBothStoredWithTheirOptionLists
             EXPECT_FALSE(entry.Field("OUT_DEVC").empty());
         }
     }
+}
+
+// The cover stocks of the special pages page go with the job: all fifteen fields of each cover's stock
+// are in the option list (none was, for want of rows in the page-information file).
+TEST_F(SendingTest, TheCoverStocksOfTheSpecialPagesPageAreSent) {
+    StartServer();
+    const std::string settings = tmp.Write(
+        "settings.vxC", "2\n20\n0\nComment=\nPG_NUMBR=1\t\tBUILD_COVER_FRONT=1\t\tST_FCNAME=Gloss\t\tST_FCTRAY=3\t\t"
+                        "ST_FCPPSIZEX=21.05\t\tST_BCCTTYP=2\t\t\nSettings\nDEFAULT=0\nNAME=Demo\nSwitch\nDIRECT=0\n"
+                        "ORDER=1\nServer0\nNAME=Demo\nADDRESS=" +
+                            server->GetOptions().address + "\nPRINTER=ZT-PW4410-1\nIOTNUM=1\n");
+    ui.OnPropertySheet([](ScriptedWindow& w) { w.Click(IDOK); });
+    EXPECT_EQ(Run({"/Setting=" + settings, Doc("a.ps")}), 0);
+    ASSERT_EQ(Count("QR_START"), 1);
+    for (const auto& entry : server->Log()) {
+        if (entry.command != "QR_START")
+            continue;
+        EXPECT_EQ(entry.Field("ST_FCNAME"), "Gloss");
+        EXPECT_EQ(entry.Field("ST_FCTRAY"), "3");
+        EXPECT_EQ(entry.Field("ST_FCPPSIZEX"), "21.05");
+        EXPECT_EQ(entry.Field("ST_BCCTTYP"), "2");
+        for (const char* prefix : {"ST_FC", "ST_BC"})
+            for (const char* field : {"NAME", "FNAME", "TRAY", "PPSIZE", "PPSIZEX", "PPSIZEY", "PPCLR", "PPCCLR",
+                                      "PPTYP", "CPPTYP", "ORDER", "DRILLED", "WIGHT", "COAT", "CTTYP"})
+                EXPECT_TRUE(std::any_of(entry.fields.begin(), entry.fields.end(),
+                                        [&](const auto& f) { return f.first == std::string(prefix) + field; }))
+                    << prefix << field;
+    }
+    EXPECT_TRUE(ui.AllStepsUsed());
 }
 
 TEST_F(SendingTest, WithoutTheSameSettingsOnlyTheFirstFileGoesAndTheJobWindowOpensForTheSecond) {

@@ -67,10 +67,13 @@ TEST_P(RgbDetailValues, RecordToControlToRecord) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RgbDetailValues,
     ::testing::Values(
-        RgbCase{"portrait shows as sRGB", 1, "CL_RGBMD", "5", IDC_RGB_CORRECTION, 2, "5"},
-        RgbCase{"portrait ticks the auto correction", 1, "CL_RGBMD", "5", IDC_RGB_AUTO_CORRECTION, 1, "5",
-                Shown::Check},
-        RgbCase{"portrait in the photo types", 1, "CL_RGBMD", "5", IDC_RGB_PHOTO_TYPE, 1, "5"},
+        RgbCase{"portrait shows as sRGB", 1, "CL_RGBMD", "5", IDC_RGB_CORRECTION, 2, "5", Shown::List, 8},
+        RgbCase{"portrait ticks the auto correction", 1, "CL_RGBMD", "5", IDC_RGB_AUTO_CORRECTION, 1, "5", Shown::Check,
+                8},
+        RgbCase{"portrait in the photo types", 1, "CL_RGBMD", "5", IDC_RGB_PHOTO_TYPE, 1, "5", Shown::List, 8},
+        // Model type 20 has no photo types: their controls are hidden and portrait is not listed (it
+        // showed as sRGB with the auto correction and stored 5).
+        RgbCase{"no photo types on type 20: portrait not listed", 1, "CL_RGBMD", "5", IDC_RGB_CORRECTION, 0, "0"},
         RgbCase{"standard folded on type 8", 1, "CL_RGBMD", "4", IDC_RGB_CORRECTION, 2, "4", Shown::List, 8},
         RgbCase{"Adobe RGB", 1, "CL_RGBMD", "3", IDC_RGB_CORRECTION, 3, "3"},
         RgbCase{"user setting 2", 1, "CL_RGBMD", "12", IDC_RGB_CORRECTION, 5, "12"},
@@ -154,7 +157,7 @@ TEST_F(RgbDetailPageTest, NoCorrectionLeavesThePhotoControlsUnavailable) {
         SCOPED_TRACE(code);
         SetValue("CL_CMODE", "1");
         SetValue("CL_RGBMD", code);
-        auto sheet = MakeSheet();
+        auto sheet = MakeSheet(0, 8);
         UseCatalog(*sheet, "RGBProfile1=Vivid\n");
         ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
             for (int id : {IDC_RGB_AUTO_CORRECTION, IDC_RGB_PHOTO_TYPE, IDC_RGB_PHOTO_TYPE_LABEL, IDC_RGB_WHITE_BALANCE,
@@ -180,7 +183,7 @@ TEST_F(RgbDetailPageTest, PhotoTypesBringTheirPresets) {
     SetValue("CL_RGBMD", "0");
     SetValue("CL_AWBA", "0");
     SetValue("CL_PSCR", "0");
-    auto sheet = MakeSheet();
+    auto sheet = MakeSheet(0, 8);
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
           EXPECT_FALSE(::IsWindowEnabled(w.Item(IDC_RGB_AUTO_CORRECTION)));
           EXPECT_FALSE(::IsWindowEnabled(Page(*sheet)->GetBrightnessSlider().m_slider.m_hWnd));
@@ -258,7 +261,7 @@ TEST_F(RgbDetailPageTest, CorrectionsThatApPeCannotTakeAsk) {
 TEST_F(RgbDetailPageTest, SlidersStoreTheirPositions) {
     SetValue("CL_CMODE", "1");
     SetValue("CL_RGBMD", "5");
-    auto sheet = MakeSheet();
+    auto sheet = MakeSheet(0, 8);
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         CPropColorDetailRGB* page = Page(*sheet);
         EXPECT_TRUE(::IsWindowEnabled(page->GetBrightnessSlider().m_hWnd));
@@ -273,6 +276,67 @@ TEST_F(RgbDetailPageTest, SlidersStoreTheirPositions) {
     EXPECT_EQ(Value("CL_BRGT"), "1");
     EXPECT_EQ(Value("CL_CNTR"), "6");
     EXPECT_EQ(Value("CL_VIVD"), "4");
+}
+
+// The preview recolours as each slider moves and is back to the picture at no change; 標準に戻す puts
+// the sliders at the template's values and the preview follows them.
+TEST_F(RgbDetailPageTest, PreviewFollowsTheSlidersAndDefaultsMoveThem) {
+    SetValue("CL_CMODE", "1");
+    SetValue("CL_RGBMD", "5");
+    for (const char* key : {"CL_BRGT", "CL_CNTR", "CL_VIVD"})
+        SetValue(key, "3");
+    SetOptionValueText(&defaults, "5", "CL_BRGT", 1);
+    SetOptionValueText(&defaults, "1", "CL_CNTR", 1);
+    SetOptionValueText(&defaults, "3", "CL_VIVD", 1);
+    auto sheet = MakeSheet(0, 8);
+    // The child dialog that holds the sliders posts their moves on to the page: each check is a step
+    // of its own, after the posted messages.
+    std::vector<DWORD> original;
+    auto picture = [&] {
+        std::vector<DWORD> pixels;
+        const CUserPreViewCtrl& preview = Page(*sheet)->GetPreview();
+        if (preview.m_picture.m_layers.empty() || !preview.m_picture.m_layers[0].bitmap)
+            return pixels;
+        const auto& bitmap = *preview.m_picture.m_layers[0].bitmap;
+        for (UINT y = 0; y < bitmap.GetHeight(); y += 7)
+            for (UINT x = 0; x < bitmap.GetWidth(); x += 7) {
+                DWORD argb = 0;
+                bitmap.GetPixel(INT(x), INT(y), &argb);
+                pixels.push_back(argb);
+            }
+        return pixels;
+    };
+    auto trackbar = [&](CUserSliderCtrl& slider) { return slider.m_slider.m_hWnd; };
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow&) {
+          original = picture();
+          ASSERT_FALSE(original.empty());
+          ASSERT_TRUE(hv::ui::user::DragTrackbar(trackbar(Page(*sheet)->GetBrightnessSlider()), 2));
+      })
+        .Then([&](hv::ui::ScriptedWindow&) {
+            EXPECT_NE(picture(), original);
+            ASSERT_TRUE(hv::ui::user::DragTrackbar(trackbar(Page(*sheet)->GetBrightnessSlider()), 0));
+        })
+        .Then([&](hv::ui::ScriptedWindow&) {
+            EXPECT_EQ(picture(), original);
+            ASSERT_TRUE(hv::ui::user::DragTrackbar(trackbar(Page(*sheet)->GetVividnessSlider()), -3));
+        })
+        .Then([&](hv::ui::ScriptedWindow&) {
+            EXPECT_NE(picture(), original);
+            CPropColorDetailRGB* page = Page(*sheet);
+            page->RestoreDefaults();
+            EXPECT_EQ(page->GetBrightnessSlider().GetPos(), 2);
+            EXPECT_EQ(page->GetContrastSlider().GetPos(), -2);
+            EXPECT_EQ(page->GetVividnessSlider().GetPos(), 0);
+        })
+        .Then([&](hv::ui::ScriptedWindow& w) {
+            const std::vector<DWORD> restored = picture();
+            EXPECT_NE(restored, original);
+            w.Click(IDOK);
+        });
+    EXPECT_EQ(sheet->DoModal(), IDOK);
+    EXPECT_EQ(Value("CL_BRGT"), "5");
+    EXPECT_EQ(Value("CL_CNTR"), "1");
+    EXPECT_EQ(Value("CL_VIVD"), "3");
 }
 
 // The sliders and the preview stand 20 pixels lower under code page 936.

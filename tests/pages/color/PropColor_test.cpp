@@ -220,6 +220,30 @@ TEST_F(ColorPageTest, CurrentColourModeIsPublished) {
     EXPECT_EQ(Value("CL_CMODE"), "4");
 }
 
+// A new colour mode puts back the template's image document type when the mode does not allow the
+// one the job holds (model type 16: type 5 only in full colour and greyscale).
+TEST_F(ColorPageTest, ColourModeChangeResetsADocumentTypeItDoesNotAllow) {
+    const struct {
+        int modeIndex; // in 1, 3, 4, 0
+        const char* stored;
+    } cases[] = {{1, "2"}, {2, "2"}, {3, "5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.modeIndex);
+        SetValue("CL_CMODE", "1");
+        SetValue("OT_IMGS", "5");
+        SetOptionValueText(&defaults, "2", "OT_IMGS", 1);
+        auto sheet = MakeSheet(0, 16);
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            w.Select(IDC_COLOR_MODE, c.modeIndex);
+            w.Click(IDOK);
+        });
+        EXPECT_EQ(sheet->DoModal(), IDOK);
+        EXPECT_EQ(Value("OT_IMGS"), c.stored);
+        sheet.reset();
+        DeletePageInfoTable();
+    }
+}
+
 // Ticking "apply the image settings to text" makes the text lists unavailable at once; under APPE the
 // box itself is unavailable.
 TEST_F(ColorPageTest, ApplyToTextDisablesTheTextLists) {

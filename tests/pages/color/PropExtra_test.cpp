@@ -310,5 +310,26 @@ TEST_F(ExtraPageTest, CalibrationNamesFromTheCatalogue) {
     EXPECT_EQ(Value("OT_IMGC"), "4");
 }
 
+// A printer or profile change refills the lists; a printer mode or document type the new list lacks
+// falls back to the template's, which the page then stores (at load it showed the first entry).
+TEST_F(ExtraPageTest, CapabilityRefreshFallsBackToTheTemplate) {
+    SetValue("CL_PMODE", "8");
+    SetValue("OT_IMGS", "5");
+    SetOptionValueText(&defaults, "5", "CL_PMODE", 1);
+    SetOptionValueText(&defaults, "3", "OT_IMGS", 1);
+    auto sheet = MakeSheet(0, 20);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        EXPECT_EQ(ComboSelection(w.Item(IDC_EXTRA_PRINTER_MODE)), 0);
+        EXPECT_EQ(ComboSelection(w.Item(IDC_EXTRA_IMAGE_TYPE)), 0);
+        Page(*sheet)->RefreshFromCapabilitiesIfAny(20, nullptr);
+        EXPECT_EQ(ComboSelection(w.Item(IDC_EXTRA_PRINTER_MODE)), 2); // 3, 7, 5
+        EXPECT_EQ(ComboSelection(w.Item(IDC_EXTRA_IMAGE_TYPE)), 2);   // 0, 1, 3
+        w.Click(IDOK);
+    });
+    EXPECT_EQ(sheet->DoModal(), IDOK);
+    EXPECT_EQ(Value("CL_PMODE"), "5");
+    EXPECT_EQ(Value("OT_IMGS"), "3");
+}
+
 } // namespace
 } // namespace pagetest

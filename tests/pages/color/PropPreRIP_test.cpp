@@ -49,10 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PreRipCase{"Latin not specified stays so", "PP_MFROMN", "-1", IDC_PRERIP_LATIN, -1, "-1"},
                       PreRipCase{"Latin beyond the list", "PP_MFROMN", "2", IDC_PRERIP_LATIN, -1, "-1"},
                       PreRipCase{"embedding off", "PP_MKUPF", "0", IDC_PRERIP_EMBED_FONTS, 0, "0"},
-                      PreRipCase{"embedding not specified", "PP_MKUPF", "-1", IDC_PRERIP_EMBED_FONTS, 0, "0"},
+                      // A value other than 0 or 1 shows clear and is kept (it was stored as 0).
+                      PreRipCase{"embedding not specified", "PP_MKUPF", "-1", IDC_PRERIP_EMBED_FONTS, 0, "-1"},
                       PreRipCase{"re-embedding", "PP_MFREM", "1", IDC_PRERIP_REEMBED, 1, "1"},
                       PreRipCase{"stop on failure", "PP_MFCWF", "1", IDC_PRERIP_STOP_ON_FAILURE, 1, "1"},
-                      PreRipCase{"stop on failure out of range", "PP_MFCWF", "3", IDC_PRERIP_STOP_ON_FAILURE, 0, "0"},
+                      PreRipCase{"stop on failure out of range", "PP_MFCWF", "3", IDC_PRERIP_STOP_ON_FAILURE, 0, "3"},
+                      PreRipCase{"PreRIP processing not specified", "PP_PRERP", "-1", IDC_PRERIP_PROCESS, 0, "-1"},
                       PreRipCase{"PreRIP processing", "PP_PRERP", "1", IDC_PRERIP_PROCESS, 1, "1"},
                       PreRipCase{"reverse order", "PP_REVPO", "1", IDC_PRERIP_REVERSE_ORDER, 1, "1"},
                       PreRipCase{"reverse order off", "PP_REVPO", "0", IDC_PRERIP_REVERSE_ORDER, 0, "0"}),
@@ -63,6 +65,29 @@ INSTANTIATE_TEST_SUITE_P(
                 ch = '_';
         return name;
     });
+
+// A kept value gives way once the user clicks its box: ticked stores 1, ticked and cleared 0.
+TEST_F(PreRipPageTest, AClickedBoxStoresWhatItShows) {
+    const struct {
+        int clicks;
+        const char* stored;
+    } cases[] = {{0, "-1"}, {1, "1"}, {2, "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clicks);
+        SetValue("PP_MKUPF", "1");
+        SetValue("PP_REVPO", "-1");
+        auto sheet = MakeSheet();
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            for (int i = 0; i < c.clicks; ++i)
+                w.Click(IDC_PRERIP_REVERSE_ORDER);
+            w.Click(IDOK);
+        });
+        EXPECT_EQ(sheet->DoModal(), IDOK);
+        EXPECT_EQ(Value("PP_REVPO"), c.stored);
+        sheet.reset();
+        DeletePageInfoTable();
+    }
+}
 
 constexpr int kFollowers[] = {IDC_PRERIP_LATIN, IDC_PRERIP_REEMBED, IDC_PRERIP_STOP_ON_FAILURE};
 

@@ -204,6 +204,59 @@ INSTANTIATE_TEST_SUITE_P(
                  "2"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+// APPE takes the colour mode to full colour 1; a document type that mode does not allow goes back
+// to the template's (model type 8: type 4 only in the two-colour and other modes).
+TEST_F(RipPageTest, AppeColourModeResetsADocumentTypeItDoesNotAllow) {
+    const struct {
+        const char* imageType;
+        const char* stored;
+    } cases[] = {{"4", "3"}, {"5", "5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.imageType);
+        SetValue("BS_RIPMODE", "0");
+        SetValue("CL_CMODE", "3");
+        SetValue("CL_PMODE", "3");
+        SetValue("CL_RGBMD", "1");
+        SetValue("OUT_INR", "0");
+        SetValue("OT_IMGS", c.imageType);
+        SetOptionValueText(&defaults, "3", "OT_IMGS", 1);
+        auto sheet = MakeSheet(0, 8);
+        ui.AnswerMessageBox(IDOK);
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            w.Click(IDC_RIP_APPE);
+            w.Click(IDOK);
+        });
+        EXPECT_EQ(sheet->DoModal(), IDOK);
+        EXPECT_EQ(Value("CL_CMODE"), "1");
+        EXPECT_EQ(Value("OT_IMGS"), c.stored);
+        sheet.reset();
+        DeletePageInfoTable();
+    }
+}
+
+// With the job panel's box "use the settings in the file or the server's" ticked every control of the
+// page stays off, the parallel box too though CPSI is chosen; the record keeps its values.
+TEST_F(RipPageTest, UseSettingsBoxKeepsThePageOff) {
+    for (int useSettings : {0, 1}) {
+        SCOPED_TRACE(useSettings);
+        SetValue("BS_RIPMODE", "0");
+        SetValue("BS_PRLRIP", "0");
+        auto sheet = MakeSheet();
+        sheet->SetUseSettings(useSettings);
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            for (int id : {IDC_RIP_CPSI, IDC_RIP_APPE, IDC_RIP_PARALLEL})
+                EXPECT_EQ(::IsWindowEnabled(w.Item(id)) != 0, useSettings == 0) << id;
+            EXPECT_EQ(w.Check(IDC_RIP_CPSI), 1);
+            w.Click(IDOK);
+        });
+        EXPECT_EQ(sheet->DoModal(), IDOK);
+        EXPECT_EQ(Value("BS_RIPMODE"), "0");
+        EXPECT_EQ(Value("BS_PRLRIP"), "0");
+        sheet.reset();
+        DeletePageInfoTable();
+    }
+}
+
 // Back to CPSI the spot-colour settings are checked again (CL_SCNU counts only outside APPE): with
 // both off the user is offered the default of CL_SPOTM; Cancel keeps APPE.
 TEST_F(RipPageTest, CpsiChecksTheSpotColourSettings) {

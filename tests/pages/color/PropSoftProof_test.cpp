@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"doubled backslash counts as one", "C:\\a\\\\b\\", FALSE, 0},
                       FolderCase{"no drive", "\\a\\b", FALSE, IDS_SOFTPROOF_FOLDER_DRIVE},
                       FolderCase{"server share", "\\\\srv\\s", FALSE, IDS_SOFTPROOF_FOLDER_DRIVE},
-                      FolderCase{"folder of this machine", "/home/user/out", FALSE, IDS_SOFTPROOF_FOLDER_DRIVE},
+                      FolderCase{"folder of this machine, as its folder chooser answers", "/home/user/out", FALSE, 0},
                       FolderCase{"digit drive", "1:\\x", FALSE, IDS_SOFTPROOF_FOLDER_DRIVE},
                       FolderCase{"space before the drive", " C:\\x", FALSE, IDS_SOFTPROOF_FOLDER_DRIVE},
                       FolderCase{"leading space", "C:\\ a\\b", FALSE, IDS_SOFTPROOF_FOLDER_SPACE},
@@ -345,29 +345,26 @@ TEST_F(SoftProofPageTest, TextsAreCutBetweenCharacters) {
     EXPECT_EQ(Value("PR_PDFXS"), std::string(30, 'n'));
 }
 
-// The folder picker fills the folder; a folder of this machine has no drive and is refused on
-// leaving. A cancelled picker leaves the folder as it was.
+// The folder picker fills the folder, and the page takes what it answers (a folder of this machine
+// has no drive: the page refused it and the user could not leave). A cancelled picker leaves the
+// folder as it was.
 TEST_F(SoftProofPageTest, FolderPicker) {
     ExportTo("0");
     SetValue("PR_PDFXF", "C:\\before");
     auto sheet = MakeSheet();
     ui.StrictMessageBoxes();
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-          ui.CancelFolderDialog();
-          w.Click(IDC_SOFTPROOF_BROWSE);
-          EXPECT_EQ(w.TextUtf8(IDC_SOFTPROOF_FOLDER), "C:\\before");
-          ui.AnswerFolderDialog("/home/user/出力");
-          w.Click(IDC_SOFTPROOF_BROWSE);
-          EXPECT_EQ(w.TextUtf8(IDC_SOFTPROOF_FOLDER), "/home/user/出力");
-          ui.AnswerMessageBox(IDOK);
-          w.Click(IDOK);
-      }).Then([&](hv::ui::ScriptedWindow& w) {
-        ASSERT_EQ(ui.MessageBoxes().size(), 1u);
-        EXPECT_EQ(ui.MessageBoxes()[0].TextUtf8(), "フォルダ名にはドライブ名を含めたパスを指定してください。");
-        w.Click(IDCANCEL);
+        ui.CancelFolderDialog();
+        w.Click(IDC_SOFTPROOF_BROWSE);
+        EXPECT_EQ(w.TextUtf8(IDC_SOFTPROOF_FOLDER), "C:\\before");
+        ui.AnswerFolderDialog("/home/user/出力");
+        w.Click(IDC_SOFTPROOF_BROWSE);
+        EXPECT_EQ(w.TextUtf8(IDC_SOFTPROOF_FOLDER), "/home/user/出力");
+        w.Click(IDOK);
     });
-    EXPECT_EQ(sheet->DoModal(), IDCANCEL);
-    EXPECT_EQ(Value("PR_PDFXF"), "C:\\before");
+    EXPECT_EQ(sheet->DoModal(), IDOK);
+    EXPECT_TRUE(ui.MessageBoxes().empty());
+    EXPECT_EQ(Value("PR_PDFXF"), cp932::FromUtf8("/home/user/出力"));
 }
 
 // The resolution is available while the result is saved as TIFF or PDF or the TIFF box is ticked;

@@ -203,5 +203,38 @@ TEST_F(WarningPageTest, AppeDisablesHairlineOverprintAndQr) {
     EXPECT_EQ(sheet->DoModal(), IDOK);
 }
 
+// The up-down controls set the number of the edit beside them, within its range (they changed
+// nothing).
+TEST_F(WarningPageTest, UpDownControlsSetTheirEditsNumber) {
+    struct Case {
+        int spin, edit;
+        const char* key;
+        const char* recordValue;
+        int delta;
+        const char* shown;
+    } cases[] = {
+        {IDC_WARNING_INK_SPIN, IDC_WARNING_INK_TOTAL, "OT_INKTA", "300", 1, "301"},
+        {IDC_WARNING_INK_SPIN, IDC_WARNING_INK_TOTAL, "OT_INKTA", "300", -1, "299"},
+        {IDC_WARNING_INK_SPIN, IDC_WARNING_INK_TOTAL, "OT_INKTA", "400", 1, "400"},
+        {IDC_WARNING_QR_SPIN, IDC_WARNING_QR_LEVEL, "OT_QRTHRES", "128", 1, "129"},
+        {IDC_WARNING_QR_SPIN, IDC_WARNING_QR_LEVEL, "OT_QRTHRES", "0", -1, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.recordValue + " " + std::to_string(c.delta));
+        SetValue(c.key, c.recordValue);
+        auto sheet = MakeSheet();
+        ui.StrictMessageBoxes();
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            w.ClickSpin(c.spin, c.delta);
+            EXPECT_EQ(w.TextUtf8(c.edit), c.shown);
+            w.Click(IDOK);
+        });
+        EXPECT_EQ(sheet->DoModal(), IDOK);
+        EXPECT_EQ(Value(c.key), c.shown);
+        sheet.reset();
+        DeletePageInfoTable();
+    }
+}
+
 } // namespace
 } // namespace pagetest

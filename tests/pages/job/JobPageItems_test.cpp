@@ -39,6 +39,12 @@ const std::map<int, std::set<std::string>>& UnboundKeys() {
         {3, {"PG_CSIZX", "PG_CSIZY", "ST_NAME"}},    // the custom size keeps its own fallbacks; the stock row
         {9, {"ST_SNAME", "ST_BFNAME", "ST_BBNAME"}}, // the three stock rows
         {28, {"BUILD_NEW_SHEET_BACK"}},              // no option of the option list: the page moves its field
+        // The two cover stock rows: every field of each stock, the name on the row's controls.
+        {35, {"ST_FCNAME",   "ST_FCFNAME",   "ST_FCTRAY",    "ST_FCPPSIZE", "ST_FCPPSIZEX", "ST_FCPPSIZEY",
+              "ST_FCPPCLR",  "ST_FCPPCCLR",  "ST_FCPPTYP",   "ST_FCCPPTYP", "ST_FCORDER",   "ST_FCDRILLED",
+              "ST_FCWIGHT",  "ST_FCCOAT",    "ST_FCCTTYP",   "ST_BCNAME",   "ST_BCFNAME",   "ST_BCTRAY",
+              "ST_BCPPSIZE", "ST_BCPPSIZEX", "ST_BCPPSIZEY", "ST_BCPPCLR",  "ST_BCPPCCLR",  "ST_BCPPTYP",
+              "ST_BCCPPTYP", "ST_BCORDER",   "ST_BCDRILLED", "ST_BCWIGHT",  "ST_BCCOAT",    "ST_BCCTTYP"}},
     };
     return keys;
 }

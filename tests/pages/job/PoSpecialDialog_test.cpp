@@ -262,5 +262,33 @@ TEST_F(SpecialEditorTest, HelpOfTheListReachesTheHelpHook) {
     EXPECT_EQ(ui.HelpRequests()[0].topic, 11063u);
 }
 
+// Help on the tool bar finds the button under the cursor (it named the tool bar itself and found
+// nothing).
+TEST_F(SpecialEditorTest, HelpOnTheToolBarFindsTheButtonUnderTheCursor) {
+    const struct {
+        int button; // position from the left, each button 60 pixels wide
+        UINT topic;
+    } cases[] = {{0, 11058}, {1, 11059}, {4, 11062}};
+    for (const auto& c : cases) {
+        RunEditor([&](ScriptedWindow& w) {
+            const HWND toolbar = ::GetDlgItem(w.Handle(), IDC_SPECIAL_TOOLBAR);
+            ASSERT_NE(toolbar, nullptr);
+            POINT at{c.button * 60 + 30, 30};
+            ::ClientToScreen(toolbar, &at);
+            HELPINFO info{};
+            info.cbSize = sizeof info;
+            info.iContextType = HELPINFO_WINDOW;
+            info.iCtrlId = ::GetDlgCtrlID(toolbar);
+            info.hItemHandle = toolbar;
+            info.MousePos = at;
+            ::SendMessage(w.Handle(), WM_HELP, 0, LPARAM(&info));
+            w.Click(IDCANCEL);
+        });
+    }
+    ASSERT_EQ(ui.HelpRequests().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(ui.HelpRequests()[i].topic, cases[i].topic) << i;
+}
+
 } // namespace
 } // namespace pagetest

@@ -65,13 +65,16 @@ TEST_F(BookletPageTest, RecordToShownToStored) {
         long value;
         int unit;
         int control;
-        const char* shown; // an edit's text; for a radio "checked"
+        const char* shown; // an edit's text; for a radio "checked" or "unchecked"
         long stored;
     } cases[] = {
         {"OUT_BKLB", -1, 1, IDC_BKL_SIDE_RIGHT, "checked", 1},
         {"OUT_BKLB", 2, 1, IDC_BKL_SIDE_LEFT, "checked", 2},
         {"OUT_BKLE", -1, 1, IDC_BKL_RIP_PRINTABLE, "checked", 0},
         {"OUT_BKLE", 1, 1, IDC_BKL_RIP_PAPER, "checked", 1},
+        // A value outside the two checks neither radio and stores "not specified" (it stored itself).
+        {"OUT_BKLE", 5, 1, IDC_BKL_RIP_PRINTABLE, "unchecked", -1},
+        {"OUT_BKLE", -3, 1, IDC_BKL_RIP_PAPER, "unchecked", -1},
         {"OUT_BKLW", 1000, 1, IDC_BKL_MARGIN, "10.00", 1000},
         {"OUT_BKLW", 5001, 1, IDC_BKL_MARGIN, "0.00", 0},
         {"OUT_BKLW", -1, 1, IDC_BKL_MARGIN, "0.00", 0},
@@ -92,6 +95,8 @@ TEST_F(BookletPageTest, RecordToShownToStored) {
         ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
             if (std::string(c.shown) == "checked")
                 EXPECT_EQ(w.Check(c.control), BST_CHECKED);
+            else if (std::string(c.shown) == "unchecked")
+                EXPECT_EQ(w.Check(c.control), BST_UNCHECKED);
             else
                 EXPECT_EQ(w.TextUtf8(c.control), c.shown);
             w.Click(IDOK);

@@ -108,6 +108,27 @@ TEST_F(PaperSettingPageTest, PaperTypeShowsItsPositionAndAnUnknownOneTheFirst) {
     }
 }
 
+// A model type without weight classes or paper colours leaves their lists empty: visiting the page
+// keeps them "not specified" (it stored weight class 0 and colour 0).
+TEST_F(PaperSettingPageTest, EmptyWeightAndColourListsStoreNotSpecified) {
+    for (int modelType : {4, 6}) {
+        SCOPED_TRACE(modelType);
+        for (const char* key : {"PG_MTWT", "PG_MTWTB", "PG_PPCL"})
+            SetValue(key, "-1");
+        auto sheet = MakeSheet(0, modelType);
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            for (int id : {IDC_PAPERSET_WEIGHT, IDC_PAPERSET_BYPASS_WEIGHT, IDC_PAPERSET_COLOR})
+                EXPECT_EQ(::SendMessage(w.Item(id), CB_GETCOUNT, 0, 0), 0) << id;
+            w.Click(IDOK);
+        });
+        EXPECT_EQ(sheet->DoModal(), IDOK);
+        for (const char* key : {"PG_MTWT", "PG_MTWTB", "PG_PPCL"})
+            EXPECT_EQ(Value(key), "-1") << key;
+        sheet.reset();
+        DeletePageInfoTable();
+    }
+}
+
 // Custom paper names from the catalogue replace the automatic list's texts of types 20 to 29; the
 // bypass list keeps the standard texts.
 TEST_F(PaperSettingPageTest, CustomPaperNamesRenameTheAutomaticList) {

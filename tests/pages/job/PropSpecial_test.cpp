@@ -157,9 +157,11 @@ TEST_F(SpecialPageTest, WithoutTheListsTheSlipSheetsStayOff) {
     EXPECT_EQ(Value("BUILD_EXPG"), "1");
 }
 
-// Stocks: "#属性指定" for a stock with neither name nor tray (編集 then leaves it without a name),
-// "#Tray<n>" for one with a tray only (編集 makes that text its name); lengths to whole 0.1 mm.
+// Stocks: "#属性指定" for a stock with neither name nor tray, "#Tray<n>" for one with a tray only;
+// lengths to whole 0.1 mm. Each stock row follows the rules of its stock name: off while its cover is
+// off and while its cover comes from a tray of its own (the rows were always on).
 TEST_F(SpecialPageTest, CoverStocks) {
+    SetValue("BUILD_COVER_REVERSE", "0");
     SetValue("ST_FCTRAY", "3");
     SetValue("ST_FCPPSIZEX", "21.05"); // millimetres in the text: 2105 stored
     // The back cover's stock keeps the record's "not specified" tray (-1): no tray either.
@@ -167,14 +169,15 @@ TEST_F(SpecialPageTest, CoverStocks) {
     ui.OnPropertySheet([&](ScriptedWindow& w) {
         EXPECT_EQ(w.TextUtf8(IDC_SPECIAL_FRONT_STOCK), "#Tray3");
         EXPECT_EQ(w.TextUtf8(IDC_SPECIAL_BACK_STOCK), "#属性指定");
-        w.Click(IDC_SPECIAL_FRONT_STOCK_EDIT);
-        w.Click(IDC_SPECIAL_BACK_STOCK_EDIT);
-        EXPECT_EQ(w.TextUtf8(IDC_SPECIAL_BACK_STOCK), "#属性指定");
+        for (int id : {IDC_SPECIAL_FRONT_STOCK, IDC_SPECIAL_FRONT_STOCK_EDIT, IDC_SPECIAL_BACK_STOCK,
+                       IDC_SPECIAL_BACK_STOCK_EDIT})
+            EXPECT_FALSE(::IsWindowEnabled(w.Item(id))) << id;
         w.Click(IDOK);
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_EQ(Value("ST_FCNAME"), "#Tray3");
+    EXPECT_EQ(Value("ST_FCTRAY"), "3");
     EXPECT_EQ(Value("ST_FCPPSIZEX"), "2100");
+    EXPECT_EQ(Value("ST_FCNAME"), "");
     EXPECT_EQ(Value("ST_BCNAME"), "");
 }
 

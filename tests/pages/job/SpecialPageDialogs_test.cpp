@@ -48,6 +48,28 @@ TEST_F(SpecialDialogTest, ExceptionDialogOffersTheJobSettingFirstAndStoresTheCho
     EXPECT_EQ(record.backOffsetY, -24400);
 }
 
+// In inches an offset typed as the shown bound stores the bound itself (9.606 inch stored 24399).
+TEST_F(SpecialDialogTest, ExceptionOffsetsAtTheShownInchBoundStoreTheBound) {
+    ddb::ExceptionPageRecord record = NewException("2");
+    InSheet(
+        [&] {
+            ui.OnDialog(IDD_EXCEPTION_PAGE, [](ScriptedWindow& w) {
+                w.Select(IDC_EXCEPTION_POSITION, 1);
+                w.SetText(IDC_EXCEPTION_FRONT_X, "9.606");
+                w.SetText(IDC_EXCEPTION_FRONT_Y, "-9.606");
+                w.SetText(IDC_EXCEPTION_BACK_X, "1");
+                w.SetText(IDC_EXCEPTION_BACK_Y, "9.605");
+                w.Click(IDOK);
+            });
+            EXPECT_EQ(RunException(record), IDOK);
+        },
+        3);
+    EXPECT_EQ(record.frontOffsetX, 24400);
+    EXPECT_EQ(record.frontOffsetY, -24400);
+    EXPECT_EQ(record.backOffsetX, 2540);
+    EXPECT_EQ(record.backOffsetY, 24397);
+}
+
 TEST_F(SpecialDialogTest, ExceptionDialogRefusesBadRangesAndOffsetsWithTheirMessages) {
     struct Case {
         const char* range;

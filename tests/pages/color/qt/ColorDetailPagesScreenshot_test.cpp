@@ -97,22 +97,22 @@ TEST_F(ColorDetailScreenshot, CmykColourDetailPage) {
     }
 }
 
-// The correction child with the sliders and the preview (portrait photo type), its variant without
-// photo types on model type 5, the sources and the output profile alone.
+// The correction child with the sliders and the preview (portrait photo type on model type 8; model
+// type 20 has no photo types), its variant without photo types on model type 5, the sources and the
+// output profile alone.
 TEST_F(ColorDetailScreenshot, RgbColourDetailPage) {
     const struct {
         int colorMode;
         int modelType;
         const char* name;
-    } shots[] = {{0, 20, "color_detail_rgb_mode0"},
-                 {1, 20, "color_detail_rgb_mode1"},
-                 {1, 5, "color_detail_rgb_mode1_type5"},
-                 {3, 20, "color_detail_rgb_mode3"},
-                 {4, 20, "color_detail_rgb_mode4"}};
+    } shots[] = {{0, 20, "color_detail_rgb_mode0"},      {1, 20, "color_detail_rgb_mode1"},
+                 {1, 8, "color_detail_rgb_mode1_type8"}, {1, 5, "color_detail_rgb_mode1_type5"},
+                 {3, 20, "color_detail_rgb_mode3"},      {4, 20, "color_detail_rgb_mode4"}};
     for (const auto& shot : shots) {
         SCOPED_TRACE(shot.name);
         SetValue("CL_CMODE", std::to_string(shot.colorMode).c_str());
-        SetValue("CL_RGBMD", shot.modelType == 5 ? "3" : "5");
+        // Portrait where the model type has photo types, else Adobe RGB or sRGB.
+        SetValue("CL_RGBMD", shot.modelType == 8 ? "5" : shot.modelType == 5 ? "3" : "1");
         SetValue("CL_BRGT", "5");
         SetValue("CL_CNTR", "2");
         SetValue("CL_VIVD", "4");
