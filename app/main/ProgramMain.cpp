@@ -14,7 +14,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <future>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -29,23 +31,43 @@ bool DisplayUsed() {
     return false;
 }
 
+// The program's icon: PNG bytes, one entry per size.
+using Icon = std::vector<std::vector<unsigned char>>;
+
+Icon DrawIcon() {
+    Icon icon;
+    for (int size : varnex::ProgramIconSizes())
+        icon.push_back(varnex::ProgramIconPng(size));
+    return icon;
+}
+
 void InstallDriver(int& argc, char** argv) {
     hv::ui::SetDriver(nullptr); // the console, unless the presenter takes over
     if (!DisplayUsed())
         return;
+    // Every window carries the program's icon, at each size it is drawn at. It is drawn (its largest size
+    // takes a while) beside the loading of the window module and the start of Qt, which wait mostly on
+    // the disk and the display.
+    std::future<Icon> icon;
+    try {
+        icon = std::async(std::launch::async, DrawIcon);
+    } catch (const std::system_error&) {
+        icon = std::async(std::launch::deferred, DrawIcon);
+    }
     HMODULE module = hv::LoadLibraryFromModuleFolder(_T("HV_VarnexQt.dll"));
-    using Install = bool (*)(int*, char**, const std::vector<std::vector<unsigned char>>*);
+    using Install = bool (*)(int*, char**, const Icon*);
+    using SetIcon = bool (*)(const Icon*);
     auto install = module ? reinterpret_cast<Install>(GetProcAddress(module, "HvInstallQtPresenter")) : nullptr;
-    if (!install) {
+    auto setIcon = module ? reinterpret_cast<SetIcon>(GetProcAddress(module, "HvSetQtProgramIcon")) : nullptr;
+    if (!install || !setIcon) {
         std::fprintf(stderr,
                      "HV_Varnex: the window module libHV_VarnexQt.so could not be loaded; running without windows\n");
         return;
     }
-    // Every window carries the program's icon, at each size it is drawn at.
-    std::vector<std::vector<unsigned char>> icon;
-    for (int size : varnex::ProgramIconSizes())
-        icon.push_back(varnex::ProgramIconPng(size));
-    install(&argc, argv, &icon);
+    if (install(&argc, argv, nullptr)) {
+        const Icon drawn = icon.get();
+        setIcon(&drawn);
+    }
 }
 
 // The reason a run ended early, on the standard error; control bytes (a file name's) as "?".

@@ -14,3 +14,10 @@ HvInstallQtPresenter(int* argc, char** argv, const std::vector<std::vector<unsig
         hv::ui::SetProgramIcon(*icon);
     return true;
 }
+
+// Gives every window the program's icon once the presenter is installed (the program draws it while Qt
+// starts).
+extern "C" __attribute__((visibility("default"))) bool
+HvSetQtProgramIcon(const std::vector<std::vector<unsigned char>>* icon) {
+    return icon && hv::ui::SetProgramIcon(*icon);
+}
