@@ -229,8 +229,7 @@ struct KeptStreams {
 };
 
 bool SameBytes(const KeptStream& kept, const ddb::CPrintOptionBase& record, const ddb::CPrintOption* job) {
-    if (!kept.used || kept.job != (job != nullptr) ||
-        std::memcmp(&kept.block, &record.m_block, sizeof kept.block) != 0)
+    if (!kept.used || kept.job != (job != nullptr) || std::memcmp(&kept.block, &record.m_block, sizeof kept.block) != 0)
         return false;
     return job == nullptr || (std::memcmp(kept.name, job->m_job.USR_NAME, sizeof kept.name) == 0 &&
                               std::memcmp(kept.account, job->m_job.USR_ACNT, sizeof kept.account) == 0);

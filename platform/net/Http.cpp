@@ -50,8 +50,7 @@ struct CurlApi {
 // The library of the ABI curl.h describes.
 constexpr const char* kCurlLibrary = "libcurl.so.4";
 
-template <class Function>
-bool Bind(void* library, const char* name, Function& function) {
+template <class Function> bool Bind(void* library, const char* name, Function& function) {
     function = reinterpret_cast<Function>(::dlsym(library, name));
     return function != nullptr;
 }
@@ -61,20 +60,21 @@ const CurlApi* LoadCurl() {
     if (!library)
         return nullptr;
     static CurlApi api;
-    const bool bound = Bind(library, "curl_global_init", api.global_init) &&
-                       Bind(library, "curl_easy_init", api.easy_init) &&
-                       Bind(library, "curl_easy_setopt", api.easy_setopt) &&
-                       Bind(library, "curl_easy_getinfo", api.easy_getinfo) &&
-                       Bind(library, "curl_easy_strerror", api.easy_strerror) &&
-                       Bind(library, "curl_easy_cleanup", api.easy_cleanup) &&
-                       Bind(library, "curl_multi_init", api.multi_init) &&
-                       Bind(library, "curl_multi_add_handle", api.multi_add_handle) &&
-                       Bind(library, "curl_multi_remove_handle", api.multi_remove_handle) &&
-                       Bind(library, "curl_multi_perform", api.multi_perform) &&
-                       Bind(library, "curl_multi_info_read", api.multi_info_read) &&
-                       Bind(library, "curl_multi_poll", api.multi_poll) &&
-                       Bind(library, "curl_multi_strerror", api.multi_strerror) &&
-                       Bind(library, "curl_multi_cleanup", api.multi_cleanup);
+    bool bound = true;
+    bound = Bind(library, "curl_global_init", api.global_init) && bound;
+    bound = Bind(library, "curl_easy_init", api.easy_init) && bound;
+    bound = Bind(library, "curl_easy_setopt", api.easy_setopt) && bound;
+    bound = Bind(library, "curl_easy_getinfo", api.easy_getinfo) && bound;
+    bound = Bind(library, "curl_easy_strerror", api.easy_strerror) && bound;
+    bound = Bind(library, "curl_easy_cleanup", api.easy_cleanup) && bound;
+    bound = Bind(library, "curl_multi_init", api.multi_init) && bound;
+    bound = Bind(library, "curl_multi_add_handle", api.multi_add_handle) && bound;
+    bound = Bind(library, "curl_multi_remove_handle", api.multi_remove_handle) && bound;
+    bound = Bind(library, "curl_multi_perform", api.multi_perform) && bound;
+    bound = Bind(library, "curl_multi_info_read", api.multi_info_read) && bound;
+    bound = Bind(library, "curl_multi_poll", api.multi_poll) && bound;
+    bound = Bind(library, "curl_multi_strerror", api.multi_strerror) && bound;
+    bound = Bind(library, "curl_multi_cleanup", api.multi_cleanup) && bound;
     if (!bound || api.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
         ::dlclose(library);
         return nullptr;
