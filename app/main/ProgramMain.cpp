@@ -17,6 +17,7 @@
 #include <future>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -41,7 +42,30 @@ Icon DrawIcon() {
     return icon;
 }
 
-void InstallDriver(int& argc, char** argv) {
+// Reads the fonts beside the program's own start (settings, the option sheet and its first page), so
+// that the first paint finds them read; joined before the program ends.
+class FontLoader {
+public:
+    FontLoader() = default;
+    FontLoader(const FontLoader&) = delete;
+    FontLoader& operator=(const FontLoader&) = delete;
+    ~FontLoader() {
+        if (thread_.joinable())
+            thread_.join();
+    }
+    void Start(void (*load)()) {
+        try {
+            thread_ = std::thread(load);
+        } catch (const std::system_error&) {
+            // no thread: the first paint reads them
+        }
+    }
+
+private:
+    std::thread thread_;
+};
+
+void InstallDriver(int& argc, char** argv, FontLoader& fonts) {
     hv::ui::SetDriver(nullptr); // the console, unless the presenter takes over
     if (!DisplayUsed())
         return;
@@ -57,14 +81,17 @@ void InstallDriver(int& argc, char** argv) {
     HMODULE module = hv::LoadLibraryFromModuleFolder(_T("HV_VarnexQt.dll"));
     using Install = bool (*)(int*, char**, const Icon*);
     using SetIcon = bool (*)(const Icon*);
+    using LoadFonts = void (*)();
     auto install = module ? reinterpret_cast<Install>(GetProcAddress(module, "HvInstallQtPresenter")) : nullptr;
     auto setIcon = module ? reinterpret_cast<SetIcon>(GetProcAddress(module, "HvSetQtProgramIcon")) : nullptr;
-    if (!install || !setIcon) {
+    auto loadFonts = module ? reinterpret_cast<LoadFonts>(GetProcAddress(module, "HvLoadQtFonts")) : nullptr;
+    if (!install || !setIcon || !loadFonts) {
         std::fprintf(stderr,
                      "HV_Varnex: the window module libHV_VarnexQt.so could not be loaded; running without windows\n");
         return;
     }
     if (install(&argc, argv, nullptr)) {
+        fonts.Start(loadFonts);
         const Icon drawn = icon.get();
         setIcon(&drawn);
     }
@@ -85,7 +112,8 @@ int EndWith(const char* reason) {
 namespace varnex {
 
 int ProgramMain(int argc, char** argv, void (*driverInstalled)()) {
-    InstallDriver(argc, argv);
+    FontLoader fonts;
+    InstallDriver(argc, argv, fonts);
     if (driverInstalled)
         driverInstalled();
     RegisterJobPages();
