@@ -51,8 +51,7 @@ int IntValue(const ddb::CPrintOptionBase* record, LPCTSTR key) {
 }
 
 // The text after the last "::" of a list caption.
-CString LastSegment(const CString& caption) {
-    const CString separator = Separator();
+CString LastSegment(const CString& caption, const CString& separator) {
     int last = -1;
     for (int at = caption.Find(separator); at >= 0; at = caption.Find(separator, at + 1))
         last = at;
@@ -335,12 +334,18 @@ void CCommonPageTreeCtrl::AttachStateImages() {
 
 int CCommonPageTreeCtrl::GetImageIndexOfCaption(const CString& text) {
     int pageId = 0;
-    if (const CPageInfoTable* table = Table())
-        for (int i = 0; i < table->GetPageCount(); ++i)
-            if (LastSegment(table->GetPageCaption(i)) == text) {
+    if (const CPageInfoTable* table = Table()) {
+        // A tree asks for every node it adds: the separator is loaded once, and a caption that does not
+        // even end with the text is passed over without splitting it.
+        const CString separator = Separator();
+        for (int i = 0; i < table->GetPageCount(); ++i) {
+            const CString caption = table->GetPageCaption(i);
+            if (caption.view().ends_with(text.view()) && LastSegment(caption, separator) == text) {
                 pageId = table->GetPageId(i);
                 break;
             }
+        }
+    }
     return PositionIn(m_iconIds, controls::PageIconOfPageId(pageId, 19110));
 }
 

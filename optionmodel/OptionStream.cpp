@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "optionmodel/ForceWriteFlags.h"
@@ -205,16 +207,71 @@ void WriteBodyItem(const ddb::CPrintOptionBase& record, std::ostream& out, const
     }
 }
 
-std::string OptionStreamOf(const ddb::CPrintOptionBase& record) {
-    std::ostringstream out;
-    WriteOptionStream(record, out);
-    return out.str();
+void LogSpecialTray(std::int32_t tray);
+
+// Showing or comparing the options of a page asks for one key after another of the same one or two
+// records, and each answer reads a whole stream. The streams last written are kept, per thread, with the
+// bytes they were written from: the stream depends on nothing else, so equal bytes give an equal stream.
+struct KeptStream {
+    bool used = false;
+    bool job = false;
+    ddb::PrintOptionBlock block;
+    char name[sizeof ddb::PrintOptionJobExtension::USR_NAME];
+    char account[sizeof ddb::PrintOptionJobExtension::USR_ACNT];
+    std::string stream;
+};
+static_assert(std::is_trivially_copyable_v<ddb::PrintOptionBlock>);
+
+// Two: a comparison asks for the key in two records by turns.
+struct KeptStreams {
+    KeptStream entries[2];
+    int lastUsed = 0;
+};
+
+bool SameBytes(const KeptStream& kept, const ddb::CPrintOptionBase& record, const ddb::CPrintOption* job) {
+    if (!kept.used || kept.job != (job != nullptr) || std::memcmp(&kept.block, &record.m_block, sizeof kept.block) != 0)
+        return false;
+    return job == nullptr || (std::memcmp(kept.name, job->m_job.USR_NAME, sizeof kept.name) == 0 &&
+                              std::memcmp(kept.account, job->m_job.USR_ACNT, sizeof kept.account) == 0);
 }
 
-std::string JobOptionStreamOf(const ddb::CPrintOption& record) {
+// The stream of record (of job, when given, as WriteJobOptionStream writes it); valid until the next
+// call on this thread.
+const std::string& KeptStreamOf(const ddb::CPrintOptionBase& record, const ddb::CPrintOption* job) {
+    thread_local KeptStreams kept;
+    for (int i = 0; i < 2; ++i) {
+        if (SameBytes(kept.entries[i], record, job)) {
+            kept.lastUsed = i;
+            // Writing the stream logs a special tray; so does reading it again.
+            LogSpecialTray(record.m_block.PG_PTRAY);
+            return kept.entries[i].stream;
+        }
+    }
+    kept.lastUsed = 1 - kept.lastUsed;
+    KeptStream& entry = kept.entries[kept.lastUsed];
+    entry.used = false; // until the stream is complete
     std::ostringstream out;
-    WriteJobOptionStream(record, out);
-    return out.str();
+    if (job != nullptr)
+        WriteJobOptionStream(*job, out);
+    else
+        WriteOptionStream(record, out);
+    entry.stream = std::move(out).str();
+    entry.block = record.m_block;
+    if (job != nullptr) {
+        std::memcpy(entry.name, job->m_job.USR_NAME, sizeof entry.name);
+        std::memcpy(entry.account, job->m_job.USR_ACNT, sizeof entry.account);
+    }
+    entry.job = job != nullptr;
+    entry.used = true;
+    return entry.stream;
+}
+
+const std::string& OptionStreamOf(const ddb::CPrintOptionBase& record) {
+    return KeptStreamOf(record, nullptr);
+}
+
+const std::string& JobOptionStreamOf(const ddb::CPrintOption& record) {
+    return KeptStreamOf(record, &record);
 }
 
 // The value of key in a stream, the empty text when it has no item (as a zero-filled buffer reads).
@@ -315,14 +372,16 @@ int IsOptionValueDifferent(const ddb::CPrintOptionBase* a, const ddb::CPrintOpti
     if (a == nullptr || b == nullptr) {
         return 0;
     }
-    return StreamValue(OptionStreamOf(*a), key) != StreamValue(OptionStreamOf(*b), key) ? 1 : 0;
+    const std::string first = StreamValue(OptionStreamOf(*a), key);
+    return first != StreamValue(OptionStreamOf(*b), key) ? 1 : 0;
 }
 
 int IsJobOptionValueDifferent(const ddb::CPrintOption* a, const ddb::CPrintOption* b, LPCTSTR key) {
     if (a == nullptr || b == nullptr) {
         return 0;
     }
-    return StreamValue(JobOptionStreamOf(*a), key) != StreamValue(JobOptionStreamOf(*b), key) ? 1 : 0;
+    const std::string first = StreamValue(JobOptionStreamOf(*a), key);
+    return first != StreamValue(JobOptionStreamOf(*b), key) ? 1 : 0;
 }
 
 void CopyOptionValue(ddb::CPrintOption* target, const ddb::CPrintOption* source, LPCTSTR key) {

@@ -14,7 +14,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <future>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -29,23 +32,69 @@ bool DisplayUsed() {
     return false;
 }
 
-void InstallDriver(int& argc, char** argv) {
+// The program's icon: PNG bytes, one entry per size.
+using Icon = std::vector<std::vector<unsigned char>>;
+
+Icon DrawIcon() {
+    Icon icon;
+    for (int size : varnex::ProgramIconSizes())
+        icon.push_back(varnex::ProgramIconPng(size));
+    return icon;
+}
+
+// Reads the fonts beside the program's own start (settings, the option sheet and its first page), so
+// that the first paint finds them read; joined before the program ends.
+class FontLoader {
+public:
+    FontLoader() = default;
+    FontLoader(const FontLoader&) = delete;
+    FontLoader& operator=(const FontLoader&) = delete;
+    ~FontLoader() {
+        if (thread_.joinable())
+            thread_.join();
+    }
+    void Start(void (*load)()) {
+        try {
+            thread_ = std::thread(load);
+        } catch (const std::system_error&) {
+            // no thread: the first paint reads them
+        }
+    }
+
+private:
+    std::thread thread_;
+};
+
+void InstallDriver(int& argc, char** argv, FontLoader& fonts) {
     hv::ui::SetDriver(nullptr); // the console, unless the presenter takes over
     if (!DisplayUsed())
         return;
+    // Every window carries the program's icon, at each size it is drawn at. It is drawn (its largest size
+    // takes a while) beside the loading of the window module and the start of Qt, which wait mostly on
+    // the disk and the display.
+    std::future<Icon> icon;
+    try {
+        icon = std::async(std::launch::async, DrawIcon);
+    } catch (const std::system_error&) {
+        icon = std::async(std::launch::deferred, DrawIcon);
+    }
     HMODULE module = hv::LoadLibraryFromModuleFolder(_T("HV_VarnexQt.dll"));
-    using Install = bool (*)(int*, char**, const std::vector<std::vector<unsigned char>>*);
+    using Install = bool (*)(int*, char**, const Icon*);
+    using SetIcon = bool (*)(const Icon*);
+    using LoadFonts = void (*)();
     auto install = module ? reinterpret_cast<Install>(GetProcAddress(module, "HvInstallQtPresenter")) : nullptr;
-    if (!install) {
+    auto setIcon = module ? reinterpret_cast<SetIcon>(GetProcAddress(module, "HvSetQtProgramIcon")) : nullptr;
+    auto loadFonts = module ? reinterpret_cast<LoadFonts>(GetProcAddress(module, "HvLoadQtFonts")) : nullptr;
+    if (!install || !setIcon || !loadFonts) {
         std::fprintf(stderr,
                      "HV_Varnex: the window module libHV_VarnexQt.so could not be loaded; running without windows\n");
         return;
     }
-    // Every window carries the program's icon, at each size it is drawn at.
-    std::vector<std::vector<unsigned char>> icon;
-    for (int size : varnex::ProgramIconSizes())
-        icon.push_back(varnex::ProgramIconPng(size));
-    install(&argc, argv, &icon);
+    if (install(&argc, argv, nullptr)) {
+        fonts.Start(loadFonts);
+        const Icon drawn = icon.get();
+        setIcon(&drawn);
+    }
 }
 
 // The reason a run ended early, on the standard error; control bytes (a file name's) as "?".
@@ -63,7 +112,8 @@ int EndWith(const char* reason) {
 namespace varnex {
 
 int ProgramMain(int argc, char** argv, void (*driverInstalled)()) {
-    InstallDriver(argc, argv);
+    FontLoader fonts;
+    InstallDriver(argc, argv, fonts);
     if (driverInstalled)
         driverInstalled();
     RegisterJobPages();

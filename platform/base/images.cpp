@@ -179,6 +179,10 @@ bool EncodePng(const Image& image, std::vector<unsigned char>& out) {
     png_set_write_fn(png, &out, WriteToVector, FlushNothing);
     png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Every picture encoded here is decoded again in this process (the program's icon also goes into an
+    // icon theme once): quick to write matters more than a few bytes less.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1);
     png_write_info(png, info);
     png_set_bgr(png);
     for (int y = 0; y < image.height; ++y)

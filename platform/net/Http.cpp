@@ -1,6 +1,7 @@
 #include "platform/net/Http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -26,9 +27,66 @@ namespace {
 // At most this much of a reply waits unread: memory stays bounded whatever the document size.
 constexpr std::size_t kStageSize = 64 * 1024;
 
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl is loaded when a host name is first looked up, not with the program: most starts never send,
+// a numeric peer needs no look-up, and libcurl brings a good many libraries of its own (TLS, Kerberos,
+// LDAP ...) that a start would otherwise map and bind before its first window.
+struct CurlApi {
+    decltype(&::curl_global_init) global_init;
+    decltype(&::curl_easy_init) easy_init;
+    decltype(&::curl_easy_setopt) easy_setopt;
+    decltype(&::curl_easy_getinfo) easy_getinfo;
+    decltype(&::curl_easy_strerror) easy_strerror;
+    decltype(&::curl_easy_cleanup) easy_cleanup;
+    decltype(&::curl_multi_init) multi_init;
+    decltype(&::curl_multi_add_handle) multi_add_handle;
+    decltype(&::curl_multi_remove_handle) multi_remove_handle;
+    decltype(&::curl_multi_perform) multi_perform;
+    decltype(&::curl_multi_info_read) multi_info_read;
+    decltype(&::curl_multi_poll) multi_poll;
+    decltype(&::curl_multi_strerror) multi_strerror;
+    decltype(&::curl_multi_cleanup) multi_cleanup;
+};
+
+// The library of the ABI curl.h describes.
+constexpr const char* kCurlLibrary = "libcurl.so.4";
+
+template <class Function> bool Bind(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(::dlsym(library, name));
+    return function != nullptr;
+}
+
+const CurlApi* LoadCurl() {
+    void* library = ::dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return nullptr;
+    static CurlApi api;
+    bool bound = true;
+    bound = Bind(library, "curl_global_init", api.global_init) && bound;
+    bound = Bind(library, "curl_easy_init", api.easy_init) && bound;
+    bound = Bind(library, "curl_easy_setopt", api.easy_setopt) && bound;
+    bound = Bind(library, "curl_easy_getinfo", api.easy_getinfo) && bound;
+    bound = Bind(library, "curl_easy_strerror", api.easy_strerror) && bound;
+    bound = Bind(library, "curl_easy_cleanup", api.easy_cleanup) && bound;
+    bound = Bind(library, "curl_multi_init", api.multi_init) && bound;
+    bound = Bind(library, "curl_multi_add_handle", api.multi_add_handle) && bound;
+    bound = Bind(library, "curl_multi_remove_handle", api.multi_remove_handle) && bound;
+    bound = Bind(library, "curl_multi_perform", api.multi_perform) && bound;
+    bound = Bind(library, "curl_multi_info_read", api.multi_info_read) && bound;
+    bound = Bind(library, "curl_multi_poll", api.multi_poll) && bound;
+    bound = Bind(library, "curl_multi_strerror", api.multi_strerror) && bound;
+    bound = Bind(library, "curl_multi_cleanup", api.multi_cleanup) && bound;
+    if (!bound || api.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        ::dlclose(library);
+        return nullptr;
+    }
+    return &api; // loaded for the rest of the run
+}
+
+const CurlApi& Curl() {
+    static const CurlApi* const api = LoadCurl();
+    if (!api)
+        throw InternetException(kErrorInternal, std::string("cannot load ") + kCurlLibrary);
+    return *api;
 }
 
 int MapCurlError(CURLcode code) {
@@ -87,9 +145,7 @@ std::string Base64(const std::string& text) {
 } // namespace
 
 InternetSession::InternetSession(std::string agent, std::string proxy)
-    : agent_(std::move(agent)), proxy_(std::move(proxy)) {
-    GlobalInit();
-}
+    : agent_(std::move(agent)), proxy_(std::move(proxy)) {}
 
 InternetSession::~InternetSession() = default;
 
@@ -186,11 +242,11 @@ struct HttpRequest::Impl {
 
     void Cleanup() {
         if (multi && easy)
-            curl_multi_remove_handle(multi, easy);
+            Curl().multi_remove_handle(multi, easy);
         if (easy)
-            curl_easy_cleanup(easy); // closes the connection
+            Curl().easy_cleanup(easy); // closes the connection
         if (multi)
-            curl_multi_cleanup(multi);
+            Curl().multi_cleanup(multi);
         if (ownSocket >= 0)
             ::close(ownSocket);
         ownSocket = -1;
@@ -200,7 +256,7 @@ struct HttpRequest::Impl {
     }
 
     [[noreturn]] void Fail(CURLcode code) {
-        std::string text = errorText[0] ? errorText : curl_easy_strerror(code);
+        std::string text = errorText[0] ? errorText : Curl().easy_strerror(code);
         throw InternetException(MapCurlError(code), text);
     }
 
@@ -346,37 +402,37 @@ struct HttpRequest::Impl {
 
     // libcurl looks the name up and connects, in short rounds so that the abort flag is seen.
     void ConnectByName(const std::string& url) {
-        easy = curl_easy_init();
-        multi = curl_multi_init();
+        easy = Curl().easy_init();
+        multi = Curl().multi_init();
         if (!easy || !multi)
             throw InternetException(kErrorInternal, "cannot create a request");
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http");
-        curl_easy_setopt(easy, CURLOPT_CONNECT_ONLY, 1L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, target.idleTimeoutSeconds);
-        curl_easy_setopt(easy, CURLOPT_PROXY, "");   // the proxy, if any, is the peer itself here
-        curl_easy_setopt(easy, CURLOPT_NOPROXY, ""); // and never a "no_proxy" of the environment
-        curl_multi_add_handle(multi, easy);
+        Curl().easy_setopt(easy, CURLOPT_URL, url.c_str());
+        Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http");
+        Curl().easy_setopt(easy, CURLOPT_CONNECT_ONLY, 1L);
+        Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        Curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+        Curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, target.idleTimeoutSeconds);
+        Curl().easy_setopt(easy, CURLOPT_PROXY, "");   // the proxy, if any, is the peer itself here
+        Curl().easy_setopt(easy, CURLOPT_NOPROXY, ""); // and never a "no_proxy" of the environment
+        Curl().multi_add_handle(multi, easy);
         for (;;) {
             if (target.abort && target.abort->load())
                 throw InternetException(kErrorOperationCancelled, "the request was aborted");
             int running = 0;
-            CURLMcode mc = curl_multi_perform(multi, &running);
+            CURLMcode mc = Curl().multi_perform(multi, &running);
             if (mc != CURLM_OK)
-                throw InternetException(kErrorInternal, curl_multi_strerror(mc));
+                throw InternetException(kErrorInternal, Curl().multi_strerror(mc));
             int queued = 0;
-            CURLMsg* msg = curl_multi_info_read(multi, &queued);
+            CURLMsg* msg = Curl().multi_info_read(multi, &queued);
             if (msg && msg->msg == CURLMSG_DONE) {
                 if (msg->data.result != CURLE_OK)
                     Fail(msg->data.result);
                 break;
             }
             int fds = 0;
-            curl_multi_poll(multi, nullptr, 0, 200, &fds);
+            Curl().multi_poll(multi, nullptr, 0, 200, &fds);
         }
-        if (curl_easy_getinfo(easy, CURLINFO_ACTIVESOCKET, &sock) != CURLE_OK || sock == CURL_SOCKET_BAD)
+        if (Curl().easy_getinfo(easy, CURLINFO_ACTIVESOCKET, &sock) != CURLE_OK || sock == CURL_SOCKET_BAD)
             throw InternetException(kErrorCannotConnect, "no connection");
     }
 
