@@ -134,7 +134,8 @@ TEST_F(PageInfoTableTest, OtherSettingsPagesWithoutAShownItemAreNotOpened) {
         {"an item", PageRow(33, "a", "a", 10, 16601) + Row({{7, "16602"}, {19, "1"}}), {33}},
         {"items not shown", PageRow(34, "a", "a", 10, 16601), {}},
         {"shown item", Row({{1, "a"}, {2, "32"}, {4, "a"}, {5, "10"}, {7, "16601"}, {19, "1"}}), {32}},
-        {"other pages keep", Row({{1, "a"}, {2, "3"}, {4, "a"}, {5, "10"}}) + Row({{1, "b"}, {2, "0"}, {4, "b"}, {5, "20"}}),
+        {"other pages keep",
+         Row({{1, "a"}, {2, "3"}, {4, "a"}, {5, "10"}}) + Row({{1, "b"}, {2, "0"}, {4, "b"}, {5, "20"}}),
          {3, 0}},
     };
     for (const auto& c : cases) {
