@@ -1,5 +1,7 @@
 #include "app/ModelKind.h"
 
+#include "app/DestinationChoice.h"
+
 int ModelKindToIOTType(int modelKind) {
     switch (modelKind) {
     case 1:
@@ -36,14 +38,11 @@ int ModelKindToIOTType(int modelKind) {
 }
 
 bool FindDestination(const CServerInfoArray& destinations, const char* name, CServerInfo& out) {
-    const std::string_view wanted = name ? std::string_view(name) : std::string_view();
-    for (const CServerInfo& destination : destinations) {
-        if (cp932::Compare(destination.GetDestinationName().view(), wanted) == 0) {
-            out = destination;
-            return true;
-        }
-    }
-    return false;
+    const int at = FindDestinationEntry(destinations, CString(name ? name : ""));
+    if (at < 0)
+        return false;
+    out = destinations[at];
+    return true;
 }
 
 int GetCurrentModelKind(const CPrintSetting& settings, const CServerInfoArray& destinations) {

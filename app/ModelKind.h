@@ -8,8 +8,8 @@
 // Printer model type (1..20) of a model kind; -1 for 0, an unknown bit or a combination of bits.
 int ModelKindToIOTType(int modelKind);
 
-// The first destination whose name equals name exactly (case-sensitive, multibyte-aware) is copied to
-// out; false (out unchanged) when none has that name.
+// The destination that the job window would pick for the stored name (FindDestinationEntry: the exact
+// name first) is copied to out; false (out unchanged) when none is picked.
 bool FindDestination(const CServerInfoArray& destinations, const char* name, CServerInfo& out);
 
 // Model kind of the destination that settings name; 0 without a name or without such a destination.

@@ -6,6 +6,7 @@
 #include "optionmodel/OptionStream.h"
 #include "optionmodel/OptionValueText.h"
 #include "optionrules/OptionRules.h"
+#include "optionvalues/ChoiceLists.h"
 #include "optionvalues/OptionValueLabels.h"
 #include "optionvalues/ValueLabels.h"
 #include "platform/base/cp932.h"
@@ -444,6 +445,19 @@ HTREEITEM CCommonPageTreeCtrl::FindItemByData(DWORD_PTR data, HTREEITEM start) {
     return nullptr;
 }
 
+PageTreeNode* CCommonPageTreeCtrl::FindNodeByLabel(PageTreeModel& model, const CString& text, PageTreeNode* start) {
+    const CString label = GetTextKey(text);
+    for (PageTreeNode* node = start ? start : model.first; node; node = node->nextSibling) {
+        if (GetTextKey(node->text) == label)
+            return node;
+        for (PageTreeNode* child = node->firstChild; child; child = child->nextSibling)
+            if (child->param >= 1 && child->param <= 45)
+                if (PageTreeNode* found = FindNodeByLabel(model, text, child))
+                    return found;
+    }
+    return nullptr;
+}
+
 PageTreeNode* CCommonPageTreeCtrl::FindNodeByText(PageTreeModel& model, const CString& text, PageTreeNode* start) {
     for (PageTreeNode* node = start ? start : model.first; node; node = node->nextSibling) {
         if (node->text == text)
@@ -826,7 +840,9 @@ BOOL CCommonPageTreeCtrl::BuildPageContent(const CString& name, std::vector<Page
     const int colorMode = IntValue(m_pRecord, "CL_CMODE");
     for (std::size_t index = 0; index < entry->items.size(); ++index) {
         const PageInfoItem& item = entry->items[index];
-        if (!item.listed || !MatchesColorModeList(colorMode, item.colorModeList) || item.showState == 0)
+        // The per-colour-mode view shows an item under each of its colour modes, not only the record's.
+        if (!item.listed || item.showState == 0 ||
+            (!m_bPerColorMode && !MatchesColorModeList(colorMode, item.colorModeList)))
             continue;
         if (!m_bAllItems) {
             if (!IsOptionAvailable(m_pRecord, item.key, m_nModelType))
@@ -875,7 +891,10 @@ BOOL CCommonPageTreeCtrl::BuildPageContent(const CString& name, std::vector<Page
         leaf.controlId = item.controlId;
         leaf.hasForceWrite = flag != 0;
         leaf.forceWriteOn = flag == 2;
-        leaves->push_back(leaf);
+        if (m_bPerColorMode)
+            ExpandPerColorMode(item.colorModeList, leaf, leaves);
+        else
+            leaves->push_back(leaf);
     }
     return TRUE;
 }
@@ -950,14 +969,19 @@ BOOL CCommonPageTreeCtrl::ApplyPageContent(PageTreeModel& model, const CString& 
     if (name.IsEmpty() || !leaves)
         return FALSE;
     CString search = name;
+    bool family = false;
     if (const CPageInfoTable* table = Table())
         for (int i = 0; i < table->GetPageCount(); ++i)
             if (table->GetPageName(i) == name) {
-                if (CPageInfoTable::IsLayoutFamilyPage(table->GetPageId(i)))
+                family = CPageInfoTable::IsLayoutFamilyPage(table->GetPageId(i)) != FALSE;
+                if (family)
                     search = LayoutGroupName();
                 break;
             }
     PageTreeNode* node = FindNodeByText(model, search, nullptr);
+    // With every item shown, each layout page keeps its own branch below the layout branch.
+    if (node && family && m_bAllItems)
+        node = node->firstChild ? FindNodeByLabel(model, name, node->firstChild) : nullptr;
     if (!node)
         return FALSE;
     RemoveContentChildren(model, node, FALSE);
@@ -967,6 +991,8 @@ BOOL CCommonPageTreeCtrl::ApplyPageContent(PageTreeModel& model, const CString& 
         if (added && added != node)
             model.SetNodeParam(added, leaf->controlId);
     }
+    if (m_bPerColorMode)
+        OrderColorModeGroups(model);
     return TRUE;
 }
 
@@ -1016,6 +1042,94 @@ void CCommonPageTreeCtrl::RankByLayoutKind(PageTreeModel&, PageTreeNode* node, s
 }
 
 void CCommonPageTreeCtrl::RestoreLayoutParams(PageTreeModel&, PageTreeNode* node, const std::vector<int>& saved) {
+    for (PageTreeNode* child = node->firstChild; child; child = child->nextSibling)
+        if (child->param >= 0 && std::size_t(child->param) < saved.size())
+            child->param = saved[std::size_t(child->param)];
+}
+
+// The per-colour-mode view
+
+void CCommonPageTreeCtrl::ExpandPerColorMode(const CString& colorModeList, const PageTreeLeaf& leaf,
+                                             std::vector<PageTreeLeaf>* leaves) {
+    if (!leaves)
+        return;
+    std::vector<int> modes;
+    for (const CString& token : SplitTokens(colorModeList)) {
+        const int code = std::atoi(token);
+        if (code == 5) {
+            modes.clear();
+            break;
+        }
+        const int mode = MapPageInfoDeviceCode(code);
+        if (mode >= 0 && std::find(modes.begin(), modes.end(), mode) == modes.end())
+            modes.push_back(mode);
+    }
+    if (modes.empty()) {
+        leaves->push_back(leaf);
+        return;
+    }
+    for (int mode : modes) {
+        PageTreeLeaf copy = leaf;
+        copy.text = GetValueLabel_CL_CMODE(mode, m_nModelType) + Separator() + leaf.text;
+        leaves->push_back(copy);
+    }
+}
+
+void CCommonPageTreeCtrl::OrderColorModeGroups(PageTreeModel& model) {
+    CStringList list;
+    BuildChoiceList_CL_CMODE(&list, m_nModelType);
+    std::vector<CString> names;
+    for (POSITION at = list.GetHeadPosition(); at;) {
+        const CString name = list.GetNext(at);
+        if (!name.IsEmpty())
+            names.push_back(name);
+    }
+    for (PageTreeNode* node = model.first; node && !names.empty(); node = node->nextSibling)
+        if (node->firstChild)
+            OrderColorModeNodes(model, node, names);
+}
+
+void CCommonPageTreeCtrl::OrderColorModeNodes(PageTreeModel& model, PageTreeNode* node,
+                                              const std::vector<CString>& names) {
+    for (PageTreeNode* child = node->firstChild; child; child = child->nextSibling) {
+        if (std::find(names.begin(), names.end(), child->text) != names.end()) {
+            std::vector<int> saved;
+            RankByColorMode(model, node, names, saved);
+            model.SortChildren(
+                {node, [](LPARAM a, LPARAM b, LPARAM) { return a < b   ? -1
+                                                               : a > b ? 1
+                                                                       : 0; }, LPARAM(0)});
+            RestoreColorModeParams(model, node, saved);
+            return;
+        }
+        if (child->firstChild)
+            OrderColorModeNodes(model, child, names);
+    }
+}
+
+void CCommonPageTreeCtrl::RankByColorMode(PageTreeModel&, PageTreeNode* node, const std::vector<CString>& names,
+                                          std::vector<int>& saved) {
+    const int known = int(names.size());
+    int count = 0;
+    for (PageTreeNode* child = node->firstChild; child; child = child->nextSibling)
+        ++count;
+    saved.assign(std::size_t(count + known), -1);
+    std::vector<bool> taken(std::size_t(known), false);
+    int other = known;
+    for (PageTreeNode* child = node->firstChild; child; child = child->nextSibling) {
+        const auto at = std::find(names.begin(), names.end(), child->text);
+        int rank = at != names.end() ? int(at - names.begin()) : -1;
+        // A second child of one colour mode ranks among the others.
+        if (rank < 0 || taken[std::size_t(rank)])
+            rank = other++;
+        else
+            taken[std::size_t(rank)] = true;
+        saved[std::size_t(rank)] = child->param;
+        child->param = rank;
+    }
+}
+
+void CCommonPageTreeCtrl::RestoreColorModeParams(PageTreeModel&, PageTreeNode* node, const std::vector<int>& saved) {
     for (PageTreeNode* child = node->firstChild; child; child = child->nextSibling)
         if (child->param >= 0 && std::size_t(child->param) < saved.size())
             child->param = saved[std::size_t(child->param)];

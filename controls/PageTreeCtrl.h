@@ -98,6 +98,18 @@ public:
     virtual PageTreeNode* FindNodeByText(PageTreeModel& model, const CString& text, PageTreeNode* start);
     virtual void RankByLayoutKind(PageTreeModel& model, PageTreeNode* node, std::vector<int>& saved);
     virtual void RestoreLayoutParams(PageTreeModel& model, PageTreeNode* node, const std::vector<int>& saved);
+    // Per-colour-mode view: the leaf once per colour mode of the item's list, each below a group named
+    // by the colour mode's text; a list that is empty or holds 5 (every mode) keeps the one leaf.
+    virtual void ExpandPerColorMode(const CString& colorModeList, const PageTreeLeaf& leaf,
+                                    std::vector<PageTreeLeaf>* leaves);
+    // Puts the colour-mode groups of every branch in the order of the model type's colour modes.
+    virtual void OrderColorModeGroups(PageTreeModel& model);
+    virtual void OrderColorModeNodes(PageTreeModel& model, PageTreeNode* node, const std::vector<CString>& names);
+    virtual void RankByColorMode(PageTreeModel& model, PageTreeNode* node, const std::vector<CString>& names,
+                                 std::vector<int>& saved);
+    virtual void RestoreColorModeParams(PageTreeModel& model, PageTreeNode* node, const std::vector<int>& saved);
+    // As FindNodeByText, but compares the texts' labels (before " : ", without the mark).
+    virtual PageTreeNode* FindNodeByLabel(PageTreeModel& model, const CString& text, PageTreeNode* start);
     virtual CString MarkText(const CString& text, BOOL marked);
     virtual CString GetTextKey(const CString& text);
     virtual void CopyStringList(CStringList* target, const CStringList* source);

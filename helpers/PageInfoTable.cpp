@@ -4,6 +4,7 @@
 #include "helpers/StringHelpers.h"
 #include "optionmodel/OptionKeyTable.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <iterator>
@@ -211,6 +212,12 @@ void CPageInfoTable::Parse(const std::function<bool(CStringArray&)>& nextRow) {
         InsertSorted(std::move(current));
     for (PageInfoEntry& entry : m_entries)
         entry.items = placers[std::size_t(entry.pageId)].Take();
+    // An other-settings page without a shown item would be an empty page in the list: it is not opened.
+    std::erase_if(m_entries, [](const PageInfoEntry& entry) {
+        return IsOtherSettingsPage(entry.pageId) &&
+               std::none_of(entry.items.begin(), entry.items.end(),
+                            [](const PageInfoItem& item) { return item.showState != 0; });
+    });
     m_listed.shrink_to_fit();
 }
 

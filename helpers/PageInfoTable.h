@@ -116,6 +116,8 @@ public:
     const std::vector<PageInfoItem>& GetListedItems() const { return m_listed; }
 
     static BOOL IsLayoutFamilyPage(int id) { return id == 11 || id == 17 || id == 29 || id == 40; }
+    // The other-settings pages, whose whole content is the list of their items in the table.
+    static BOOL IsOtherSettingsPage(int id) { return id >= 32 && id <= 34 ? TRUE : FALSE; }
 
 private:
     BOOL Open();

@@ -70,6 +70,13 @@ std::string Flat(std::string text) {
     return text;
 }
 
+// The byte fields that the option stream writes but the codec has no entry for (the build-job page's
+// cover and new-sheet ticks): the settings file keeps each as its number 0 to 255.
+const ddb::OptionKeyInfo* StreamOnlyByte(std::string_view key) {
+    const ddb::OptionKeyInfo* info = ddb::FindOptionKey(key);
+    return info && !info->InCodec() && info->streamItem == ddb::OptionStreamItem::Byte ? info : nullptr;
+}
+
 // A cursor over the file's bytes that knows its line number and can step back to a mark.
 class Reader {
 public:
@@ -258,6 +265,15 @@ public:
                 Note(SettingsFileIssueKind::LineCut, line, item.key);
             if (!IsValidText(item.value))
                 Note(SettingsFileIssueKind::InvalidText, line, item.key);
+            if (const ddb::OptionKeyInfo* byte = StreamOnlyByte(item.key)) {
+                bool digits = false;
+                const int value = TextToInt(item.value, &digits);
+                if (digits && value >= 0 && value <= 255)
+                    ddb::SetOptionNumber(record, *byte, value);
+                else
+                    Note(SettingsFileIssueKind::ValueRefused, line, item.key);
+                continue;
+            }
             const ddb::OptionCodecResult result = ddb::SetPrintOptionValue(record, item.key, item.value.c_str(), true);
             // Keys of the key table that the codec reads and drops are no fault of the file.
             if (result == ddb::OptionCodecResult::NotAccepted && !ddb::FindOptionKey(item.key))
@@ -685,7 +701,9 @@ std::string CDropKwdFileManager::FormatFile(const CDropKwdSetting& setting) {
         CopyPrintOptionRecord(record, favorite.m_option);
         for (const std::string& key : *m_keys) {
             // A key without a text of its own gets an empty value, never the text of the key before it.
-            const std::optional<std::string> value = ddb::GetPrintOptionValue(record, key, true);
+            std::optional<std::string> value = ddb::GetPrintOptionValue(record, key, true);
+            if (const ddb::OptionKeyInfo* byte = StreamOnlyByte(key))
+                value = std::to_string(ddb::GetOptionNumber(record, *byte) & 0xFF);
             SetOptionItem(key, value ? CutSafe(*value, kOptionValueCapacity - 1) : std::string());
         }
     }

@@ -71,7 +71,8 @@ public:
     // Kept sizes of the reader (buffer capacities: kept bytes + 1).
     static constexpr int kHeaderLineCapacity = 256;
     static constexpr int kCommentLineCapacity = 266;
-    static constexpr int kOptionKeyCapacity = 20;
+    // Room for every key of the key table: a key the writer writes must read back whole.
+    static constexpr int kOptionKeyCapacity = 48;
     static constexpr int kOptionValueCapacity = 600;
     static constexpr int kSectionKeyCapacity = 10;
     static constexpr int kSectionValueCapacity = 256;

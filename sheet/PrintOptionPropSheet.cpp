@@ -491,6 +491,11 @@ void CPrintOptionPropSheet::CopyColorModeList(std::vector<int>* out) const {
         out->insert(out->end(), m_colorModes->begin(), m_colorModes->end());
 }
 
+void CPrintOptionPropSheet::SettingStatesHook() {
+    if (auto* page = dynamic_cast<ISettingStatesPage*>(GetPage(0)))
+        page->RefreshChoiceTexts();
+}
+
 void CPrintOptionPropSheet::SetPageVisited(int pageId, BOOL visited) {
     const CPageInfoTable* table = GetTable();
     if (!table || table->FindPageIndex(pageId, 0) < 0)

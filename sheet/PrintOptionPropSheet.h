@@ -73,6 +73,29 @@ struct SheetNameEntry {
     CString name;
 };
 
+// What the sheet asks of its settings-state page, which lives a level above the sheet.
+class ISettingStatesPage {
+public:
+    // Refills the settings tree's choice texts from the profile's catalogue (emptied without one).
+    virtual void RefreshChoiceTexts() = 0;
+
+protected:
+    ~ISettingStatesPage() = default;
+};
+
+// What the settings-state page keeps in the sheet between its visits.
+struct SettingStateValues {
+    BOOL rebuildAll = TRUE;   // every page's leaves are rebuilt at the next activation
+    int stateImageSwitch = 0; // the sheet's state-image switch as last seen
+    BOOL recreate = FALSE;    // the tree is re-created at the next activation
+    int lastColorMode = -1;   // the sheet's colour mode when the page was last left
+};
+
+// Four integers, zero from the start, that the extra page hands to its outside callback.
+struct ZeroFourInts {
+    int values[4] = {0, 0, 0, 0};
+};
+
 // The sheet answers its option controls and the conflict check while it lives.
 class CPrintOptionPropSheet : public CPropertySheet, public controls::IOptionControlSheet {
 public:
@@ -219,10 +242,18 @@ public:
     int GetPageListWidth() const { return m_pageListWidth; }
     int GetCatalogFlag() const { return m_catalogFlag; }
     void SetCatalogFlag(int flag) { m_catalogFlag = flag; }
+    // A change of profile brings the settings tree's choice texts up to date.
     void SetProfile(const CString& name, const CString& folder) {
+        const bool changed = name != m_profileName || folder != m_profileFolder;
         m_profileName = name;
         m_profileFolder = folder;
+        if (changed)
+            SettingStatesHook();
     }
+    // Forwards to the settings-state page's refresh of its choice texts.
+    virtual void SettingStatesHook();
+    SettingStateValues& GetSettingStateValues() { return m_settingStates; }
+    ZeroFourInts& GetFourValues() { return m_fourValues; }
     // Folders handed to the colour-substitution dialogs: the log folder stays empty (nothing sets
     // it), the spot-colour folder is the application's spot-colour data folder.
     CString GetLogFolderPath() const { return m_strLogFolder; }
@@ -377,6 +408,8 @@ protected:
     int m_layoutLanguage = -1;
     std::array<std::unique_ptr<CPrintOptionPropPage>, kSheetPageSlotCount> m_pages;
     std::unique_ptr<CPropStatusDialog> m_summaryPanel;
+    SettingStateValues m_settingStates;
+    ZeroFourInts m_fourValues;
 
 public:
     // What the job information page asks of the sheet: the error detail text of the job, the

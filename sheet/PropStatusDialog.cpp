@@ -91,6 +91,31 @@ void CPropStatusDialog::ShowStatusLine() {
     m_statusList.SetColumnWidth(0, client.Width());
 }
 
+void CPropStatusDialog::CheckStatusWidth() {
+    constexpr int kWideStatusField = 17122;
+    constexpr int kExtraWidth = 210;
+    constexpr int kHiddenWhenFits[] = {17123, 17124};
+    CWnd* field = GetDlgItem(kWideStatusField);
+    if (!field)
+        return;
+    CRect rect;
+    field->GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    rect.right += kExtraWidth;
+    m_rcText = rect;
+    CClientDC dc(this);
+    CFont* old = dc.SelectObject(m_font.GetSafeHandle() ? &m_font : GetFont());
+    const CSize extent = dc.GetTextExtent(m_strStatus);
+    dc.SelectObject(old);
+    if (extent.cx > rect.Width()) {
+        m_bTooWide = TRUE;
+        return;
+    }
+    for (int id : kHiddenWhenFits)
+        if (CWnd* control = GetDlgItem(id))
+            control->ShowWindow(SW_HIDE);
+}
+
 void CPropStatusDialog::SetupDetailList() {
     if (!m_detailList.GetSafeHwnd())
         return;
@@ -173,4 +198,16 @@ HBRUSH CPropStatusDialog::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
         return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
     }
     return CDialog::OnCtlColor(dc, wnd, ctlColor);
+}
+
+int GetJobStatusClass(const ddb::CJobStatus& status) {
+    switch (status.m_first) {
+    case 2:
+        return 1;
+    case 3:
+    case 4:
+        return 2;
+    default:
+        return status.m_state.Int(0);
+    }
 }

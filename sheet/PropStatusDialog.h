@@ -27,10 +27,14 @@ public:
     virtual void AddOwnerLine();
     virtual void AddPagesLine();
     virtual void AddPaperSizeLine();
+    // For a panel whose template has the wide status field 17122 (ours has none): marks a status text
+    // that does not fit the field and 210 pixels more, or else hides the controls 17123 and 17124.
+    virtual void CheckStatusWidth();
     virtual void FillDetailList();
 
     const std::vector<CString>& GetDetailLines() const { return m_detailLines; }
     const CString& GetStatusText() const { return m_strStatus; }
+    BOOL IsStatusTooWide() const { return m_bTooWide; }
     CCommonPrinterStatusListCtrl& GetDetailList() { return m_detailList; }
     CCommonPrinterStatusListCtrl& GetStatusList() { return m_statusList; }
 
@@ -56,3 +60,7 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 };
+
+// The class of a job's state: state 2 is class 1, states 3 and 4 class 2; any other state keeps the
+// class its status record holds (the record's second field).
+int GetJobStatusClass(const ddb::CJobStatus& status);

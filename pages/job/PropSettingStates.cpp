@@ -41,13 +41,17 @@ CPropSettingStates::CPropSettingStates() : CPrintOptionPropPage(IDD_PROP_SETTING
 
 CPropSettingStates::~CPropSettingStates() = default;
 
+SettingStateValues& CPropSettingStates::States() {
+    return g_pPrintOptionSheet ? g_pPrintOptionSheet->GetSettingStateValues() : m_ownStates;
+}
+
 std::unique_ptr<CPrintOptionPropPage> CPropSettingStates::Make(const SheetPageSlotInfo&) {
     return std::make_unique<CPropSettingStates>();
 }
 
 BOOL CPropSettingStates::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
-    m_nStateImageSwitch = 0;
+    States().stateImageSwitch = 0;
     return CreateTree() && BuildTreeFromTabs() ? TRUE : FALSE;
 }
 
@@ -114,19 +118,19 @@ void CPropSettingStates::PlaceTree() {
 }
 
 BOOL CPropSettingStates::OnSetActive() {
-    if (m_nStateImageSwitch != 0 || GetCheckReloadFlag()) {
-        m_bRecreate = TRUE;
-        m_nStateImageSwitch = 0;
+    if (States().stateImageSwitch != 0 || GetCheckReloadFlag()) {
+        States().recreate = TRUE;
+        States().stateImageSwitch = 0;
         SetCheckReloadFlag(0);
     }
-    if (m_bRecreate && (!CreateTree() || !BuildTreeFromTabs()))
+    if (States().recreate && (!CreateTree() || !BuildTreeFromTabs()))
         return FALSE;
     PlaceTree();
-    if (m_bRecreate)
+    if (States().recreate)
         AfterReload();
     else
         RefreshTree();
-    m_bRecreate = FALSE;
+    States().recreate = FALSE;
     const BOOL answer = CPrintOptionPropPage::OnSetActive();
     if (m_pTree && m_pTree->GetSafeHwnd())
         m_pTree->SetGreyedLook(m_pTree->IsWindowEnabled() ? FALSE : TRUE);
@@ -134,14 +138,14 @@ BOOL CPropSettingStates::OnSetActive() {
 }
 
 BOOL CPropSettingStates::OnKillActive() {
-    m_bRebuildAll = FALSE;
+    States().rebuildAll = FALSE;
     if (g_pPrintOptionSheet)
-        m_nLastColorMode = g_pPrintOptionSheet->GetColorMode();
+        States().lastColorMode = g_pPrintOptionSheet->GetColorMode();
     return CPrintOptionPropPage::OnKillActive();
 }
 
 void CPropSettingStates::AfterReload() {
-    m_bRebuildAll = TRUE;
+    States().rebuildAll = TRUE;
     RefreshTree();
 }
 
@@ -172,8 +176,8 @@ BOOL CPropSettingStates::RefreshTree() {
         const bool family = CPageInfoTable::IsLayoutFamilyPage(entry.pageId) != FALSE;
         if (family && controls::LayoutKindOfPage(entry.pageId) != recordKind)
             continue;
-        if (!m_bRebuildAll && !page->IsPageVisited() && !page->GetPendingDataFlag() &&
-            sheet->GetColorMode() == m_nLastColorMode)
+        if (!States().rebuildAll && !page->IsPageVisited() && !page->GetPendingDataFlag() &&
+            sheet->GetColorMode() == States().lastColorMode)
             continue;
         std::vector<PageTreeLeaf> leaves;
         // A page the table does not know leaves the tree as it was.

@@ -6,6 +6,7 @@
 
 #include "controls/PageTreeCtrl.h"
 #include "sheet/PrintOptionPropPage.h"
+#include "sheet/PrintOptionPropSheet.h"
 #include "sheet/SheetPages.h"
 
 #include <memory>
@@ -13,7 +14,7 @@
 constexpr UINT IDD_PROP_SETTING_STATES = 16000;
 constexpr UINT IDC_SETTING_STATES_TREE = 16743;
 
-class CPropSettingStates : public CPrintOptionPropPage {
+class CPropSettingStates : public CPrintOptionPropPage, public ISettingStatesPage {
 public:
     CPropSettingStates();
     ~CPropSettingStates() override;
@@ -36,7 +37,7 @@ public:
     // the item's control when the item is a leaf.
     virtual void GoToItem(HTREEITEM item);
     virtual BOOL AnswerBulkEditQuery(WPARAM boxId, int pageId);
-    virtual void RefreshChoiceTexts();
+    void RefreshChoiceTexts() override;
     virtual BOOL IsItemInEffect(int itemIndex, int pageId);
     virtual void AfterReload();
 
@@ -48,9 +49,9 @@ protected:
     LRESULT OnTreeAskShowItem(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
+    // The values the page keeps between visits live in the sheet; a page without a sheet keeps its own.
+    SettingStateValues& States();
+
     std::unique_ptr<CPageTreeCtrl> m_pTree;
-    BOOL m_bRebuildAll = TRUE;
-    int m_nStateImageSwitch = 0;
-    BOOL m_bRecreate = FALSE;
-    int m_nLastColorMode = -1;
+    SettingStateValues m_ownStates;
 };

@@ -1,3 +1,4 @@
+#include "app/DestinationChoice.h"
 #include "app/ModelKind.h"
 
 #include <gtest/gtest.h>
@@ -43,4 +44,32 @@ TEST(ModelKind, OfTheDestinationNamedInTheSettings) {
     EXPECT_EQ(out.GetDestinationName().str(), "untouched");
     EXPECT_TRUE(FindDestination(destinations, "Office", out));
     EXPECT_EQ(out.GetPrinterName().str(), "ZT-B220 Server");
+}
+
+// Symptom mended: DIRECT mode refused a stored name that the job window finds. Both now pick by one
+// rule: the exact name, then the name ignoring case, then the first name that begins with it.
+TEST(ModelKind, DirectModeFindsTheDestinationTheJobWindowFinds) {
+    CServerInfoArray destinations;
+    for (const char* name : {"Office", "Print Room", "OFFICE2"}) {
+        CServerInfo d;
+        d.SetDestinationName(name);
+        d.SetServerAddress((std::string(name) + ".host").c_str());
+        destinations.Add(d);
+    }
+    const struct {
+        const char* stored;
+        const char* found; // null: none
+    } cases[] = {
+        {"Office", "Office"},   {"print room", "Print Room"}, {"Print", "Print Room"},
+        {"OFFICE2", "OFFICE2"}, {"Elsewhere", nullptr},       {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        CServerInfo out;
+        const int entry = FindDestinationEntry(destinations, c.stored);
+        EXPECT_EQ(FindDestination(destinations, c.stored, out), c.found != nullptr) << c.stored;
+        if (c.found) {
+            EXPECT_EQ(out.GetDestinationName().str(), c.found) << c.stored;
+            EXPECT_EQ(out.GetDestinationName().str(), destinations[entry].GetDestinationName().str()) << c.stored;
+        }
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "controls/PageTreeCtrl.h"
 #include "optionmodel/OptionValueText.h"
+#include "optionvalues/ValueLabels.h"
 #include "tests/support/TempFolder.h"
 
 namespace controls_test {
@@ -19,6 +20,7 @@ struct Row {
     const char* label = "";
     const char* key = "";
     const char* prefix = "";
+    const char* colorModes = "";
 };
 
 std::string FileOf(const std::vector<Row>& rows) {
@@ -39,6 +41,7 @@ std::string FileOf(const std::vector<Row>& rows) {
             c[19] = "1";
             c[21] = r.key;
             c[22] = "1";
+            c[23] = r.colorModes;
         }
         std::string line = c[0];
         for (std::size_t i = 1; i < c.size(); ++i)
@@ -265,6 +268,107 @@ TEST_F(PageTreeTest, LayoutKindsComeFirstAndKeepTheirParams) {
         order.push_back(Utf8(n->text) + "(" + std::to_string(n->param) + ")");
     EXPECT_EQ(order, (std::vector<std::string>{"面付け : する(17002)", "リピート : する(17000)", "その他 : 1(17001)",
                                                "別 : 2(17003)"}));
+}
+
+// Colour-mode codes of the page-information file: 1 full colour, 2 and 3 the two-colour kinds, 4
+// black and white (the colour modes 1, 3, 4 and 0); 5 stands for every mode.
+TEST_F(PageTreeTest, PerColorModeViewRepeatsAnItemUnderEachOfItsColourModes) {
+    Load({
+        {"設定一覧", 0, "R::設定一覧"},
+        {"基本", 36, "R::基本", 16600, "部数：", "PG_NUMBR", "", "4::1"},
+        {"基本", 36, "R::基本", 16601, "丁合い：", "OUT_COLT", "", "5"},
+        {"基本", 36, "R::基本", 16602, "面：", "OUT_FACE", "", "3"},
+        {"基本", 36, "R::基本", 16603, "両面：", "OUT_BOTH"},
+    });
+    Tabs({"R::設定一覧", "R::基本"});
+    ASSERT_TRUE(host->tree->BuildFromTabs(&host->tabs, -1));
+    ddb::CPrintOption record;
+    SetOptionValueText(&record, "2", "PG_NUMBR", 1);
+    SetOptionValueText(&record, "1", "CL_CMODE", 1);
+    host->tree->SetJobRecord(&record);
+    host->tree->SetCommonRecord(&record);
+    host->tree->SetModelType(20);
+    const auto starts = [](const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; };
+    const CString mode0 = GetValueLabel_CL_CMODE(0, 20), mode1 = GetValueLabel_CL_CMODE(1, 20),
+                  mode4 = GetValueLabel_CL_CMODE(4, 20);
+    ASSERT_FALSE(mode0.IsEmpty());
+    ASSERT_FALSE(mode4.IsEmpty());
+
+    // With the switch off only the record's colour mode counts: the black-and-white item is left out.
+    std::vector<PageTreeLeaf> leaves;
+    ASSERT_TRUE(host->tree->BuildPageContent(Sjis("基本").c_str(), &leaves));
+    std::vector<int> controls;
+    for (const PageTreeLeaf& leaf : leaves)
+        controls.push_back(leaf.controlId);
+    EXPECT_EQ(controls, (std::vector<int>{16600, 16601, 16603}));
+
+    host->tree->SetItemSwitches(FALSE, TRUE);
+    ASSERT_TRUE(host->tree->BuildPageContent(Sjis("基本").c_str(), &leaves));
+    std::vector<std::string> texts;
+    for (const PageTreeLeaf& leaf : leaves)
+        texts.push_back(Utf8(leaf.text) + "(" + std::to_string(leaf.controlId) + ")");
+    const std::string m0 = Utf8(mode0), m1 = Utf8(mode1), m4 = Utf8(mode4);
+    EXPECT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[0], m0 + "::部数 : 2(16600)");
+    EXPECT_EQ(texts[1], m1 + "::部数 : 2(16600)");
+    EXPECT_TRUE(starts(texts[2], "丁合い : ")) << texts[2];
+    EXPECT_TRUE(starts(texts[3], m4 + "::面 : ")) << texts[3];
+    EXPECT_TRUE(starts(texts[4], "両面 : ")) << texts[4];
+
+    // The groups stand in the model type's order of colour modes (1, 3, 4, 0), before the plain leaves.
+    Edit([&](PageTreeModel& m) { EXPECT_TRUE(host->tree->ApplyPageContent(m, Sjis("基本").c_str(), &leaves)); });
+    std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[2], "  基本(1)");
+    EXPECT_EQ(lines[3], "    " + m1 + "(-1)");
+    EXPECT_EQ(lines[4], "      部数 : 2(16600)");
+    EXPECT_EQ(lines[5], "    " + m4 + "(-1)");
+    EXPECT_EQ(lines[7], "    " + m0 + "(-1)");
+    EXPECT_EQ(lines[8], "      部数 : 2(16600)");
+    EXPECT_TRUE(starts(lines[9], "    丁合い : ")) << lines[9];
+    EXPECT_TRUE(starts(lines[10], "    両面 : ")) << lines[10];
+}
+
+TEST_F(PageTreeTest, ColorModeGroupsOrderedInPlaceKeepTheirParams) {
+    Load(kPages);
+    host->tree->SetModelType(20);
+    PageTreeModel model;
+    PageTreeNode* page = model.InsertText(Sjis("基本").c_str(), MODEL_ROOT, MODEL_LAST);
+    model.SetNodeParam(page, 1);
+    const CString names[] = {GetValueLabel_CL_CMODE(0, 20), Sjis("部数 : 1"), GetValueLabel_CL_CMODE(4, 20),
+                             GetValueLabel_CL_CMODE(1, 20), GetValueLabel_CL_CMODE(0, 20)};
+    int param = 100;
+    for (const CString& text : names)
+        model.SetNodeParam(model.InsertText(text, page, MODEL_LAST), param++);
+    host->tree->OrderColorModeGroups(model);
+    std::vector<int> order;
+    for (PageTreeNode* n = page->firstChild; n; n = n->nextSibling)
+        order.push_back(n->param);
+    // Mode 1, mode 4, mode 0; then the others in their order, a second group of mode 0 among them.
+    EXPECT_EQ(order, (std::vector<int>{103, 102, 100, 101, 104}));
+}
+
+TEST_F(PageTreeTest, EveryItemViewPutsALayoutPageUnderItsOwnBranch) {
+    Load({
+        {"設定一覧", 0, "R::設定一覧"},
+        {"レイアウト", 10, "R::レイアウト"},
+        {"面付け", 29, "R::レイアウト::*面付け : する"},
+    });
+    PageTreeModel model;
+    PageTreeNode* layout = model.InsertText(Sjis("レイアウト").c_str(), MODEL_ROOT, MODEL_LAST);
+    model.SetNodeParam(layout, 1);
+    PageTreeNode* own = model.InsertText(Sjis("*面付け : する").c_str(), layout, MODEL_LAST);
+    model.SetNodeParam(own, 2);
+    EXPECT_EQ(host->tree->FindNodeByLabel(model, Sjis("面付け").c_str(), nullptr), own);
+    EXPECT_EQ(host->tree->FindNodeByText(model, Sjis("面付け").c_str(), nullptr), nullptr);
+    EXPECT_EQ(host->tree->FindNodeByLabel(model, Sjis("小冊子").c_str(), nullptr), nullptr);
+
+    const std::vector<PageTreeLeaf> leaves = {{"A : 1", FALSE, 16700}};
+    ASSERT_TRUE(host->tree->ApplyPageContent(model, Sjis("面付け").c_str(), &leaves));
+    EXPECT_EQ(Utf8(layout->firstChild->text), "A : 1");
+    host->tree->SetItemSwitches(TRUE, FALSE);
+    ASSERT_TRUE(host->tree->ApplyPageContent(model, Sjis("面付け").c_str(), &leaves));
+    EXPECT_EQ(Utf8(own->firstChild->text), "A : 1");
 }
 
 TEST_F(PageTreeTest, DoubleClicksOnALabelReportAndOnAButtonToggle) {

@@ -1,4 +1,5 @@
 #include "optionmodel/OptionKeyCodec.h"
+#include "optionmodel/OptionKeyTable.h"
 #include "settings/DropKwdFileManager.h"
 #include "SettingsTestSupport.h"
 
@@ -440,4 +441,57 @@ TEST(SettingsFile, AnEmptyOptionLineStillLetsTheSectionsFollow) {
     EXPECT_EQ(read.m_printSetting.m_nOrder, 1);
     ASSERT_EQ(read.m_destinations.GetSize(), 1);
     EXPECT_EQ(read.m_destinations[0].GetPrinterCount(), 4);
+}
+
+// Symptom mended: the program wrote BUILD_NEW_SHEET_BACK (20 bytes) and an empty value for the
+// build-job page's byte fields that the codec has no entry for; the reader kept 19 bytes of the key,
+// dropped the value and warned at every start. Each of them now reads back whole and silently.
+TEST(SettingsFile, TheBuildJobBytesReadBackWholeAndSilently) {
+    MessageCatcher messages;
+    const TempFolder tmp;
+    const fs::path file = tmp / "build.vxC";
+    const struct {
+        const char* key;
+        int value;
+    } cases[] = {
+        {"BUILD_NEW_SHEET_BACK", 1}, {"BUILD_PRINT_SETUP_F", 1}, {"BUILD_NOT_INSIDE_F", 0},
+        {"BUILD_PRINT_SETUP_R", 1},  {"BUILD_NOT_INSIDE_R", 1},
+    };
+    CDropKwdSetting written;
+    std::vector<std::string> keys = {"PG_NUMBR"};
+    SetOption(written.m_printSetting.m_option, "PG_NUMBR", "4");
+    for (const auto& c : cases) {
+        const ddb::OptionKeyInfo* info = ddb::FindOptionKey(c.key);
+        ASSERT_NE(info, nullptr) << c.key;
+        ddb::SetOptionNumber(written.m_printSetting.m_option, *info, c.value);
+        keys.push_back(c.key);
+    }
+    CopyPrintOptionRecord(written.m_favorite.m_option, written.m_printSetting.m_option);
+    CDropKwdFileManager writer(&keys);
+    ASSERT_EQ(writer.Save(&written, file.c_str(), 1), 1);
+    EXPECT_NE(ReadBytes(file).find("BUILD_NEW_SHEET_BACK=1\t\tBUILD_PRINT_SETUP_F=1\t\tBUILD_NOT_INSIDE_F=0\t\t"),
+              std::string::npos);
+
+    CDropKwdFileManager reader(nullptr);
+    CDropKwdSetting read;
+    ASSERT_EQ(reader.Load(&read, file.c_str()), 1);
+    EXPECT_FALSE(reader.GetReport().HasIssues()) << FormatSettingsFileReport("f", reader.GetReport()).str();
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_EQ(OptionText(read.m_favorite.m_option, "PG_NUMBR"), "4");
+    for (const auto& c : cases)
+        EXPECT_EQ(ddb::GetOptionNumber(read.m_favorite.m_option, *ddb::FindOptionKey(c.key)), c.value) << c.key;
+
+    // A byte that is no number 0 to 255 is refused and reported; the field keeps its value.
+    const fs::path bad = tmp / "bad.vxC";
+    WriteBytes(bad, "2\n20\n0\nComment=\nBUILD_NEW_SHEET_BACK=300\t\tBUILD_NOT_INSIDE_R=x\t\t\nSettings\nSwitch\n");
+    CDropKwdSetting refused;
+    ASSERT_EQ(reader.Load(&refused, bad.c_str()), 1);
+    EXPECT_TRUE(reader.GetReport().Has(SettingsFileIssueKind::ValueRefused));
+    EXPECT_EQ(ddb::GetOptionNumber(refused.m_favorite.m_option, *ddb::FindOptionKey("BUILD_NEW_SHEET_BACK")), 0);
+}
+
+TEST(SettingsFile, EveryKeyOfTheKeyTableFitsTheReadersKeyRoom) {
+    for (std::size_t i = 0; i < ddb::kOptionKeyCount; ++i)
+        EXPECT_LT(std::strlen(ddb::kOptionKeys[i].key), std::size_t(CDropKwdFileManager::kOptionKeyCapacity))
+            << ddb::kOptionKeys[i].key;
 }

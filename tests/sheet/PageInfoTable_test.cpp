@@ -121,6 +121,29 @@ TEST_F(PageInfoTableTest, PageOrder) {
     EXPECT_EQ(Controls(table->EntryAt(2)), (std::vector<int>{16501})) << "items before the first page are lost";
 }
 
+// Symptom mended: その他の設定2 and その他の設定3 were listed as empty pages. An other-settings page
+// (ids 32 to 34), whose whole content is its items, is not opened without an item it shows; any
+// other page is, items or not.
+TEST_F(PageInfoTableTest, OtherSettingsPagesWithoutAShownItemAreNotOpened) {
+    const struct {
+        const char* name;
+        std::string file;
+        std::vector<int> ids;
+    } cases[] = {
+        {"no item", Row({{1, "a"}, {2, "33"}, {4, "a"}, {5, "10"}}), {}},
+        {"an item", PageRow(33, "a", "a", 10, 16601) + Row({{7, "16602"}, {19, "1"}}), {33}},
+        {"items not shown", PageRow(34, "a", "a", 10, 16601), {}},
+        {"shown item", Row({{1, "a"}, {2, "32"}, {4, "a"}, {5, "10"}, {7, "16601"}, {19, "1"}}), {32}},
+        {"other pages keep",
+         Row({{1, "a"}, {2, "3"}, {4, "a"}, {5, "10"}}) + Row({{1, "b"}, {2, "0"}, {4, "b"}, {5, "20"}}),
+         {3, 0}},
+    };
+    for (const auto& c : cases) {
+        auto table = Load(c.file);
+        EXPECT_EQ(Ids(*table), c.ids) << c.name;
+    }
+}
+
 TEST_F(PageInfoTableTest, ItemOrderAndControlIds) {
     auto table = Load(PageRow(3, "p", "p", 1, 16600, 5) + ItemRow(16601, 0) + ItemRow(16602, 3) + ItemRow(16603, 2) +
                       ItemRow(16499, 0) + ItemRow(18500, 0) + ItemRow(18499, 1));
@@ -409,6 +432,15 @@ TEST_F(PageInfoTableTest, ShippedFileLoadsAndNamesKnownKeys) {
             }
     }
     EXPECT_GE(table.FindPageIndex(36, 0), 0) << "the job window starts on the basic page";
+    // Every other-settings page that is listed shows something.
+    for (int id : {32, 33, 34}) {
+        const int at = table.FindPageIndex(id, 0);
+        if (at >= 0) {
+            const auto& items = table.EntryAt(at).items;
+            EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const PageInfoItem& i) { return i.showState != 0; }))
+                << id;
+        }
+    }
     // The layout family stands last and together, so a page's list position is its table position;
     // every family page answers the position of the first of them.
     const int firstFamily = table.FindPageIndex(40, 1);

@@ -132,6 +132,66 @@ TEST_F(SummaryPanelTest, StaticsDrawWhiteOnThePanelsBackground) {
     EXPECT_EQ(sheet->DoModal(), IDCANCEL);
 }
 
+// The job state's class from a table of status records; the second field stands for the class the
+// record holds.
+TEST(JobStatusClass, StatesTwoToFourHaveTheirOwnClassOthersKeepTheRecords) {
+    struct Case {
+        int state;
+        int recordClass;
+        int expected;
+    } const cases[] = {
+        {2, 7, 1}, {3, 7, 2}, {4, 0, 2}, {0, 7, 7}, {1, 5, 5}, {5, 3, 3}, {-1, 0, 0}, {1, -2, -2},
+    };
+    for (const Case& c : cases) {
+        ddb::CJobStatus status;
+        status.m_first = c.state;
+        status.m_state.SetInt(0, c.recordClass);
+        EXPECT_EQ(GetJobStatusClass(status), c.expected) << "state " << c.state;
+    }
+}
+
+// A panel whose status text the test sets.
+class WidthPanel : public CPropStatusDialog {
+public:
+    using CPropStatusDialog::CPropStatusDialog;
+    void SetStatus(const char* text) { m_strStatus = text; }
+};
+
+// The width check of a panel whose template has the wide status field: a status text that does
+// not fit the field and 210 pixels more is marked too wide; one that fits hides 17123 and 17124.
+// Our own template has no such field, and the check leaves that panel alone.
+TEST_F(SummaryPanelTest, StatusWidthCheckMarksAWideTextOrHidesTheTwoControls) {
+    auto sheet = MakeSheet(SheetModeJobEdit);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        CPropStatusDialog* own = sheet->GetSummaryPanel();
+        ASSERT_NE(own, nullptr);
+        own->CheckStatusWidth();
+        EXPECT_FALSE(own->IsStatusTooWide());
+        const std::string wide(400, 'W');
+        struct Case {
+            const char* status;
+            bool tooWide;
+        } const cases[] = {{"ab", false}, {wide.c_str(), true}};
+        for (const Case& c : cases) {
+            WidthPanel panel(sheet.get());
+            ASSERT_TRUE(panel.Create(varnex::IDD_SUMMARY_PANEL, sheet.get()));
+            const int ids[] = {17122, 17123, 17124};
+            HWND made[3];
+            for (int i = 0; i < 3; ++i)
+                made[i] = ::CreateWindowEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, panel.m_hWnd,
+                                           reinterpret_cast<HMENU>(INT_PTR(ids[i])), nullptr, nullptr);
+            panel.SetStatus(c.status);
+            panel.CheckStatusWidth();
+            EXPECT_EQ(bool(panel.IsStatusTooWide()), c.tooWide) << c.status;
+            for (int i = 1; i < 3; ++i)
+                EXPECT_EQ((::GetWindowLong(made[i], GWL_STYLE) & WS_VISIBLE) != 0, c.tooWide) << c.status;
+            panel.DestroyWindow();
+        }
+        w.Click(IDCANCEL);
+    });
+    EXPECT_EQ(sheet->DoModal(), IDCANCEL);
+}
+
 struct LinesCase {
     const char* name;
     int mode;

@@ -222,3 +222,40 @@ TEST_F(SettingStatesTest, DoubleClicksGoToTheOptionsPage) {
 }
 
 } // namespace
+
+namespace {
+
+size_t ChoiceTextCount(const CPageTreeCtrl& tree) {
+    size_t count = 0;
+    for (int list = 0; list < kTreeChoiceListCount; ++list)
+        count += size_t(tree.GetChoiceTexts(TreeChoiceList(list)).GetCount());
+    return count;
+}
+
+} // namespace
+
+// A change of the sheet's profile reaches the tree through the sheet's hook: a catalogue fills the
+// choice texts, no profile empties them. The page's memory between visits lives in the sheet.
+TEST_F(SettingStatesTest, ProfileChangeRefillsTheChoiceTextsThroughTheSheet) {
+    auto sheet = MakeSheet();
+    EXPECT_EQ(sheet->GetSettingStateValues().rebuildAll, TRUE);
+    EXPECT_EQ(sheet->GetSettingStateValues().lastColorMode, -1);
+    for (int value : sheet->GetFourValues().values)
+        EXPECT_EQ(value, 0);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        CPageTreeCtrl* tree = SettingsPage(*sheet)->GetTree();
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(ChoiceTextCount(*tree), 0u);
+        sheet->SetCatalogFlag(1);
+        sheet->SetProfile("FullOptions", (std::string(HV_SOURCE_DIR) + "/data/samples/").c_str());
+        EXPECT_GT(ChoiceTextCount(*tree), 0u);
+        sheet->SetProfile(cp932::FromUtf8("なし").c_str(), "");
+        EXPECT_EQ(ChoiceTextCount(*tree), 0u);
+        // Leaving the page records the colour mode and the end of the first full build in the sheet.
+        ::SendMessage(w.Handle(), WM_OPTSHEET_GOTOOPTION, 1, 0);
+        EXPECT_EQ(sheet->GetSettingStateValues().rebuildAll, FALSE);
+        EXPECT_EQ(sheet->GetSettingStateValues().lastColorMode, sheet->GetColorMode());
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
+}
