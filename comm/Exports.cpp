@@ -125,8 +125,9 @@ void QuorilFinalize() {
         }
         bool ended = false;
         {
-            std::unique_lock<std::mutex> lock(job->workerEnd->mutex);
-            ended = job->workerEnd->signalled.wait_until(lock, deadline, [&] { return job->workerEnd->ended; });
+            WorkerEnd& end = *job->workerEnd;
+            std::unique_lock<std::mutex> lock(end.mutex);
+            ended = end.signalled.wait_until(lock, deadline, [&end] { return end.ended; });
         }
         if (ended || !job->workerThread.joinable()) {
             if (job->workerThread.joinable())
