@@ -83,9 +83,16 @@ BOOL CQuorilHttpSession::StartCommand() {
 BOOL CQuorilHttpSession::ReadReply(const char* ownKey, std::string* ownValue, std::vector<std::string>* names) {
     BOOL ok = TRUE;
     std::size_t listed = 0;
+    std::size_t read = 0;
     try {
         std::string line, key, value;
         while (m_request && m_request->ReadString(line)) {
+            // A reply that goes on and on (blank lines for ever) is refused, not read to its end.
+            read += line.size() + 1;
+            if (read > kMaxReplyBytes) {
+                ok = FALSE;
+                break;
+            }
             hv::comm::SplitReplyLine(line, key, value);
             if (key == "Y_RESULT") {
                 m_lastResult = hv::comm::LeadingInteger(value);

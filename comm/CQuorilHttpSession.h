@@ -6,7 +6,9 @@
 #include "platform/net/Http.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,10 +43,19 @@ public:
     int LastStatus() const { return m_lastStatus; }
     int LastResult() const { return m_lastResult; }
     const std::string& CgiPath() const { return m_cgiPath; }
-    // Seconds without progress before a request fails (default that of the platform's session).
-    void SetIdleTimeout(long seconds) { m_internet.SetIdleTimeout(seconds); }
-    // A set flag makes every request of the session fail at once (see hv::net::InternetSession).
-    void SetAbortFlag(std::shared_ptr<const std::atomic<bool>> flag) { m_internet.SetAbortFlag(std::move(flag)); }
+    // Time without progress before a request fails, and time a request may take as a whole.
+    void SetTimeouts(std::chrono::milliseconds idle, std::chrono::milliseconds total) {
+        m_internet.SetIdleTimeout(idle);
+        m_internet.SetTotalTimeout(total);
+    }
+    // A signal whose deadline has passed makes every request of the session fail (see hv::net::AbortSignal).
+    void AddAbortSignal(std::shared_ptr<const hv::net::AbortSignal> signal) {
+        m_internet.AddAbortSignal(std::move(signal));
+    }
+    // Called whenever a request has waited a round on the server (see hv::net::InternetSession).
+    void SetWaitHook(std::function<void()> hook) { m_internet.SetWaitHook(std::move(hook)); }
+    // No reply of the form protocol comes near this: a printer list at its bound, escaped, is below it.
+    static constexpr std::size_t kMaxReplyBytes = 2 * 1024 * 1024;
 
 private:
     // Sends one request; FALSE on a transport error. The request stays open for its reply.

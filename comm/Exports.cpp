@@ -92,22 +92,51 @@ int QuorilCancel(WORD id) {
         return 0;
     it->second->cancelEvent.Set();
     if (it->second->printerList)
-        it->second->abandoned->store(true);
+        it->second->stop->AbortNow();
+    else
+        it->second->cancelDeadline->AbortAfter(Limits().cancelGrace);
     return 1;
 }
 
 void QuorilFinalize() {
-    // Waiting for each worker before its record goes: a running upload finishes first, while a printer
-    // list, whose names nobody reads after this, stops waiting on its server. The map is taken out
-    // under the lock and the workers are joined outside it, since a worker may call an export.
+    // The program is ending: each worker gets a bounded time to finish. A running upload whose server
+    // answers in time still ends as it would, a request still waiting at three quarters of the time is
+    // stopped, and a printer list, whose names nobody reads after this, stops at once. The map is taken
+    // out under the lock and the workers are waited for outside it, since a worker may call an export.
     JobMap jobs;
     {
         std::lock_guard<std::mutex> lock(JobsMutex());
         jobs.swap(Jobs());
     }
-    for (auto& [id, job] : jobs)
-        job->abandoned->store(true);
-    for (auto& [id, job] : jobs)
-        if (job->workerThread.joinable())
-            job->workerThread.join();
+    const auto limit = Limits().finalize;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (auto& [id, job] : jobs) {
+        if (job->printerList)
+            job->stop->AbortNow();
+        else
+            job->stop->AbortAfter(limit * 3 / 4);
+    }
+    for (auto& [id, job] : jobs) {
+        // A job save waits on no server: it is waited for to its end, so that its file is whole.
+        if (!job->jobFilePath.empty()) {
+            if (job->workerThread.joinable())
+                job->workerThread.join();
+            continue;
+        }
+        bool ended = false;
+        {
+            WorkerEnd& end = *job->workerEnd;
+            std::unique_lock<std::mutex> lock(end.mutex);
+            ended = end.signalled.wait_until(lock, deadline, [&end] { return end.ended; });
+        }
+        if (ended || !job->workerThread.joinable()) {
+            if (job->workerThread.joinable())
+                job->workerThread.join();
+        } else {
+            // A worker held past every bound (in a file system that does not answer) keeps its record:
+            // it is left to itself rather than freed under it.
+            job->workerThread.detach();
+            (void)job.release();
+        }
+    }
 }

@@ -12,6 +12,11 @@ WORD g_counter = 0;
 
 } // namespace
 
+JobLimits& Limits() {
+    static JobLimits limits;
+    return limits;
+}
+
 JobMap& Jobs() {
     static JobMap jobs;
     return jobs;
@@ -74,7 +79,12 @@ WORD StartJob(std::unique_ptr<QuorilJob> job, Worker worker) {
     std::lock_guard<std::mutex> lock(JobsMutex());
     Jobs()[id] = std::move(job);
     // The worker posts its progress to the caller's window: a modal loop waits for it while it runs.
-    record->workerThread = std::thread([worker, record, running = hv::WorkerActivity()] { worker(record); });
+    record->workerThread = std::thread([worker, record, end = record->workerEnd, running = hv::WorkerActivity()] {
+        worker(record);
+        std::lock_guard<std::mutex> lock(end->mutex);
+        end->ended = true;
+        end->signalled.notify_all();
+    });
     return id;
 }
 

@@ -2,8 +2,11 @@
 // The library's record of one started request, the job map and the id counter.
 
 #include "comm/QuorilTypes.h"
+#include "platform/net/Http.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -23,6 +26,26 @@ private:
     std::atomic<bool> signalled_{false};
 };
 
+// How long the requests of a job may wait on the server; tests make them short.
+struct JobLimits {
+    std::chrono::milliseconds idle{60000};     // without any progress
+    std::chrono::milliseconds request{120000}; // one request as a whole, however steadily the server sends
+    // A cancel lets the reply being awaited arrive for this long (a healthy server's answer is still read)
+    // and gives the QR_CANCEL that follows as long again.
+    std::chrono::milliseconds cancelGrace{2000};
+    // QuorilFinalize returns within this time whatever the servers do: requests still waiting at three
+    // quarters of it are stopped, and a worker that has not ended by its end is left to itself.
+    std::chrono::milliseconds finalize{2000};
+};
+JobLimits& Limits();
+
+// Set once a job's worker has returned; QuorilFinalize waits for it with a deadline.
+struct WorkerEnd {
+    std::mutex mutex;
+    std::condition_variable signalled;
+    bool ended = false;
+};
+
 struct QuorilJob {
     WORD id = 0;
     QuorilServer server{};
@@ -36,9 +59,13 @@ struct QuorilJob {
     std::string jobFilePath;
     // A printer-list job: a cancel stops its request at once (an upload's cancel is its own request).
     bool printerList = false;
-    // Set by QuorilFinalize, and by QuorilCancel of a printer list: a request whose answer nobody can
+    // Stopped by QuorilFinalize, and by QuorilCancel of a printer list: a request whose answer nobody can
     // read any more stops waiting on the server.
-    std::shared_ptr<std::atomic<bool>> abandoned = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<hv::net::AbortSignal> stop = std::make_shared<hv::net::AbortSignal>();
+    // Given a deadline by QuorilCancel of an upload: the reply being awaited may still arrive within the
+    // grace, then the request stops and the job ends as cancelled.
+    std::shared_ptr<hv::net::AbortSignal> cancelDeadline = std::make_shared<hv::net::AbortSignal>();
+    std::shared_ptr<WorkerEnd> workerEnd = std::make_shared<WorkerEnd>();
 
     QuorilJob() = default;
     QuorilJob(const QuorilJob&) = delete;

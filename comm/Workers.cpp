@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -87,8 +88,9 @@ struct WorkerContext {
 // thread. A window gets them posted together once kProgressInterval has passed since the last post: a
 // fast upload then wakes the window's thread a few dozen times a second, not once a block or a chunk
 // (each wake-up of a sleeping thread costs more than dispatching hundreds of messages), and a slow one
-// still reports every piece as it goes. Whatever is left is posted when the batch goes out of scope,
-// before the job's end is reported.
+// still reports every piece as it goes. What is held back is posted before every wait on the server (the
+// reply of a chunk, a send the server does not take), and whatever is left when the batch goes out of
+// scope, before the job's end is reported.
 class ProgressBatch {
 public:
     explicit ProgressBatch(const WorkerContext& ctx) : m_ctx(ctx) {
@@ -119,15 +121,21 @@ private:
     std::chrono::steady_clock::time_point m_last = std::chrono::steady_clock::now();
 };
 
-// Session construction and connection, shared by both network workers.
-std::unique_ptr<CQuorilHttpSession> OpenSession(const QuorilServer& server,
-                                                std::shared_ptr<const std::atomic<bool>> abort = nullptr) {
+// Session construction and connection, shared by both network workers. Every request of the session has
+// the job's time limits and watches the job's stops; an upload's requests also watch its cancel deadline,
+// and hand what progress is held back to the window before they wait on the server.
+std::unique_ptr<CQuorilHttpSession> OpenSession(const QuorilServer& server, const QuorilJob& job, bool upload,
+                                                std::function<void()> waitHook = nullptr) {
     std::string proxyHost = FixedText(server.proxyHost, sizeof server.proxyHost);
     std::string proxy;
     if (!proxyHost.empty())
         proxy = proxyHost + ":" + std::to_string(server.proxyPort);
     auto session = std::make_unique<CQuorilHttpSession>(kAgent, proxy.empty() ? nullptr : proxy.c_str());
-    session->SetAbortFlag(std::move(abort));
+    session->SetTimeouts(Limits().idle, Limits().request);
+    session->AddAbortSignal(job.stop);
+    if (upload)
+        session->AddAbortSignal(job.cancelDeadline);
+    session->SetWaitHook(std::move(waitHook));
     std::string user = FixedText(server.proxyUser, sizeof server.proxyUser);
     std::string password = FixedText(server.proxyPassword, sizeof server.proxyPassword);
     std::string address = FixedText(server.serverAddress, sizeof server.serverAddress);
@@ -147,7 +155,10 @@ LPARAM UploadProgressValue(std::int64_t done, std::int64_t length, bool plain) {
 }
 
 int RunUpload(QuorilJob* job, const WorkerContext& ctx) {
-    auto session = OpenSession(ctx.server);
+    const bool plainProgress = ctx.function != nullptr;
+    ProgressBatch progress(ctx);
+    // A request that has waited a round on the server first hands the progress held back to the window.
+    auto session = OpenSession(ctx.server, *job, true, [&progress] { progress.Flush(); });
     if (!session)
         return QUORIL_FAILED;
     std::string printer = FixedText(ctx.server.printerName, sizeof ctx.server.printerName);
@@ -166,6 +177,10 @@ int RunUpload(QuorilJob* job, const WorkerContext& ctx) {
     }
     auto cancelWith = [&](int code) {
         session->CloseFile();
+        progress.Flush();
+        // After a cancel the QR_CANCEL has a grace of its own: the one the cancel gave may be spent.
+        if (job->cancelDeadline->Due())
+            job->cancelDeadline->Rearm(Limits().cancelGrace);
         session->SendCancel(sessionNumber);
         session->CloseConnection();
         return code;
@@ -179,8 +194,6 @@ int RunUpload(QuorilJob* job, const WorkerContext& ctx) {
     if (!document.IsOpen() || length < 0 || length > kLargestDocument)
         return cancelWith(QUORIL_FAILED);
 
-    const bool plainProgress = ctx.function != nullptr;
-    ProgressBatch progress(ctx);
     std::vector<char> buffer(std::size_t(std::min<std::int64_t>(length, kPieceSize)));
     std::int64_t position = 0;
     while (position < length) {
@@ -209,12 +222,18 @@ int RunUpload(QuorilJob* job, const WorkerContext& ctx) {
                 if (sent < want)
                     return cancelWith(QUORIL_FAILED);
             }
+            // The window hears of every block sent before the reply is awaited: a cancel pressed now
+            // goes out before the next chunk.
+            progress.Flush();
             session->EndImageRequest();
         } catch (...) {
             return cancelWith(QUORIL_FAILED);
         }
-        if (!session->ReadImageReply())
-            return cancelWith(session->LastResult() != 0 ? QUORIL_SERVER_RESULT : QUORIL_FAILED);
+        if (!session->ReadImageReply()) {
+            // A reply cut off by a cancel's deadline ends the job as cancelled, whatever part of it came.
+            const bool cancelled = job->cancelDeadline->Due();
+            return cancelWith(!cancelled && session->LastResult() != 0 ? QUORIL_SERVER_RESULT : QUORIL_FAILED);
+        }
         position += written;
         if (ctx.cancel->TestAndReset())
             return cancelWith(QUORIL_FAILED);
@@ -250,7 +269,7 @@ void PrinterListWorker(QuorilJob* job) {
     try {
         // The names are read only before QuorilFinalize, so the list stops when it comes; an upload is
         // left to run to its end.
-        if (auto session = OpenSession(ctx.server, job->abandoned)) {
+        if (auto session = OpenSession(ctx.server, *job, false)) {
             code = session->SendGetPrinterList(job->printerNames) ? QUORIL_OK : QUORIL_FAILED;
             session->CloseConnection();
         }

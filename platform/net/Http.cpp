@@ -1,10 +1,7 @@
 #include "platform/net/Http.h"
 
-#include <curl/curl.h>
-#include <dlfcn.h>
-
 #include <arpa/inet.h>
-#include <fcntl.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -17,8 +14,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace hv::net {
@@ -27,94 +26,54 @@ namespace {
 // At most this much of a reply waits unread: memory stays bounded whatever the document size.
 constexpr std::size_t kStageSize = 64 * 1024;
 
-// libcurl is loaded when a host name is first looked up, not with the program: most starts never send,
-// a numeric peer needs no look-up, and libcurl brings a good many libraries of its own (TLS, Kerberos,
-// LDAP ...) that a start would otherwise map and bind before its first window.
-struct CurlApi {
-    decltype(&::curl_global_init) global_init;
-    decltype(&::curl_easy_init) easy_init;
-    decltype(&::curl_easy_setopt) easy_setopt;
-    decltype(&::curl_easy_getinfo) easy_getinfo;
-    decltype(&::curl_easy_strerror) easy_strerror;
-    decltype(&::curl_easy_cleanup) easy_cleanup;
-    decltype(&::curl_multi_init) multi_init;
-    decltype(&::curl_multi_add_handle) multi_add_handle;
-    decltype(&::curl_multi_remove_handle) multi_remove_handle;
-    decltype(&::curl_multi_perform) multi_perform;
-    decltype(&::curl_multi_info_read) multi_info_read;
-    decltype(&::curl_multi_poll) multi_poll;
-    decltype(&::curl_multi_strerror) multi_strerror;
-    decltype(&::curl_multi_cleanup) multi_cleanup;
+// Every wait on the network lasts at most this long before the stops and the time limits are looked at.
+constexpr std::chrono::milliseconds kRound{100};
+
+// Bytes that would end the request line or a header line, or split a field, where a name is sent as it is.
+bool HasControlOrSpace(const std::string& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x21 || c == 0x7F; });
+}
+
+std::mutex& LookupMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+NameLookup& LookupOverride() {
+    static NameLookup lookup;
+    return lookup;
+}
+
+std::vector<std::string> SystemLookup(const std::string& host) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    std::vector<std::string> out;
+    if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0)
+        return out;
+    for (const addrinfo* a = found; a; a = a->ai_next) {
+        char text[INET6_ADDRSTRLEN] = {};
+        if (a->ai_family == AF_INET)
+            ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(a->ai_addr)->sin_addr, text, sizeof text);
+        else if (a->ai_family == AF_INET6)
+            ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(a->ai_addr)->sin6_addr, text, sizeof text);
+        if (text[0] && std::find(out.begin(), out.end(), text) == out.end())
+            out.emplace_back(text);
+    }
+    ::freeaddrinfo(found);
+    return out;
+}
+
+// One name look-up on a thread of its own. The system's look-up cannot be interrupted: a request that
+// stops leaves it behind with this state, which the thread alone then holds.
+struct PendingLookup {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    std::vector<std::string> addresses;
 };
-
-// The library of the ABI curl.h describes.
-constexpr const char* kCurlLibrary = "libcurl.so.4";
-
-template <class Function> bool Bind(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(::dlsym(library, name));
-    return function != nullptr;
-}
-
-const CurlApi* LoadCurl() {
-    void* library = ::dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!library)
-        return nullptr;
-    static CurlApi api;
-    bool bound = true;
-    bound = Bind(library, "curl_global_init", api.global_init) && bound;
-    bound = Bind(library, "curl_easy_init", api.easy_init) && bound;
-    bound = Bind(library, "curl_easy_setopt", api.easy_setopt) && bound;
-    bound = Bind(library, "curl_easy_getinfo", api.easy_getinfo) && bound;
-    bound = Bind(library, "curl_easy_strerror", api.easy_strerror) && bound;
-    bound = Bind(library, "curl_easy_cleanup", api.easy_cleanup) && bound;
-    bound = Bind(library, "curl_multi_init", api.multi_init) && bound;
-    bound = Bind(library, "curl_multi_add_handle", api.multi_add_handle) && bound;
-    bound = Bind(library, "curl_multi_remove_handle", api.multi_remove_handle) && bound;
-    bound = Bind(library, "curl_multi_perform", api.multi_perform) && bound;
-    bound = Bind(library, "curl_multi_info_read", api.multi_info_read) && bound;
-    bound = Bind(library, "curl_multi_poll", api.multi_poll) && bound;
-    bound = Bind(library, "curl_multi_strerror", api.multi_strerror) && bound;
-    bound = Bind(library, "curl_multi_cleanup", api.multi_cleanup) && bound;
-    if (!bound || api.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-        ::dlclose(library);
-        return nullptr;
-    }
-    return &api; // loaded for the rest of the run
-}
-
-const CurlApi& Curl() {
-    static const CurlApi* const api = LoadCurl();
-    if (!api)
-        throw InternetException(kErrorInternal, std::string("cannot load ") + kCurlLibrary);
-    return *api;
-}
-
-int MapCurlError(CURLcode code) {
-    switch (code) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY:
-        return kErrorNameNotResolved;
-    case CURLE_COULDNT_CONNECT:
-        return kErrorCannotConnect;
-    case CURLE_OPERATION_TIMEDOUT:
-        return kErrorTimeout;
-    case CURLE_URL_MALFORMAT:
-        return kErrorInvalidUrl;
-    case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR:
-        return kErrorConnectionReset;
-    case CURLE_GOT_NOTHING:
-    case CURLE_PARTIAL_FILE:
-        return kErrorConnectionAborted;
-    case CURLE_WEIRD_SERVER_REPLY:
-    case CURLE_UNSUPPORTED_PROTOCOL: // only http is ever asked for: a reply that is no HTTP
-        return kErrorInvalidServerResponse;
-    case CURLE_ABORTED_BY_CALLBACK:
-        return kErrorOperationCancelled;
-    default:
-        return kErrorInternal;
-    }
-}
 
 std::string HeaderName(const std::string& line) {
     std::string name = line.substr(0, line.find(':'));
@@ -143,6 +102,94 @@ std::string Base64(const std::string& text) {
 }
 
 } // namespace
+
+void AbortSignal::AbortAfter(std::chrono::milliseconds grace) {
+    AbortAt(std::chrono::steady_clock::now() + grace);
+}
+
+void AbortSignal::AbortAt(std::chrono::steady_clock::time_point at) {
+    std::int64_t wanted = Ticks(at);
+    std::int64_t current = deadline_.load();
+    while (wanted < current && !deadline_.compare_exchange_weak(current, wanted)) {
+    }
+}
+
+void SetNameLookupForTests(NameLookup lookup) {
+    std::lock_guard<std::mutex> lock(LookupMutex());
+    LookupOverride() = std::move(lookup);
+}
+
+bool ParseReplyHead(std::string_view block, ReplyHead& head) {
+    head = ReplyHead{};
+    auto nextLine = [&](std::size_t& pos, std::string_view& line) {
+        if (pos >= block.size())
+            return false;
+        std::size_t end = block.find('\n', pos);
+        if (end == std::string_view::npos)
+            end = block.size();
+        line = block.substr(pos, end - pos);
+        pos = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        return true;
+    };
+    std::size_t pos = 0;
+    std::string_view line;
+    // "HTTP/x.y NNN reason"
+    if (!nextLine(pos, line) || line.substr(0, 5) != "HTTP/")
+        return false;
+    const std::size_t space = line.find(' ');
+    if (space == std::string_view::npos || line.size() < space + 4)
+        return false;
+    int status = 0;
+    for (std::size_t i = space + 1; i < space + 4; ++i) {
+        if (line[i] < '0' || line[i] > '9')
+            return false;
+        status = status * 10 + (line[i] - '0');
+    }
+    if (line.size() > space + 4 && line[space + 4] != ' ')
+        return false;
+    head.status = status;
+    bool first = true;
+    while (nextLine(pos, line) && !line.empty()) {
+        // A line that starts with a blank continues the one before; the first one has nothing to continue.
+        if (line.front() == ' ' || line.front() == '\t') {
+            if (first)
+                return false;
+            continue;
+        }
+        first = false;
+        const std::size_t colon = line.find(':');
+        if (colon == std::string_view::npos)
+            return false;
+        std::string name(line.substr(0, colon));
+        for (char& c : name)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        if (name != "content-length")
+            continue;
+        std::string_view value = line.substr(colon + 1);
+        while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+            value.remove_prefix(1);
+        while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
+            value.remove_suffix(1);
+        if (value.empty())
+            return false;
+        std::uint64_t length = 0;
+        for (char c : value) {
+            if (c < '0' || c > '9')
+                return false;
+            // A length past 2^63 is no length of anything a server can send: refused, never wrapped.
+            if (length > (std::uint64_t(INT64_MAX) - std::uint64_t(c - '0')) / 10)
+                return false;
+            length = length * 10 + std::uint64_t(c - '0');
+        }
+        if (head.hasLength && head.length != length)
+            return false;
+        head.hasLength = true;
+        head.length = length;
+    }
+    return true;
+}
 
 InternetSession::InternetSession(std::string agent, std::string proxy)
     : agent_(std::move(agent)), proxy_(std::move(proxy)) {}
@@ -176,8 +223,8 @@ std::unique_ptr<HttpRequest> InternetSession::OpenUrl(const std::string& url) {
     }
     if (authority.empty())
         throw InternetException(kErrorInvalidUrl, "no host in " + url);
-    RequestTarget target{
-        agent_, proxy_, {}, {}, authority, port, "GET", object, idleTimeoutSeconds_, totalTimeoutSeconds_, abort_};
+    RequestTarget target{agent_,       proxy_,        {},     {},       authority, port, "GET", object,
+                         idleTimeout_, totalTimeout_, abort_, signals_, waitHook_};
     auto request = std::make_unique<HttpRequest>(std::move(target));
     request->SendRequest();
     return request;
@@ -200,27 +247,25 @@ std::unique_ptr<HttpRequest> HttpConnection::OpenRequest(const std::string& verb
     target.port = port_;
     target.verb = verb;
     target.object = object;
-    target.idleTimeoutSeconds = session_.IdleTimeout();
-    target.totalTimeoutSeconds = session_.TotalTimeout();
+    target.idleTimeout = session_.IdleTimeout();
+    target.totalTimeout = session_.TotalTimeout();
     target.abort = session_.AbortFlag();
+    target.signals = session_.AbortSignals();
+    target.waitHook = session_.WaitHook();
     return std::make_unique<HttpRequest>(std::move(target));
 }
 
-// libcurl opens the connection (name lookup, connect, its timeout and the abort flag); the request and
-// the reply then go over the socket directly: the body leaves straight from the caller's buffer, in the
-// caller's pieces, with MSG_MORE while more of it follows, and the reply is read only as the caller asks.
+// The request and the reply go over a socket of the request's own: the body leaves straight from the
+// caller's buffer, in the caller's pieces, with MSG_MORE while more of it follows, and the reply is read
+// only as the caller asks. A name is looked up on a thread of its own, so that a stop never waits for it.
 struct HttpRequest::Impl {
     RequestTarget target;
     std::vector<std::string> headers; // the caller's header lines, in order
-    CURL* easy = nullptr;
-    CURLM* multi = nullptr;
-    curl_socket_t sock = CURL_SOCKET_BAD;
-    int ownSocket = -1; // a socket opened here rather than by libcurl
+    int sock = -1;
     bool started = false;
     bool withBody = false;
     bool headSent = false;
     std::string head;
-    char errorText[CURL_ERROR_SIZE] = {};
 
     // request body
     std::uint64_t bodyLength = 0;
@@ -241,32 +286,21 @@ struct HttpRequest::Impl {
     ~Impl() { Cleanup(); }
 
     void Cleanup() {
-        if (multi && easy)
-            Curl().multi_remove_handle(multi, easy);
-        if (easy)
-            Curl().easy_cleanup(easy); // closes the connection
-        if (multi)
-            Curl().multi_cleanup(multi);
-        if (ownSocket >= 0)
-            ::close(ownSocket);
-        ownSocket = -1;
-        easy = nullptr;
-        multi = nullptr;
-        sock = CURL_SOCKET_BAD;
-    }
-
-    [[noreturn]] void Fail(CURLcode code) {
-        std::string text = errorText[0] ? errorText : Curl().easy_strerror(code);
-        throw InternetException(MapCurlError(code), text);
+        if (sock >= 0)
+            ::close(sock);
+        sock = -1;
     }
 
     void CheckBounds() {
         if (target.abort && target.abort->load())
             throw InternetException(kErrorOperationCancelled, "the request was aborted");
+        for (const auto& signal : target.signals)
+            if (signal && signal->Due())
+                throw InternetException(kErrorOperationCancelled, "the request was aborted");
         const auto now = std::chrono::steady_clock::now();
-        if (target.totalTimeoutSeconds > 0 && now - startedAt > std::chrono::seconds(target.totalTimeoutSeconds))
+        if (target.totalTimeout.count() > 0 && now - startedAt > target.totalTimeout)
             throw InternetException(kErrorTimeout, "the request took longer than it may");
-        if (now - lastProgress > std::chrono::seconds(target.idleTimeoutSeconds))
+        if (now - lastProgress > target.idleTimeout)
             throw InternetException(kErrorTimeout, "the server did not answer in time");
     }
 
@@ -275,11 +309,16 @@ struct HttpRequest::Impl {
             throw InternetException(kErrorInternal, "request already sent");
         started = true;
         withBody = body;
-        // The target goes into the request line as it stands: a space, a line end or another control
-        // byte would split that line or add header lines of its own.
-        if (std::any_of(target.object.begin(), target.object.end(),
-                        [](char c) { return static_cast<unsigned char>(c) < 0x21 || c == 0x7F; }))
+        // The target, the server's and the proxy's names and the agent go into the request line and the
+        // header lines as they stand: a space, a line end or another control byte would split that line
+        // or add lines of its own (a second request, through a proxy).
+        if (HasControlOrSpace(target.object))
             throw InternetException(kErrorInvalidUrl, "request target with a space or control byte");
+        if (HasControlOrSpace(target.server) || HasControlOrSpace(target.proxy))
+            throw InternetException(kErrorInvalidUrl, "server or proxy name with a space or control byte");
+        if (std::any_of(target.agent.begin(), target.agent.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+            throw InternetException(kErrorInvalidUrl, "agent with a control byte");
         head = RequestHead();
         lastProgress = startedAt = std::chrono::steady_clock::now();
     }
@@ -319,70 +358,106 @@ struct HttpRequest::Impl {
         return out + "\r\n";
     }
 
-    // The peer: the server, or the proxy when there is one; its host as written (an IPv6 address in
-    // brackets) and its port.
+    // The peer: the server, or the proxy when there is one; its host (an IPv6 address without brackets)
+    // and its port.
     struct Peer {
         std::string host;
         std::string port;
-        std::string Authority() const { return host + ":" + port; }
+        std::string Authority() const {
+            return (host.find(':') != std::string::npos ? "[" + host + "]" : host) + ":" + port;
+        }
     };
     Peer PeerAddress() const {
-        if (target.proxy.empty()) {
-            std::string host = target.server;
-            if (host.find(':') != std::string::npos && host.front() != '[')
-                host = "[" + host + "]";
-            return {host, std::to_string(target.port)};
-        }
+        auto unbracket = [](std::string host) {
+            if (host.size() >= 2 && host.front() == '[' && host.back() == ']')
+                host = host.substr(1, host.size() - 2);
+            return host;
+        };
+        if (target.proxy.empty())
+            return {unbracket(target.server), std::to_string(target.port)};
         std::string proxy = target.proxy;
         if (proxy.rfind("http://", 0) == 0)
             proxy.erase(0, 7);
         const std::size_t colon = proxy.rfind(':');
         if (colon == std::string::npos || proxy.find(']', colon) != std::string::npos)
-            return {proxy, "1080"}; // the usual proxy port when none is given
-        return {proxy.substr(0, colon), proxy.substr(colon + 1)};
+            return {unbracket(proxy), "1080"}; // the usual proxy port when none is given
+        return {unbracket(proxy.substr(0, colon)), proxy.substr(colon + 1)};
     }
 
-    // An address written in numbers needs no name look-up: the socket is opened and connected here,
-    // without the transfer and multi handles libcurl would create and tear down for every request.
-    // False, with nothing done, for an address that has to be looked up.
-    bool ConnectNumeric(const Peer& peer) {
-        const std::string& digits = peer.port;
+    static int PortNumber(const std::string& digits) {
         if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos)
-            return false;
+            return 0;
         const int port = std::stoi(digits);
-        if (port == 0 || port > 65535)
-            return false;
-        const bool bracketed = peer.host.size() >= 2 && peer.host.front() == '[' && peer.host.back() == ']';
-        const std::string host = bracketed ? peer.host.substr(1, peer.host.size() - 2) : peer.host;
-        sockaddr_storage address{};
-        socklen_t size = 0;
+        return port > 65535 ? 0 : port;
+    }
+
+    // The socket address of an address written in numbers; false for anything else.
+    static bool NumericAddress(const std::string& host, int port, sockaddr_storage& address, socklen_t& size) {
+        address = {};
         auto* v4 = reinterpret_cast<sockaddr_in*>(&address);
         auto* v6 = reinterpret_cast<sockaddr_in6*>(&address);
         if (::inet_pton(AF_INET, host.c_str(), &v4->sin_addr) == 1) {
             v4->sin_family = AF_INET;
             v4->sin_port = htons(std::uint16_t(port));
             size = sizeof *v4;
-        } else if (::inet_pton(AF_INET6, host.c_str(), &v6->sin6_addr) == 1) {
+            return true;
+        }
+        if (::inet_pton(AF_INET6, host.c_str(), &v6->sin6_addr) == 1) {
             v6->sin6_family = AF_INET6;
             v6->sin6_port = htons(std::uint16_t(port));
             size = sizeof *v6;
-        } else {
-            return false;
+            return true;
         }
-        ownSocket = ::socket(address.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (ownSocket < 0)
+        return false;
+    }
+
+    // Looks a name up on a thread of its own and waits for it in rounds, so that a stop or a time limit
+    // ends the wait at once; the look-up is then left to finish alone.
+    std::vector<std::string> LookUp(const std::string& host) {
+        NameLookup lookup;
+        {
+            std::lock_guard<std::mutex> lock(LookupMutex());
+            lookup = LookupOverride();
+        }
+        auto pending = std::make_shared<PendingLookup>();
+        std::thread([pending, host, lookup = std::move(lookup)] {
+            std::vector<std::string> found;
+            try {
+                found = lookup ? lookup(host) : SystemLookup(host);
+            } catch (...) {
+                found.clear();
+            }
+            std::lock_guard<std::mutex> lock(pending->mutex);
+            pending->addresses = std::move(found);
+            pending->finished = true;
+            pending->done.notify_all();
+        }).detach();
+        std::unique_lock<std::mutex> lock(pending->mutex);
+        while (!pending->finished) {
+            lock.unlock();
+            CheckBounds();
+            lock.lock();
+            pending->done.wait_for(lock, kRound, [&] { return pending->finished; });
+        }
+        return std::move(pending->addresses);
+    }
+
+    // Connects to one address, in rounds; false when the peer refuses or cannot be reached there.
+    bool ConnectTo(const sockaddr_storage& address, socklen_t size, std::string& why) {
+        Cleanup();
+        sock = ::socket(address.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (sock < 0)
             throw InternetException(kErrorInternal, std::strerror(errno));
-        sock = ownSocket;
         BlockInRounds(); // a connect that takes longer than a round goes on in the background
         if (::connect(sock, reinterpret_cast<const sockaddr*>(&address), size) != 0) {
-            if (errno != EINPROGRESS && errno != EINTR)
-                throw InternetException(kErrorCannotConnect,
-                                        "cannot connect to " + peer.Authority() + ": " + std::strerror(errno));
-            // Waits in short rounds, so that the abort flag and the time limits are seen.
+            if (errno != EINPROGRESS && errno != EINTR) {
+                why = std::strerror(errno);
+                return false;
+            }
             for (;;) {
                 CheckBounds();
                 pollfd p{sock, POLLOUT, 0};
-                const int n = ::poll(&p, 1, 200);
+                const int n = ::poll(&p, 1, int(kRound.count()));
                 if (n > 0)
                     break;
                 if (n < 0 && errno != EINTR)
@@ -390,63 +465,43 @@ struct HttpRequest::Impl {
             }
             int error = 0;
             socklen_t length = sizeof error;
-            if (::getsockopt(sock, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
-                throw InternetException(kErrorCannotConnect, "cannot connect to " + peer.Authority() + ": " +
-                                                                 std::strerror(error ? error : errno));
+            if (::getsockopt(sock, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0) {
+                why = std::strerror(error ? error : errno);
+                return false;
+            }
         }
-        // Small requests leave at once, as on the connections libcurl opens.
+        // Small requests leave at once.
         const int yes = 1;
         ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         return true;
-    }
-
-    // libcurl looks the name up and connects, in short rounds so that the abort flag is seen.
-    void ConnectByName(const std::string& url) {
-        easy = Curl().easy_init();
-        multi = Curl().multi_init();
-        if (!easy || !multi)
-            throw InternetException(kErrorInternal, "cannot create a request");
-        Curl().easy_setopt(easy, CURLOPT_URL, url.c_str());
-        Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http");
-        Curl().easy_setopt(easy, CURLOPT_CONNECT_ONLY, 1L);
-        Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        Curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
-        Curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, target.idleTimeoutSeconds);
-        Curl().easy_setopt(easy, CURLOPT_PROXY, "");   // the proxy, if any, is the peer itself here
-        Curl().easy_setopt(easy, CURLOPT_NOPROXY, ""); // and never a "no_proxy" of the environment
-        Curl().multi_add_handle(multi, easy);
-        for (;;) {
-            if (target.abort && target.abort->load())
-                throw InternetException(kErrorOperationCancelled, "the request was aborted");
-            int running = 0;
-            CURLMcode mc = Curl().multi_perform(multi, &running);
-            if (mc != CURLM_OK)
-                throw InternetException(kErrorInternal, Curl().multi_strerror(mc));
-            int queued = 0;
-            CURLMsg* msg = Curl().multi_info_read(multi, &queued);
-            if (msg && msg->msg == CURLMSG_DONE) {
-                if (msg->data.result != CURLE_OK)
-                    Fail(msg->data.result);
-                break;
-            }
-            int fds = 0;
-            Curl().multi_poll(multi, nullptr, 0, 200, &fds);
-        }
-        if (Curl().easy_getinfo(easy, CURLINFO_ACTIVESOCKET, &sock) != CURLE_OK || sock == CURL_SOCKET_BAD)
-            throw InternetException(kErrorCannotConnect, "no connection");
     }
 
     // Opens the connection to the server, or to the proxy, and sends the head.
     void Connect() {
         CheckBounds();
         const Peer peer = PeerAddress();
-        if (!ConnectNumeric(peer)) {
-            ConnectByName("http://" + peer.Authority() + "/");
-            const int flags = ::fcntl(sock, F_GETFL);
-            if (flags < 0 || ::fcntl(sock, F_SETFL, flags & ~O_NONBLOCK) < 0)
-                throw InternetException(kErrorInternal, std::strerror(errno));
-            BlockInRounds();
+        const int port = PortNumber(peer.port);
+        if (port == 0 || peer.host.empty())
+            throw InternetException(kErrorInvalidUrl, "invalid address " + peer.Authority());
+        std::vector<std::string> addresses;
+        sockaddr_storage address{};
+        socklen_t size = 0;
+        if (NumericAddress(peer.host, port, address, size))
+            addresses.push_back(peer.host);
+        else
+            addresses = LookUp(peer.host);
+        if (addresses.empty())
+            throw InternetException(kErrorNameNotResolved, "cannot look up " + peer.host);
+        std::string why = "no address";
+        bool connected = false;
+        for (const std::string& numeric : addresses) {
+            if (!NumericAddress(numeric, port, address, size))
+                continue;
+            if ((connected = ConnectTo(address, size, why)))
+                break;
         }
+        if (!connected)
+            throw InternetException(kErrorCannotConnect, "cannot connect to " + peer.Authority() + ": " + why);
         lastProgress = std::chrono::steady_clock::now();
         Send(head.data(), head.size(), withBody && bodyLength > 0);
         headSent = true;
@@ -457,20 +512,26 @@ struct HttpRequest::Impl {
             Connect();
     }
 
-    // The socket blocks in connect, send and recv, but never for longer than a short round: the abort
-    // flag and the time limits are looked at between rounds. A blocking call lets the kernel take a whole
-    // piece in one call where a non-blocking one would return at every full send buffer.
+    // The socket blocks in connect, send and recv, but never for longer than a short round: the stops and
+    // the time limits are looked at between rounds. A blocking call lets the kernel take a whole piece in
+    // one call where a non-blocking one would return at every full send buffer.
     void BlockInRounds() {
-        const timeval round{0, 200 * 1000};
+        const timeval round{0, suseconds_t(std::chrono::microseconds(kRound).count())};
         if (::setsockopt(sock, SOL_SOCKET, SO_SNDTIMEO, &round, sizeof round) != 0 ||
             ::setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &round, sizeof round) != 0)
             throw InternetException(kErrorInternal, std::strerror(errno));
     }
 
-    static bool RoundEnded() { return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR; }
+    bool RoundEnded() const {
+        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            return false;
+        if (target.waitHook)
+            target.waitHook();
+        return true;
+    }
 
     // Both look at the bounds before every call: a peer that takes or gives a little in every round would
-    // otherwise keep a cancelled request going.
+    // otherwise keep a stopped request going.
     void Send(const char* data, std::size_t length, bool more) {
         while (length > 0) {
             CheckBounds();
@@ -509,11 +570,12 @@ struct HttpRequest::Impl {
         }
     }
 
-    // Reads the status line and the header lines (after any interim 1xx answer); what follows them is
-    // the first of the body.
+    // Reads the status line and the header lines (after any interim 1xx answers); what follows them is
+    // the first of the body. The whole head, interim answers included, stays within kMaxReplyHead: a
+    // server answering "100 Continue" for ever is refused, not read for ever.
     void ReadHead() {
-        constexpr std::size_t kMaxHead = 100 * 1024;
         std::string in;
+        std::size_t headBytes = 0;
         for (;;) {
             std::size_t end = in.find("\r\n\r\n");
             std::size_t endLength = 4;
@@ -524,26 +586,27 @@ struct HttpRequest::Impl {
             if (in.size() >= 5 && in.compare(0, 5, "HTTP/") != 0)
                 throw InternetException(kErrorInvalidServerResponse, "the reply is no HTTP");
             if (end == std::string::npos) {
-                if (in.size() > kMaxHead)
+                if (headBytes + in.size() > kMaxReplyHead)
                     throw InternetException(kErrorInvalidServerResponse, "the reply's head is too long");
-                if (!Receive(in, kStageSize)) {
-                    if (in.empty())
+                const std::size_t most = kMaxReplyHead + 1 - headBytes - in.size();
+                if (!Receive(in, std::min(most, kStageSize))) {
+                    if (in.empty() && headBytes == 0)
                         throw InternetException(kErrorConnectionAborted, "the server sent no reply");
                     throw InternetException(kErrorInvalidServerResponse, "the reply ended within its head");
                 }
                 continue;
             }
-            const std::string block = in.substr(0, end + endLength);
+            headBytes += end + endLength;
+            if (headBytes > kMaxReplyHead)
+                throw InternetException(kErrorInvalidServerResponse, "the reply's head is too long");
+            ReplyHead parsed;
+            if (!ParseReplyHead(std::string_view(in).substr(0, end + endLength), parsed))
+                throw InternetException(kErrorInvalidServerResponse, "the reply's head cannot be read");
             in.erase(0, end + endLength);
-            const std::size_t space = block.find(' ');
-            status = space == std::string::npos ? 0 : std::strtol(block.c_str() + space + 1, nullptr, 10);
-            // A first header line that starts with a blank continues a header line the reply does not have.
-            if (const std::size_t lineEnd = block.find('\n');
-                lineEnd + 1 < block.size() && (block[lineEnd + 1] == ' ' || block[lineEnd + 1] == '\t'))
-                throw InternetException(kErrorInvalidServerResponse, "the reply's first header line continues nothing");
+            status = parsed.status;
             if (status >= 100 && status < 200)
                 continue; // an interim answer is followed by the real one
-            replyLeft = ContentLength(block);
+            replyLeft = parsed.hasLength ? parsed.length : UINT64_MAX;
             break;
         }
         headersDone = true;
@@ -555,24 +618,6 @@ struct HttpRequest::Impl {
             replyLeft -= reply.size();
         }
         replyEnded = replyLeft == 0;
-    }
-
-    static std::uint64_t ContentLength(const std::string& block) {
-        std::size_t pos = block.find('\n');
-        while (pos != std::string::npos && pos + 1 < block.size()) {
-            const std::size_t next = block.find('\n', pos + 1);
-            const std::string line =
-                block.substr(pos + 1, next == std::string::npos ? std::string::npos : next - pos - 1);
-            if (HeaderName(line) == "content-length") {
-                const char* digits = line.c_str() + line.find(':') + 1;
-                while (*digits == ' ' || *digits == '\t')
-                    ++digits;
-                if (*digits >= '0' && *digits <= '9')
-                    return std::strtoull(digits, nullptr, 10);
-            }
-            pos = next;
-        }
-        return UINT64_MAX;
     }
 
     // Makes sure reply bytes are buffered, or the reply has ended; false at the end.

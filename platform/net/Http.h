@@ -6,11 +6,15 @@
 // login is sent to the proxy only. Failures throw InternetException.
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace hv::net {
 
@@ -40,6 +44,40 @@ private:
 class HttpRequest;
 class HttpConnection;
 
+// A stop for the requests that watch it, set from any thread: once its deadline has passed, every
+// request waiting on the network fails with kErrorOperationCancelled within a fraction of a second.
+class AbortSignal {
+public:
+    void AbortNow() { AbortAt(std::chrono::steady_clock::now()); }
+    // Keeps an earlier deadline: a later stop never lengthens a wait that is already bounded.
+    void AbortAfter(std::chrono::milliseconds grace);
+    // Sets the deadline, earlier or later than before (a new request of its own after a stop).
+    void Rearm(std::chrono::milliseconds grace) { deadline_.store(Ticks(std::chrono::steady_clock::now() + grace)); }
+    bool Due() const { return Ticks(std::chrono::steady_clock::now()) >= deadline_.load(); }
+
+private:
+    void AbortAt(std::chrono::steady_clock::time_point at);
+    static std::int64_t Ticks(std::chrono::steady_clock::time_point t) { return t.time_since_epoch().count(); }
+    std::atomic<std::int64_t> deadline_{INT64_MAX};
+};
+
+// The head of a reply: its status and the body length it announces (none: read to the connection's end).
+struct ReplyHead {
+    int status = 0;
+    bool hasLength = false;
+    std::uint64_t length = 0;
+};
+// Reads a status line and header lines up to their blank line (CR LF or LF line ends). False for a head
+// that cannot be trusted: no "HTTP/" status line with a three-digit code, a header line without a colon
+// or one whose first line continues nothing, a Content-Length that is not one decimal number below 2^63 or
+// that comes twice with two values.
+bool ParseReplyHead(std::string_view block, ReplyHead& head);
+
+// For tests: the name look-up that turns a host name into numeric addresses (as text); null restores the
+// system's. It runs on a thread of its own that a stopped request leaves behind.
+using NameLookup = std::function<std::vector<std::string>(const std::string& host)>;
+void SetNameLookupForTests(NameLookup lookup);
+
 class InternetSession {
 public:
     // proxy: "host:port" of a forwarding HTTP proxy, or empty for direct access (the environment's proxy
@@ -49,17 +87,26 @@ public:
     InternetSession(const InternetSession&) = delete;
     InternetSession& operator=(const InternetSession&) = delete;
 
-    // Seconds without any progress after which a request fails with kErrorTimeout (default 60).
-    void SetIdleTimeout(long seconds) { idleTimeoutSeconds_ = seconds; }
-    // Seconds a request may take as a whole, however steadily the server sends (0: no bound, the default);
-    // a request that takes longer fails with kErrorTimeout.
-    void SetTotalTimeout(long seconds) { totalTimeoutSeconds_ = seconds; }
-    long TotalTimeout() const { return totalTimeoutSeconds_; }
+    // Time without any progress after which a request fails with kErrorTimeout (default 60 s).
+    void SetIdleTimeout(long seconds) { idleTimeout_ = std::chrono::seconds(seconds); }
+    void SetIdleTimeout(std::chrono::milliseconds limit) { idleTimeout_ = limit; }
+    // Time a request may take as a whole, from its connect to the last byte of its reply, however steadily
+    // the server sends (0: no bound, the default); a request that takes longer fails with kErrorTimeout.
+    void SetTotalTimeout(long seconds) { totalTimeout_ = std::chrono::seconds(seconds); }
+    void SetTotalTimeout(std::chrono::milliseconds limit) { totalTimeout_ = limit; }
+    std::chrono::milliseconds TotalTimeout() const { return totalTimeout_; }
     // Once the flag is set (from any thread), every request of the session that waits on the network
     // fails with kErrorOperationCancelled within a fraction of a second, however slowly the server sends.
     void SetAbortFlag(std::shared_ptr<const std::atomic<bool>> flag) { abort_ = std::move(flag); }
     const std::shared_ptr<const std::atomic<bool>>& AbortFlag() const { return abort_; }
-    long IdleTimeout() const { return idleTimeoutSeconds_; }
+    // Every request of the session also watches these signals.
+    void AddAbortSignal(std::shared_ptr<const AbortSignal> signal) { signals_.push_back(std::move(signal)); }
+    const std::vector<std::shared_ptr<const AbortSignal>>& AbortSignals() const { return signals_; }
+    std::chrono::milliseconds IdleTimeout() const { return idleTimeout_; }
+    // Called on the requesting thread each time a send or a read of the session's requests has waited a
+    // whole round (a tenth of a second) on the network: what the caller holds back can go out then.
+    void SetWaitHook(std::function<void()> hook) { waitHook_ = std::move(hook); }
+    const std::function<void()>& WaitHook() const { return waitHook_; }
     const std::string& Agent() const { return agent_; }
     const std::string& Proxy() const { return proxy_; }
 
@@ -74,9 +121,11 @@ public:
 private:
     std::string agent_;
     std::string proxy_;
-    long idleTimeoutSeconds_ = 60;
-    long totalTimeoutSeconds_ = 0;
+    std::chrono::milliseconds idleTimeout_{60000};
+    std::chrono::milliseconds totalTimeout_{0};
     std::shared_ptr<const std::atomic<bool>> abort_;
+    std::vector<std::shared_ptr<const AbortSignal>> signals_;
+    std::function<void()> waitHook_;
 };
 
 class HttpConnection {
@@ -106,9 +155,11 @@ struct RequestTarget {
     int port = 80;
     std::string verb;
     std::string object;
-    long idleTimeoutSeconds = 60;
-    long totalTimeoutSeconds = 0;                   // see InternetSession::SetTotalTimeout
-    std::shared_ptr<const std::atomic<bool>> abort; // see InternetSession::SetAbortFlag
+    std::chrono::milliseconds idleTimeout{60000};
+    std::chrono::milliseconds totalTimeout{0};               // see InternetSession::SetTotalTimeout
+    std::shared_ptr<const std::atomic<bool>> abort;          // see InternetSession::SetAbortFlag
+    std::vector<std::shared_ptr<const AbortSignal>> signals; // see InternetSession::AddAbortSignal
+    std::function<void()> waitHook;                          // see InternetSession::SetWaitHook
 };
 
 // One HTTP exchange. Headers, then either SendRequest (no body) or SendRequestEx + Write... + EndRequest,
@@ -127,8 +178,10 @@ public:
     void SendRequestEx(std::uint64_t totalLength);
     // Returns once the bytes have gone to the connection; they are sent from the caller's buffer, not a copy.
     void Write(const void* data, std::size_t length);
-    // Flushes the body and waits for the reply's status line and headers.
+    // Flushes the body and waits for the reply's status line and headers (at most kMaxReplyHead bytes,
+    // interim answers included).
     void EndRequest();
+    static constexpr std::size_t kMaxReplyHead = 100 * 1024;
 
     int QueryStatusCode() const { return status_; }
     // Next line of the reply without its CR LF; false at the end of the reply. A line longer than

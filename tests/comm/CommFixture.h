@@ -3,6 +3,7 @@
 // test's own, the messages the library posts, and document files of given sizes.
 
 #include "comm/HVTSS_Diveriz.h"
+#include "comm/QuorilJob.h"
 #include "comm/QuorilPlatform.h"
 #include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
@@ -49,8 +50,21 @@ public:
     static BOOL Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message != hv::comm::UploadMessage())
             return FALSE;
-        Instance().Add({window, unsigned(wParam), std::uint32_t(lParam)});
+        const Message m{window, unsigned(wParam), std::uint32_t(lParam)};
+        Instance().Add(m);
+        std::function<void(const Message&)> onPost;
+        {
+            std::lock_guard<std::mutex> lock(Instance().mutex_);
+            onPost = Instance().onPost_;
+        }
+        if (onPost)
+            onPost(m);
         return TRUE;
+    }
+    // Called on the posting thread after each message is logged (a user acting on what the window shows).
+    void SetOnPost(std::function<void(const Message&)> onPost) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        onPost_ = std::move(onPost);
     }
     void Add(const Message& m) {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -96,6 +110,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Message> messages_;
+    std::function<void(const Message&)> onPost_;
 };
 
 inline HWND const kWindow = reinterpret_cast<HWND>(0x1234);
@@ -180,12 +195,17 @@ inline bool FinalizeWithinBound() {
 class CommTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        limits_ = hv::comm::Limits();
         hv::comm::SetPostFunction(&MessageLog::Post);
         MessageLog::Instance().Clear();
         folder_ = tmp_.Path();
         spool_ = folder_ / "spool";
     }
-    void TearDown() override { FinalizeWithinBound(); }
+    void TearDown() override {
+        FinalizeWithinBound();
+        MessageLog::Instance().SetOnPost(nullptr);
+        hv::comm::Limits() = limits_;
+    }
 
     // Starts the stand-in with the given faults (and options changed by adjust).
     void StartServer(std::vector<std::string> faults = {},
@@ -224,6 +244,7 @@ protected:
         return MessageLog::Instance().WaitFinished(id);
     }
 
+    hv::comm::JobLimits limits_;
     hv::testing::TempFolder tmp_;
     fs::path folder_;
     fs::path spool_;

@@ -180,7 +180,8 @@ TEST_F(UploadJob, ProgressCountsBlocksOfTheDocument) {
 
 TEST_F(UploadJob, CancelPoints) {
     // The first QR_START is held long enough that the cancel below is signalled while it is pending,
-    // however busy the machine.
+    // however busy the machine, and the cancel's grace is far longer than that.
+    hv::comm::Limits().cancelGrace = std::chrono::milliseconds(hv::testing::kWorkerBound);
     StartServer({"QR_START#1:delay=2000"});
     fs::path document = Document(1024001);
     // Signalled before QR_START has returned: QR_CANCEL right after it, no chunk.

@@ -1,13 +1,19 @@
-// The print server's reply, line by line as the communication library reads it: result, status,
-// own values and printer names, whose list stays within its bound.
+// The print server's reply: its HTTP head as the HTTP layer reads it (status, header lines, announced
+// length), and its lines as the communication library reads them: result, status, own values and printer
+// names, whose list stays within its bound.
 
 #include "comm/QuorilForm.h"
+#include "platform/net/Http.h"
 #include "tests/fuzz/FuzzInput.h"
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view reply = hv::fuzz::Bytes(data, size);
+    hv::net::ReplyHead head;
+    if (hv::net::ParseReplyHead(reply, head) &&
+        (head.status < 0 || head.status > 999 || (head.hasLength && head.length > std::uint64_t(INT64_MAX))))
+        std::abort();
     std::vector<std::string> names;
     std::size_t listed = 0;
     std::string key;

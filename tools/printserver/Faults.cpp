@@ -78,6 +78,10 @@ bool ParseFault(const std::string& text, Fault& fault, std::string& error) {
             fault.folded = true;
             continue;
         }
+        if (key == "stall" && eq == std::string::npos) {
+            fault.stall = true;
+            continue;
+        }
         if (!ParseInt(value, number)) {
             error = "fault key needs a number: " + item;
             return false;
@@ -90,6 +94,10 @@ bool ParseFault(const std::string& text, Fault& fault, std::string& error) {
             fault.delayMs = int(number);
         else if (key == "trickle" && number > 0)
             fault.trickleMs = int(number);
+        else if (key == "headers" && number >= 0)
+            fault.endlessHeadersMs = int(number);
+        else if (key == "continue" && number >= 0)
+            fault.endlessContinueMs = int(number);
         else if (key == "cut" && number >= 0)
             fault.cutAfter = number;
         else if (key == "partial" && number >= 0)

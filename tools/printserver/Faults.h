@@ -8,8 +8,11 @@
 // before the connection is cut; the reply announces its whole length> (the download program only),
 // malformed (a reply that is not HTTP), folded (a reply whose first header line starts with a blank and
 // holds a colon), trickle=<milliseconds between the bytes of a reply that goes on
-// with blank lines for hours>, body=<reply text; \r \n \t and \\ are escapes; must be the last key, it
-// takes the rest>.
+// with blank lines for hours>, headers=<milliseconds between the header lines of a reply whose head never
+// ends>, continue=<milliseconds between the "100 Continue" answers of a reply that never gives another>
+// (0 for both: as fast as the client takes them), stall (the document data of QR_IMAGE is never read, another
+// command is never answered: the connection is held until the client goes), body=<reply text; \r \n \t and \\ are
+// escapes; must be the last key, it takes the rest>.
 
 #include <optional>
 #include <string>
@@ -24,6 +27,9 @@ struct Fault {
     std::optional<int> result;
     int delayMs = 0;
     int trickleMs = 0;
+    int endlessHeadersMs = -1;  // >= 0: header lines for ever, this far apart
+    int endlessContinueMs = -1; // >= 0: "100 Continue" for ever, this far apart
+    bool stall = false;
     long cutAfter = -1;
     bool malformed = false;
     bool folded = false;

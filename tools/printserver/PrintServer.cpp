@@ -343,6 +343,12 @@ struct PrintServer::Impl {
             CutConnection(req, "HTTP/1.0 200 OK\r\n x: y\r\nContent-Length: 0\r\n\r\n");
             return;
         }
+        if (fault && (fault->endlessHeadersMs >= 0 || fault->endlessContinueMs >= 0)) {
+            entry.status = 0;
+            Record(std::move(entry));
+            SendForEver(req, *fault);
+            return;
+        }
         if (fault && fault->body)
             body = *fault->body;
         if (fault && fault->status)
@@ -363,6 +369,48 @@ struct PrintServer::Impl {
             res.set_content(body, "text/plain");
         }
         Record(std::move(entry));
+    }
+
+    // A head that never ends, or interim answers that never stop, written on the socket until the client
+    // goes or the server stops; then the connection is cut.
+    void SendForEver(const httplib::Request& req, const Fault& fault) {
+        const int fd = FindSocket(req);
+        if (fd < 0)
+            return;
+        const bool headers = fault.endlessHeadersMs >= 0;
+        const auto pause = std::chrono::milliseconds(headers ? fault.endlessHeadersMs : fault.endlessContinueMs);
+        std::string piece = headers ? "X-Pad: 0123456789\r\n" : "HTTP/1.1 100 Continue\r\n\r\n";
+        if (pause.count() == 0) { // as fast as the client takes them: many to a send
+            std::string many;
+            while (many.size() < 16384)
+                many += piece;
+            piece = many;
+        }
+        if (headers && ::send(fd, "HTTP/1.0 200 OK\r\n", 17, MSG_NOSIGNAL) != 17)
+            piece.clear();
+        while (!piece.empty() && !stopping) {
+            pollfd p{fd, POLLOUT, 0};
+            const int ready = ::poll(&p, 1, 100);
+            if (ready > 0 && (p.revents & (POLLERR | POLLHUP)))
+                break;
+            if (ready <= 0)
+                continue;
+            if (::send(fd, piece.data(), piece.size(), MSG_NOSIGNAL) < 0)
+                break;
+            if (pause.count() > 0)
+                std::this_thread::sleep_for(pause);
+        }
+        ::shutdown(fd, SHUT_RDWR);
+    }
+
+    // Holds a request whose body is not read until its client goes or the server stops.
+    void Stall(const httplib::Request& req) {
+        const int fd = FindSocket(req);
+        while (fd >= 0 && !stopping) {
+            pollfd p{fd, POLLRDHUP, 0};
+            if (::poll(&p, 1, 50) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)))
+                break;
+        }
     }
 
     static std::string ResultText(const std::optional<Fault>& fault, int result) {
@@ -391,6 +439,7 @@ struct PrintServer::Impl {
         bool writeFailed = false;
         long long dataStart = 0;
         int earlyResult = 0; // a QR_IMAGE that does not fit its session
+        bool stalled = false;
 
         auto beginData = [&]() {
             entry.fields = SplitForm(head);
@@ -438,6 +487,13 @@ struct PrintServer::Impl {
                 head.resize(at);
                 inData = true;
                 beginData();
+                if (fault && fault->stall) {
+                    Record(entry); // logged as it begins, with status 0
+                    stalled = true;
+                    Stall(req);
+                    cut = true;
+                    return false;
+                }
                 entry.dataBytes += static_cast<long long>(rest.size());
                 store(rest.data(), rest.size(), false);
             } else {
@@ -456,6 +512,12 @@ struct PrintServer::Impl {
             fault = FaultFor(command);
             if (fault && fault->cutAfter >= 0)
                 cut = true;
+            if (fault && fault->stall) { // a form without data is read whole: it is never answered
+                Record(entry);
+                stalled = true;
+                Stall(req);
+                cut = true;
+            }
         }
         store(nullptr, 0, true);
         auto undoData = [&]() {
@@ -471,7 +533,8 @@ struct PrintServer::Impl {
         if (cut || !readOk) {
             undoData();
             entry.status = 0;
-            Record(std::move(entry));
+            if (!stalled)
+                Record(std::move(entry));
             CutConnection(req);
             return;
         }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+
 #include "tests/platform/net/RawServer.h"
 
 namespace {
@@ -337,6 +340,134 @@ TEST(Http, NamesAreLookedUpAndAConnectThatHangsEndsInTime) {
     }
     ::close(queued);
     ::close(listener);
+}
+
+TEST(Http, ServerAndProxyNamesWithControlBytesAreRefused) {
+    // Symptom: the server's name went raw into the request line and the Host header: through a proxy, a
+    // name holding CR LF sent a second request of its own.
+    RawServer proxy({{kOkReply}});
+    const std::string proxyAddress = "127.0.0.1:" + std::to_string(proxy.Port());
+    struct Case {
+        std::string proxy;
+        std::string server;
+    } cases[] = {
+        {proxyAddress, "printserver.test/ HTTP/1.0\r\n\r\nGET http://other.test/"},
+        {proxyAddress, "printserver.test\nX-Forged: 1"},
+        {proxyAddress, "print server"},
+        {proxyAddress, "printserver.test\x7F"},
+        {"127.0.0.1\r\n:" + std::to_string(proxy.Port()), "printserver.test"},
+        {"", "127.0.0.1\r\nX: y"},
+    };
+    for (const auto& c : cases) {
+        InternetSession session("agent", c.proxy);
+        auto request = session.GetHttpConnection(c.server, 80)->OpenRequest("GET", "/x");
+        try {
+            request->SendRequest();
+            ADD_FAILURE() << "sent to " << c.server;
+        } catch (const InternetException& e) {
+            EXPECT_EQ(e.Code(), hv::net::kErrorInvalidUrl) << c.server;
+        }
+    }
+    InternetSession forged("agent\r\nX-Forged: 1", proxyAddress);
+    EXPECT_THROW(forged.GetHttpConnection("printserver.test")->OpenRequest("GET", "/x")->SendRequest(),
+                 InternetException);
+    InternetSession session("agent", proxyAddress);
+    session.GetHttpConnection("printserver.test")->OpenRequest("GET", "/x")->SendRequest();
+    ASSERT_EQ(proxy.Requests().size(), 1u) << "nothing of the refused requests reached the proxy";
+}
+
+TEST(Http, ReplyHeads) {
+    // Symptoms: a "Content-Length" line without a colon read before its own text; a length of 2^64-1 or
+    // more read as "no length", so a download cut short was taken as whole.
+    struct Case {
+        const char* head;
+        bool ok;
+        int status;
+        bool hasLength;
+        std::uint64_t length;
+    } cases[] = {
+        {"HTTP/1.0 200 OK\r\nContent-Length: 12\r\n\r\n", true, 200, true, 12},
+        {"HTTP/1.1 404 Not Found\nServer: x\n\n", true, 404, false, 0},
+        {"HTTP/1.0 200\r\ncontent-LENGTH:\t0 \r\n\r\n", true, 200, true, 0},
+        {"HTTP/1.0 100 Continue\r\n\r\n", true, 100, false, 0},
+        {"HTTP/1.0 200 OK\r\nContent-Length: 5\r\nContent-Length: 5\r\n\r\n", true, 200, true, 5},
+        {"HTTP/1.0 200 OK\r\nContent-Length: 9223372036854775807\r\n\r\n", true, 200, true, 9223372036854775807ull},
+        {"HTTP/1.0 200 OK\r\nContent-Length\r\n\r\n", false, 0, false, 0},
+        {"HTTP/1.0 200 OK\r\nContent-Length: 18446744073709551615\r\n\r\n", false, 0, false, 0},
+        {"HTTP/1.0 200 OK\r\nContent-Length: 18446744073709551616\r\n\r\n", false, 0, false, 0},
+        {"HTTP/1.0 200 OK\r\nContent-Length: 9223372036854775808\r\n\r\n", false, 0, false, 0},
+        {"HTTP/1.0 200 OK\r\nContent-Length: -1\r\n\r\n", false, 0, false, 0},
+        {"HTTP/1.0 200 OK\r\nContent-Length: 12abc\r\n\r\n", false, 0, false, 0},
+        {"HTTP/1.0 200 OK\r\nContent-Length: \r\n\r\n", false, 0, false, 0},
+        {"HTTP/1.0 200 OK\r\nContent-Length: 5\r\nContent-Length: 6\r\n\r\n", false, 0, false, 0},
+        {"HTTP/1.0 200 OK\r\n x: y\r\n\r\n", false, 0, false, 0},
+        {"HTTP/1.0 2x0 OK\r\n\r\n", false, 0, false, 0},
+        {"HTTP/1.0 2000 OK\r\n\r\n", false, 0, false, 0},
+        {"HTTP/1.0\r\n\r\n", false, 0, false, 0},
+        {"garbage\r\n\r\n", false, 0, false, 0},
+        {"", false, 0, false, 0},
+    };
+    for (const auto& c : cases) {
+        hv::net::ReplyHead head;
+        ASSERT_EQ(hv::net::ParseReplyHead(c.head, head), c.ok) << c.head;
+        if (!c.ok)
+            continue;
+        EXPECT_EQ(head.status, c.status) << c.head;
+        EXPECT_EQ(head.hasLength, c.hasLength) << c.head;
+        EXPECT_EQ(head.length, c.length) << c.head;
+    }
+    // Over the wire: the reply is refused, not read to the connection's end as if it had no length.
+    RawServer server({{"HTTP/1.0 200 OK\r\nContent-Length: 18446744073709551615\r\n\r\nabc"}});
+    InternetSession session("");
+    try {
+        session.OpenUrl("http://127.0.0.1:" + std::to_string(server.Port()) + "/x");
+        ADD_FAILURE() << "a reply with a length past any file was taken";
+    } catch (const InternetException& e) {
+        EXPECT_EQ(e.Code(), hv::net::kErrorInvalidServerResponse);
+    }
+}
+
+TEST(Http, AStopDoesNotWaitForTheNameLookUp) {
+    // The look-up of the name blocks until the test releases it; the stop ends the request at once.
+    struct Held {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool entered = false;
+        bool released = false;
+    };
+    auto held = std::make_shared<Held>();
+    hv::net::SetNameLookupForTests([held](const std::string&) -> std::vector<std::string> {
+        std::unique_lock<std::mutex> lock(held->mutex);
+        held->entered = true;
+        held->changed.notify_all();
+        held->changed.wait_for(lock, hv::testing::kWorkerBound, [&] { return held->released; });
+        return {"127.0.0.1"};
+    });
+    auto stop = std::make_shared<hv::net::AbortSignal>();
+    InternetSession session("");
+    session.AddAbortSignal(stop);
+    int code = 0;
+    hv::testing::TestThread request([&] {
+        try {
+            session.GetHttpConnection("slow.print.test", 1)->OpenRequest("GET", "/")->SendRequest();
+        } catch (const InternetException& e) {
+            code = e.Code();
+        }
+    });
+    {
+        std::unique_lock<std::mutex> lock(held->mutex);
+        ASSERT_TRUE(held->changed.wait_for(lock, hv::testing::kWorkerBound, [&] { return held->entered; }));
+    }
+    stop->AbortNow();
+    EXPECT_TRUE(request.Join());
+    EXPECT_EQ(code, hv::net::kErrorOperationCancelled);
+    {
+        std::lock_guard<std::mutex> lock(held->mutex);
+        EXPECT_FALSE(held->released) << "the look-up still ran when the request ended";
+        held->released = true;
+        held->changed.notify_all();
+    }
+    hv::net::SetNameLookupForTests(nullptr);
 }
 
 } // namespace

@@ -1,0 +1,183 @@
+// Servers that hold a job: a reply that trickles, a head that never ends, "100 Continue" for ever, a body
+// that is never read. Every request has a deadline, a cancel gives the reply a short grace, QuorilFinalize
+// returns in its time, and progress reaches the window before each wait. The limits are made short here.
+
+#include "tests/comm/CommFixture.h"
+
+#include <atomic>
+
+namespace hv::test {
+namespace {
+
+using namespace std::chrono_literals;
+using ServerHold = CommTest;
+
+// The faults that hold a reply; each ends a job only through a bound of the client.
+const char* const kHoldingFaults[] = {"trickle=20", "headers=20", "continue=20", "stall"};
+
+TEST_F(ServerHold, EveryRequestHasADeadline) {
+    // Symptom: a server that trickled its reply, never ended its head or answered "100 Continue" for ever
+    // held the job for ever; one that never read held it until the 60 s idle timeout.
+    hv::comm::Limits().request = 400ms;
+    for (const char* hold : kHoldingFaults) {
+        for (const char* command : {"QR_ISSTART", "QR_IMAGE"}) {
+            SCOPED_TRACE(std::string(command) + ":" + hold);
+            StartServer({std::string(command) + "#1:" + hold});
+            EXPECT_EQ(Upload(Document(5000)), 1);
+            const std::string sequence = server_->CommandSequence();
+            if (std::string(command) == "QR_IMAGE") {
+                EXPECT_NE(sequence.find("QR_START"), std::string::npos) << sequence;
+            }
+            EXPECT_EQ(sequence.find("QR_END"), std::string::npos) << sequence;
+            EXPECT_TRUE(SpooledJobs(spool_).empty());
+            server_.reset();
+        }
+    }
+}
+
+TEST_F(ServerHold, FloodsAreRefusedByTheBoundsOfTheHead) {
+    // Symptom: 4.3 GB of interim answers were read in 30 s. A head past its bound fails the request long
+    // before any deadline (there is none here that a test could reach).
+    hv::comm::Limits().request = 600s;
+    for (const char* flood : {"QR_IMAGE#1:continue=0", "QR_IMAGE#1:headers=0", "QR_ISSTART#1:continue=0"}) {
+        SCOPED_TRACE(flood);
+        StartServer({flood});
+        EXPECT_EQ(Upload(Document(5000)), 1);
+        server_.reset();
+    }
+}
+
+TEST_F(ServerHold, ACancelDuringAReplyWaitGivesTheReplyAGrace) {
+    // A healthy server's slow answer is still read, then the job ends with QR_CANCEL; a server that holds
+    // the reply is given up after the grace, and the QR_CANCEL still goes out. The server's limits are far
+    // beyond the test's bound: only the cancel can end these jobs.
+    hv::comm::Limits().request = 600s;
+    hv::comm::Limits().idle = 600s;
+    struct Case {
+        std::string fault;
+        std::chrono::milliseconds grace;
+    };
+    std::vector<Case> cases = {{"QR_IMAGE#1:delay=300", 5000ms}};
+    for (const char* hold : kHoldingFaults)
+        cases.push_back({std::string("QR_IMAGE#1:") + hold, 300ms});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        hv::comm::Limits().cancelGrace = c.grace;
+        StartServer({c.fault});
+        // The job's only: its first message may come before its id is known here.
+        std::atomic<bool> once{false};
+        MessageLog::Instance().SetOnPost([&](const Message& m) {
+            if (m.Kind() == 1 && !once.exchange(true))
+                QuorilCancel(WORD(m.Id()));
+        });
+        QuorilServer record = MakeServer(address_);
+        std::vector<std::string> options = {"JOB_NAME=t"};
+        int count = 1;
+        const WORD id = QuorilUpload(&record, options.data(), &count, Document(2 * 1024000).c_str(), kWindow);
+        EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 1);
+        MessageLog::Instance().SetOnPost(nullptr);
+        EXPECT_EQ(server_->CommandSequence(), "WEBPATH QR_ISSTART QR_START QR_IMAGE QR_CANCEL");
+        EXPECT_TRUE(SpooledJobs(spool_).empty());
+        server_.reset();
+    }
+}
+
+TEST_F(ServerHold, ProgressReachesTheWindowBeforeTheReplyIsAwaited) {
+    // Symptom: the blocks of a chunk were posted only when the next piece was sent, so a window heard
+    // nothing while the server answered, and a cancel pressed at the first progress message went out
+    // after the next chunk had begun (QR_IMAGE QR_IMAGE QR_CANCEL).
+    StartServer({"QR_IMAGE#1:delay=600"});
+    std::atomic<bool> once{false};
+    MessageLog::Instance().SetOnPost([&](const Message& m) {
+        if (m.Kind() == 1 && !once.exchange(true))
+            QuorilCancel(WORD(m.Id()));
+    });
+    QuorilServer record = MakeServer(address_);
+    std::vector<std::string> options = {"JOB_NAME=t"};
+    int count = 1;
+    const WORD id = QuorilUpload(&record, options.data(), &count, Document(3 * 1024000).c_str(), kWindow);
+    EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 1);
+    EXPECT_EQ(server_->CommandSequence(), "WEBPATH QR_ISSTART QR_START QR_IMAGE QR_CANCEL");
+    const auto progress = MessageLog::Instance().Progress(id);
+    ASSERT_EQ(progress.size(), 250u) << "one message per block of the chunk sent";
+    for (std::size_t i = 0; i < progress.size(); ++i)
+        ASSERT_EQ(progress[i], ((i + 1) * 4096) >> 10 | 0x80000000u) << i;
+}
+
+TEST_F(ServerHold, FinalizeReturnsInItsTimeWhateverTheServerDoes) {
+    // Symptom: QuorilFinalize at the program's exit never returned while a request waited on such a
+    // server. The server's limits are far beyond the test's bound: only QuorilFinalize's own can end them.
+    hv::comm::Limits().request = 600s;
+    hv::comm::Limits().idle = 600s;
+    hv::comm::Limits().finalize = 600ms;
+    for (const char* hold : kHoldingFaults) {
+        SCOPED_TRACE(hold);
+        StartServer({std::string("QR_IMAGE#1:") + hold});
+        std::mutex mutex;
+        std::condition_variable sending;
+        bool progressed = false;
+        MessageLog::Instance().SetOnPost([&](const Message& m) {
+            std::lock_guard<std::mutex> lock(mutex);
+            progressed = progressed || m.Kind() == 1;
+            sending.notify_all();
+        });
+        QuorilServer record = MakeServer(address_);
+        int count = 0;
+        WORD id = QuorilUpload(&record, nullptr, &count, Document(1024000).c_str(), kWindow);
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            ASSERT_TRUE(sending.wait_for(lock, hv::testing::kWorkerBound, [&] { return progressed; }));
+        }
+        ASSERT_TRUE(FinalizeWithinBound());
+        MessageLog::Instance().SetOnPost(nullptr);
+        auto messages = MessageLog::Instance().Of(id);
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back().Kind(), 0u);
+        EXPECT_EQ(messages.back().lParam, 1u);
+        server_.reset();
+    }
+}
+
+TEST_F(ServerHold, ACancelDoesNotWaitForANameLookUp) {
+    // Symptom: with a 30 s look-up, a job cancelled at 1 s returned at 30 s. The look-up of one name here
+    // blocks until the test releases it; any other name resolves to the stand-in's address.
+    StartServer();
+    struct Held {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool entered = false;
+        bool released = false;
+    };
+    auto held = std::make_shared<Held>(); // the look-up outlives the cancelled job, and may outlive the test
+    hv::net::SetNameLookupForTests([held, address = address_](const std::string& host) -> std::vector<std::string> {
+        if (host != "held.print.test")
+            return {address};
+        std::unique_lock<std::mutex> lock(held->mutex);
+        held->entered = true;
+        held->changed.notify_all();
+        held->changed.wait_for(lock, hv::testing::kWorkerBound, [&] { return held->released; });
+        return {};
+    });
+    QuorilServer named = MakeServer("quick.print.test");
+    EXPECT_EQ(Upload(Document(5000), {"JOB_NAME=t"}, &named), 0) << "a name is looked up and connected";
+    hv::comm::Limits().cancelGrace = 0ms;
+    QuorilServer record = MakeServer("held.print.test");
+    int count = 0;
+    WORD id = QuorilUpload(&record, nullptr, &count, Document(5000).c_str(), kWindow);
+    {
+        std::unique_lock<std::mutex> lock(held->mutex);
+        ASSERT_TRUE(held->changed.wait_for(lock, hv::testing::kWorkerBound, [&] { return held->entered; }));
+    }
+    ASSERT_EQ(QuorilCancel(id), 1);
+    EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 1) << "finished while the look-up still runs";
+    {
+        std::lock_guard<std::mutex> lock(held->mutex);
+        EXPECT_FALSE(held->released);
+        held->released = true;
+        held->changed.notify_all();
+    }
+    hv::net::SetNameLookupForTests(nullptr);
+}
+
+} // namespace
+} // namespace hv::test
