@@ -1,5 +1,6 @@
 #include "app/Execute.h"
 
+#include "app/DownloadProgressDlg.h"
 #include "app/ProfileDownloadSelPrint.h"
 #include "comm/QuorilForm.h"
 #include "platform/base/cp932.h"
@@ -11,6 +12,7 @@
 #include "resources/VarnexDialogs_Destinations.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -164,14 +166,16 @@ void CExecute::GetReportText(CString& report, int status, const CString& profile
     report.Format(IDS_DOWNLOAD_REPORT, title.GetString(), text.GetString());
 }
 
-int CExecute::QueryPrinters(const CString& server, CString& iotNumber) {
-    iotNumber = CString("1");
-    std::vector<std::string> names;
+bool CExecute::FetchPrinterNames(const CString& server, const std::string& agent, std::vector<std::string>& names) {
     int result = -1;
     try {
-        m_pQuerySession = std::make_unique<hv::net::InternetSession>(std::string(hv::ui::GetAppName().GetString()));
+        // One deadline for the whole request: a server that answers each part slowly must not get the
+        // bound twice.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(s_totalTimeoutSeconds);
+        m_pQuerySession = std::make_unique<hv::net::InternetSession>(agent);
         m_pQuerySession->SetIdleTimeout(s_idleTimeoutSeconds);
         m_pQuerySession->SetTotalTimeout(s_totalTimeoutSeconds);
+        m_pQuerySession->SetAbortFlag(m_pAbort);
         m_pQueryConnection = m_pQuerySession->GetHttpConnection(std::string(server.GetString()), 80);
 
         m_pQueryRequest = m_pQueryConnection->OpenRequest("GET", "HV_WebPath.txt");
@@ -183,10 +187,14 @@ int CExecute::QueryPrinters(const CString& server, CString& iotNumber) {
         // Without the CGI path the printer list cannot be asked for: a failure, never engine "1".
         if (!found) {
             SetStatus(kExecutePrinterListFailed);
-            return 0;
+            return false;
         }
         m_strCgiPath = CString((value + kCgiProgram).c_str());
 
+        const auto left = std::chrono::ceil<std::chrono::seconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0)
+            throw hv::net::InternetException(hv::net::kErrorTimeout, "the printer list took too long");
+        m_pQuerySession->SetTotalTimeout(long(left));
         m_pQueryRequest = m_pQueryConnection->OpenRequest("POST", std::string(m_strCgiPath.GetString()));
         const std::size_t length = std::strlen(kPrinterListBody);
         m_pQueryRequest->SendRequestEx(length);
@@ -197,6 +205,8 @@ int CExecute::QueryPrinters(const CString& server, CString& iotNumber) {
         std::size_t listed = 0;
         bool withinBound = true;
         while (withinBound && m_pQueryRequest->ReadString(line)) {
+            if (m_onReceived)
+                m_onReceived(ULONGLONG(line.size() + 2));
             hv::comm::SplitReplyLine(line, key, value);
             if (key == "Y_RESULT")
                 result = hv::comm::LeadingInteger(value);
@@ -206,24 +216,49 @@ int CExecute::QueryPrinters(const CString& server, CString& iotNumber) {
         CloseRequest();
         if (http != 200 || result != 0 || !withinBound) {
             SetStatus(kExecutePrinterListFailed);
-            return 0;
+            return false;
         }
     } catch (const hv::net::InternetException&) {
         CloseRequest();
-        SetStatus(kExecuteOpenNotResolved);
-        return 0;
+        SetStatus(m_pAbort && m_pAbort->load() ? kExecuteCancelled : kExecuteOpenNotResolved);
+        return false;
     }
     // A profile for engine "1" of a server without printers would be a wrong profile.
     if (names.empty()) {
         SetStatus(kExecuteNoPrinters);
+        return false;
+    }
+    return true;
+}
+
+int CExecute::QueryPrinters(const CString& server, CString& iotNumber, CWnd* parent) {
+    iotNumber = CString("1");
+    std::vector<std::string> names;
+    const std::string agent(hv::ui::GetAppName().GetString());
+    bool fetched = false;
+    CDownloadProgressDlg progress(
+        [&](CDownloadProgressDlg& dialog) {
+            dialog.SetStage(IDS_DLPROGRESS_PRINTERS);
+            SetAbortFlag(dialog.AbortFlag());
+            SetReceivedCallback([&dialog](ULONGLONG bytes) { dialog.AddReceived(bytes); });
+            fetched = FetchPrinterNames(server, agent, names);
+        },
+        parent);
+    const bool cancelled = progress.DoModal() != IDOK;
+    SetReceivedCallback(nullptr);
+    if (cancelled) {
+        CloseRequest();
+        m_nStatus = kExecuteCancelled;
         return 0;
     }
+    if (!fetched)
+        return 0;
     if (names.size() == 1)
         return 1;
     CStringArray choices;
     for (const std::string& name : names)
         choices.Add(name.c_str());
-    CProfileDownloadSelPrint choice(choices);
+    CProfileDownloadSelPrint choice(choices, parent);
     if (choice.DoModal() != IDOK) {
         SetStatus(kExecuteChoiceCancelled);
         return 0;

@@ -15,6 +15,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace hv::net {
 class InternetSession;
@@ -78,8 +79,10 @@ public:
     virtual void GetReport(CString& report, const CString& profileName);
     virtual void GetReportText(CString& report, int status, const CString& profileName);
     // The printer-list request of the profile download: the print-engine number the server's
-    // printers (or the user's choice among them) give; 1 unless it failed (the status says why).
-    virtual int QueryPrinters(const CString& server, CString& iotNumber);
+    // printers (or the user's choice among them) give; 1 unless it failed (the status says why). The
+    // request runs on a thread of its own behind the download window, whose Cancel stops it at once
+    // (status kExecuteCancelled); the whole request has s_totalTimeoutSeconds.
+    virtual int QueryPrinters(const CString& server, CString& iotNumber, CWnd* parent = nullptr);
     virtual int Run();
     virtual int OpenOutput();
     // path up to and including its level-th separator, empty when it has fewer.
@@ -108,6 +111,9 @@ public:
     static long s_totalTimeoutSeconds;
 
 protected:
+    // The network part of QueryPrinters, on any thread: the names the server lists; false when the
+    // request failed (the status says why).
+    bool FetchPrinterNames(const CString& server, const std::string& agent, std::vector<std::string>& names);
     // Opens url as the download source; the status tells a failure.
     int OpenUrl(const CString& url);
     // Up to kBlockSize bytes, reading until the block is full or the reply ends; throws on a read error.

@@ -5,7 +5,6 @@
 #include "resources/VarnexDialogs_Destinations.h"
 
 #include <cstring>
-#include <optional>
 
 using namespace varnex;
 
@@ -148,7 +147,7 @@ BOOL CProfileDownloadDialog::FindIotNumber(CExecute& profile) {
         m_strIotNumber = m_strCurrentIotNumber;
         return TRUE;
     }
-    return profile.QueryPrinters(m_strServer, m_strIotNumber) ? TRUE : FALSE;
+    return profile.QueryPrinters(m_strServer, m_strIotNumber, this) ? TRUE : FALSE;
 }
 
 void CProfileDownloadDialog::Download() {
@@ -161,17 +160,15 @@ void CProfileDownloadDialog::Download() {
 
     CString errorTitle;
     errorTitle.LoadString(IDS_PROFILEDL_ERROR_TITLE);
-    std::optional<CWaitCursor> wait(std::in_place);
     if (!FindIotNumber(profile)) {
-        wait.reset();
-        if (profile.GetStatus() != kExecuteChoiceCancelled) {
+        // The user's own cancel of the request or of the choice: no message, the dialog stays.
+        if (profile.GetStatus() != kExecuteChoiceCancelled && profile.GetStatus() != kExecuteCancelled) {
             CString report;
             profile.GetReport(report, m_strProfileName);
             MessageBox(report, errorTitle, MB_OK | MB_ICONHAND);
         }
         return;
     }
-    wait.reset();
     // The files come on a thread of their own behind the progress window: the window stays live and
     // its Cancel stops the request under way; a cut file is never stored.
     struct Step {

@@ -1,5 +1,6 @@
 #include "app/ProfileDownloadSelPrint.h"
 
+#include "app/SelectPrinterDlg.h"
 #include "resources/VarnexDialogs_Destinations.h"
 
 using namespace varnex;
@@ -23,8 +24,7 @@ void CProfileDownloadSelPrint::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CProfileDownloadSelPrint::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (INT_PTR i = m_printerNames.GetSize() - 1; i >= 0; --i)
-        m_list.AddString(m_printerNames[i]);
+    m_list.AddStrings(NamesLastFirst(m_printerNames).data(), int(m_printerNames.GetSize()));
     m_list.SetCurSel(0);
     if (m_list.GetCount() <= 1) {
         OnOK();

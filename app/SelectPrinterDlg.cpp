@@ -14,6 +14,14 @@ constexpr int kPrinterListBytes = 4096;
 
 } // namespace
 
+std::vector<LPCTSTR> NamesLastFirst(const CStringArray& names) {
+    std::vector<LPCTSTR> out;
+    out.reserve(std::size_t(names.GetSize()));
+    for (INT_PTR i = names.GetSize() - 1; i >= 0; --i)
+        out.push_back(names[i].GetString());
+    return out;
+}
+
 BEGIN_MESSAGE_MAP(CSelectPrinterDlg, CDialog)
 ON_LBN_SELCHANGE(IDC_SELPRINTER_LIST, &CSelectPrinterDlg::OnSelChange)
 ON_REGISTERED_MESSAGE(g_uQuorilMessage, &CSelectPrinterDlg::OnPrinterListMessage)
@@ -32,8 +40,7 @@ void CSelectPrinterDlg::DoDataExchange(CDataExchange* pDX) {
 
 void CSelectPrinterDlg::FillList() {
     m_list.ResetContent();
-    for (INT_PTR i = m_printerNames.GetSize() - 1; i >= 0; --i)
-        m_list.AddString(m_printerNames[i]);
+    m_list.AddStrings(NamesLastFirst(m_printerNames).data(), int(m_printerNames.GetSize()));
     m_list.SetCurSel(0);
 }
 

@@ -3,6 +3,12 @@
 
 #include "platform/ui/afxwin.h"
 
+#include <vector>
+
+// The names from the last to the first: the order in which both printer choices add them to their sorted
+// list, so that names equal but for case stand as they always did.
+std::vector<LPCTSTR> NamesLastFirst(const CStringArray& names);
+
 class CSelectPrinterDlg : public CDialog {
 public:
     explicit CSelectPrinterDlg(CWnd* parent = nullptr);

@@ -52,6 +52,7 @@ const hv::StringResource kDestinationStrings[] = {
     {IDS_DLPROGRESS_USER_SPOT, "ユーザー特色データ"},
     {IDS_DLPROGRESS_KB, "%uKB受信済み"},
     {IDS_DLPROGRESS_CANCELLING, "中止しています..."},
+    {IDS_DLPROGRESS_PRINTERS, "プリンタ一覧"},
 };
 
 constexpr DWORD kDialogStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;

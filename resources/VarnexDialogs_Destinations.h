@@ -93,6 +93,7 @@ enum DestinationStringId : UINT {
     IDS_DLPROGRESS_USER_SPOT,
     IDS_DLPROGRESS_KB,
     IDS_DLPROGRESS_CANCELLING,
+    IDS_DLPROGRESS_PRINTERS,
 };
 
 // Registers the strings and dialog templates above under "HV_Varnex". Safe to call again.

@@ -46,6 +46,18 @@ quote_exec() {
     printf '"%s"' "$text"
 }
 
+# The Exec value that starts the launcher with the dropped files. A "%" of the path is written "%%" as
+# the entry's field codes want, but a loader that looks for the program before it expands them finds no
+# "...%%..." and drops the entry: then the shell starts the launcher, named as its first argument.
+exec_value() {
+    local program=$1
+    if [[ $program == *%* ]]; then
+        printf 'sh -c %s %s %%F' "$(quote_exec 'exec "$0" "$@"')" "$(quote_exec "$program")"
+    else
+        printf '%s %%F' "$(quote_exec "$program")"
+    fi
+}
+
 "$folder/VarnexIcon" "${XDG_DATA_HOME:-$HOME/.local/share}/icons/hicolor"
 apps=${XDG_DATA_HOME:-$HOME/.local/share}/applications
 mkdir -p "$apps"
@@ -58,7 +70,7 @@ Type=Application
 Version=1.0
 Name=Varnex ZT-PW4410 Series
 Name[ja]=Varnex ZT-PW4410シリーズ
-Exec=$(quote_exec "$folder/VarnexDrop") %F
+Exec=$(exec_value "$folder/VarnexDrop")
 Icon=HV_Varnex
 Terminal=false
 Categories=Office;

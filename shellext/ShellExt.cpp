@@ -88,15 +88,15 @@ HRESULT CShellExt::IsDirty() {
 
 HRESULT CShellExt::Load(LPCOLESTR fileName, DWORD) {
     OutputDebugStringA("CShellExt::Load()\r\n");
-    m_szTargetPath[0] = '\0';
+    m_strTargetPath.clear();
     if (!fileName)
         return E_POINTER;
     CString path;
     if (!hv::shell::WideToCp932(std::u16string_view(fileName), path))
         return HRESULT_FROM_WIN32(kNoUnicodeTranslation);
-    if (std::size_t(path.GetLength()) >= sizeof(m_szTargetPath))
+    if (path.GetLength() >= hv::kMaxPathBytes)
         return HRESULT_FROM_WIN32(ERROR_FILENAME_EXCED_RANGE);
-    std::memcpy(m_szTargetPath, path.GetString(), std::size_t(path.GetLength()) + 1);
+    m_strTargetPath = path.view();
     return S_OK;
 }
 
@@ -146,7 +146,7 @@ HRESULT CShellExt::Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) {
         return S_OK;
     }
     // A list file that no program will read would stay in the temporary folder for good.
-    if (m_szTargetPath[0] == '\0') {
+    if (m_strTargetPath.empty()) {
         ReleaseStgMedium(&medium);
         return E_UNEXPECTED;
     }
@@ -167,7 +167,8 @@ HRESULT CShellExt::Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) {
         DeleteFile(listFile);
         return E_FAIL;
     }
-    const HINSTANCE started = ShellExecuteA(nullptr, "open", m_szTargetPath, parameters, nullptr, SW_SHOWNORMAL);
+    const HINSTANCE started =
+        ShellExecuteA(nullptr, "open", m_strTargetPath.c_str(), parameters, nullptr, SW_SHOWNORMAL);
     if (reinterpret_cast<INT_PTR>(started) < kFirstProgramHandle) {
         const DWORD startError = GetLastError();
         DeleteFile(listFile);

@@ -3,6 +3,7 @@
 #include "platform/shell/com.h"
 
 #include <atomic>
+#include <string>
 
 // The drop handler. The shell tells it the file the items were dropped on (Load) and hands it the
 // items (Drop); it writes their list into a new list file and starts that file's program with it.
@@ -19,8 +20,8 @@ public:
 
     HRESULT GetClassID(CLSID* classId) override;
     HRESULT IsDirty() override;
-    // The path as CP932; a path that CP932 cannot hold, or that is too long, is refused and leaves no
-    // target behind, so no later Drop starts a program under a cut or altered name.
+    // The path as CP932; a path that CP932 cannot hold, or that is longer than the system takes, is
+    // refused and leaves no target behind, so no later Drop starts a program under a cut or altered name.
     HRESULT Load(LPCOLESTR fileName, DWORD mode) override;
     HRESULT Save(LPCOLESTR fileName, BOOL remember) override;
     HRESULT SaveCompleted(LPCOLESTR fileName) override;
@@ -41,5 +42,6 @@ private:
 
     std::atomic<ULONG> m_cRef{0};
     IDataObject* m_pDataObj = nullptr;
-    char m_szTargetPath[MAX_PATH] = {};
+    // Any path the system takes: a program in a deep folder still receives its drops.
+    std::string m_strTargetPath;
 };

@@ -29,6 +29,9 @@
 
 namespace hv {
 
+// The longest path the file system takes, its NUL included (far beyond MAX_PATH).
+constexpr int kMaxPathBytes = 4096;
+
 inline bool IsPathSeparator(char c) {
     return c == '\\' || c == '/';
 }

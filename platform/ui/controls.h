@@ -151,6 +151,10 @@ public:
     void GetText(int index, CString& text) const;
     int GetTextLen(int index) const;
     int AddString(LPCTSTR text);
+    // What AddString of each text in turn gives (a sorted box sorts them in after the equal items it
+    // holds, in the order given), in one sort and one merge: a list of many thousand names fills at
+    // once whatever the order it comes in. The number of items after, or LB_ERR.
+    int AddStrings(const LPCTSTR* texts, int count);
     int InsertString(int index, LPCTSTR text);
     int DeleteString(UINT index);
     void ResetContent();

@@ -44,6 +44,30 @@ int FindItem(const std::vector<ListItem>& items, int startAfter, const char* wha
 // Where a sorted box inserts text.
 int SortedPosition(const std::vector<ListItem>& items, const char* text);
 
+// Adds the items of added to the sorted items as one sorted insertion of each in turn would place them
+// (an added item goes after the equal items already there and after the equal ones added before it),
+// with one stable sort and one merge, so the items move O(n log n) times, not once per item already
+// there. Answers where the item at keep (-1: none) ends up.
+template <class Item, class Before>
+int MergeSorted(std::vector<Item>& items, std::vector<Item> added, Before before, int keep) {
+    std::stable_sort(added.begin(), added.end(), before);
+    std::vector<Item> merged;
+    merged.reserve(items.size() + added.size());
+    int kept = -1;
+    auto next = added.begin();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        while (next != added.end() && before(*next, items[i]))
+            merged.push_back(std::move(*next++));
+        if (int(i) == keep)
+            kept = int(merged.size());
+        merged.push_back(std::move(items[i]));
+    }
+    for (; next != added.end(); ++next)
+        merged.push_back(std::move(*next));
+    items = std::move(merged);
+    return kept;
+}
+
 // The CP932 character boundary at or before pos: the edit and the combo's edit field never split a
 // double-byte character.
 inline std::size_t Boundary(const std::string& text, std::size_t pos) {
@@ -70,6 +94,8 @@ bool ComboDropDown(HWND control);
 bool ComboCloseUp(HWND control, int index);
 bool HasListData(HWND hwnd);
 bool ListUserSelect(HWND control, int index);
+// CListBox::AddStrings.
+int ListAddStrings(HWND control, const LPCTSTR* texts, int count);
 // Moves top, the first shown line or row, as a scroll-bar request asks: a line or a page (page lines
 // or rows), to the thumb's position, to 0 or to last; false for a request that does not scroll. The
 // caller bounds the result.

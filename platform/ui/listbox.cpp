@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace hv::ui {
 
@@ -351,6 +352,26 @@ bool HasListData(HWND hwnd) {
     return Data<ListData>(hwnd) != nullptr;
 }
 
+int ListAddStrings(HWND control, const LPCTSTR* texts, int count) {
+    auto* list = Data<ListData>(control);
+    if (!list || count < 0 || (count > 0 && !texts))
+        return LB_ERR;
+    std::vector<ListItem> added;
+    added.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i)
+        added.push_back(ListItem{texts[i] ? texts[i] : ""});
+    if (StyleOf(control) & LBS_SORT) {
+        list->current = MergeSorted(
+            list->items, std::move(added),
+            [](const ListItem& a, const ListItem& b) { return cp932::CompareNoCase(a.text, b.text) < 0; },
+            list->current);
+    } else {
+        std::move(added.begin(), added.end(), std::back_inserter(list->items));
+    }
+    TouchWindow(control);
+    return int(list->items.size());
+}
+
 bool ListUserSelect(HWND control, int index) {
     auto* list = Data<ListData>(control);
     if (!list || index < 0 || index >= int(list->items.size()))
@@ -426,6 +447,9 @@ int CListBox::GetTextLen(int index) const {
 }
 int CListBox::AddString(LPCTSTR text) {
     return int(SendMessage(LB_ADDSTRING, 0, LPARAM(text)));
+}
+int CListBox::AddStrings(const LPCTSTR* texts, int count) {
+    return hv::ui::ListAddStrings(m_hWnd, texts, count);
 }
 int CListBox::InsertString(int index, LPCTSTR text) {
     return int(SendMessage(LB_INSERTSTRING, WPARAM(index), LPARAM(text)));

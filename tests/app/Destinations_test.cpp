@@ -398,7 +398,10 @@ TEST(DestinationChoice, AnExactNameWinsOverAPrefix) {
 } // namespace
 } // namespace app_test
 
+#include "app/ProfileDownloadSelPrint.h"
 #include "app/SelectPrinterDlg.h"
+
+#include <cstdio>
 
 namespace app_test {
 namespace {
@@ -418,6 +421,61 @@ TEST_F(DestinationDialogs, ThePrinterChoiceWantsASelection) {
     EXPECT_EQ(choice.DoModal(), IDOK);
     EXPECT_EQ(choice.m_strSelected, "ZT-PW4410-A") << "the list sorts the names";
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"プリンタを選択してください"});
+}
+
+// Symptom: 65,000 listed names took 7.7 to 16.2 seconds to fill either printer choice, one insertion at
+// the top of the sorted list per name.
+TEST_F(DestinationDialogs, BothPrinterChoicesListEveryNameSortedWithTheFirstSelected) {
+    std::vector<std::string> many, manySorted;
+    for (int i = 0; i < 65000; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "E/%05d", i);
+        many.emplace_back(name);
+    }
+    manySorted = many;
+    const struct {
+        const char* what;
+        std::vector<std::string> listed; // as the server lists them
+        std::vector<std::string> shown;
+    } cases[] = {
+        // Added from the last to the first: names equal but for case stand in that order.
+        {"names equal but for case", {"b", "A", "a", "B", "c"}, {"a", "A", "B", "b", "c"}},
+        {"many names in the server's order", many, manySorted},
+    };
+    const auto shownIn = [](ScriptedWindow& w, int list) {
+        std::vector<std::string> texts;
+        CListBox* box = static_cast<CListBox*>(CWnd::FromHandle(w.Item(list)));
+        for (int i = 0; i < box->GetCount(); ++i) {
+            CString text;
+            box->GetText(i, text);
+            texts.emplace_back(text.GetString());
+        }
+        EXPECT_EQ(box->GetCurSel(), 0);
+        return texts;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> fromSelect, fromProfile;
+        ui.OnDialog(IDD_SELECT_PRINTER, [&](ScriptedWindow& w) {
+            fromSelect = shownIn(w, IDC_SELPRINTER_LIST);
+            w.Click(IDCANCEL);
+        });
+        ui.OnDialog(IDD_PROFILE_SELECT_PRINTER, [&](ScriptedWindow& w) {
+            fromProfile = shownIn(w, IDC_PROFILESEL_LIST);
+            w.Click(IDCANCEL);
+        });
+        CSelectPrinterDlg select;
+        CStringArray names;
+        for (const std::string& name : c.listed) {
+            select.AddPrinterName(name.c_str());
+            names.Add(name.c_str());
+        }
+        CProfileDownloadSelPrint profile(names);
+        EXPECT_EQ(select.DoModal(), IDCANCEL);
+        EXPECT_EQ(profile.DoModal(), IDCANCEL);
+        EXPECT_EQ(fromSelect, c.shown);
+        EXPECT_EQ(fromProfile, c.shown);
+    }
 }
 
 } // namespace

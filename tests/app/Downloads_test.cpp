@@ -38,6 +38,7 @@ protected:
     void SetUp() override {
         ServerDialogTest::SetUp();
         CExecute::s_idleTimeoutSeconds = 10;
+        CExecute::s_totalTimeoutSeconds = 120;
     }
     std::string Data(const std::string& name, const std::string& bytes) { return tmp_.Write("data/" + name, bytes); }
     std::string Out(const std::string& name = "") const { return tmp_ / ("out/" + name); }
@@ -369,7 +370,7 @@ protected:
 TEST_F(ProfileDownload, OnePrinterDownloadsTheProfileAndBothSpotLists) {
     StartServer({"ZT-PW4410-Engine/9"});
     ServerData();
-    ui.OnDialog(IDD_DOWNLOAD_PROGRESS);
+    ui.OnDialog(IDD_DOWNLOAD_PROGRESS).Repeat(); // the printer list, then the files
     ui.OnDialog(IDD_PROFILE_DOWNLOAD, [this](ScriptedWindow& w) {
         EXPECT_EQ(w.TextUtf8(IDC_PROFILEDL_NAME), "名称未設定");
         EXPECT_EQ(w.TextUtf8(IDC_PROFILEDL_SERVER), "");
@@ -410,6 +411,7 @@ TEST_F(ProfileDownload, CancelStopsATricklingDownloadAtOnceAndStoresNothingOfIt)
             w.Click(IDCANCEL);
         });
         std::string shown;
+        driver.OnDialog(IDD_DOWNLOAD_PROGRESS); // the printer list
         driver.OnDialog(IDD_DOWNLOAD_PROGRESS)
             .WaitUntil(
                 [&](ScriptedWindow& w) {
@@ -439,10 +441,60 @@ TEST_F(ProfileDownload, CancelStopsATricklingDownloadAtOnceAndStoresNothingOfIt)
     }
 }
 
+// Symptom: the printer-list request ran on the window's thread without a Cancel; a server that trickled
+// its answer froze the dialog for minutes.
+TEST_F(ProfileDownload, ATricklingPrinterListEndsAtTheCancelOrTheDeadline) {
+    struct Case {
+        const char* what;
+        long totalSeconds;   // the request's deadline
+        bool userCancels;    // in the download window, while the list trickles
+        const char* message; // after "プロファイルダウンロード: "; "@" the server; empty: no message
+    } cases[] = {
+        {"the user cancels", 600, true, ""},
+        {"the deadline passes", 1, false, "@に接続できませんでした。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CExecute::s_idleTimeoutSeconds = 600;
+        CExecute::s_totalTimeoutSeconds = c.totalSeconds;
+        StartServer({"ZT-PW4410-E/1", "ZT-PW4410-E/2"}, {"QR_GETPRINTERLIST:trickle=1"});
+        ServerData();
+        hv::ui::ScriptedDriver driver;
+        driver.OnDialog(IDD_PROFILE_DOWNLOAD, Enter("abc", address_)).Then([](ScriptedWindow& w) {
+            w.Click(IDCANCEL);
+        });
+        auto& progress = driver.OnDialog(IDD_DOWNLOAD_PROGRESS);
+        if (c.userCancels) {
+            progress
+                .WaitUntil(
+                    [&](ScriptedWindow& w) {
+                        return w.TextUtf8(IDC_DLPROGRESS_FILE) == "プリンタ一覧" && server_->Log().size() > 1 &&
+                               server_->Log().back().command == "QR_GETPRINTERLIST";
+                    },
+                    "the list trickles")
+                .Then([](ScriptedWindow& w) { w.Click(IDCANCEL); });
+        }
+        EXPECT_EQ(Run("abc"), IDCANCEL) << "the profile dialog stays for another try";
+        std::string expected = c.message;
+        if (auto at = expected.find('@'); at != std::string::npos)
+            expected.replace(at, 1, address_);
+        if (expected.empty()) {
+            EXPECT_TRUE(driver.MessageBoxes().empty()) << "a cancel is no error";
+        } else {
+            ASSERT_EQ(driver.MessageBoxes().size(), 1u);
+            EXPECT_EQ(driver.MessageBoxes()[0].TextUtf8(), "プロファイルダウンロード: " + expected);
+        }
+        for (const auto& entry : server_->Log())
+            EXPECT_NE(entry.command, "DOWNLOAD");
+        EXPECT_TRUE(driver.AllStepsUsed());
+        server_.reset();
+    }
+}
+
 TEST_F(ProfileDownload, SeveralPrintersAreChosenAmong) {
     StartServer({"ZT-PW4410-Engine/3", "ZT-PW4410-Engine/4"});
     ServerData();
-    ui.OnDialog(IDD_DOWNLOAD_PROGRESS);
+    ui.OnDialog(IDD_DOWNLOAD_PROGRESS).Repeat();
     ui.OnDialog(IDD_PROFILE_DOWNLOAD, Enter("abc", address_));
     ui.OnDialog(IDD_PROFILE_SELECT_PRINTER, [](ScriptedWindow& w) {
         w.Select(IDC_PROFILESEL_LIST, 1);
@@ -482,6 +534,7 @@ TEST_F(ProfileDownload, AFailedPrinterListIsAFailureAndDownloadsNothing) {
             w.Click(IDCANCEL);
         });
         driver.OnDialog(IDD_PROFILE_SELECT_PRINTER, [](ScriptedWindow& w) { w.Click(IDCANCEL); });
+        driver.OnDialog(IDD_DOWNLOAD_PROGRESS);
         EXPECT_EQ(Run("abc"), IDCANCEL);
         std::string expected = c.message;
         if (auto at = expected.find('@'); at != std::string::npos)
@@ -505,7 +558,7 @@ TEST_F(ProfileDownload, AFailedPrinterListIsAFailureAndDownloadsNothing) {
 TEST_F(ProfileDownload, ThePrinterListIsReadAsTheCommunicationLibraryReadsIt) {
     StartServer({"ZT-PW4410-Engine/3", "ZT-PW4410-Bad\nName/4"});
     ServerData();
-    ui.OnDialog(IDD_DOWNLOAD_PROGRESS);
+    ui.OnDialog(IDD_DOWNLOAD_PROGRESS).Repeat();
     ui.OnDialog(IDD_PROFILE_DOWNLOAD, Enter("abc", address_));
     EXPECT_EQ(Run(""), IDOK) << "one usable printer: no choice";
     EXPECT_EQ(Read(Out("profile/abc.cps")), ProfileHead("1") + "one");
@@ -518,6 +571,7 @@ TEST_F(ProfileDownload, ThePrinterListIsReadAsTheCommunicationLibraryReadsIt) {
     StartServer(many);
     hv::ui::ScriptedDriver driver;
     driver.OnDialog(IDD_PROFILE_DOWNLOAD, Enter("abd", address_)).Then([](ScriptedWindow& w) { w.Click(IDCANCEL); });
+    driver.OnDialog(IDD_DOWNLOAD_PROGRESS);
     EXPECT_EQ(Run(""), IDCANCEL);
     ASSERT_EQ(driver.MessageBoxes().size(), 1u);
     EXPECT_EQ(driver.MessageBoxes()[0].TextUtf8(), "プロファイルダウンロード: プリンタ一覧の取得に失敗しました。");

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -59,19 +62,19 @@ std::string EntryValue(const std::string& entry, const std::string& key) {
     return {};
 }
 
-// The command a file manager runs for an Exec value when files are dropped on the entry: quoted
-// arguments with their escapes, %F as one argument per file, %% as %.
-std::vector<std::string> ExecCommand(const std::string& exec, const std::vector<std::string>& files) {
+// The words of a command line with the entry's quoting: double quotes, inside them a backslash takes
+// the next character as it is.
+std::vector<std::string> SplitQuoted(const std::string& line) {
     std::vector<std::string> args;
     std::string current;
     bool inArgument = false, quoted = false;
-    for (std::size_t i = 0; i < exec.size(); ++i) {
-        const char c = exec[i];
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
         if (quoted) {
             if (c == '"')
                 quoted = false;
-            else if (c == '\\' && i + 1 < exec.size())
-                current += exec[++i];
+            else if (c == '\\' && i + 1 < line.size())
+                current += line[++i];
             else
                 current += c;
         } else if (c == '"') {
@@ -81,13 +84,6 @@ std::vector<std::string> ExecCommand(const std::string& exec, const std::vector<
                 args.push_back(current);
             current.clear();
             inArgument = false;
-        } else if (c == '%' && i + 1 < exec.size() && exec[i + 1] == 'F' && !inArgument) {
-            args.insert(args.end(), files.begin(), files.end());
-            ++i;
-        } else if (c == '%' && i + 1 < exec.size() && exec[i + 1] == '%') {
-            current += '%';
-            inArgument = true;
-            ++i;
         } else {
             current += c;
             inArgument = true;
@@ -96,6 +92,44 @@ std::vector<std::string> ExecCommand(const std::string& exec, const std::vector<
     if (inArgument)
         args.push_back(current);
     return args;
+}
+
+// The command a file manager runs for an Exec value when files are dropped on the entry: the field
+// codes expanded first (%F as the files, each quoted, %% as %), then the quoted words split.
+std::vector<std::string> ExecCommand(const std::string& exec, const std::vector<std::string>& files) {
+    std::string line;
+    for (std::size_t i = 0; i < exec.size(); ++i) {
+        if (exec[i] == '%' && i + 1 < exec.size() && exec[i + 1] == 'F') {
+            for (std::size_t f = 0; f < files.size(); ++f) {
+                line += f ? " \"" : "\"";
+                for (char c : files[f])
+                    line += std::string(c == '"' || c == '\\' || c == '$' || c == '`' ? "\\" : "") + c;
+                line += '"';
+            }
+            ++i;
+        } else if (exec[i] == '%' && i + 1 < exec.size() && exec[i + 1] == '%') {
+            line += '%';
+            ++i;
+        } else {
+            line += exec[i];
+        }
+    }
+    return SplitQuoted(line);
+}
+
+// A loader of desktop entries drops an entry whose program, the first word of Exec as written (before
+// the field codes are expanded), is no program it can find.
+bool ProgramFound(const std::string& exec) {
+    const std::vector<std::string> words = SplitQuoted(exec);
+    if (words.empty())
+        return false;
+    if (words[0].find('/') != std::string::npos)
+        return access(words[0].c_str(), X_OK) == 0;
+    std::istringstream path(getenv("PATH") ? getenv("PATH") : "");
+    for (std::string folder; std::getline(path, folder, ':');)
+        if (!folder.empty() && access((folder + "/" + words[0]).c_str(), X_OK) == 0)
+            return true;
+    return false;
 }
 
 std::vector<std::string> ReportLines(const std::string& output) {
@@ -130,7 +164,9 @@ protected:
                 hv::testing::ReadBytes(fs::path(tmp / "home/.local/share/icons/hicolor") / size / "apps/HV_Varnex.png");
             EXPECT_EQ(icon.substr(0, 4), "\x89PNG") << size;
         }
-        return ExecCommand(EntryValue(entry, "Exec"), files);
+        const std::string exec = EntryValue(entry, "Exec");
+        EXPECT_TRUE(ProgramFound(exec)) << exec;
+        return ExecCommand(exec, files);
     }
     bool ListFilesLeft() { return !fs::is_empty(tmp / "temp"); }
 
@@ -142,22 +178,48 @@ TEST_F(LauncherTest, FilesDroppedOnTheDesktopEntryOpenTheProgramWithThem) {
     fs::create_directories(tmp / "docs/sub");
     const std::vector<std::string> files = {tmp.Write("docs/a b.ps", "%!PS\n"), tmp.Write("docs/見本.pdf", "%PDF\n"),
                                             tmp.Write("docs/sub/c.eps", "%!PS\n")};
-    const std::vector<std::string> command = InstalledCommand(files);
-    ASSERT_EQ(command.size(), 4u);
-    EXPECT_EQ(command[0], folder + "/VarnexDrop");
+    const std::string deep = std::string(120, 'd') + "/" + std::string(120, 'e') + "/Varnex";
+    const struct {
+        const char* what;
+        std::string name; // of the program folder, under the test's folder
+    } cases[] = {
+        {"a blank and Japanese", "Varnex プログラム"},
+        // Symptom: the entry of a folder with a "%" could not be loaded.
+        {"a per cent sign and other marks", "Varnex 100% \"$x\" `y` a=b"},
+        // Symptom: a program path of 266 bytes refused every drop.
+        {"a path far beyond 260 bytes", deep},
+    };
+    const std::string home = folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder = tmp / c.name;
+        if (folder != home) {
+            fs::create_directories(fs::path(folder).parent_path());
+            fs::rename(home, folder);
+        }
+        ASSERT_GT((fs::path(folder) / "HV_Varnex").string().size(), c.name == deep ? 266u : 0u);
+        const std::vector<std::string> command = InstalledCommand(files);
+        // The launcher and the files; through the shell where the path holds a "%".
+        ASSERT_EQ(command.size(), c.name.find('%') == std::string::npos ? 4u : 7u);
+        EXPECT_EQ(command.back(), files.back());
+        EXPECT_NE(std::find(command.begin(), command.end(), folder + "/VarnexDrop"), command.end());
 
-    hv::testing::ChildProcess launcher(command);
-    const std::string output = launcher.ReadAll(); // to its end: the program has ended as well
-    EXPECT_EQ(launcher.Wait(), 0) << output;
-    const std::vector<std::string> report = ReportLines(output);
-    ASSERT_EQ(report.size(), 6u) << output;
-    const std::string prefix = "arg /files=\"" + tmp / "temp/vxC";
-    EXPECT_EQ(report[0].substr(0, prefix.size()), prefix) << report[0];
-    EXPECT_EQ(report[2], "item " + files[0]);
-    EXPECT_EQ(report[3], "item " + files[1]);
-    EXPECT_EQ(report[4], "item " + files[2]);
-    EXPECT_EQ(report[5], "end");
-    EXPECT_FALSE(ListFilesLeft()) << "the list file is gone afterwards";
+        hv::testing::ChildProcess launcher(command);
+        const std::string output = launcher.ReadAll(); // to its end: the program has ended as well
+        EXPECT_EQ(launcher.Wait(), 0) << output;
+        const std::vector<std::string> report = ReportLines(output);
+        ASSERT_EQ(report.size(), 6u) << output;
+        const std::string prefix = "arg /files=\"" + tmp / "temp/vxC";
+        EXPECT_EQ(report[0].substr(0, prefix.size()), prefix) << report[0];
+        EXPECT_EQ(report[2], "item " + files[0]);
+        EXPECT_EQ(report[3], "item " + files[1]);
+        EXPECT_EQ(report[4], "item " + files[2]);
+        EXPECT_EQ(report[5], "end");
+        EXPECT_FALSE(ListFilesLeft()) << "the list file is gone afterwards";
+        if (folder != home)
+            fs::rename(folder, home);
+        folder = home;
+    }
 }
 
 TEST_F(LauncherTest, AClickOnTheEntryStartsTheProgramWithoutFiles) {

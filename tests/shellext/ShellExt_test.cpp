@@ -474,8 +474,8 @@ TEST_F(ShellExtTest, TargetPathTheCodePageCannotHoldIsRefusedNotCut) {
     const Case cases[] = {
         {"a character CP932 lacks", Wide(tmp / "bin\xF0\x9F\x98\x80/HV_Varnex"), kNoTranslation},
         {"a lone surrogate", std::u16string(u"/bin/HV_Varnex") + char16_t(0xD800), kNoTranslation},
-        {"260 bytes and its end", u"/" + std::u16string(259, u'a'), kTooLong},
-        {"longer in CP932 than its characters", u"/" + std::u16string(130, u'見'), kTooLong},
+        {"4,096 bytes and its end", u"/" + std::u16string(4095, u'a'), kTooLong},
+        {"longer in CP932 than its characters", u"/" + std::u16string(2048, u'見'), kTooLong},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -491,10 +491,13 @@ TEST_F(ShellExtTest, TargetPathTheCodePageCannotHoldIsRefusedNotCut) {
         EXPECT_TRUE(ListFilesLeft().empty());
     }
 
-    // The longest path that fits is taken whole.
-    Handler h = MakeHandler();
-    EXPECT_EQ(h.persist->Load((u"/" + std::u16string(258, u'a')).c_str(), STGM_READ), S_OK);
-    h.Release();
+    // Any path the system takes is taken whole, far beyond 260 bytes (symptom: a program path of 266
+    // bytes refused every drop).
+    for (std::size_t length : {265u, 4094u}) {
+        Handler h = MakeHandler();
+        EXPECT_EQ(h.persist->Load((u"/" + std::u16string(length, u'a')).c_str(), STGM_READ), S_OK) << length;
+        h.Release();
+    }
 }
 
 TEST_F(ShellExtTest, DropWithoutTargetStartsNothing) {

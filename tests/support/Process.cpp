@@ -138,4 +138,19 @@ std::optional<int> ChildProcess::Wait(std::chrono::milliseconds bound) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+std::set<std::string> DefinedDynamicSymbols(const std::string& library) {
+    std::set<std::string> names;
+    ChildProcess nm({"nm", "-D", "--defined-only", library});
+    EXPECT_TRUE(nm.Started());
+    // Lines of address, type and name; an absolute symbol (type A) is a version node.
+    for (std::optional<std::string> line; (line = nm.ReadLine());) {
+        const std::size_t type = line->find(' ');
+        if (type == std::string::npos || type + 3 > line->size() || (*line)[type + 1] == 'A')
+            continue;
+        names.insert(line->substr(type + 3));
+    }
+    EXPECT_EQ(nm.Wait(), 0) << library;
+    return names;
+}
+
 } // namespace hv::testing

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,5 +50,9 @@ private:
     bool m_reaped = false;
     std::string m_buffer; // read but not handed out yet
 };
+
+// The functions and data a shared library defines for others, as the dynamic linker sees them (mangled
+// names, the version nodes left out).
+std::set<std::string> DefinedDynamicSymbols(const std::string& library);
 
 } // namespace hv::testing

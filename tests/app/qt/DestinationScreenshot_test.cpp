@@ -149,39 +149,55 @@ TEST_F(DestinationScreenshot, PrinterChoicesAndTheProfileDownload) {
     shoot(download, "qt_profile_download_dialog.png");
 }
 
-// The download's progress window while the spot-colour data comes, then after the user's Cancel.
+// The download's progress window while the spot-colour data comes, then after the user's Cancel; and
+// while the server's printer list comes.
 TEST_F(DestinationScreenshot, DownloadProgressShowsWhatComesAndCancels) {
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    CDownloadProgressDlg dialog([released](CDownloadProgressDlg& d) {
-        d.SetStage(varnex::IDS_DLPROGRESS_SPOT);
-        d.AddReceived(1536 * 1024);
-        released.wait(); // stands for a request the abort flag ends
-    });
-    QImage running, cancelling;
-    std::function<void()> poll = [&] {
-        presenter.Sync();
-        CString size;
-        dialog.GetDlgItemText(varnex::IDC_DLPROGRESS_SIZE, size);
-        if (size != "1536KB" + CString(Sjis("受信済み").c_str())) {
-            QTimer::singleShot(10, poll);
-            return;
-        }
-        if (QWidget* window = presenter.WidgetFor(dialog.m_hWnd))
-            running = window->grab().toImage();
-        dialog.OnCancel();
-        presenter.Sync();
-        if (QWidget* window = presenter.WidgetFor(dialog.m_hWnd))
-            cancelling = window->grab().toImage();
-        EXPECT_TRUE(dialog.AbortFlag()->load());
-        release.set_value();
+    const struct {
+        UINT stage;
+        ULONGLONG received;
+        const char* shown;
+        const char* runningFile;
+        const char* cancellingFile;
+    } cases[] = {
+        {varnex::IDS_DLPROGRESS_SPOT, 1536 * 1024, "1536KB", "qt_download_progress_dialog.png",
+         "qt_download_progress_cancelling.png"},
+        {varnex::IDS_DLPROGRESS_PRINTERS, 3 * 1024, "3KB", "qt_download_progress_printers.png", nullptr},
     };
-    WhenShown(poll);
-    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-    ASSERT_FALSE(running.isNull());
-    ASSERT_FALSE(cancelling.isNull());
-    Save(running, "qt_download_progress_dialog.png");
-    Save(cancelling, "qt_download_progress_cancelling.png");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.runningFile);
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        CDownloadProgressDlg dialog([released, &c](CDownloadProgressDlg& d) {
+            d.SetStage(c.stage);
+            d.AddReceived(c.received);
+            released.wait(); // stands for a request the abort flag ends
+        });
+        QImage running, cancelling;
+        std::function<void()> poll = [&] {
+            presenter.Sync();
+            CString size;
+            dialog.GetDlgItemText(varnex::IDC_DLPROGRESS_SIZE, size);
+            if (size != c.shown + CString(Sjis("受信済み").c_str())) {
+                QTimer::singleShot(10, poll);
+                return;
+            }
+            if (QWidget* window = presenter.WidgetFor(dialog.m_hWnd))
+                running = window->grab().toImage();
+            dialog.OnCancel();
+            presenter.Sync();
+            if (QWidget* window = presenter.WidgetFor(dialog.m_hWnd))
+                cancelling = window->grab().toImage();
+            EXPECT_TRUE(dialog.AbortFlag()->load());
+            release.set_value();
+        };
+        WhenShown(poll);
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        ASSERT_FALSE(running.isNull());
+        ASSERT_FALSE(cancelling.isNull());
+        Save(running, c.runningFile);
+        if (c.cancellingFile)
+            Save(cancelling, c.cancellingFile);
+    }
 }
 
 // The check boxes lie inside the file dialog and take the user's clicks while it is modal.
