@@ -29,8 +29,9 @@ bool IsDigit(UINT ch) {
     return ch >= '0' && ch <= '9';
 }
 
-bool IsClipboardKey(UINT ch) {
-    return ch == 8 || ch == 3 || ch == 22 || ch == 24;
+// Backspace and the Ctrl keys of an edit: select all, copy, paste, cut and undo.
+bool IsEditingKey(UINT ch) {
+    return ch == 8 || ch == 1 || ch == 3 || ch == 22 || ch == 24 || ch == 26;
 }
 
 // The part after the last comma (the whole text without one).
@@ -79,7 +80,7 @@ int CPrintOptFloatEdit::FilterChar(UINT ch, UINT, UINT) {
         marker.Set(m_hWnd);
         return 0;
     }
-    if (IsDigit(ch) || ch == '.' || IsClipboardKey(ch))
+    if (IsDigit(ch) || ch == '.' || IsEditingKey(ch))
         return 1;
     return (ch == '-' && m_bAllowNegative) ? 1 : 0;
 }
@@ -124,7 +125,7 @@ int CPrintOptPageEdit::FilterChar(UINT ch, UINT, UINT) {
         marker.Set(m_hWnd);
         return 0;
     }
-    if (IsDigit(ch) || IsClipboardKey(ch))
+    if (IsDigit(ch) || IsEditingKey(ch))
         return 1;
     if (ch != ',' && ch != '-')
         return 0;

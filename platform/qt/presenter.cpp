@@ -595,8 +595,9 @@ void ModelWidget::PaintStandard(QPainter& p) {
         }
         if (focused)
             o.state |= QStyle::State_HasFocus;
-        if (hv::ui::IsOwnerDrawnCombo(hwnd_)) {
-            // The parent draws the current item into the field, left of the button.
+        if (hv::ui::IsOwnerDrawnCombo(hwnd_) && !o.editable) {
+            // The parent draws the current item into the field, left of the button; an editable
+            // box shows its edit text as any other does (the parent draws only the list's items).
             o.currentText.clear();
             st->drawComplexControl(QStyle::CC_ComboBox, &o, &p, this);
             QRect field = st->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, this);

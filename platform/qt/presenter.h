@@ -99,6 +99,9 @@ private:
     // Shows a Qt dialog (a message box, a file dialog ...) until its user ends it, dispatching the
     // model's posted messages and timers meanwhile; answers the dialog's result.
     int RunDialog(QDialog& dialog, HWND owner);
+    // The folder a file or folder dialog opens in: the program's, when it names one that is there,
+    // else the folder used last, else the user's documents folder.
+    QString StartFolder(const CString& named) const;
     // Takes the hosted extension window's widget out of its host before the host goes.
     void Unhost();
     // Sleeps in Qt's event loop until input, a posted message or the model's next timer.
@@ -109,6 +112,9 @@ private:
     // that its controls take the user's clicks while the dialog is modal.
     HWND hostedWindow_ = nullptr;
     QWidget* host_ = nullptr;
+    // The folder of what the user last chose in a file or folder dialog: where the next one opens
+    // when the program names no folder of its own.
+    QString lastFolder_;
     std::unique_ptr<QWidget> notes_; // the parent of the help notes, which go with the presenter
     std::unique_ptr<QObject> waker_;
     std::unique_ptr<DropList> dropList_;

@@ -1,18 +1,91 @@
 // The presenter's message boxes and the desktop's file, folder and colour dialogs.
 
+#include "platform/base/files.h"
+#include "platform/base/system.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/presenter.h"
 #include "platform/ui/afxwin.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGridLayout>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 
 #include <algorithm>
 #include <vector>
 
 namespace hv::qt {
+
+namespace {
+
+// Qt's file dialog names a folder's type and writes the times in the process's locale, not in the
+// user's language; this view of its list does both as the rest of the dialog speaks.
+class LocalFileList : public QIdentityProxyModel {
+public:
+    LocalFileList(const QLocale& locale, QObject* parent) : QIdentityProxyModel(parent), locale_(locale) {}
+    QVariant data(const QModelIndex& index, int role) const override {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || !index.isValid())
+            return QIdentityProxyModel::data(index, role);
+        QModelIndex source = mapToSource(index);
+        if (index.column() == kTypeColumn && files->isDir(source))
+            return QCoreApplication::translate("QFileDialog", "Folder");
+        if (index.column() == kTimeColumn) {
+            QDateTime modified = files->lastModified(source);
+            return modified.isValid() ? locale_.toString(modified, QLocale::ShortFormat) : QString();
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    static constexpr int kTypeColumn = 2;
+    static constexpr int kTimeColumn = 3;
+    QLocale locale_;
+};
+
+// Qt's own dialog in the user's language: its texts come through the translations installed, the
+// types of files (the desktop's file-type names) follow the default locale while it is open.
+class LocalDialog {
+public:
+    explicit LocalDialog(QFileDialog& dialog) : saved_(QLocale()) {
+        QLocale locale = UserInterfaceLocale();
+        QLocale::setDefault(locale);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setLocale(locale);
+        dialog.setProxyModel(new LocalFileList(locale, &dialog));
+    }
+    ~LocalDialog() { QLocale::setDefault(saved_); }
+    LocalDialog(const LocalDialog&) = delete;
+    LocalDialog& operator=(const LocalDialog&) = delete;
+
+private:
+    QLocale saved_;
+};
+
+QString FolderOf(const QString& path) {
+    QFileInfo info(path);
+    return info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+}
+
+} // namespace
+
+QString Presenter::StartFolder(const CString& named) const {
+    QString folder = named.IsEmpty() ? QString() : QString::fromStdString(hv::ToOsPath(named.view()));
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    if (!lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir())
+        return lastFolder_;
+    CString documents;
+    if (hv::GetKnownFolder(hv::KnownFolder::CommonDocuments, false, documents))
+        return QString::fromStdString(hv::ToOsPath(documents.view()));
+    return QDir::homePath();
+}
 
 int Presenter::MessageBox(const hv::ui::MessageBoxRequest& request) {
     UINT type = request.type & MB_TYPEMASK;
@@ -73,11 +146,13 @@ bool Presenter::FileDialog(hv::ui::FileDialogRequest& request) {
     QString selected = request.filterIndex >= 1 && request.filterIndex <= filters.size()
                            ? filters[request.filterIndex - 1]
                            : QString();
-    QString start = Text(request.initialDir.view());
-    if (!request.fileName.IsEmpty())
-        start =
-            start.isEmpty() ? Text(request.fileName.view()) : start + QLatin1Char('/') + Text(request.fileName.view());
+    QString start = StartFolder(request.initialDir);
+    if (!request.fileName.IsEmpty()) {
+        QString name = QString::fromStdString(hv::ToOsPath(request.fileName.view()));
+        start = QFileInfo(name).isAbsolute() ? name : start + QLatin1Char('/') + name;
+    }
     QFileDialog dialog(nullptr, Text(request.title.view()), start);
+    LocalDialog local(dialog);
     // Each filter shows its description as the program wrote it, which names its patterns itself
     // where it wants them seen ("PDF (*.pdf)"); the patterns Qt needs follow it unseen.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -91,7 +166,6 @@ bool Presenter::FileDialog(hv::ui::FileDialogRequest& request) {
     // The extension's controls go below the dialog's own, in a dialog of Qt's own making: a native
     // dialog could not hold them, and beside a modal dialog they would take no input.
     if (request.extension && ::IsWindow(request.extension)) {
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
         RECT client;
         ::GetClientRect(request.extension, &client);
         auto* host = new QWidget(&dialog);
@@ -115,6 +189,7 @@ bool Presenter::FileDialog(hv::ui::FileDialogRequest& request) {
     chosen.removeAll(QString());
     if (chosen.isEmpty())
         return false;
+    lastFolder_ = FolderOf(chosen.back());
     request.paths.clear();
     for (const QString& path : chosen)
         request.paths.emplace_back(Cp932(path).c_str());
@@ -123,7 +198,8 @@ bool Presenter::FileDialog(hv::ui::FileDialogRequest& request) {
 }
 
 bool Presenter::FolderDialog(hv::ui::FolderDialogRequest& request) {
-    QFileDialog dialog(nullptr, Text(request.title.view()), Text(request.initialFolder.view()));
+    QFileDialog dialog(nullptr, Text(request.title.view()), StartFolder(request.initialFolder));
+    LocalDialog local(dialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (RunDialog(dialog, request.owner) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -131,6 +207,7 @@ bool Presenter::FolderDialog(hv::ui::FolderDialogRequest& request) {
     QString folder = dialog.selectedFiles().front();
     if (folder.isEmpty())
         return false;
+    lastFolder_ = folder;
     request.folder = Cp932(folder).c_str();
     return true;
 }

@@ -115,6 +115,106 @@ void WritePos(HWND hwnd, UpDownData& d) {
     TouchWindow(hwnd);
 }
 
+// One step of the control as a press of its arrows (delta > 0 is the upper arrow): the parent may
+// change or refuse it (UDN_DELTAPOS), then the position moves, the buddy follows and the parent
+// hears the scroll. A page step stops at the end of the range instead of wrapping.
+void UpDownStep(HWND updown, int delta, bool page) {
+    auto* d = Data<UpDownData>(updown);
+    if (!d)
+        return;
+    ReadPos(updown, *d);
+    int step = d->upper >= d->lower ? delta : -delta;
+    NMUPDOWN nm;
+    nm.iPos = d->pos;
+    nm.iDelta = step;
+    if (NotifyParent(updown, nm.hdr, UDN_DELTAPOS) != 0)
+        return; // the parent refused the change
+    if ((d = Data<UpDownData>(updown)) == nullptr)
+        return;
+    int lo = std::min(d->lower, d->upper), hi = std::max(d->lower, d->upper);
+    int next = d->pos + nm.iDelta;
+    if (next < lo || next > hi) {
+        if ((StyleOf(updown) & UDS_WRAP) && !page)
+            next = next < lo ? hi : lo;
+        else
+            next = std::clamp(next, lo, hi);
+    }
+    d->pos = next;
+    WritePos(updown, *d);
+    UINT message = (StyleOf(updown) & UDS_HORZ) ? WM_HSCROLL : WM_VSCROLL;
+    HWND parent = ::GetParent(updown);
+    ::SendMessage(parent, message, MAKEWPARAM(SB_THUMBPOSITION, WORD(next)), LPARAM(updown));
+    ::SendMessage(parent, message, MAKEWPARAM(SB_ENDSCROLL, WORD(next)), LPARAM(updown));
+}
+
+// The step a key gives a control with UDS_ARROWKEYS: one for Up and Down, ten for Page Up and Page
+// Down (the page of a desktop spin field); zero for any other key.
+constexpr int kUpDownPage = 10;
+int UpDownKeyStep(WPARAM key) {
+    switch (key) {
+    case VK_UP:
+        return 1;
+    case VK_DOWN:
+        return -1;
+    case VK_PRIOR:
+        return kUpDownPage;
+    case VK_NEXT:
+        return -kUpDownPage;
+    default:
+        return 0;
+    }
+}
+
+// The keys of an enabled control with UDS_ARROWKEYS; false when the key is not the control's.
+bool UpDownKey(HWND updown, WPARAM key) {
+    int step = UpDownKeyStep(key);
+    if (step == 0 || !(StyleOf(updown) & UDS_ARROWKEYS) || !::IsWindowEnabled(updown))
+        return false;
+    UpDownStep(updown, step, step != 1 && step != -1);
+    return true;
+}
+
+// The buddy is subclassed, as the control does it, so that the arrow keys pressed in it reach the
+// control. The hook stays with the buddy until the buddy goes; an up-down that lets go of it only
+// clears its handle there.
+struct BuddyHook {
+    HWND updown = nullptr;
+    WNDPROC next = nullptr;
+};
+
+std::map<HWND, BuddyHook>& BuddyHooks() {
+    static auto* hooks = new std::map<HWND, BuddyHook>; // used until the process ends
+    return *hooks;
+}
+
+LRESULT BuddyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto it = BuddyHooks().find(hwnd);
+    if (it == BuddyHooks().end())
+        return ::DefWindowProc(hwnd, message, wParam, lParam);
+    BuddyHook hook = it->second;
+    if (message == WM_NCDESTROY)
+        BuddyHooks().erase(it);
+    else if (message == WM_KEYDOWN && ::IsWindow(hook.updown) && UpDownKey(hook.updown, wParam))
+        return 0;
+    return ::CallWindowProc(hook.next, hwnd, message, wParam, lParam);
+}
+
+void HookBuddy(HWND updown, HWND buddy) {
+    for (auto& [window, hook] : BuddyHooks())
+        if (hook.updown == updown)
+            hook.updown = nullptr;
+    WindowRow* row = Row(buddy);
+    if (!row || buddy == updown)
+        return;
+    auto it = BuddyHooks().find(buddy);
+    if (it != BuddyHooks().end()) {
+        it->second.updown = updown;
+        return;
+    }
+    BuddyHooks()[buddy] = BuddyHook{updown, row->proc};
+    row->proc = &BuddyProc;
+}
+
 LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* d = Data<UpDownData>(hwnd);
     if (!d)
@@ -122,9 +222,18 @@ LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto clampPos = [&](int v) { return std::clamp(v, std::min(d->lower, d->upper), std::max(d->lower, d->upper)); };
     switch (message) {
     case WM_CREATE:
-        if (StyleOf(hwnd) & UDS_AUTOBUDDY)
+        if (StyleOf(hwnd) & UDS_AUTOBUDDY) {
             d->buddy = ::GetWindow(hwnd, GW_HWNDPREV);
+            HookBuddy(hwnd, d->buddy);
+        }
         return 0;
+    case WM_DESTROY:
+        HookBuddy(hwnd, nullptr);
+        return ::DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_KEYDOWN:
+        if (UpDownKey(hwnd, wParam))
+            return 0;
+        return ::DefWindowProc(hwnd, message, wParam, lParam);
     case UDM_SETRANGE:
         d->upper = short(LOWORD(lParam));
         d->lower = short(HIWORD(lParam));
@@ -163,6 +272,7 @@ LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case UDM_SETBUDDY: {
         HWND old = d->buddy;
         d->buddy = reinterpret_cast<HWND>(wParam);
+        HookBuddy(hwnd, d->buddy);
         return reinterpret_cast<LRESULT>(old);
     }
     case UDM_GETBUDDY:
@@ -777,32 +887,9 @@ bool DragTrackbar(HWND trackbar, int pos) {
 }
 
 bool ClickSpin(HWND updown, int delta) {
-    auto* d = Data<UpDownData>(updown);
-    if (!d || !CanReach(updown) || delta == 0)
+    if (!Data<UpDownData>(updown) || !CanReach(updown) || delta == 0)
         return false;
-    ReadPos(updown, *d);
-    int step = d->upper >= d->lower ? delta : -delta;
-    NMUPDOWN nm;
-    nm.iPos = d->pos;
-    nm.iDelta = step;
-    if (NotifyParent(updown, nm.hdr, UDN_DELTAPOS) != 0)
-        return true; // the parent refused the change
-    if ((d = Data<UpDownData>(updown)) == nullptr)
-        return true;
-    int lo = std::min(d->lower, d->upper), hi = std::max(d->lower, d->upper);
-    int next = d->pos + nm.iDelta;
-    if (next < lo || next > hi) {
-        if (StyleOf(updown) & UDS_WRAP)
-            next = next < lo ? hi : lo;
-        else
-            next = std::clamp(next, lo, hi);
-    }
-    d->pos = next;
-    WritePos(updown, *d);
-    UINT message = (StyleOf(updown) & UDS_HORZ) ? WM_HSCROLL : WM_VSCROLL;
-    HWND parent = ::GetParent(updown);
-    ::SendMessage(parent, message, MAKEWPARAM(SB_THUMBPOSITION, WORD(next)), LPARAM(updown));
-    ::SendMessage(parent, message, MAKEWPARAM(SB_ENDSCROLL, WORD(next)), LPARAM(updown));
+    UpDownStep(updown, delta, false);
     return true;
 }
 

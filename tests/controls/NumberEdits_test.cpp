@@ -90,6 +90,27 @@ TEST_F(NumberEditsTest, TheNumberFilterTakesDigitsPointAndTheMinusOnlyWhenAllowe
     EXPECT_TRUE(host->number.HasInvalidValue()); // the range judges what the filter let in
 }
 
+TEST_F(NumberEditsTest, TheEditingKeysPassBothFilters) {
+    // Ctrl+A selects the old text so the next digits replace it; Ctrl+Z reaches the edit too.
+    for (CEdit* edit : {static_cast<CEdit*>(&host->number), static_cast<CEdit*>(&host->pages)}) {
+        HWND box = edit->m_hWnd;
+        edit->SetWindowText("2957");
+        ::SetFocus(box);
+        edit->SetSel(2, 2);
+        int beeps = ui.Beeps();
+        EXPECT_TRUE(hv::ui::user::Key(box, 'A', true));
+        int start = -1, end = -1;
+        edit->GetSel(start, end);
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, 4);
+        hv::ui::user::Type(box, "12");
+        EXPECT_EQ(TextOf(box), "12");
+        hv::ui::user::Key(box, 'Z', true); // reaches the edit, which takes typing back
+        EXPECT_NE(TextOf(box), "12");
+        EXPECT_EQ(ui.Beeps(), beeps);
+    }
+}
+
 TEST_F(NumberEditsTest, IsNumericTextCountsTheDecimals) {
     struct Case {
         const char* text;

@@ -44,6 +44,90 @@ TEST_F(CommonControlsTest, UpDownMovesItsBuddyAndLetsTheParentRefuse) {
     EXPECT_TRUE(error);
 }
 
+std::string BuddyText(HWND edit) {
+    char text[32] = {};
+    ::GetWindowText(edit, text, sizeof text);
+    return text;
+}
+
+TEST_F(CommonControlsTest, UpDownTakesTheArrowAndPageKeysOfItsBuddy) {
+    Recorder parent;
+    HWND edit = parent.Child(WC_EDIT, 0, 10);
+    HWND updown = parent.Child(UPDOWN_CLASS, UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ARROWKEYS, 11);
+    ::SendMessage(updown, UDM_SETRANGE32, 1, 25);
+    ::SendMessage(updown, UDM_SETPOS32, 0, 5);
+    // The program's own edit class takes the buddy over afterwards; the keys still reach the control.
+    CEdit wrapper;
+    ASSERT_TRUE(wrapper.SubclassWindow(edit));
+    ::SetFocus(edit);
+    struct Step {
+        int key;
+        int pos;
+    } steps[] = {{VK_UP, 6},  {VK_DOWN, 5},  {VK_PRIOR, 15}, {VK_PRIOR, 25},
+                 {VK_UP, 25}, {VK_NEXT, 15}, {VK_NEXT, 5},   {VK_NEXT, 1}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.key);
+        parent.notes.clear();
+        EXPECT_TRUE(hv::ui::user::Key(edit, step.key));
+        EXPECT_EQ(::SendMessage(updown, UDM_GETPOS32, 0, 0), step.pos);
+        EXPECT_EQ(BuddyText(edit), std::to_string(step.pos));
+        EXPECT_EQ(parent.Codes(11), (std::vector<UINT>{UDN_DELTAPOS, SB_THUMBPOSITION, SB_ENDSCROLL}));
+    }
+    // The parent may refuse a step.
+    parent.answers[UDN_DELTAPOS] = 1;
+    hv::ui::user::Key(edit, VK_UP);
+    EXPECT_EQ(BuddyText(edit), "1");
+    parent.answers.clear();
+    // Typed text is where the next step starts.
+    hv::ui::user::Key(edit, 'A', true);
+    hv::ui::user::Type(edit, "20");
+    hv::ui::user::Key(edit, VK_UP);
+    EXPECT_EQ(BuddyText(edit), "21");
+    // Other keys stay the edit's: Home moves the caret.
+    hv::ui::user::Key(edit, VK_HOME);
+    EXPECT_EQ(::SendMessage(edit, EM_GETSEL, 0, 0), 0);
+    EXPECT_EQ(BuddyText(edit), "21");
+    wrapper.UnsubclassWindow();
+}
+
+TEST_F(CommonControlsTest, UpDownKeysFollowTheStyleTheBuddyAndWrap) {
+    Recorder parent;
+    HWND plainEdit = parent.Child(WC_EDIT, 0, 20);
+    HWND plain = parent.Child(UPDOWN_CLASS, UDS_AUTOBUDDY | UDS_SETBUDDYINT, 21);
+    ::SendMessage(plain, UDM_SETRANGE32, 0, 9);
+    ::SendMessage(plain, UDM_SETPOS32, 0, 3);
+    ::SetFocus(plainEdit);
+    hv::ui::user::Key(plainEdit, VK_UP); // without UDS_ARROWKEYS the key is the edit's
+    EXPECT_EQ(BuddyText(plainEdit), "3");
+    EXPECT_TRUE(parent.Codes(21).empty());
+
+    // A buddy given later takes the keys; the one it replaced no longer does.
+    HWND first = parent.Child(WC_EDIT, 0, 30);
+    HWND second = parent.Child(WC_EDIT, 0, 31);
+    HWND wrap = parent.Child(UPDOWN_CLASS, UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_WRAP, 32);
+    ::SendMessage(wrap, UDM_SETBUDDY, WPARAM(first), 0);
+    ::SendMessage(wrap, UDM_SETBUDDY, WPARAM(second), 0);
+    ::SendMessage(wrap, UDM_SETRANGE32, 0, 12);
+    ::SendMessage(wrap, UDM_SETPOS32, 0, 11);
+    ::SetFocus(first);
+    hv::ui::user::Key(first, VK_UP);
+    EXPECT_EQ(::SendMessage(wrap, UDM_GETPOS32, 0, 0), 11);
+    ::SetFocus(second);
+    hv::ui::user::Key(second, VK_UP);
+    hv::ui::user::Key(second, VK_UP); // an arrow wraps at the end of the range
+    EXPECT_EQ(BuddyText(second), "0");
+    hv::ui::user::Key(second, VK_NEXT); // a page stops at the end
+    EXPECT_EQ(BuddyText(second), "0");
+    ::EnableWindow(wrap, FALSE);
+    hv::ui::user::Key(second, VK_UP);
+    EXPECT_EQ(BuddyText(second), "0");
+    // The buddy outlives its control and keeps working as an edit.
+    ::DestroyWindow(wrap);
+    hv::ui::user::Type(second, "7");
+    hv::ui::user::Key(second, VK_UP);
+    EXPECT_EQ(BuddyText(second), "70");
+}
+
 TEST_F(CommonControlsTest, TrackbarAndProgressKeepTheirRanges) {
     Recorder parent;
     auto& slider = *static_cast<CSliderCtrl*>(CWnd::FromHandle(parent.Child(TRACKBAR_CLASS, TBS_HORZ, 12)));

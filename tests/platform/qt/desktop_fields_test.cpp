@@ -1,0 +1,306 @@
+// What a desktop user types and reads in the presenter's fields and Qt's dialogs: an editable
+// owner-drawn combo box shows its edit text, a spin field takes its keys, a list view's scroll bar
+// follows the keyboard, a dialog's title bar offers the buttons of its style, and the file dialogs
+// speak the user's language and open where the user's files are. Every case acts through Qt's events.
+
+#include "platform/base/cp932.h"
+#include "platform/qt/presenter.h"
+#include "platform/qt/scrollbars.h"
+#include "platform/ui/afxwin.h"
+#include "platform/ui/user.h"
+#include "tests/platform/qt/qtuser.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+using qtuser::Press;
+using qtuser::Shown;
+
+enum : int {
+    IDC_FIELDS_SPOT = 801,  // an editable owner-drawn combo box
+    IDC_FIELDS_COUNT = 802, // a spin field: an edit and its up-down control
+    IDC_FIELDS_SPIN = 803,
+    IDC_FIELDS_PAGES = 804,
+};
+
+const hv::DialogTemplate kFieldsDialog = {
+    9710,
+    "入力欄",
+    DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+    0,
+    0,
+    260,
+    150,
+    "MS UI Gothic",
+    9,
+    {{IDC_FIELDS_SPOT, WC_COMBOBOX, "",
+      CBS_DROPDOWN | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 7, 7, 120, 80},
+     {IDC_FIELDS_COUNT, WC_EDIT, "", ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 7, 30, 50, 14},
+     {IDC_FIELDS_SPIN, UPDOWN_CLASS, "", UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 57, 30, 10,
+      14},
+     {IDC_FIELDS_PAGES, WC_LISTVIEW, "", LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 140, 7, 110, 80},
+     {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 140, 130, 50, 14},
+     {IDCANCEL, WC_BUTTON, "キャンセル", BS_PUSHBUTTON | WS_TABSTOP, 200, 130, 50, 14}}};
+
+class CFieldsDlg : public CDialog {
+public:
+    CFieldsDlg() { InitModalIndirect(&kFieldsDialog); }
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        auto* spot = static_cast<CComboBox*>(GetDlgItem(IDC_FIELDS_SPOT));
+        for (const char* name : {"DIC 123", "PANTONE 485"})
+            spot->AddString(name);
+        GetDlgItem(IDC_FIELDS_SPIN)->SendMessage(UDM_SETRANGE32, 1, 999);
+        GetDlgItem(IDC_FIELDS_SPIN)->SendMessage(UDM_SETPOS32, 0, 5);
+        auto* pages = static_cast<CListCtrl*>(GetDlgItem(IDC_FIELDS_PAGES));
+        pages->InsertColumn(0, "page", LVCFMT_LEFT, 90);
+        for (int i = 0; i < 60; ++i)
+            pages->InsertItem(i, std::to_string(i + 1).c_str());
+        return TRUE;
+    }
+    // The parent draws the items of the list in a colour of its own.
+    void OnDrawItem(int id, DRAWITEMSTRUCT* item) {
+        if (id != IDC_FIELDS_SPOT)
+            return CDialog::OnDrawItem(id, item);
+        CDC* dc = CDC::FromHandle(item->hDC);
+        dc->FillSolidRect(&item->rcItem, RGB(255, 255, 255));
+        if (int(item->itemID) >= 0) {
+            CString text;
+            static_cast<CComboBox*>(GetDlgItem(id))->GetLBText(int(item->itemID), text);
+            dc->SetTextColor(RGB(0, 0, 160));
+            dc->TextOut(item->rcItem.left + 2, item->rcItem.top, text);
+        }
+        ++itemDraws;
+    }
+    int itemDraws = 0;
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CFieldsDlg, CDialog)
+ON_WM_DRAWITEM()
+END_MESSAGE_MAP()
+
+class DesktopFieldsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qtuser::TheApp();
+        hv::ui::SetDriver(&presenter);
+    }
+    void TearDown() override {
+        hv::ui::SetDriver(nullptr);
+        hv::ui::ResetWindowTableForTesting();
+    }
+    QWidget* Window(HWND hwnd) const { return presenter.WidgetFor(hwnd); }
+    // Runs act on the shown dialog, then ends it.
+    void WithDialog(const std::function<void(CFieldsDlg&, QWidget*)>& act) {
+        CFieldsDlg dlg;
+        QTimer::singleShot(0, [&] {
+            presenter.Sync();
+            act(dlg, Window(dlg.m_hWnd));
+            ::PostMessage(dlg.m_hWnd, WM_COMMAND, IDCANCEL, 0);
+        });
+        dlg.DoModal();
+    }
+    std::string TextOf(HWND hwnd) const {
+        char text[64] = {};
+        ::GetWindowText(hwnd, text, sizeof text);
+        return text;
+    }
+
+    hv::qt::Presenter presenter;
+};
+
+// Pixels of the image that are neither white nor close to it: ink drawn.
+int InkIn(const QImage& image, QRect area) {
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 160)
+                ++ink;
+    return ink;
+}
+
+TEST_F(DesktopFieldsTest, AnEditableOwnerDrawnComboBoxShowsWhatIsTyped) {
+    WithDialog([&](CFieldsDlg& dlg, QWidget* top) {
+        HWND spot = ::GetDlgItem(dlg.m_hWnd, IDC_FIELDS_SPOT);
+        QWidget* field = Window(spot);
+        ASSERT_NE(field, nullptr);
+        ::SetFocus(spot);
+        presenter.Sync();
+        QRect text(3, 3, field->width() / 2, 12);
+        int before = InkIn(Shown(field).convertToFormat(QImage::Format_RGB32), text);
+        for (char c : std::string("X 100"))
+            Press(top,
+                  c == ' ' ? Qt::Key_Space : (c >= 'A' && c <= 'Z' ? Qt::Key_A + (c - 'A') : Qt::Key_0 + (c - '0')),
+                  Qt::NoModifier, QString(QChar(c)));
+        presenter.Sync();
+        EXPECT_EQ(TextOf(spot), "X 100");
+        QImage shot = Shown(field).convertToFormat(QImage::Format_RGB32);
+        // Symptom: the field stayed blank however much was typed.
+        EXPECT_GT(InkIn(shot, text), before + 20);
+        std::string path = std::string(HV_BINARY_DIR) + "/qt_owner_drawn_combo_edit.png";
+        EXPECT_TRUE(Shown(top).save(QString::fromStdString(path), "PNG")) << path;
+        // The parent still draws the items of its list.
+        int draws = dlg.itemDraws;
+        ::SendMessage(spot, CB_SETCURSEL, 1, 0);
+        presenter.Sync();
+        Shown(field);
+        EXPECT_EQ(TextOf(spot), "PANTONE 485");
+        EXPECT_EQ(dlg.itemDraws, draws); // the field is the edit's, not an item drawn by the parent
+    });
+}
+
+TEST_F(DesktopFieldsTest, ASpinFieldTakesTheArrowAndPageKeys) {
+    WithDialog([&](CFieldsDlg& dlg, QWidget* top) {
+        HWND count = ::GetDlgItem(dlg.m_hWnd, IDC_FIELDS_COUNT);
+        HWND spin = ::GetDlgItem(dlg.m_hWnd, IDC_FIELDS_SPIN);
+        ::SetFocus(count);
+        presenter.Sync();
+        struct Step {
+            int key;
+            int pos;
+        } steps[] = {{Qt::Key_Up, 6},       {Qt::Key_Up, 7},       {Qt::Key_Down, 6}, {Qt::Key_PageUp, 16},
+                     {Qt::Key_PageDown, 6}, {Qt::Key_PageDown, 1}, {Qt::Key_Down, 1}};
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.key);
+            Press(top, step.key);
+            EXPECT_EQ(::SendMessage(spin, UDM_GETPOS32, 0, 0), step.pos);
+            EXPECT_EQ(TextOf(count), std::to_string(step.pos));
+        }
+        EXPECT_EQ(::GetFocus(), count); // the keys leave the focus in the field
+    });
+}
+
+TEST_F(DesktopFieldsTest, AListViewsScrollBarFollowsTheKeyboard) {
+    WithDialog([&](CFieldsDlg& dlg, QWidget* top) {
+        HWND pages = ::GetDlgItem(dlg.m_hWnd, IDC_FIELDS_PAGES);
+        QWidget* w = Window(pages);
+        ::SetFocus(pages);
+        presenter.Sync();
+        auto thumb = [&] { return hv::qt::VerticalBarPart(pages, *w, QStyle::SC_ScrollBarSlider); };
+        // The colour drawn at the middle of the bar's part.
+        auto shownAt = [&](QRect part) { return Shown(w).convertToFormat(QImage::Format_RGB32).pixel(part.center()); };
+        QRect first = thumb();
+        ASSERT_FALSE(first.isEmpty());
+        QRgb thumbColour = shownAt(first);
+        Press(top, Qt::Key_End);
+        hv::qt::ScrollState s;
+        ASSERT_TRUE(hv::qt::VerticalScrollState(pages, s));
+        EXPECT_EQ(s.top, s.total - s.page);
+        QRect last = thumb();
+        EXPECT_GT(last.top(), first.bottom());
+        // Symptom: the rows scrolled but the thumb stayed drawn at the top.
+        EXPECT_EQ(shownAt(last), thumbColour);
+        EXPECT_NE(shownAt(first), thumbColour);
+        std::string path = std::string(HV_BINARY_DIR) + "/qt_list_view_keys_scroll.png";
+        EXPECT_TRUE(Shown(top).save(QString::fromStdString(path), "PNG")) << path;
+        Press(top, Qt::Key_Home);
+        EXPECT_EQ(thumb(), first);
+        EXPECT_EQ(shownAt(first), thumbColour);
+        for (int i = 0; i < 30; ++i)
+            Press(top, Qt::Key_Down);
+        ASSERT_TRUE(hv::qt::VerticalScrollState(pages, s));
+        EXPECT_GT(s.top, 0);
+        EXPECT_GT(thumb().top(), first.top());
+    });
+}
+
+// The Qt file dialog that opens while act runs, closed after it.
+void WhenFileDialogOpens(const std::function<void(QFileDialog&)>& act) {
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        act(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+TEST_F(DesktopFieldsTest, FileDialogsSpeakJapaneseAndOpenWhereTheUsersFilesAre) {
+    ASSERT_TRUE(hv::qt::InstallQtTranslations(QLocale(QLocale::Japanese, QLocale::Japan)));
+    const QString localeBefore = QLocale().name();
+    hv::testing::TempFolder home; // HOME and the documents folder point into it
+    std::string documents = std::getenv("XDG_DOCUMENTS_DIR");
+    std::filesystem::create_directories(documents + "/letters");
+    std::filesystem::create_directories(home / "elsewhere");
+    std::ofstream(documents + "/a.pdf") << "%PDF-1.4\n";
+    std::ofstream(home / "elsewhere/b.pdf") << "%PDF-1.4\n";
+
+    // No folder named: the user's documents, where the list shows a folder's type and the times in
+    // Japanese.
+    hv::ui::FileDialogRequest open;
+    open.open = true;
+    WhenFileDialogOpens([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.directory().absolutePath().toStdString(), documents);
+        EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+        auto* view = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+        ASSERT_NE(view, nullptr);
+        QAbstractItemModel* model = view->model();
+        auto* files = dialog.findChild<QFileSystemModel*>();
+        ASSERT_NE(files, nullptr);
+        // The folder's rows come in as the desktop reads it.
+        for (int i = 0; i < 200 && files->rowCount(files->index(dialog.directory().absolutePath())) < 2; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QModelIndex root = view->rootIndex();
+        ASSERT_EQ(model->rowCount(root), 2);
+        for (int row = 0; row < 2; ++row) {
+            QString name = model->index(row, 0, root).data().toString();
+            QString type = model->index(row, 2, root).data().toString();
+            QString time = model->index(row, 3, root).data().toString();
+            SCOPED_TRACE(name.toStdString());
+            if (name == QStringLiteral("letters")) {
+                EXPECT_EQ(type.toStdString(), "フォルダ");
+            }
+            // Symptom: "15 Dec", the process's locale; the user's reads year/month/day.
+            EXPECT_TRUE(time.contains(QRegularExpression(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{1,2}:\\d{2}$"))))
+                << time.toStdString();
+        }
+        EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString().toStdString(), "更新日");
+        std::string path = std::string(HV_BINARY_DIR) + "/qt_file_dialog_japanese.png";
+        EXPECT_TRUE(dialog.grab().save(QString::fromStdString(path), "PNG")) << path;
+        // The user types a file's whole path in another folder.
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QString::fromStdString(home / "elsewhere/b.pdf"));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    ASSERT_TRUE(presenter.FileDialog(open));
+    ASSERT_EQ(open.paths.size(), 1u);
+    EXPECT_EQ(cp932::ToUtf8(open.paths[0].view()), home / "elsewhere/b.pdf");
+
+    // The next one without a folder of its own opens in the folder used last; one that names a folder
+    // opens there, written as the program writes paths.
+    hv::ui::FolderDialogRequest folder;
+    WhenFileDialogOpens(
+        [&](QFileDialog& dialog) { EXPECT_EQ(dialog.directory().absolutePath().toStdString(), home / "elsewhere"); });
+    presenter.FolderDialog(folder);
+    hv::ui::FileDialogRequest save;
+    save.open = false;
+    save.initialDir = cp932::FromUtf8(documents + "\\letters\\").c_str();
+    WhenFileDialogOpens([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.directory().absolutePath().toStdString(), documents + "/letters");
+    });
+    presenter.FileDialog(save);
+    // A folder named that is not there: the one used last.
+    save.initialDir = cp932::FromUtf8(home / "gone").c_str();
+    WhenFileDialogOpens(
+        [&](QFileDialog& dialog) { EXPECT_EQ(dialog.directory().absolutePath().toStdString(), home / "elsewhere"); });
+    presenter.FileDialog(save);
+    EXPECT_EQ(QLocale().name(), localeBefore); // the default locale is back as it was
+}
+
+} // namespace
