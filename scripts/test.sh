@@ -14,13 +14,20 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:use_tls=0}
 export QT_QPA_PLATFORM=offscreen
 status=0
+# Processor seconds of the finished child processes: on a shared machine a truer measure than the clock.
+cpu_seconds() {
+    local fields
+    read -ra fields </proc/$$/stat
+    echo $(((fields[15] + fields[16]) / $(getconf CLK_TCK)))
+}
 step_name=""
-step_start=$SECONDS
 # step NAME: ends the step before (printing its time) and starts the next.
 step() {
-    [ -z "$step_name" ] || echo "=== $step_name: $((SECONDS - step_start)) s"
+    [ -z "$step_name" ] ||
+        echo "=== $step_name: $((SECONDS - step_start)) s ($(($(cpu_seconds) - step_cpu)) s of processor time)"
     step_name="$1"
     step_start=$SECONDS
+    step_cpu=$(cpu_seconds)
     echo "=== $step_name"
 }
 step "format and file lengths"
