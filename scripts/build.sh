@@ -12,7 +12,7 @@ case "$kind" in
                               -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG") ;;
     # Built with clang, whose objects the fuzz targets (tests/fuzz/run.sh) link too, so one sanitizer
     # build serves the tests and the fuzzing. Assertions on; line tables are all the reports need, and a
-    # light optimisation compiles about as fast as none while the checked code runs several times faster.
+    # light optimisation compiles about as fast as none and runs the checked code faster.
     asan) dir=build-asan; extra=(-DHV_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
                                  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang
                                  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only"
