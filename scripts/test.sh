@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format and length of the source files and that the libraries
-# depend one way, fuzzes every reader of outside input for a bounded time, builds the normal and the
-# sanitizer build, and runs all tests in both; then the thread-sanitizer run of the base, HTTP and
-# communication tests.
+# depend one way, builds the sanitizer build (clang, AddressSanitizer/UBSan), fuzzes every reader of
+# outside input in it for a bounded time and runs all tests in it, then builds the normal build and runs
+# all tests there; last the thread-sanitizer run of the base, HTTP and communication tests.
+# Each step's time is printed after it (the last step's summary closes the run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -13,19 +14,38 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:use_tls=0}
 export QT_QPA_PLATFORM=offscreen
 status=0
-echo "=== format and file lengths"
+# Processor seconds of the finished child processes: on a shared machine a truer measure than the clock.
+cpu_seconds() {
+    local fields
+    read -ra fields </proc/$$/stat
+    echo $(((fields[15] + fields[16]) / $(getconf CLK_TCK)))
+}
+step_name=""
+# step NAME: ends the step before (printing its time) and starts the next.
+step() {
+    [ -z "$step_name" ] ||
+        echo "=== $step_name: $((SECONDS - step_start)) s ($(($(cpu_seconds) - step_cpu)) s of processor time)"
+    step_name="$1"
+    step_start=$SECONDS
+    step_cpu=$(cpu_seconds)
+    echo "=== $step_name"
+}
+step "format and file lengths"
 bash scripts/check-format.sh || status=1
-echo "=== library levels"
+step "library levels"
 python3 scripts/check-levels.py --self-test && python3 scripts/check-levels.py || status=1
-echo "=== fuzzing the readers of outside input"
+# One sanitizer build serves the fuzz targets and the sanitizer tests.
+step "asan build"
+bash scripts/build.sh asan
+step "fuzzing the readers of outside input"
 bash tests/fuzz/run.sh "${HV_FUZZ_SECONDS:-15}" || status=1
-for kind in normal asan; do
-    dir=build; [ "$kind" = asan ] && dir=build-asan
-    echo "=== $kind build"
-    bash scripts/build.sh "$kind"
-    echo "=== $kind tests"
-    ctest --test-dir "$dir" -j "$(nproc)" --output-on-failure || status=1
-done
-echo "=== thread sanitizer: base, HTTP and communication tests"
+step "asan tests"
+ctest --test-dir build-asan -j "$(nproc)" --output-on-failure || status=1
+step "normal build"
+bash scripts/build.sh normal
+step "normal tests"
+ctest --test-dir build -j "$(nproc)" --output-on-failure || status=1
+step "thread sanitizer: base, HTTP and communication tests"
+echo "(all steps before: $SECONDS s)"
 bash scripts/tsan.sh || status=1
 exit $status

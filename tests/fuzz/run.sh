@@ -1,20 +1,14 @@
 #!/usr/bin/env bash
-# Builds every fuzz target with clang in build-fuzz/ and runs each for a bounded time on its seeds.
-# Fails when a target finds a crash, a leak, an input that runs longer than the timeout or one that
-# takes more than 256 MB.
+# Builds every fuzz target in the sanitizer build (build-asan/, with clang; see scripts/build.sh) and runs
+# each for a bounded time on its seeds. Fails when a target finds a crash, a leak, an input that runs
+# longer than the timeout or one that takes more than 256 MB.
 # Usage: tests/fuzz/run.sh [seconds per target]   (default 15)
 # Two targets run at a time (HV_FUZZ_JOBS); each target's report is printed whole, in order.
 set -euo pipefail
 seconds="${1:-15}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-build="$root/build-fuzz"
-# Line tables are all the reports need. The build type of its own adds no flags of its own, so -O1 holds
-# (the default type would add -O2 after it).
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -gline-tables-only -O1"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Fuzz \
-    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
-    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" >/dev/null
-cmake --build "$build" -j4 --target fuzzers
+build="$root/build-asan"
+bash "$root/scripts/build.sh" asan fuzzers
 # A small quarantine for freed blocks: the memory bound is for the reader, not for the checker's own
 # hold on what the reader freed.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1:quarantine_size_mb=32"
