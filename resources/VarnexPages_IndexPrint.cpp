@@ -27,10 +27,15 @@ const hv::DialogTemplate kIndexPrintPage[] = {
       {IDC_INDEX_WEIGHT, WC_COMBOBOX, "", kList, 86, 84, 170, 100}}},
 };
 
+const hv::StringResource kIndexPrintStrings[] = {
+    {IDS_INDEX_TEXT_UNAVAILABLE, "テキスト入力は、このプログラムでは設定できません。"},
+};
+
 } // namespace
 
 void RegisterIndexPrintPageResources() {
     hv::RegisterDialogTemplates(kModuleName, hv::kLanguageJapanese, kIndexPrintPage);
+    hv::RegisterStringTable(kModuleName, hv::kLanguageJapanese, kIndexPrintStrings);
 }
 
 } // namespace varnex

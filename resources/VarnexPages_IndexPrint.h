@@ -17,6 +17,8 @@ enum IndexPrintPageId : UINT {
     IDC_INDEX_WEIGHT = 16583,
     IDC_INDEX_TRAY_LABEL = 16599,
     IDC_INDEX_WEIGHT_LABEL = 16600,
+    // What "編集..." answers: this program has no index text to edit.
+    IDS_INDEX_TEXT_UNAVAILABLE = 19040, // "テキスト入力は、このプログラムでは設定できません。"
 };
 
 // The template.

@@ -1,6 +1,7 @@
 #include "pages/color/HVDialogUtils.h"
 
 #include "platform/base/cp932.h"
+#include "platform/base/files.h"
 #include "platform/base/module.h"
 #include "platform/base/resources.h"
 #include "platform/ui/afxwin.h"
@@ -49,6 +50,14 @@ int CHVDialogUtils::TakeAnswer(int result, const char* buffer) {
     if (result == 0 && m_changed != 0)
         m_strText = TextFromOutputBuffer(buffer);
     return result;
+}
+
+bool CHVDialogUtils::IsLibraryInstalled(UINT fileNameId) {
+    CString name;
+    if (!name.LoadString(fileNameId))
+        return false;
+    const CString file = hv::LibraryFileName(name);
+    return !file.IsEmpty() && PathFileExists(hv::GetProgramFolder() + file);
 }
 
 HMODULE CHVDialogUtils::LoadNamedLibrary(UINT fileNameId) {

@@ -33,6 +33,9 @@ public:
     // buffer; a buffer without a zero is cut before its last byte without splitting a
     // double-byte character.
     static CString TextFromOutputBuffer(const char* buffer);
+    // Whether the outside library named in that string is installed in the program's folder (the
+    // only place it is loaded from); a page greys the button of a library that is not there.
+    static bool IsLibraryInstalled(UINT fileNameId);
 
 protected:
     // After a library call: result 0 with the changed byte set takes the buffer's text.

@@ -11,9 +11,11 @@
 #include "pages/color/HVDialogUtils_CTPlateSubstUI.h"
 #include "resources/VarnexPages_Clear.h"
 #include "resources/VarnexPages_Color.h"
+#include "resources/VarnexStrings_DialogLibraries.h"
 #include "sheet/PrintOptionPropSheet.h"
 
 #include <new>
+#include <utility>
 
 using namespace varnex;
 using namespace colorpages;
@@ -248,6 +250,13 @@ void CPropClear::LoadControlsFromRecord() {
 void CPropClear::RefreshControlStates() {
     RefreshPatternListFromCatalog();
     CPrintOptionPropPage::RefreshControlStates();
+    // Without its outside library a "編集..." button could open nothing: it is greyed rather than
+    // left to do nothing when pressed.
+    const std::pair<int, UINT> libraryButtons[] = {{IDC_CLEAR_COLOR_SPEC_EDIT, varnex::IDS_COATING_LIBRARY},
+                                                   {IDC_CLEAR_SPOT_PLATE_EDIT, varnex::IDS_PLATE_LIBRARY}};
+    for (const auto& [buttonId, libraryId] : libraryButtons)
+        if (CWnd* button = GetDlgItem(buttonId); button && !CHVDialogUtils::IsLibraryInstalled(libraryId))
+            button->EnableWindow(FALSE);
     SetColorModeTextMember();
 }
 

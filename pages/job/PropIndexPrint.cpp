@@ -12,6 +12,7 @@ using namespace varnex;
 
 BEGIN_MESSAGE_MAP(CPropIndexPrint, CPrintOptionPropPage)
 ON_BN_CLICKED(IDC_INDEX_PRINT, &CPropIndexPrint::OnClickedIndexPrint)
+ON_BN_CLICKED(IDC_INDEX_EDIT_TEXT, &CPropIndexPrint::OnClickedEditText)
 END_MESSAGE_MAP()
 
 CPropIndexPrint::CPropIndexPrint() : CPrintOptionPropPage(IDD_PROP_INDEX_PRINT) {
@@ -81,6 +82,12 @@ void CPropIndexPrint::RefreshControlStates() {
     for (int id : {IDC_INDEX_TEXT_LABEL, IDC_INDEX_EDIT_TEXT})
         if (CWnd* control = GetDlgItem(id))
             control->EnableWindow(on);
+}
+
+// The button follows the check box, but there is no index text this program could edit: it says so
+// rather than doing nothing.
+void CPropIndexPrint::OnClickedEditText() {
+    ::AfxMessageBox(IDS_INDEX_TEXT_UNAVAILABLE, MB_OK | MB_ICONINFORMATION);
 }
 
 void CPropIndexPrint::RefreshFromCapabilities() {

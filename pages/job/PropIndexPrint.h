@@ -25,6 +25,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnClickedIndexPrint();
+    void OnClickedEditText();
     DECLARE_MESSAGE_MAP()
 
 private:

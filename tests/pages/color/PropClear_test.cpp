@@ -126,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Without clear toner nothing else may be set; each type makes its own options available.
 TEST_F(ClearPageTest, EnabledStatesFollowUseAndType) {
+    hv::SetProgramPathForTesting(DIALOG_DOUBLES_FOLDER "/HV_Varnex"); // both dialog libraries installed
     SetValue("OUT_UCT", "0");
     SetValue("OUT_CPT", "0");
     SetValue("OUT_CPPR_S", "0");
@@ -348,23 +349,62 @@ TEST_F(ClearDialogButtons, EachButtonEditsItsText) {
     EXPECT_EQ(Value("OUT_CPPRS_SS"), "DIC 27");
 }
 
-TEST_F(ClearDialogButtons, WithoutTheLibrariesTheButtonsDoNothing) {
+// A button whose library is not installed beside the program is greyed and opens nothing; one whose
+// library is there but lacks its entry point stays available and, pressed, changes nothing and says
+// nothing.
+struct LibraryButtonCase {
+    const char* what;
+    const char* folder; // the program's folder; nullptr: an empty one
+    int button;
+    int edit;
+    bool enabled;
+    const char* textAfter; // the edit's text after a press; nullptr: the button is not pressed
+};
+
+class LibraryButtons : public ClearDialogButtons, public ::testing::WithParamInterface<LibraryButtonCase> {};
+
+TEST_P(LibraryButtons, GreyedWithoutTheirLibrary) {
+    const LibraryButtonCase& c = GetParam();
     hv::testing::TempFolder empty(false);
-    hv::SetProgramPathForTesting((empty.Path() + "/HV_Varnex").c_str());
-    SetValue("OUT_CPT", "2");
+    const std::string folder = c.folder ? c.folder : empty.Path();
+    hv::SetProgramPathForTesting((folder + "/HV_Varnex").c_str());
+    SetValue("OUT_CPT", c.button == IDC_CLEAR_COLOR_SPEC_EDIT ? "2" : "3");
+    SetValue("OUT_CPPR_S", "1");
     SetValue("OUT_CPSC", "DIC 80p");
+    SetValue("OUT_CPPRS_SS", "TOYO 0001");
+    Answer(*coating.State(), "=R10G20B30");
+    Answer(*plate.State(), "DIC 27");
     auto sheet = MakeSheet();
     ui.StrictMessageBoxes();
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        w.Click(IDC_CLEAR_COLOR_SPEC_EDIT);
-        EXPECT_EQ(w.TextUtf8(IDC_CLEAR_COLOR_SPEC), "DIC 80p");
+        EXPECT_EQ(Enabled(w, c.button), c.enabled);
+        EXPECT_TRUE(Enabled(w, c.edit)); // the text can still be typed
+        if (c.textAfter) {
+            w.Click(c.button);
+            EXPECT_EQ(w.TextUtf8(c.edit), c.textAfter);
+        }
         w.Click(IDOK);
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);
     EXPECT_TRUE(ui.MessageBoxes().empty());
-    EXPECT_EQ(coating.State()->displayCalls, 0);
-    EXPECT_EQ(Value("OUT_CPSC"), "DIC 80p");
+    if (!c.enabled)
+        EXPECT_EQ(coating.State()->displayCalls + plate.State()->displayCalls, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ClearDialogButtons, LibraryButtons,
+    ::testing::Values(
+        LibraryButtonCase{"coating library absent", nullptr, IDC_CLEAR_COLOR_SPEC_EDIT, IDC_CLEAR_COLOR_SPEC, false},
+        LibraryButtonCase{"plate library absent", nullptr, IDC_CLEAR_SPOT_PLATE_EDIT, IDC_CLEAR_SPOT_PLATE_TEXT, false},
+        LibraryButtonCase{"coating library installed", DIALOG_DOUBLES_FOLDER, IDC_CLEAR_COLOR_SPEC_EDIT,
+                          IDC_CLEAR_COLOR_SPEC, true, "=R10G20B30"},
+        LibraryButtonCase{"plate library installed", DIALOG_DOUBLES_FOLDER, IDC_CLEAR_SPOT_PLATE_EDIT,
+                          IDC_CLEAR_SPOT_PLATE_TEXT, true, "DIC 27"},
+        LibraryButtonCase{"plate library without its entry point", DIALOG_DOUBLES_WITHOUT_ENTRY_FOLDER,
+                          IDC_CLEAR_SPOT_PLATE_EDIT, IDC_CLEAR_SPOT_PLATE_TEXT, true, "TOYO 0001"},
+        LibraryButtonCase{"only the other library installed", DIALOG_DOUBLES_WITHOUT_ENTRY_FOLDER,
+                          IDC_CLEAR_COLOR_SPEC_EDIT, IDC_CLEAR_COLOR_SPEC, false}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // A dialog's text longer than the field is refused with the limit message before anything is
 // stored, and the user stays on the page; the record keeps its text.

@@ -115,10 +115,12 @@ TEST_F(IndexPrintPageTest, TraysAndWeightsByModelType) {
     }
 }
 
-// The check box enables the lists, the label "テキスト入力：" and the button "編集..." at once.
+// The check box enables the lists, the label "テキスト入力：" and the button "編集..." at once; the
+// button, having no text to edit, says so once per press and changes nothing.
 TEST_F(IndexPrintPageTest, CheckBoxDrivesTheOtherControls) {
     SetValue("OUT_IDXPRN", "0");
     auto sheet = MakeSheet();
+    ui.AnswerMessageBox(IDOK);
     ui.StrictMessageBoxes();
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         const int ids[] = {IDC_INDEX_FILE, IDC_INDEX_TRAY, IDC_INDEX_WEIGHT, IDC_INDEX_TEXT_LABEL, IDC_INDEX_EDIT_TEXT};
@@ -127,11 +129,14 @@ TEST_F(IndexPrintPageTest, CheckBoxDrivesTheOtherControls) {
         w.Click(IDC_INDEX_PRINT);
         for (int id : ids)
             EXPECT_TRUE(Enabled(w, id)) << id;
-        w.Click(IDC_INDEX_EDIT_TEXT); // no command: nothing opens
+        w.Click(IDC_INDEX_EDIT_TEXT);
         w.Select(IDC_INDEX_FILE, 4);
         w.Click(IDOK);
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);
+    ASSERT_EQ(ui.MessageBoxes().size(), 1u);
+    EXPECT_EQ(ui.MessageBoxes()[0].TextUtf8(), "テキスト入力は、このプログラムでは設定できません。");
+    EXPECT_EQ(ui.MessageBoxes()[0].Icon(), UINT(MB_ICONINFORMATION));
     EXPECT_EQ(Value("OUT_IDXPRN"), "1");
     EXPECT_EQ(Value("OUT_IDXSTF"), "5");
 }

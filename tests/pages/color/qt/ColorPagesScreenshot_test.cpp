@@ -145,7 +145,8 @@ TEST_F(JobPageScreenshot, WarningPage) {
 }
 
 // Clear toner on, replacing the chosen plates (C, K and the spot plate with its text), in full colour 1;
-// the position picker shows the lower right.
+// the position picker shows the lower right. The plate-substitution library is not installed beside
+// the test, so the spot plate's "編集..." is greyed.
 TEST_F(JobPageScreenshot, ClearTonerPage) {
     UsePage<CPropClear>(SheetPageSlot::Clear, ShippedItems(42), "クリア加工");
     SetValue("CL_CMODE", "1");
@@ -162,6 +163,7 @@ TEST_F(JobPageScreenshot, ClearTonerPage) {
     Shoot(*sheet, "qt_job_page_clear.png", [&] {
         const HWND page = sheet->GetActivePage()->m_hWnd;
         EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(page, IDC_CLEAR_SPOT_PLATE_TEXT)));
+        EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(page, IDC_CLEAR_SPOT_PLATE_EDIT)));
         EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(page, IDC_CLEAR_PATTERN)));
         EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(page, IDC_CLEAR_WARNING)));
     });
