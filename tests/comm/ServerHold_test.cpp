@@ -15,6 +15,23 @@ using ServerHold = CommTest;
 // The faults that hold a reply; each ends a job only through a bound of the client.
 const char* const kHoldingFaults[] = {"trickle=20", "headers=20", "continue=20", "stall"};
 
+// Uploads the document and cancels the job at its first progress message; the job's id, once it has finished.
+WORD UploadCancellingAtFirstProgress(const std::string& address, const fs::path& document) {
+    // The job's only: its first message may come before its id is known here.
+    std::atomic<bool> once{false};
+    MessageLog::Instance().SetOnPost([&](const Message& m) {
+        if (m.Kind() == 1 && !once.exchange(true))
+            QuorilCancel(WORD(m.Id()));
+    });
+    QuorilServer record = MakeServer(address);
+    std::vector<std::string> options = {"JOB_NAME=t"};
+    int count = 1;
+    const WORD id = QuorilUpload(&record, options.data(), &count, document.c_str(), kWindow);
+    MessageLog::Instance().WaitFinished(id);
+    MessageLog::Instance().SetOnPost(nullptr);
+    return id;
+}
+
 TEST_F(ServerHold, EveryRequestHasADeadline) {
     // Symptom: a server that trickled its reply, never ended its head or answered "100 Continue" for ever
     // held the job for ever; one that never read held it until the 60 s idle timeout.
@@ -64,18 +81,8 @@ TEST_F(ServerHold, ACancelDuringAReplyWaitGivesTheReplyAGrace) {
         SCOPED_TRACE(c.fault);
         hv::comm::Limits().cancelGrace = c.grace;
         StartServer({c.fault});
-        // The job's only: its first message may come before its id is known here.
-        std::atomic<bool> once{false};
-        MessageLog::Instance().SetOnPost([&](const Message& m) {
-            if (m.Kind() == 1 && !once.exchange(true))
-                QuorilCancel(WORD(m.Id()));
-        });
-        QuorilServer record = MakeServer(address_);
-        std::vector<std::string> options = {"JOB_NAME=t"};
-        int count = 1;
-        const WORD id = QuorilUpload(&record, options.data(), &count, Document(2 * 1024000).c_str(), kWindow);
+        const WORD id = UploadCancellingAtFirstProgress(address_, Document(2 * 1024000));
         EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 1);
-        MessageLog::Instance().SetOnPost(nullptr);
         EXPECT_EQ(server_->CommandSequence(), "WEBPATH QR_ISSTART QR_START QR_IMAGE QR_CANCEL");
         EXPECT_TRUE(SpooledJobs(spool_).empty());
         server_.reset();
@@ -87,15 +94,7 @@ TEST_F(ServerHold, ProgressReachesTheWindowBeforeTheReplyIsAwaited) {
     // nothing while the server answered, and a cancel pressed at the first progress message went out
     // after the next chunk had begun (QR_IMAGE QR_IMAGE QR_CANCEL).
     StartServer({"QR_IMAGE#1:delay=600"});
-    std::atomic<bool> once{false};
-    MessageLog::Instance().SetOnPost([&](const Message& m) {
-        if (m.Kind() == 1 && !once.exchange(true))
-            QuorilCancel(WORD(m.Id()));
-    });
-    QuorilServer record = MakeServer(address_);
-    std::vector<std::string> options = {"JOB_NAME=t"};
-    int count = 1;
-    const WORD id = QuorilUpload(&record, options.data(), &count, Document(3 * 1024000).c_str(), kWindow);
+    const WORD id = UploadCancellingAtFirstProgress(address_, Document(3 * 1024000));
     EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 1);
     EXPECT_EQ(server_->CommandSequence(), "WEBPATH QR_ISSTART QR_START QR_IMAGE QR_CANCEL");
     const auto progress = MessageLog::Instance().Progress(id);
