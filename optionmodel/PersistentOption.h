@@ -74,7 +74,7 @@ struct PrintOptionJobExtension {
 inline constexpr std::size_t kPrintOptionJobExtensionSize = 2564;
 static_assert(sizeof(PrintOptionJobExtension) == kPrintOptionJobExtensionSize);
 
-class CPrintOption : public CPrintOptionBase {
+class CPrintOption final : public CPrintOptionBase {
 public:
     static constexpr std::size_t kImageSize = kPrintOptionJobExtensionSize + kPrintOptionBlockSize;
 

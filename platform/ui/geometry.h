@@ -77,4 +77,6 @@ public:
         return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
     }
     bool operator!=(const RECT& o) const { return !(*this == o); }
+    // Two rectangles of this class compare through the RECT form (one candidate, not two reversed ones).
+    bool operator==(const CRect& o) const { return *this == static_cast<const RECT&>(o); }
 };

@@ -150,12 +150,10 @@ inline void WriteDocument(const fs::path& path, std::size_t size) {
     for (std::size_t i = 0; i < block.size(); ++i)
         block[i] = char((i * 31 + 7) & 0xFF);
     std::size_t left = size;
-    std::size_t offset = 0;
     while (left > 0) {
         std::size_t n = std::min(left, block.size());
         out.write(block.data(), std::streamsize(n));
         left -= n;
-        offset += n;
     }
 }
 

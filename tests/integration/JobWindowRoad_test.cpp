@@ -158,7 +158,9 @@ TEST_F(JobWindowRoadTest, SettingsSavedFromTheWindowAreReadBackAtTheNextStart) {
     CProfileManager::ReleaseInstance();
     DeletePageInfoTable();
     hv::ui::ResetWindowTableForTesting();
-    for (const auto& [file, title] : {std::pair{favourite, "5"}, std::pair{settings, "4"}}) {
+    for (const auto& run : {std::pair{favourite, "5"}, std::pair{settings, "4"}}) {
+        const auto& file = run.first;
+        const char* const title = run.second;
         hv::ui::ScriptedDriver user;
         user.OnDialog(varnex::IDD_PROGRESS).Repeat();
         user.OnPropertySheet([&, title = std::string(title)](ScriptedWindow& w) {

@@ -95,7 +95,8 @@ TEST(ServerInfo, CopiesCarryEveryFieldAndDeriveTheModelKindAgain) {
         EXPECT_EQ(copy->GetPassword().str(), "pw");
         EXPECT_EQ(copy->GetPrinterCount(), 3);
     }
-    c = c; // self-assignment changes nothing
+    const CServerInfo& same = c;
+    c = same; // self-assignment changes nothing
     EXPECT_EQ(c.GetPrinterName().str(), "ZT-B220 Server");
 }
 

@@ -393,17 +393,18 @@ TEST_P(LibraryButtons, GreyedWithoutTheirLibrary) {
 
 INSTANTIATE_TEST_SUITE_P(
     ClearDialogButtons, LibraryButtons,
-    ::testing::Values(
-        LibraryButtonCase{"coating library absent", nullptr, IDC_CLEAR_COLOR_SPEC_EDIT, IDC_CLEAR_COLOR_SPEC, false},
-        LibraryButtonCase{"plate library absent", nullptr, IDC_CLEAR_SPOT_PLATE_EDIT, IDC_CLEAR_SPOT_PLATE_TEXT, false},
-        LibraryButtonCase{"coating library installed", DIALOG_DOUBLES_FOLDER, IDC_CLEAR_COLOR_SPEC_EDIT,
-                          IDC_CLEAR_COLOR_SPEC, true, "=R10G20B30"},
-        LibraryButtonCase{"plate library installed", DIALOG_DOUBLES_FOLDER, IDC_CLEAR_SPOT_PLATE_EDIT,
-                          IDC_CLEAR_SPOT_PLATE_TEXT, true, "DIC 27"},
-        LibraryButtonCase{"plate library without its entry point", DIALOG_DOUBLES_WITHOUT_ENTRY_FOLDER,
-                          IDC_CLEAR_SPOT_PLATE_EDIT, IDC_CLEAR_SPOT_PLATE_TEXT, true, "TOYO 0001"},
-        LibraryButtonCase{"only the other library installed", DIALOG_DOUBLES_WITHOUT_ENTRY_FOLDER,
-                          IDC_CLEAR_COLOR_SPEC_EDIT, IDC_CLEAR_COLOR_SPEC, false}),
+    ::testing::Values(LibraryButtonCase{"coating library absent", nullptr, IDC_CLEAR_COLOR_SPEC_EDIT,
+                                        IDC_CLEAR_COLOR_SPEC, false, nullptr},
+                      LibraryButtonCase{"plate library absent", nullptr, IDC_CLEAR_SPOT_PLATE_EDIT,
+                                        IDC_CLEAR_SPOT_PLATE_TEXT, false, nullptr},
+                      LibraryButtonCase{"coating library installed", DIALOG_DOUBLES_FOLDER, IDC_CLEAR_COLOR_SPEC_EDIT,
+                                        IDC_CLEAR_COLOR_SPEC, true, "=R10G20B30"},
+                      LibraryButtonCase{"plate library installed", DIALOG_DOUBLES_FOLDER, IDC_CLEAR_SPOT_PLATE_EDIT,
+                                        IDC_CLEAR_SPOT_PLATE_TEXT, true, "DIC 27"},
+                      LibraryButtonCase{"plate library without its entry point", DIALOG_DOUBLES_WITHOUT_ENTRY_FOLDER,
+                                        IDC_CLEAR_SPOT_PLATE_EDIT, IDC_CLEAR_SPOT_PLATE_TEXT, true, "TOYO 0001"},
+                      LibraryButtonCase{"only the other library installed", DIALOG_DOUBLES_WITHOUT_ENTRY_FOLDER,
+                                        IDC_CLEAR_COLOR_SPEC_EDIT, IDC_CLEAR_COLOR_SPEC, false, nullptr}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // A dialog's text longer than the field is refused with the limit message before anything is

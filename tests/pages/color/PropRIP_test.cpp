@@ -56,12 +56,12 @@ TEST_F(RipPageTest, RecordToControlToRecord) {
 
 // The colour-mode line names the record's colour mode; not specified reads as full colour 1.
 TEST_F(RipPageTest, ColourModeLine) {
-    for (const auto& [mode, text] : std::vector<std::pair<const char*, std::string>>{
+    for (const auto& c : std::vector<std::pair<const char*, std::string>>{
              {"3", "フルカラー2(RGB/CMYK)"}, {"-1", "フルカラー1(RGB/CMYK)"}, {"0", "グレースケール(K)"}}) {
-        SetValue("CL_CMODE", mode);
+        SetValue("CL_CMODE", c.first);
         auto sheet = MakeSheet();
         ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-            EXPECT_EQ(w.TextUtf8(IDC_RIP_COLOR_MODE), "選択されているカラーモード：" + text);
+            EXPECT_EQ(w.TextUtf8(IDC_RIP_COLOR_MODE), "選択されているカラーモード：" + c.second);
             w.Click(IDCANCEL);
         });
         sheet->DoModal();
