@@ -185,7 +185,17 @@ void PaintVerticalBar(QPainter& p, HWND hwnd, QWidget& widget) {
     p.setClipRect(bar);
     p.fillRect(bar, widget.palette().color(QPalette::Window));
     p.translate(bar.topLeft());
-    widget.style()->drawComplexControl(QStyle::CC_ScrollBar, &o, &p, &widget);
+    QStyle* style = widget.style();
+    style->drawComplexControl(QStyle::CC_ScrollBar, &o, &p, &widget);
+    // The style draws the thumb lighter than its track, and the track left beside the thumb then
+    // reads as the thumb (at the wrong end, of the wrong size): a light track with a grey thumb on it.
+    if (o.state & QStyle::State_Enabled) {
+        QColor face = widget.palette().color(QPalette::Window);
+        QRect track = style->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarGroove, &widget);
+        QRect thumb = style->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, &widget);
+        p.fillRect(track.adjusted(1, 0, 0, 0), face);
+        p.fillRect(thumb.adjusted(2, 1, -1, -1), face.darker(118));
+    }
     p.restore();
 }
 

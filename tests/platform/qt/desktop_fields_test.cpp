@@ -219,6 +219,31 @@ TEST_F(DesktopFieldsTest, AListViewsScrollBarFollowsTheKeyboard) {
     });
 }
 
+TEST_F(DesktopFieldsTest, AScrollBarsThumbIsDrawnDarkerThanItsTrack) {
+    WithDialog([&](CFieldsDlg& dlg, QWidget* top) {
+        HWND pages = ::GetDlgItem(dlg.m_hWnd, IDC_FIELDS_PAGES);
+        QWidget* w = Window(pages);
+        ::SetFocus(pages);
+        presenter.Sync();
+        auto part = [&](QStyle::SubControl sc) { return hv::qt::VerticalBarPart(pages, *w, sc); };
+        // Symptom: the thumb was drawn lighter than the track, and the track beside it was taken
+        // for the thumb: after End the "thumb" stayed at the top, after Home it sat at the bottom.
+        for (int key : {Qt::Key_End, Qt::Key_Home}) {
+            SCOPED_TRACE(key);
+            Press(top, key);
+            QImage shot = Shown(w).convertToFormat(QImage::Format_RGB32);
+            QRect thumb = part(QStyle::SC_ScrollBarSlider);
+            QRect track = part(QStyle::SC_ScrollBarGroove);
+            ASSERT_FALSE(thumb.isEmpty());
+            // The middle of the track left above or below the thumb.
+            QPoint beside(thumb.center().x(),
+                          key == Qt::Key_End ? (track.top() + thumb.top()) / 2 : (thumb.bottom() + track.bottom()) / 2);
+            ASSERT_FALSE(thumb.contains(beside));
+            EXPECT_LT(qGray(shot.pixel(thumb.center())) + 20, qGray(shot.pixel(beside)));
+        }
+    });
+}
+
 // The Qt file dialog that opens while act runs, closed after it.
 void WhenFileDialogOpens(const std::function<void(QFileDialog&)>& act) {
     QTimer::singleShot(0, [act] {
