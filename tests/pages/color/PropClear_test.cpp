@@ -387,8 +387,9 @@ TEST_P(LibraryButtons, GreyedWithoutTheirLibrary) {
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);
     EXPECT_TRUE(ui.MessageBoxes().empty());
-    if (!c.enabled)
+    if (!c.enabled) {
         EXPECT_EQ(coating.State()->displayCalls + plate.State()->displayCalls, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
