@@ -48,9 +48,10 @@ INT_PTR CKwdSaveDlg::DoModal() {
         m_nDirect = int(app->GetProfileInt(kSection, "DIRECT", 1));
         m_nOrder = int(app->GetProfileInt(kSection, "ORDER", 0));
     }
-    // Without a folder used before, the dialog opens where the desktop keeps the user's documents: the
-    // program's own settings folder is hidden from the user.
     m_strInitialFolder = folder.Left(int(cp932::SafeCutLength(folder.view(), kMaxFolderBytes)));
+    if (m_strInitialFolder.IsEmpty())
+        if (CVarnexApp* varnex = GetVarnexApp())
+            m_strInitialFolder = DriveAndFolder(varnex->m_strUserFilePath);
     m_ofn.lpstrInitialDir = m_strInitialFolder;
     if (CFileDialog::DoModal() != IDOK)
         return 0;

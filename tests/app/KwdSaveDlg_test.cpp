@@ -49,7 +49,7 @@ protected:
     std::unique_ptr<CVarnexApp> app_;
 };
 
-TEST_F(KwdSave, WithoutIniValuesItNamesNoFolderAndSendsDirectly) {
+TEST_F(KwdSave, WithoutIniValuesItStartsBesideTheUserSettingsAndSendsDirectly) {
     ui.AnswerFileDialog({tmp_ / "docs/first.vxC"}, 0, [](ScriptedWindow& w) {
         EXPECT_EQ(w.Check(IDC_KWDSAVE_DIRECT), BST_CHECKED);
         EXPECT_EQ(w.Check(IDC_KWDSAVE_ORDER), BST_UNCHECKED);
@@ -60,8 +60,7 @@ TEST_F(KwdSave, WithoutIniValuesItNamesNoFolderAndSendsDirectly) {
     EXPECT_EQ(outcome.direct, 1);
     EXPECT_EQ(outcome.order, 0);
     ASSERT_EQ(ui.FileDialogs().size(), 1u);
-    // The desktop's dialog opens in the user's documents then, not in the hidden settings folder.
-    EXPECT_EQ(Utf8(ui.FileDialogs()[0].initialDir), "");
+    EXPECT_EQ(Utf8(ui.FileDialogs()[0].initialDir), tmp_ / "settings/");
     EXPECT_NE(ui.FileDialogs()[0].extension, nullptr);
     EXPECT_EQ(Value("FILESAVEPATH"), tmp_ / "docs/");
     EXPECT_EQ(Value("DIRECT"), "1");
