@@ -203,29 +203,38 @@ TEST_F(WarningPageTest, AppeDisablesHairlineOverprintAndQr) {
     EXPECT_EQ(sheet->DoModal(), IDOK);
 }
 
-// The up-down controls set the number of the edit beside them, within its range (they changed
-// nothing).
+// The up-down controls set the number of the edit beside them, within its range, by a click on an arrow
+// or by the arrow and page keys in the edit (they changed nothing).
 TEST_F(WarningPageTest, UpDownControlsSetTheirEditsNumber) {
     struct Case {
         int spin, edit;
         const char* key;
         const char* recordValue;
-        int delta;
+        int delta;      // a click on the up (1) or down (-1) arrow; 0: the key below instead
+        int virtualKey; // pressed in the edit
         const char* shown;
     } cases[] = {
-        {IDC_WARNING_INK_SPIN, IDC_WARNING_INK_TOTAL, "OT_INKTA", "300", 1, "301"},
-        {IDC_WARNING_INK_SPIN, IDC_WARNING_INK_TOTAL, "OT_INKTA", "300", -1, "299"},
-        {IDC_WARNING_INK_SPIN, IDC_WARNING_INK_TOTAL, "OT_INKTA", "400", 1, "400"},
-        {IDC_WARNING_QR_SPIN, IDC_WARNING_QR_LEVEL, "OT_QRTHRES", "128", 1, "129"},
-        {IDC_WARNING_QR_SPIN, IDC_WARNING_QR_LEVEL, "OT_QRTHRES", "0", -1, "0"},
+        {IDC_WARNING_INK_SPIN, IDC_WARNING_INK_TOTAL, "OT_INKTA", "300", 1, 0, "301"},
+        {IDC_WARNING_INK_SPIN, IDC_WARNING_INK_TOTAL, "OT_INKTA", "300", -1, 0, "299"},
+        {IDC_WARNING_INK_SPIN, IDC_WARNING_INK_TOTAL, "OT_INKTA", "400", 1, 0, "400"},
+        {IDC_WARNING_QR_SPIN, IDC_WARNING_QR_LEVEL, "OT_QRTHRES", "128", 1, 0, "129"},
+        {IDC_WARNING_QR_SPIN, IDC_WARNING_QR_LEVEL, "OT_QRTHRES", "0", -1, 0, "0"},
+        {IDC_WARNING_INK_SPIN, IDC_WARNING_INK_TOTAL, "OT_INKTA", "300", 0, VK_UP, "301"},
+        {IDC_WARNING_INK_SPIN, IDC_WARNING_INK_TOTAL, "OT_INKTA", "300", 0, VK_PRIOR, "310"},
+        {IDC_WARNING_QR_SPIN, IDC_WARNING_QR_LEVEL, "OT_QRTHRES", "128", 0, VK_DOWN, "127"},
+        {IDC_WARNING_QR_SPIN, IDC_WARNING_QR_LEVEL, "OT_QRTHRES", "5", 0, VK_NEXT, "0"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + " " + c.recordValue + " " + std::to_string(c.delta));
+        SCOPED_TRACE(std::string(c.key) + " " + c.recordValue + " " + std::to_string(c.delta) + " key " +
+                     std::to_string(c.virtualKey));
         SetValue(c.key, c.recordValue);
         auto sheet = MakeSheet();
         ui.StrictMessageBoxes();
         ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-            w.ClickSpin(c.spin, c.delta);
+            if (c.delta != 0)
+                w.ClickSpin(c.spin, c.delta);
+            else
+                w.KeyTo(c.edit, c.virtualKey);
             EXPECT_EQ(w.TextUtf8(c.edit), c.shown);
             w.Click(IDOK);
         });
