@@ -93,6 +93,11 @@ std::vector<CString> SplitTokens(CString list) {
     return tokens;
 }
 
+// Orders children by the rank put into their item data before a sort.
+int CompareRanks(LPARAM a, LPARAM b, LPARAM) {
+    return a < b ? -1 : a > b ? 1 : 0;
+}
+
 } // namespace
 
 int controls::PageIconOfPageId(int pageId, int fallback) {
@@ -1011,10 +1016,7 @@ void CCommonPageTreeCtrl::OrderLayoutKindNodes(PageTreeModel& model, PageTreeNod
         if (std::find(names.begin(), names.end(), GetTextKey(child->text)) != names.end()) {
             std::vector<int> saved;
             RankByLayoutKind(model, node, saved);
-            model.SortChildren(
-                {node, [](LPARAM a, LPARAM b, LPARAM) { return a < b   ? -1
-                                                               : a > b ? 1
-                                                                       : 0; }, LPARAM(0)});
+            model.SortChildren({node, CompareRanks, LPARAM(0)});
             RestoreLayoutParams(model, node, saved);
             return;
         }
@@ -1095,10 +1097,7 @@ void CCommonPageTreeCtrl::OrderColorModeNodes(PageTreeModel& model, PageTreeNode
         if (std::find(names.begin(), names.end(), child->text) != names.end()) {
             std::vector<int> saved;
             RankByColorMode(model, node, names, saved);
-            model.SortChildren(
-                {node, [](LPARAM a, LPARAM b, LPARAM) { return a < b   ? -1
-                                                               : a > b ? 1
-                                                                       : 0; }, LPARAM(0)});
+            model.SortChildren({node, CompareRanks, LPARAM(0)});
             RestoreColorModeParams(model, node, saved);
             return;
         }

@@ -148,6 +148,10 @@ TEST(CrashDuringSave, JobFilesReadAsTheOldOrTheNewOne) {
                                       tmp.Write("large.ps", std::string(300000, 'l'))};
     const std::string path = tmp / "job.jbf";
     hv::comm::SetPostFunction([](HWND, UINT, WPARAM, LPARAM) { return TRUE; });
+    // The library posts to windows again after this test, for the tests that follow in this process.
+    struct RestorePost {
+        ~RestorePost() { hv::comm::SetPostFunction(nullptr); }
+    } restorePost;
     SaveKind kind;
     kind.save = [&](int version) {
         QuorilServer server{};

@@ -250,6 +250,7 @@ TEST(DecimalCommaLocale, TypedLengthSettingsFileOptionListAndJobKeepAPoint) {
         ~Restore() {
             hv::ui::SetDriver(nullptr);
             QuorilFinalize();
+            hv::comm::SetPostFunction(nullptr);
             std::setlocale(LC_ALL, locale.c_str());
         }
     };
