@@ -96,3 +96,13 @@ void SetOptionValueText(ddb::CPrintOptionBase* record, LPCTSTR valueText, LPCTST
 void SetOptionValueText(ddb::CPrintOption* record, LPCTSTR valueText, LPCTSTR key, int direction) {
     SetValueText(record, valueText, key, direction);
 }
+
+int GetOptionInt(const ddb::CPrintOption* record, LPCTSTR key, int missing) {
+    const ddb::OptionKeyInfo* info = key ? ddb::FindOptionKey(key) : nullptr;
+    return record && info ? int(ddb::GetOptionNumber(*record, *info)) : missing;
+}
+
+void SetOptionInt(ddb::CPrintOption* record, LPCTSTR key, int value) {
+    if (const ddb::OptionKeyInfo* info = key ? ddb::FindOptionKey(key) : nullptr; record && info)
+        ddb::SetOptionNumber(*record, *info, value);
+}

@@ -26,3 +26,9 @@ CString GetJobOptionValueText(const ddb::CPrintOption* record, LPCTSTR key);
 // TAB would split an item and could plant items of other keys.
 void SetOptionValueText(ddb::CPrintOptionBase* record, LPCTSTR valueText, LPCTSTR key, int direction);
 void SetOptionValueText(ddb::CPrintOption* record, LPCTSTR valueText, LPCTSTR key, int direction);
+
+// The option's number as the record holds it (lengths in hundredths of a millimetre, no text
+// conversion); missing without a record or for a key the table lacks.
+int GetOptionInt(const ddb::CPrintOption* record, LPCTSTR key, int missing = -1);
+// Sets the option's number as the record holds it; nothing without a record or for an unknown key.
+void SetOptionInt(ddb::CPrintOption* record, LPCTSTR key, int value);

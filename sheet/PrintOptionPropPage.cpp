@@ -23,10 +23,6 @@
 
 namespace {
 
-CPrintOptionPropSheet* Sheet() {
-    return g_pPrintOptionSheet;
-}
-
 using pageitems::SplitList;
 
 struct ItemAction {
@@ -46,10 +42,15 @@ ItemAction SplitAction(const CString& text) {
     return action;
 }
 
-// Stored lengths are hundredths of a millimetre.
-constexpr double kLengthScale = 100.0;
-
 } // namespace
+
+CPrintOptionPropSheet* CPrintOptionPropPage::Sheet() {
+    return g_pPrintOptionSheet;
+}
+
+int CPrintOptionPropPage::ColorMode() const {
+    return Sheet() ? Sheet()->GetColorMode() : -1;
+}
 
 CPrintOptionPropPage::CPrintOptionPropPage(UINT templateId) : CPropertyPage(templateId) {}
 CPrintOptionPropPage::CPrintOptionPropPage(const hv::DialogTemplate* inMemory) : CPropertyPage(inMemory) {}
@@ -73,212 +74,6 @@ void CPrintOptionPropPage::BindRecord() {
 
 void CPrintOptionPropPage::BindJob() {
     m_job = Sheet() ? Sheet()->GetJobRecord() : nullptr;
-}
-
-void CPrintOptionPropPage::BindOption(int controlId, LPCTSTR key, OptionBindKind kind, OutOfList rule) {
-    OptionBinding binding;
-    binding.controlId = controlId;
-    binding.key = key;
-    binding.kind = kind;
-    binding.rule = rule;
-    m_bindings.push_back(binding);
-}
-
-void CPrintOptionPropPage::BindOption(int controlId, LPCTSTR key, const std::vector<int>& codes, OutOfList rule) {
-    BindOption(controlId, key, OptionBindKind::CodeList, rule);
-    m_bindings.back().codes = &codes;
-}
-
-int OptionBinding::IndexOfValue(int value) const {
-    int index = -1;
-    if (kind == OptionBindKind::Radio) {
-        if (value >= 0)
-            index = value;
-    } else if (codes) {
-        for (std::size_t i = 0; i < codes->size() && index < 0; ++i)
-            if ((*codes)[i] == value)
-                index = int(i);
-    }
-    if (index >= 0)
-        return index;
-    if (rule == OutOfList::First || rule == OutOfList::FirstOrUnset || (rule == OutOfList::UnsetAsFirst && value == -1))
-        return 0;
-    return -1;
-}
-
-int OptionBinding::ValueOfIndex(int index) const {
-    if (kind == OptionBindKind::Radio) {
-        if (index >= 0)
-            return index;
-        return rule == OutOfList::First || rule == OutOfList::FirstOrUnset ? 0 : -1;
-    }
-    const std::size_t count = codes ? codes->size() : 0;
-    if (index >= 0 && std::size_t(index) < count)
-        return (*codes)[std::size_t(index)];
-    if (count && (rule == OutOfList::First || rule == OutOfList::FirstOrUnset))
-        return codes->front();
-    // An empty list has no first code: 0, as the pages' list helpers answer, unless the rule says -1.
-    return rule == OutOfList::First ? 0 : -1;
-}
-
-void CPrintOptionPropPage::GetBindingHosts(int controlId, std::vector<CWnd*>& hosts) {
-    if (m_hWnd && ::GetDlgItem(m_hWnd, controlId))
-        hosts.push_back(this);
-}
-
-void CPrintOptionPropPage::FillComboFromList(int controlId, const CStringList& texts) {
-    CWnd* control = GetOptionControl(controlId);
-    if (!control)
-        return;
-    ::SendMessage(control->m_hWnd, CB_RESETCONTENT, 0, 0);
-    for (POSITION pos = texts.GetHeadPosition(); pos != nullptr;)
-        ::SendMessage(control->m_hWnd, CB_ADDSTRING, 0, LPARAM(LPCTSTR(texts.GetNext(pos))));
-}
-
-void CPrintOptionPropPage::LimitBoundEdit(CPrintOptionPropEdit& edit, int limit) {
-    if (!edit.m_hWnd)
-        return;
-    edit.SetLimitText(UINT(limit));
-    if (OptionBinding* binding = FindBinding(::GetDlgCtrlID(edit.m_hWnd)))
-        edit.ClipToLimit(binding->text);
-}
-
-BOOL CPrintOptionPropPage::InitControlsFromRecord() {
-    FillChoiceLists();
-    LoadControlsFromRecord();
-    if (!UpdateData(FALSE))
-        return FALSE;
-    RefreshControlStates();
-    return TRUE;
-}
-
-OptionBinding* CPrintOptionPropPage::FindBinding(int controlId) {
-    return const_cast<OptionBinding*>(std::as_const(*this).FindBinding(controlId));
-}
-
-const OptionBinding* CPrintOptionPropPage::FindBinding(int controlId) const {
-    for (const OptionBinding& binding : m_bindings)
-        if (binding.controlId == controlId)
-            return &binding;
-    return nullptr;
-}
-
-void CPrintOptionPropPage::LoadControlsFromRecord() {
-    if (!m_record)
-        return;
-    for (OptionBinding& binding : m_bindings) {
-        const CString text = GetJobOptionValueText(m_record, binding.key);
-        switch (binding.kind) {
-        case OptionBindKind::Text:
-            binding.text = text;
-            break;
-        case OptionBindKind::Number:
-        case OptionBindKind::Check:
-            binding.number = atoi(text);
-            break;
-        case OptionBindKind::Choice:
-            binding.number = GetChoiceIndex(binding.key, atoi(text));
-            break;
-        case OptionBindKind::Length:
-            binding.length = RoundToUnitPrecision(ConvertFromMillimetres(atoi(text) / kLengthScale));
-            break;
-        case OptionBindKind::Radio:
-        case OptionBindKind::CodeList:
-            binding.number = binding.IndexOfValue(atoi(text));
-            break;
-        }
-    }
-}
-
-void CPrintOptionPropPage::StoreControlsToRecord(ddb::CPrintOption* record) {
-    if (!record)
-        return;
-    for (const OptionBinding& binding : m_bindings) {
-        CString text;
-        switch (binding.kind) {
-        case OptionBindKind::Text:
-            text = binding.text;
-            break;
-        case OptionBindKind::Number:
-            text.Format("%d", binding.number);
-            break;
-        case OptionBindKind::Check:
-            text = binding.number == 1 ? "1" : "0";
-            break;
-        case OptionBindKind::Choice:
-            text.Format("%d", GetChoiceValue(binding.key, binding.number));
-            break;
-        case OptionBindKind::Radio:
-        case OptionBindKind::CodeList:
-            text.Format("%d", binding.ValueOfIndex(binding.number));
-            break;
-        case OptionBindKind::Length:
-            // The option text of a length is in millimetres: the stored number goes in as it is.
-            if (const ddb::OptionKeyInfo* info = ddb::FindOptionKey(LPCTSTR(binding.key)))
-                ddb::SetOptionNumber(*record, *info,
-                                     std::int64_t(RoundHalfAway(ConvertToMillimetres(binding.length) * kLengthScale)));
-            continue;
-        }
-        SetOptionValueText(record, text, binding.key, 1);
-    }
-}
-
-namespace {
-
-void ExchangeBinding(CDataExchange* pDX, OptionBinding& binding) {
-    switch (binding.kind) {
-    case OptionBindKind::Text:
-        DDX_Text(pDX, binding.controlId, binding.text);
-        break;
-    case OptionBindKind::Number:
-        DDX_Text(pDX, binding.controlId, binding.number);
-        break;
-    case OptionBindKind::Check:
-        DDX_Check(pDX, binding.controlId, binding.number);
-        break;
-    case OptionBindKind::Choice:
-        DDX_CBIndex(pDX, binding.controlId, binding.number);
-        break;
-    case OptionBindKind::Length:
-        DDX_Text(pDX, binding.controlId, binding.length);
-        break;
-    case OptionBindKind::Radio:
-        DDX_Radio(pDX, binding.controlId, binding.number);
-        break;
-    case OptionBindKind::CodeList: {
-        char className[32] = {};
-        ::GetClassName(::GetDlgItem(pDX->m_pDlgWnd->m_hWnd, binding.controlId), className, int(sizeof className));
-        if (CString(className).CompareNoCase(WC_LISTBOX) == 0)
-            DDX_LBIndex(pDX, binding.controlId, binding.number);
-        else
-            DDX_CBIndex(pDX, binding.controlId, binding.number);
-        break;
-    }
-    }
-}
-
-} // namespace
-
-void CPrintOptionPropPage::DoDataExchange(CDataExchange* pDX) {
-    CPropertyPage::DoDataExchange(pDX);
-    std::vector<CWnd*> hosts;
-    for (OptionBinding& binding : m_bindings) {
-        hosts.clear();
-        GetBindingHosts(binding.controlId, hosts);
-        for (CWnd* host : hosts) {
-            if (host == pDX->m_pDlgWnd) {
-                ExchangeBinding(pDX, binding);
-            } else {
-                // A control of a mode child: the child is the dialog of this exchange.
-                CDataExchange inChild(host, pDX->m_bSaveAndValidate);
-                ExchangeBinding(&inChild, binding);
-            }
-            if (pDX->m_bSaveAndValidate)
-                break;
-        }
-    }
-    if (!pDX->m_bSaveAndValidate)
-        m_controlsFilled = TRUE;
 }
 
 void CPrintOptionPropPage::StoreToPageRecord() {
@@ -732,7 +527,7 @@ static BOOL Confirm(CPrintOptionPropPage& page, const Confirmation& c, int value
     if (c.withLabel) {
         CString valueText;
         valueText.Format("%d", value);
-        const int colorMode = Sheet() ? Sheet()->GetColorMode() : -1;
+        const int colorMode = g_pPrintOptionSheet ? g_pPrintOptionSheet->GetColorMode() : -1;
         text.Format(format, LPCTSTR(FormatOptionValueLabel(valueText, c.chosenKey, page.GetCurrentModelType(),
                                                            colorMode, nullptr, 1, 0)));
     }

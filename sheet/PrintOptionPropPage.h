@@ -51,18 +51,17 @@
 //
 // A page in short:
 //     CPropMine::CPropMine() : CPrintOptionPropPage(IDD_PROP_MINE) {
-//         BindOption(IDC_MINE_COPIES, "PG_NUMBR", OptionBindKind::Number);
+//         BindOption(IDC_MINE_COPIES, "PG_NUMBR", OptionBindKind::Number).Bounds(1, 9999, 1);
 //         BindOption(IDC_MINE_STORE_NONE, "SP_SPOPT", OptionBindKind::Radio, OutOfList::UnsetAsFirst);
-//         BindOption(IDC_MINE_KIND, "SP_MEMOT", m_kinds, OutOfList::First); // m_kinds: the page's code list
+//         BindOption(IDC_MINE_KIND, "SP_MEMOT", [this](std::vector<int>& codes, CStringList& labels) {
+//             BuildAllowedValues_SP_MEMOT(codes, GetCurrentModelType());
+//             BuildChoiceList_SP_MEMOT(&labels, GetCurrentModelType());
+//         }, OutOfList::First).FromCatalog();            // the box and its codes, then the server's names
+//         BindOption(IDC_MINE_TEMPLATE, "OUT_IMTE", OptionBindKind::Choice)
+//             .Convert([](int v) { return v - 1; }, [](int v) { return v + 1; });   // stored one higher
 //         ReadControlsBeforeRefresh();
 //     }
 //     BOOL CPropMine::OnInitDialog() { CPrintOptionPropPage::OnInitDialog(); return InitControlsFromRecord(); }
-//     void CPropMine::FillChoiceLists() {                 // fills m_kinds and the combo box beside it
-//         BuildAllowedValues_SP_MEMOT(m_kinds, GetCurrentModelType());
-//         CStringList texts;
-//         BuildChoiceList_SP_MEMOT(&texts, GetCurrentModelType());
-//         FillComboFromList(IDC_MINE_KIND, texts);
-//     }
 //     void CPropMine::LoadControlsFromRecord() {         // the base loads every binding
 //         CPrintOptionPropPage::LoadControlsFromRecord();
 //         LimitBoundEdit(m_nameEdit, 31);                 // a CPrintOptionPropEdit bound with DDX_Control
@@ -73,6 +72,7 @@
 #include "platform/ui/ddx.h"
 #include "sheet/PageInfoTable.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -84,6 +84,7 @@ struct StockSelection;
 class CLumpCheckButton;
 class CForceWriteCheckBoxManager;
 class CPrintOptionPropEdit;
+class CPrintOptionPropSheet;
 
 // How a bound control shows its option's value.
 enum class OptionBindKind {
@@ -107,8 +108,15 @@ enum class OutOfList {
     FirstOrUnset, // as First, but an empty list (a model type without the choice) stores -1
 };
 
+// Fills a box's code list and its entries together: entry i of the box shows labels[i] and stands for
+// codes[i].
+using OptionCodeSource = std::function<void(std::vector<int>& codes, CStringList& labels)>;
+
 // One option-backed control of a page: carries key, control id and conversion for load, store and
-// data exchange.
+// data exchange. What a page declares once at BindOption, chained on the binding it returns:
+//     BindOption(IDC_X, "OUT_IMTE", OptionBindKind::Choice).Convert(minusOne, plusOne);
+//     BindOption(IDC_Y, "OUT_IDXSTF", source, OutOfList::FirstOrUnset).FromCatalog();
+//     BindOption(IDC_Z, "PG_CSIZX", OptionBindKind::Length).Bounds(minMm, maxMm, fallbackMm);
 struct OptionBinding {
     int controlId = 0;
     CString key;
@@ -120,9 +128,39 @@ struct OptionBinding {
     int number = 0;
     double length = 0;
 
+    // Record value -> the value the control shows, and back (every kind but Text; a Length converts
+    // the stored hundredths of a millimetre).
+    std::function<int(int)> toShown;
+    std::function<int(int)> toRecord;
+    // CodeList: fills the binding's own code list and the box (FillBoundLists).
+    OptionCodeSource source;
+    std::shared_ptr<std::vector<int>> ownCodes;
+    // The catalogue refill: the server's names replace the box's entries in place (RefreshFromCapabilities).
+    CString catalogKey;
+    // Radio, Choice and CodeList: what no selection stores, in place of the rule's answer.
+    bool storesWhenUnselected = false;
+    int whenUnselected = 0;
+    // Nothing is stored while the code list is empty or the control is absent: the record keeps its value.
+    bool keepsWhenEmpty = false;
+    // Number and Length: a record value outside [minimum, maximum] shows fallback. Length bounds are in
+    // millimetres; a float edit takes them as its range, and -1 (not specified) lies above every bound.
+    bool bounded = false;
+    double minimum = 0;
+    double maximum = 0;
+    double fallback = 0;
+
+    OptionBinding& Convert(std::function<int(int)> recordToShown, std::function<int(int)> shownToRecord);
+    OptionBinding& FromCatalog(LPCTSTR catalogueKey = nullptr);
+    OptionBinding& StoreWhenUnselected(int value);
+    OptionBinding& KeepWhenEmpty();
+    OptionBinding& Bounds(double low, double high, double fallbackValue);
+
     // Radio and CodeList: the index that shows a record value, and the value that an index stores.
     int IndexOfValue(int value) const;
     int ValueOfIndex(int index) const;
+    // The value of a record number as the control shows it (conversion, then bounds), and back.
+    int Shown(int recordValue) const;
+    int Stored(int shownValue) const;
 };
 
 class CPrintOptionPropPage : public CPropertyPage {
@@ -150,7 +188,7 @@ public:
     virtual BOOL ValidateAndStore();
     virtual void LoadControlData();
 
-    // The usual end of a page's OnInitDialog, in one call: FillChoiceLists, LoadControlsFromRecord,
+    // The usual end of a page's OnInitDialog, in one call: FillBoundLists, FillChoiceLists, LoadControlsFromRecord,
     // the members into the controls (FALSE when a control refuses), RefreshControlStates; TRUE.
     BOOL InitControlsFromRecord();
     // Fills the page's lists and their code lists; called by InitControlsFromRecord. Empty in the base.
@@ -219,7 +257,9 @@ public:
     virtual CWnd* GetControlOwner(int) { return this; }
     virtual int GetCurrentModelType() const;
     BOOL IsEditMode() const;
-    virtual void RefreshFromCapabilities() {}
+    // The printer's capabilities changed or came in: the base refills the bound catalogue boxes; a page
+    // that overrides it calls the base.
+    virtual void RefreshFromCapabilities() { RefreshBoundCatalogues(); }
     virtual void RefreshFromCapabilitiesIfAny(int modelType, int* out);
     virtual void OnReloaded() {}
 
@@ -361,10 +401,35 @@ protected:
     // One line per option control, in the constructor; the binding drives load, store and data
     // exchange. A control inside a mode child of a multi-mode page is bound the same way: the
     // binding exchanges with the child that holds the control. rule: Radio only (ignored otherwise).
-    void BindOption(int controlId, LPCTSTR key, OptionBindKind kind, OutOfList rule = OutOfList::First);
+    // Answers the binding, for the rules chained on it in the same statement.
+    OptionBinding& BindOption(int controlId, LPCTSTR key, OptionBindKind kind, OutOfList rule = OutOfList::First);
     // A CodeList binding: codes is the page's own list (it must outlive the page), filled with the
     // box's entries by FillChoiceLists; entry i of the box stands for codes[i].
-    void BindOption(int controlId, LPCTSTR key, const std::vector<int>& codes, OutOfList rule);
+    OptionBinding& BindOption(int controlId, LPCTSTR key, const std::vector<int>& codes, OutOfList rule);
+    // A CodeList binding that fills its box and codes itself (FillBoundLists), before FillChoiceLists.
+    OptionBinding& BindOption(int controlId, LPCTSTR key, OptionCodeSource source, OutOfList rule);
+    // The common code source: the key's allowed values for the page's model type (option 0), each shown
+    // by its label.
+    OptionCodeSource AllowedValuesSource(void (*allowed)(std::vector<int>&, int, int), CString (*label)(int, int));
+    // The bound boxes with a code source: each is emptied and filled with the source's entries.
+    void FillBoundLists();
+    void FillBoundList(OptionBinding& binding);
+    // The catalogue refill of every binding that asks for it (FromCatalog), while the sheet has a
+    // catalogue: the selected position is kept, the server's names replace the entries in place.
+    void RefreshBoundCatalogues();
+    // The codes behind a CodeList binding's box (empty for an unknown id).
+    const std::vector<int>& GetBoundCodes(int controlId) const;
+
+    // The sheet, its mode (0 without a sheet) and its colour mode (-1 without a sheet).
+    static CPrintOptionPropSheet* Sheet();
+    int SheetMode() const;
+    int ColorMode() const;
+    // The user has just changed keyA; when keyB cannot stand with it the user is asked about the values
+    // in shown (by default the page's record with what its controls hold). OK copies the offered keyB into
+    // the page's record. Answers optionrules' kConflictNone (also without a sheet or record),
+    // kConflictAccepted or kConflictRefused.
+    int AskConflict(LPCTSTR keyA, LPCTSTR keyB);
+    int AskConflict(LPCTSTR keyA, LPCTSTR keyB, ddb::CPrintOption& shown);
     OptionBinding* FindBinding(int controlId);
     const OptionBinding* FindBinding(int controlId) const;
     // The windows that hold a bound control: the page, or the mode children of a multi-mode page
@@ -406,7 +471,7 @@ private:
         CWnd* owner = nullptr;
         int controlId = 0;
     };
-    int SheetMode() const;
+    void ExchangeBoundLength(CDataExchange* pDX, CWnd* host, OptionBinding& binding);
     CRect CaptionRect(CWnd* control, const CString& text);
     void ApplyBoxModeRefresh(const PageInfoItem& item, CWnd* control, const ddb::CPrintOption& shown);
     void LayoutCheckBoxes(const PageInfoItem& item, CWnd* control);

@@ -16,10 +16,6 @@
 
 namespace {
 
-CPrintOptionPropSheet* Sheet() {
-    return g_pPrintOptionSheet;
-}
-
 bool IsBulkMode(int mode) {
     return mode == 7 || mode == 8 || mode == 10;
 }

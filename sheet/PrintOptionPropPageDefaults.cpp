@@ -18,10 +18,6 @@
 
 namespace {
 
-CPrintOptionPropSheet* Sheet() {
-    return g_pPrintOptionSheet;
-}
-
 constexpr int kDefaultButtonId = 16985;
 
 CString EntryAt(const CStringList& list, int index) {
@@ -37,8 +33,8 @@ int ValueOf(const ddb::CPrintOption* record, LPCTSTR key) {
 ddb::CPrintOption MakeDefaultRecord() {
     ddb::CPrintOption defaults;
     defaults.ResetToDefaults();
-    if (Sheet())
-        defaults.m_block = Sheet()->GetDefaultTemplate().m_block;
+    if (g_pPrintOptionSheet)
+        defaults.m_block = g_pPrintOptionSheet->GetDefaultTemplate().m_block;
     return defaults;
 }
 

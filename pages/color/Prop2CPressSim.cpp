@@ -27,14 +27,6 @@ constexpr int kArrowIds[5] = {IDC_2CPS_ARROW_C, IDC_2CPS_ARROW_Y, IDC_2CPS_ARROW
 constexpr int kBoxIds[6] = {IDC_2CPS_SIMULATION, IDC_2CPS_PLATE_C, IDC_2CPS_PLATE_Y,
                             IDC_2CPS_PLATE_M,    IDC_2CPS_PLATE_K, IDC_2CPS_SPOT};
 
-CPrintOptionPropSheet* Sheet() {
-    return g_pPrintOptionSheet;
-}
-
-int CurrentColorMode() {
-    return Sheet() ? Sheet()->GetColorMode() : -1;
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CProp2CPressSim, CPropMultiModePage)
@@ -76,7 +68,7 @@ void CProp2CPressSim::RegisterModeTemplates() {
 }
 
 int CProp2CPressSim::GetModeIndex() {
-    return CurrentColorMode() == 0 ? kModeGrayscale : kModeOptions;
+    return ColorMode() == 0 ? kModeGrayscale : kModeOptions;
 }
 
 BOOL CProp2CPressSim::OnInitDialog() {
@@ -130,7 +122,7 @@ void CProp2CPressSim::InitModeChild(int) {
 
 // While no colour mode is known the line names full colour 1, the mode the colour page shows then.
 void CProp2CPressSim::UpdateModeTexts() {
-    const int colorMode = CurrentColorMode() == -1 ? 1 : CurrentColorMode();
+    const int colorMode = ColorMode() == -1 ? 1 : ColorMode();
     const CString label = GetValueLabel_CL_CMODE(colorMode, GetCurrentModelType());
     CString line;
     line.LoadString(IDS_COLOR_MODE_LINE);

@@ -32,14 +32,6 @@ constexpr int kPositionCount = int(std::size(kPositionButtons));
 // The radio groups, bound by their first buttons.
 constexpr int kRadioGroups[] = {IDC_CLEAR_TYPE_PATTERN, IDC_CLEAR_AREA_NORMAL};
 
-CPrintOptionPropSheet* Sheet() {
-    return g_pPrintOptionSheet;
-}
-
-int CurrentColorMode() {
-    return Sheet() ? Sheet()->GetColorMode() : -1;
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CPropClear, CPrintOptionPropPage)
@@ -107,13 +99,13 @@ BOOL CPropClear::OnInitDialog() {
     if (!UpdateData(FALSE))
         return FALSE;
     RefreshControlStates();
-    m_lastColorMode = CurrentColorMode();
+    m_lastColorMode = ColorMode();
     return TRUE;
 }
 
 BOOL CPropClear::OnSetActive() {
-    if (CurrentColorMode() != m_lastColorMode) {
-        m_lastColorMode = CurrentColorMode();
+    if (ColorMode() != m_lastColorMode) {
+        m_lastColorMode = ColorMode();
         if (m_lastColorMode != 0)
             ShowColorModeText();
     }
@@ -174,14 +166,14 @@ void CPropClear::TickPositionButton(int index) {
 void CPropClear::ShowColorModeText() {
     CString line;
     line.LoadString(IDS_COLOR_MODE_LINE);
-    const int colorMode = CurrentColorMode() == -1 ? 1 : CurrentColorMode();
+    const int colorMode = ColorMode() == -1 ? 1 : ColorMode();
     if (CWnd* control = GetDlgItem(IDC_CLEAR_COLOR_MODE))
         control->SetWindowText(line + GetValueLabel_CL_CMODE(colorMode, GetCurrentModelType()));
 }
 
 // In greyscale the line is hidden and keeps naming the last colour mode.
 void CPropClear::SetColorModeTextMember() {
-    if (CurrentColorMode() != 0)
+    if (ColorMode() != 0)
         ShowColorModeText();
 }
 

@@ -13,10 +13,6 @@ using namespace colorpages;
 
 namespace {
 
-CPrintOptionPropSheet* Sheet() {
-    return g_pPrintOptionSheet;
-}
-
 // Where the slider goes when the page-information file gives it no rectangle (pixels).
 constexpr int kSliderTop = 310;
 constexpr int kSliderLeft = 18;

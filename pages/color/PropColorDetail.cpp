@@ -16,14 +16,6 @@ using namespace varnex;
 using namespace colorpages;
 using namespace colordetail;
 
-namespace {
-
-CPrintOptionPropSheet* Sheet() {
-    return g_pPrintOptionSheet;
-}
-
-} // namespace
-
 BEGIN_MESSAGE_MAP(CPropColorDetail, CPropMultiModePage)
 ON_BN_CLICKED(IDC_CD_MONO_PRIORITY, &CPropColorDetail::OnMonochromePriority)
 END_MESSAGE_MAP()

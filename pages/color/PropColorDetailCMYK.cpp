@@ -20,10 +20,6 @@ using namespace colordetail;
 
 namespace {
 
-CPrintOptionPropSheet* Sheet() {
-    return g_pPrintOptionSheet;
-}
-
 // The simulation picture stands left of the note, below the list (pixels of the child's client area).
 constexpr int kPreviewLeft = 50;
 constexpr int kPreviewTop = 105;

@@ -21,10 +21,6 @@ using namespace colordetail;
 
 namespace {
 
-CPrintOptionPropSheet* Sheet() {
-    return g_pPrintOptionSheet;
-}
-
 int Checked(const CButton& box) {
     return box.GetCheck() == BST_CHECKED ? 1 : 0;
 }

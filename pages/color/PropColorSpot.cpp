@@ -15,14 +15,6 @@ using namespace colorpages;
 
 namespace {
 
-CPrintOptionPropSheet* Sheet() {
-    return g_pPrintOptionSheet;
-}
-
-int CurrentColorMode() {
-    return Sheet() ? Sheet()->GetColorMode() : -1;
-}
-
 constexpr int kSpotProfileCount = 102;
 constexpr int kSpotIntentCount = 4;
 
@@ -67,14 +59,14 @@ BOOL CPropColorSpot::OnInitDialog() {
     if (!UpdateData(FALSE))
         return FALSE;
     RefreshControlStates();
-    m_nLastColorMode = CurrentColorMode();
+    m_nLastColorMode = ColorMode();
     return TRUE;
 }
 
 BOOL CPropColorSpot::OnSetActive() {
-    if (CurrentColorMode() != m_nLastColorMode) {
+    if (ColorMode() != m_nLastColorMode) {
         RefreshFromCapabilities();
-        m_nLastColorMode = CurrentColorMode();
+        m_nLastColorMode = ColorMode();
         if (m_nLastColorMode != 0)
             ShowColorModeText();
     }
@@ -89,7 +81,7 @@ void CPropColorSpot::FillSpotProfileList() {
         return;
     box->ResetContent();
     for (int value = 0; value < kSpotProfileCount; ++value)
-        box->AddString(GetValueLabel_CL_SCCPRF(value, CurrentColorMode(), GetCurrentModelType()));
+        box->AddString(GetValueLabel_CL_SCCPRF(value, ColorMode(), GetCurrentModelType()));
 }
 
 void CPropColorSpot::FillSpotIntentList() {
@@ -111,7 +103,7 @@ void CPropColorSpot::ShowSpotDescription() {
 void CPropColorSpot::ShowColorModeText() {
     CString text;
     text.LoadString(IDS_COLOR_MODE_LINE);
-    const int colorMode = CurrentColorMode() == -1 ? 1 : CurrentColorMode();
+    const int colorMode = ColorMode() == -1 ? 1 : ColorMode();
     if (CWnd* line = GetDlgItem(IDC_SPOT_COLOR_MODE))
         line->SetWindowText(text + GetValueLabel_CL_CMODE(colorMode, GetCurrentModelType()));
 }

@@ -17,10 +17,6 @@ using namespace colordetail;
 
 namespace {
 
-CPrintOptionPropSheet* Sheet() {
-    return g_pPrintOptionSheet;
-}
-
 // The calibration a list without a usable position stores: automatic.
 constexpr int kAutomaticCalibration = 201;
 

@@ -1,8 +1,5 @@
 #include "pages/job/LayoutLengths.h"
 
-#include "optionmodel/OptionKeyTable.h"
-#include "optionmodel/PersistentOption.h"
-
 #include <cstdint>
 
 namespace layoutlengths {
@@ -32,18 +29,8 @@ CString Text(const CPrintOptionPropPage& page, double shown) {
     return text;
 }
 
-int RecordInt(const ddb::CPrintOption* record, const char* key) {
-    const ddb::OptionKeyInfo* info = ddb::FindOptionKey(key);
-    return record && info ? int(ddb::GetOptionNumber(*record, *info)) : -1;
-}
-
-void SetRecordInt(ddb::CPrintOption* record, const char* key, int value) {
-    if (const ddb::OptionKeyInfo* info = ddb::FindOptionKey(key); record && info)
-        ddb::SetOptionNumber(*record, *info, value);
-}
-
 double RecordUnsigned(const ddb::CPrintOption* record, const char* key) {
-    return double(std::uint32_t(std::int32_t(RecordInt(record, key))));
+    return double(std::uint32_t(std::int32_t(GetOptionInt(record, key))));
 }
 
 } // namespace layoutlengths

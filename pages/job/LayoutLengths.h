@@ -4,6 +4,7 @@
 // a rounded bound, so that a bound typed back stores the limit itself.
 
 #include "controls/NumberEdits.h"
+#include "optionmodel/OptionValueText.h"
 #include "sheet/PrintOptionPropPage.h"
 
 namespace layoutlengths {
@@ -18,11 +19,7 @@ double ShownOrFallback(const CPrintOptionPropPage& page, const CPrintOptFloatEdi
 int Stored(const CPrintOptionPropPage& page, double shown);
 // The edit's text for a length in the sheet's unit (2 decimals, 3 for inch, no unit name).
 CString Text(const CPrintOptionPropPage& page, double shown);
-// A number of the record as it is held (lengths in 0.01 mm); -1 when it is not specified or the
-// record is missing.
-int RecordInt(const ddb::CPrintOption* record, const char* key);
-void SetRecordInt(ddb::CPrintOption* record, const char* key, int value);
-// The same read as unsigned, so that -1 (not specified) lies above every bound.
+// A number of the record as held (GetOptionInt), read as unsigned, so that -1 (not specified) lies above every bound.
 double RecordUnsigned(const ddb::CPrintOption* record, const char* key);
 
 } // namespace layoutlengths

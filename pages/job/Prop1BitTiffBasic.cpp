@@ -146,8 +146,8 @@ LRESULT CProp1BitTiffBasic::OnSliderMoved(WPARAM, LPARAM position) {
 
 void CProp1BitTiffBasic::LoadControlsFromRecord() {
     CPropBasic::LoadControlsFromRecord();
-    m_bComposition = len::RecordInt(m_record, "OT_COMPO") != 1 ? 1 : 0;
-    const int density = len::RecordInt(m_record, "OBT_DGAINLV");
+    m_bComposition = GetOptionInt(m_record, "OT_COMPO") != 1 ? 1 : 0;
+    const int density = GetOptionInt(m_record, "OBT_DGAINLV");
     m_nDensity = density == -1 ? kDensityMiddle : density;
     SetSliderValue(m_nDensity);
 }
@@ -160,9 +160,9 @@ void CProp1BitTiffBasic::StoreControlsToRecord(ddb::CPrintOption* record) {
     if (!record || !UpdateData(TRUE))
         return;
     CPropBasic::StoreControlsToRecord(record);
-    len::SetRecordInt(record, "OT_COMPO", m_bComposition ? 0 : 1);
-    len::SetRecordInt(record, "OUT_COLT", 1);
-    len::SetRecordInt(record, "OBT_DGAINLV", m_slider.m_hWnd ? m_slider.GetPos() + kDensityMiddle : m_nDensity);
+    SetOptionInt(record, "OT_COMPO", m_bComposition ? 0 : 1);
+    SetOptionInt(record, "OUT_COLT", 1);
+    SetOptionInt(record, "OBT_DGAINLV", m_slider.m_hWnd ? m_slider.GetPos() + kDensityMiddle : m_nDensity);
 }
 
 void CProp1BitTiffBasic::FocusOptionControl(int controlId) {

@@ -154,7 +154,7 @@ void CPropBasic::FillPageRangeList() {
 // The two entries of duplex with the same or the opposite top are offered for the page's life only
 // when the record asks for one of them when the list is filled.
 void CPropBasic::FillDuplexList() {
-    const int duplex = len::RecordInt(m_record, "OUT_BOTH");
+    const int duplex = GetOptionInt(m_record, "OUT_BOTH");
     CStringList texts;
     BuildChoiceList_OUT_BOTH(&texts, duplex == 3 || duplex == 4 ? 1 : 0, 0);
     m_duplexCodes.clear();
@@ -196,7 +196,7 @@ void CPropBasic::LoadJobName() {
 }
 
 void CPropBasic::LoadCopiesText() {
-    const int copies = len::RecordInt(m_record, "PG_NUMBR");
+    const int copies = GetOptionInt(m_record, "PG_NUMBR");
     m_nCopies = copies <= 0 ? 1 : copies;
     m_strCopies.Format("%d", m_nCopies);
 }
@@ -223,7 +223,7 @@ void CPropBasic::StoreControlsToRecord(ddb::CPrintOption* record) {
     if (HasControl(IDC_BASIC_COPIES)) {
         const long typed = std::atol(m_strCopies);
         m_nCopies = int(typed < kCopiesMin ? kCopiesMin : typed > kCopiesMax ? kCopiesMax : typed);
-        len::SetRecordInt(record, "PG_NUMBR", m_nCopies);
+        SetOptionInt(record, "PG_NUMBR", m_nCopies);
     }
     if (HasControl(IDC_BASIC_STOCK_NAME))
         m_stock.Store(record);
@@ -400,7 +400,7 @@ void CPropBasic::RefreshFromCapabilities() {
     }
     if (HasControl(IDC_BASIC_COLOR_MODE)) {
         FillColorModeList();
-        SetIndex(IDC_BASIC_COLOR_MODE, ColorModeIndexOfValue(len::RecordInt(m_record, "CL_CMODE")));
+        SetIndex(IDC_BASIC_COLOR_MODE, ColorModeIndexOfValue(GetOptionInt(m_record, "CL_CMODE")));
         UpdateData(FALSE);
         UpdateData(TRUE);
     }
@@ -410,7 +410,7 @@ void CPropBasic::RefreshFromCapabilitiesIfAny(int modelType, int* out) {
     if (HasControl(IDC_BASIC_PRINTER_MODE)) {
         FillPrinterModeList();
         int found = 0;
-        int index = PrinterModeIndexOfValue(len::RecordInt(m_record, "CL_PMODE"), &found);
+        int index = PrinterModeIndexOfValue(GetOptionInt(m_record, "CL_PMODE"), &found);
         if (!found)
             index = PrinterModeIndexOfValue(GetDefaultOptionValue("CL_PMODE"), nullptr);
         SetIndex(IDC_BASIC_PRINTER_MODE, index);
@@ -418,7 +418,7 @@ void CPropBasic::RefreshFromCapabilitiesIfAny(int modelType, int* out) {
     if (m_trayCombo.m_hWnd) {
         SetupTrayList();
         int found = 0;
-        const int index = FindValueIndex(m_trays, len::RecordInt(m_record, "PG_PTRAY"), &found);
+        const int index = FindValueIndex(m_trays, GetOptionInt(m_record, "PG_PTRAY"), &found);
         SetIndex(IDC_BASIC_TRAY, found ? index : IndexFromValue(m_trays, GetDefaultOptionValue("PG_PTRAY")));
     }
     UpdateData(FALSE);

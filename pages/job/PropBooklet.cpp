@@ -222,7 +222,7 @@ void CPropBooklet::LoadControlsFromRecord() {
 }
 
 void CPropBooklet::LoadBindingSide() {
-    const int side = len::RecordInt(m_record, "OUT_BKLB");
+    const int side = GetOptionInt(m_record, "OUT_BKLB");
     m_nSide = (side == -1 ? 1 : side) - 1;
 }
 
@@ -243,7 +243,7 @@ void CPropBooklet::SetMarginBounds(CPrintOptFloatEdit& edit, int rangeId, double
 }
 
 double CPropBooklet::LoadedLength(const CPrintOptFloatEdit& edit, const char* key) const {
-    const double shown = RoundToUnitPrecision(ConvertFromMillimetres(len::RecordInt(m_record, key) / 100.0));
+    const double shown = RoundToUnitPrecision(ConvertFromMillimetres(GetOptionInt(m_record, key) / 100.0));
     return shown < edit.m_dMin || shown > edit.m_dMax ? 0 : shown;
 }
 
@@ -257,7 +257,7 @@ void CPropBooklet::LoadBindingMargins() {
 }
 
 void CPropBooklet::LoadSubsetSheetCount() {
-    const int stored = len::RecordInt(m_record, "OUT_BKLN");
+    const int stored = GetOptionInt(m_record, "OUT_BKLN");
     m_nCount = stored < 1 || stored > 30 ? 16 : stored;
     m_strCount.Format("%d", m_nCount);
     if (m_strCountRangeTemplate.IsEmpty())
@@ -298,11 +298,11 @@ void CPropBooklet::UpdateSubsetSheetRange() {
 void CPropBooklet::StoreControlsToRecord(ddb::CPrintOption* record) {
     if (!record || !UpdateData(TRUE))
         return;
-    len::SetRecordInt(record, "OUT_BKLB", m_nSide + 1);
-    len::SetRecordInt(record, "OUT_BKLW", int(RoundHalfAway(ConvertToMillimetres(m_dMargin) * 100)));
-    len::SetRecordInt(record, "OUT_BKLM", int(RoundHalfAway(ConvertToMillimetres(m_dShift) * 100)));
+    SetOptionInt(record, "OUT_BKLB", m_nSide + 1);
+    SetOptionInt(record, "OUT_BKLW", int(RoundHalfAway(ConvertToMillimetres(m_dMargin) * 100)));
+    SetOptionInt(record, "OUT_BKLM", int(RoundHalfAway(ConvertToMillimetres(m_dShift) * 100)));
     m_nCount = std::atoi(m_strCount);
-    len::SetRecordInt(record, "OUT_BKLN", m_nCount);
+    SetOptionInt(record, "OUT_BKLN", m_nCount);
     m_saddle.Store(record, *this);
     CPropLayout::StoreControlsToRecord(record);
 }

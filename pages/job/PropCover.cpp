@@ -82,7 +82,7 @@ void CPropCover::FillCoverTrayList(int controlId) {
 void CPropCover::LoadControlsFromRecord() {
     CPrintOptionPropPage::LoadControlsFromRecord();
     for (int side = 0; side < 2; ++side)
-        m_printSetup[side] = len::RecordInt(m_record, kPrintSetupKeys[side]);
+        m_printSetup[side] = GetOptionInt(m_record, kPrintSetupKeys[side]);
     LoadFrontCoverCheck();
     LoadBackCoverCheck();
     LoadFrontInsideBlankCheck();
@@ -94,18 +94,18 @@ void CPropCover::LoadFrontCoverCheck() {}
 void CPropCover::LoadBackCoverCheck() {}
 
 void CPropCover::LoadFrontInsideBlankCheck() {
-    m_insideBlank[0] = len::RecordInt(m_record, kInsideBlankKeys[0]) == 1 ? 1 : 0;
+    m_insideBlank[0] = GetOptionInt(m_record, kInsideBlankKeys[0]) == 1 ? 1 : 0;
 }
 
 void CPropCover::LoadBackInsideBlankCheck() {
-    m_insideBlank[1] = len::RecordInt(m_record, kInsideBlankKeys[1]) == 1 ? 1 : 0;
+    m_insideBlank[1] = GetOptionInt(m_record, kInsideBlankKeys[1]) == 1 ? 1 : 0;
 }
 
 void CPropCover::StoreControlsToRecord(ddb::CPrintOption* record) {
     CPrintOptionPropPage::StoreControlsToRecord(record);
     for (int side = 0; side < 2; ++side) {
-        len::SetRecordInt(record, kPrintSetupKeys[side], PrintSetupValueFromIndex(m_printSetup[side]));
-        len::SetRecordInt(record, kInsideBlankKeys[side], m_insideBlank[side] == 1 ? 1 : 0);
+        SetOptionInt(record, kPrintSetupKeys[side], PrintSetupValueFromIndex(m_printSetup[side]));
+        SetOptionInt(record, kInsideBlankKeys[side], m_insideBlank[side] == 1 ? 1 : 0);
     }
 }
 

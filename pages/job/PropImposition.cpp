@@ -152,7 +152,7 @@ int CPropImposition::BoundNumber(int controlId) const {
 // ---- load and store ----
 
 int CPropImposition::GetBodyTrayToShow() {
-    return CPropLayoutOutput::BodyTrayOrAutomatic(m_bodyTrays, len::RecordInt(m_record, "OUT_IMOT"));
+    return CPropLayoutOutput::BodyTrayOrAutomatic(m_bodyTrays, GetOptionInt(m_record, "OUT_IMOT"));
 }
 
 void CPropImposition::LoadControlsFromRecord() {
@@ -160,10 +160,10 @@ void CPropImposition::LoadControlsFromRecord() {
     if (!m_record)
         return;
     // Templates are numbered from 1: 0 and -1 select nothing.
-    m_nTemplate = len::RecordInt(m_record, "OUT_IMTE") - 1;
-    m_nCoverTray = FindValueIndex(m_coverTrays, len::RecordInt(m_record, "OUT_IMFT"), nullptr);
+    m_nTemplate = GetOptionInt(m_record, "OUT_IMTE") - 1;
+    m_nCoverTray = FindValueIndex(m_coverTrays, GetOptionInt(m_record, "OUT_IMFT"), nullptr);
     m_nBodyTray = FindValueIndex(m_bodyTrays, GetBodyTrayToShow(), nullptr);
-    m_nOffset = len::RecordInt(m_record, "OUT_IMOF");
+    m_nOffset = GetOptionInt(m_record, "OUT_IMOF");
     m_nOffsetBefore = m_nOffset;
     m_saddle.Load(*m_record, *this);
 }
@@ -171,12 +171,12 @@ void CPropImposition::LoadControlsFromRecord() {
 void CPropImposition::StoreControlsToRecord(ddb::CPrintOption* record) {
     if (!record)
         return;
-    len::SetRecordInt(record, "OUT_IMTE", m_nTemplate + 1);
+    SetOptionInt(record, "OUT_IMTE", m_nTemplate + 1);
     if (!m_coverTrays.empty())
-        len::SetRecordInt(record, "OUT_IMFT", ValueFromIndex(m_coverTrays, m_nCoverTray));
+        SetOptionInt(record, "OUT_IMFT", ValueFromIndex(m_coverTrays, m_nCoverTray));
     if (!m_bodyTrays.empty())
-        len::SetRecordInt(record, "OUT_IMOT", ValueFromIndex(m_bodyTrays, m_nBodyTray));
-    len::SetRecordInt(record, "OUT_IMOF", m_nOffset);
+        SetOptionInt(record, "OUT_IMOT", ValueFromIndex(m_bodyTrays, m_nBodyTray));
+    SetOptionInt(record, "OUT_IMOF", m_nOffset);
     m_saddle.Store(record, *this);
     CPropLayout::StoreControlsToRecord(record);
 }

@@ -130,7 +130,7 @@ void CPropInsertPaper::LoadControlsFromRecord() {
     if (!m_record)
         return;
     CPrintOptionPropPage::LoadControlsFromRecord();
-    m_unitValue = len::RecordInt(m_record, "OUT_SSET");
+    m_unitValue = GetOptionInt(m_record, "OUT_SSET");
     if (m_unitValue < kUnitMin || m_unitValue > kUnitMax)
         m_unitValue = kUnitMin;
     FindBinding(IDC_INSERT_UNIT)->text.Format("%d", m_unitValue);
@@ -147,17 +147,17 @@ void CPropInsertPaper::StoreControlsToRecord(ddb::CPrintOption* record) {
         return;
     int traysBefore[3];
     for (int i = 0; i < 3; ++i)
-        traysBefore[i] = len::RecordInt(record, kTrayBoxes[i].key);
+        traysBefore[i] = GetOptionInt(record, kTrayBoxes[i].key);
     CPrintOptionPropPage::StoreControlsToRecord(record);
     // Without trays to choose from the three trays stay as the record holds them.
     if (m_trayCodes.empty())
         for (int i = 0; i < 3; ++i)
-            len::SetRecordInt(record, kTrayBoxes[i].key, traysBefore[i]);
+            SetOptionInt(record, kTrayBoxes[i].key, traysBefore[i]);
     if (IsPerUnitBoxShown())
-        len::SetRecordInt(record, "OUT_SPRT", m_perUnit == 1 ? 1 : 0);
+        SetOptionInt(record, "OUT_SPRT", m_perUnit == 1 ? 1 : 0);
     // The number typed, as it stands: a disabled edit is not checked.
     m_unitValue = atoi(FindBinding(IDC_INSERT_UNIT)->text);
-    len::SetRecordInt(record, "OUT_SSET", m_unitValue);
+    SetOptionInt(record, "OUT_SSET", m_unitValue);
     m_frontStock.Store(record);
     m_backStock.Store(record);
     m_separatorStock.Store(record);
@@ -184,7 +184,7 @@ void CPropInsertPaper::RefreshFromCapabilitiesIfAny(int modelType, int* out) {
             continue;
         FillTrayList(*combos[i]);
         int found = 0;
-        int index = FindValueIndex(m_trayCodes, len::RecordInt(m_record, kTrayBoxes[i].key), &found);
+        int index = FindValueIndex(m_trayCodes, GetOptionInt(m_record, kTrayBoxes[i].key), &found);
         if (!found)
             index = FindValueIndex(m_trayCodes, GetDefaultOptionValue(kTrayBoxes[i].key), nullptr);
         if (OptionBinding* binding = FindBinding(kTrayBoxes[i].controlId))

@@ -320,8 +320,8 @@ void CPropLayoutOutput::StoreCustomSize(ddb::CPrintOption* record, const char* w
                                         CPrintOptFloatEdit& width, CPrintOptFloatEdit& length) {
     if (!Exists(width) || !Exists(length))
         return;
-    len::SetRecordInt(record, widthKey, len::Stored(*this, width.GetValue()));
-    len::SetRecordInt(record, lengthKey, len::Stored(*this, length.GetValue()));
+    SetOptionInt(record, widthKey, len::Stored(*this, width.GetValue()));
+    SetOptionInt(record, lengthKey, len::Stored(*this, length.GetValue()));
 }
 
 void CPropLayoutOutput::StoreControlsToRecord(ddb::CPrintOption* record) {
@@ -358,7 +358,7 @@ void CPropLayoutOutput::StoreControlsToRecord(ddb::CPrintOption* record) {
     } else {
         StoreCustomSize(record, "OUT_BKLX", "OUT_BKLY", m_bookletWidth, m_bookletLength);
         if (Exists(m_bodyTrayCombo) && !m_bodyTrays.empty())
-            len::SetRecordInt(record, "OUT_BKLOT", ValueFromIndex(m_bodyTrays, m_bodyTrayCombo.GetCurSel()));
+            SetOptionInt(record, "OUT_BKLOT", ValueFromIndex(m_bodyTrays, m_bodyTrayCombo.GetCurSel()));
     }
 }
 
@@ -488,7 +488,7 @@ void CPropLayoutOutput::UpdateLayoutLabel() {
 }
 
 int CPropLayoutOutput::GetBodyTrayToSelect() {
-    return BodyTrayOrAutomatic(m_bodyTrays, len::RecordInt(m_record, "OUT_BKLOT"));
+    return BodyTrayOrAutomatic(m_bodyTrays, GetOptionInt(m_record, "OUT_BKLOT"));
 }
 
 int CPropLayoutOutput::BodyTrayOrAutomatic(const CodeList& bodyTrays, int tray) {

@@ -152,9 +152,9 @@ BOOL CPropOutPut::OnInitDialog() {
 }
 
 void CPropOutPut::ComputeSpecialValueFlags() {
-    const int duplex = len::RecordInt(m_record, "OUT_BOTH");
-    const int staple = len::RecordInt(m_record, "OUT_STPL");
-    const int punch = len::RecordInt(m_record, "OUT_PNCH");
+    const int duplex = GetOptionInt(m_record, "OUT_BOTH");
+    const int staple = GetOptionInt(m_record, "OUT_STPL");
+    const int punch = GetOptionInt(m_record, "OUT_PNCH");
     m_bExtendedDuplex = duplex == 3 || duplex == 4;
     m_bOrientedStaple = staple >= 18 && staple <= 29;
     m_bPortraitPunch = punch >= 9 && punch <= 12;
@@ -405,7 +405,7 @@ void CPropOutPut::SaveFinishingIndices() {
 }
 
 void CPropOutPut::LoadFoldSheetCount() {
-    const int count = len::RecordInt(m_record, "OUT_FLDN");
+    const int count = GetOptionInt(m_record, "OUT_FLDN");
     m_nFoldCount = count <= 0 || count > m_nFoldCountMax ? 1 : count;
     m_strFoldCount.Format("%d", m_nFoldCount);
     if (m_foldSpin.m_hWnd)
@@ -413,7 +413,7 @@ void CPropOutPut::LoadFoldSheetCount() {
 }
 
 void CPropOutPut::LoadOffsetUnit() {
-    const int unit = len::RecordInt(m_record, "OUT_OFSTUT");
+    const int unit = GetOptionInt(m_record, "OUT_OFSTUT");
     m_nOffsetUnit = unit <= 0 || unit > kOffsetUnitMax ? 1 : unit;
     m_strOffsetUnit.Format("%d", m_nOffsetUnit);
 }
@@ -434,16 +434,16 @@ void CPropOutPut::StoreControlsToRecord(ddb::CPrintOption* record) {
         return;
     CPrintOptionPropPage::StoreControlsToRecord(record);
     if (IsPunchHoleCountUnused())
-        len::SetRecordInt(record, "OUT_PNCHL", -1);
+        SetOptionInt(record, "OUT_PNCHL", -1);
     m_nOffsetUnit = LeadingNumber(m_strOffsetUnit);
-    len::SetRecordInt(record, "OUT_OFSTUT", m_nOffsetUnit);
+    SetOptionInt(record, "OUT_OFSTUT", m_nOffsetUnit);
     m_nFoldCount = LeadingNumber(m_strFoldCount);
-    len::SetRecordInt(record, "OUT_FLDN", m_nFoldCount);
-    len::SetRecordInt(record, "OUT_TRMF", len::Stored(*this, m_trimSizeEdit.m_hWnd ? m_trimSizeEdit.GetValue() : 0));
+    SetOptionInt(record, "OUT_FLDN", m_nFoldCount);
+    SetOptionInt(record, "OUT_TRMF", len::Stored(*this, m_trimSizeEdit.m_hWnd ? m_trimSizeEdit.GetValue() : 0));
 }
 
 BOOL CPropOutPut::OnSetActive() {
-    SetIndex(IDC_OUT_DUPLEX, FindBinding(IDC_OUT_DUPLEX)->IndexOfValue(len::RecordInt(m_record, "OUT_BOTH")));
+    SetIndex(IDC_OUT_DUPLEX, FindBinding(IDC_OUT_DUPLEX)->IndexOfValue(GetOptionInt(m_record, "OUT_BOTH")));
     if (!UpdateData(FALSE))
         return FALSE;
     RefreshControlStates();

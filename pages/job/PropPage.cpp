@@ -213,16 +213,16 @@ void CPropPage::LoadControlsFromRecord() {
     if (!m_record)
         return;
     CPrintOptionPropPage::LoadControlsFromRecord();
-    m_directionIndex = DirectionIndexOf(len::RecordInt(m_record, "GR_DIRCT"));
+    m_directionIndex = DirectionIndexOf(GetOptionInt(m_record, "GR_DIRCT"));
     if (m_hWnd) {
         m_copiesEdit.SetLimitText(kCopiesTextLimit);
         m_recordPagesEdit.SetLimitText(kRecordPagesTextLimit);
         m_pageListEdit.SetLimitText(kPageListLimit);
         m_recordNumbersEdit.SetLimitText(kPageListLimit);
     }
-    m_copiesValue = std::max(kCountMin, len::RecordInt(m_record, "PG_NUMBR"));
+    m_copiesValue = std::max(kCountMin, GetOptionInt(m_record, "PG_NUMBR"));
     FindBinding(IDC_PAGE_COPIES)->text = NumberText(m_copiesValue);
-    m_recordPagesValue = std::max(kCountMin, len::RecordInt(m_record, "PG_RECPG"));
+    m_recordPagesValue = std::max(kCountMin, GetOptionInt(m_record, "PG_RECPG"));
     FindBinding(IDC_PAGE_RECORD_PAGES)->text = NumberText(m_recordPagesValue);
     for (int id : {IDC_PAGE_PAGE_LIST, IDC_PAGE_RECORD_NUMBERS}) {
         OptionBinding* list = FindBinding(id);
@@ -263,7 +263,7 @@ void CPropPage::LoadCustomSize() {
 void CPropPage::StoreControlsToRecord(ddb::CPrintOption* record) {
     if (!record)
         return;
-    const int trayBefore = len::RecordInt(record, "PG_PTRAY");
+    const int trayBefore = GetOptionInt(record, "PG_PTRAY");
     if (m_paperSizes.empty()) {
         ValueList sizes;
         GetAllowedPaperSizes(sizes, 1, 1, 1, GetCurrentModelType(), 0);
@@ -272,14 +272,14 @@ void CPropPage::StoreControlsToRecord(ddb::CPrintOption* record) {
     CPrintOptionPropPage::StoreControlsToRecord(record);
     // Without trays to choose from the tray stays as the record holds it.
     if (m_trayCodes.empty())
-        len::SetRecordInt(record, "PG_PTRAY", trayBefore);
+        SetOptionInt(record, "PG_PTRAY", trayBefore);
     m_copiesValue = LeadingNumber(FindBinding(IDC_PAGE_COPIES)->text);
-    len::SetRecordInt(record, "PG_NUMBR", std::clamp(m_copiesValue, kCountMin, kCountMax));
+    SetOptionInt(record, "PG_NUMBR", std::clamp(m_copiesValue, kCountMin, kCountMax));
     m_recordPagesValue = LeadingNumber(FindBinding(IDC_PAGE_RECORD_PAGES)->text);
-    len::SetRecordInt(record, "PG_RECPG", m_recordPagesValue);
-    len::SetRecordInt(record, "GR_DIRCT", DirectionFromIndex(m_directionIndex));
-    len::SetRecordInt(record, "PG_CSIZX", len::Stored(*this, m_widthValue));
-    len::SetRecordInt(record, "PG_CSIZY", len::Stored(*this, m_lengthValue));
+    SetOptionInt(record, "PG_RECPG", m_recordPagesValue);
+    SetOptionInt(record, "GR_DIRCT", DirectionFromIndex(m_directionIndex));
+    SetOptionInt(record, "PG_CSIZX", len::Stored(*this, m_widthValue));
+    SetOptionInt(record, "PG_CSIZY", len::Stored(*this, m_lengthValue));
     m_stock.Store(record);
 }
 
@@ -322,7 +322,7 @@ void CPropPage::RefreshControlStates() {
 
 void CPropPage::OnOK() {
     if (IsCopiesBoxUnset() && m_record)
-        len::SetRecordInt(m_record, "PG_NUMBR", -1);
+        SetOptionInt(m_record, "PG_NUMBR", -1);
     CPrintOptionPropPage::OnOK();
 }
 
@@ -350,7 +350,7 @@ void CPropPage::RefreshFromCapabilitiesIfAny(int modelType, int* out) {
     if (m_trayCombo.m_hWnd) {
         FillTrayList();
         int found = 0;
-        int index = FindValueIndex(m_trayCodes, len::RecordInt(m_record, "PG_PTRAY"), &found);
+        int index = FindValueIndex(m_trayCodes, GetOptionInt(m_record, "PG_PTRAY"), &found);
         if (!found)
             index = FindValueIndex(m_trayCodes, GetDefaultOptionValue("PG_PTRAY"), nullptr);
         SetIndex(IDC_PAGE_TRAY, index);
@@ -495,7 +495,7 @@ BOOL CPropPage::CheckPageRangeConflict() {
         return TRUE;
     if (answer == optionrules::kConflictAccepted) {
         m_previousSelection = Index(IDC_PAGE_RECORD_SELECTION);
-        SetIndex(IDC_PAGE_RECORD_SELECTION, len::RecordInt(m_record, "PG_RECSPC"));
+        SetIndex(IDC_PAGE_RECORD_SELECTION, GetOptionInt(m_record, "PG_RECSPC"));
     } else {
         SetIndex(IDC_PAGE_RANGE, m_previousRange);
         SetPendingFocusId(IDC_PAGE_RANGE);
@@ -514,7 +514,7 @@ BOOL CPropPage::CheckRecordSelectionConflict() {
     const int first = AskConflict("PG_RECSPC", "PG_RANGE", shown);
     if (first == optionrules::kConflictAccepted) {
         m_previousRange = Index(IDC_PAGE_RANGE);
-        SetIndex(IDC_PAGE_RANGE, len::RecordInt(m_record, "PG_RANGE"));
+        SetIndex(IDC_PAGE_RANGE, GetOptionInt(m_record, "PG_RANGE"));
     }
     if (first == optionrules::kConflictRefused) {
         SetIndex(IDC_PAGE_RECORD_SELECTION, m_previousSelection);

@@ -101,7 +101,7 @@ void CPropPrintPosition::LoadShift(Field field, double lowMm, double highMm) {
     CPrintOptFloatEdit& edit = m_edits[field];
     len::SetBounds(*this, edit, lowMm, highMm);
     edit.m_bAllowNegative = 1;
-    const double mm = ValueOrDefaultInRange(len::RecordInt(m_record, kFields[field].key) / 100.0, lowMm, highMm, 0);
+    const double mm = ValueOrDefaultInRange(GetOptionInt(m_record, kFields[field].key) / 100.0, lowMm, highMm, 0);
     m_values[field] = ConvertFromMillimetres(mm);
     m_texts[field] = len::Text(*this, m_values[field]);
 }
@@ -112,7 +112,7 @@ void CPropPrintPosition::LoadScale(Field field) {
     edit.m_dMax = edit.m_dValueAtMax = kScaleLimit;
     edit.m_bAllowNegative = 1;
     m_values[field] =
-        ValueOrDefaultInRange(len::RecordInt(m_record, kFields[field].key) / 10.0, -kScaleLimit, kScaleLimit, 0);
+        ValueOrDefaultInRange(GetOptionInt(m_record, kFields[field].key) / 10.0, -kScaleLimit, kScaleLimit, 0);
     m_texts[field].Format("%.1f", m_values[field]);
 }
 
@@ -234,9 +234,9 @@ void CPropPrintPosition::StoreControlsToRecord(ddb::CPrintOption* record) {
         return;
     CPrintOptionPropPage::StoreControlsToRecord(record);
     for (int i = kFrontShiftX; i <= kBackShiftY; ++i)
-        len::SetRecordInt(record, kFields[i].key, len::Stored(*this, m_values[i]));
+        SetOptionInt(record, kFields[i].key, len::Stored(*this, m_values[i]));
     for (int i = kFrontScaleX; i <= kBackScaleY; ++i)
-        len::SetRecordInt(record, kFields[i].key, int(RoundHalfAway(m_values[i] * 10)));
+        SetOptionInt(record, kFields[i].key, int(RoundHalfAway(m_values[i] * 10)));
 }
 
 void CPropPrintPosition::RefreshControlStates() {

@@ -135,8 +135,8 @@ void CPropRepeatPrint::LoadCustomOutputSize() {
     };
     m_strWidthRange = range(minimum.cx / 100.0, maximum.cx / 100.0);
     m_strLengthRange = range(minimum.cy / 100.0, maximum.cy / 100.0);
-    width.value = len::ShownOrFallback(*this, width.edit, len::RecordInt(m_record, width.key), kFallbackWidthMm);
-    length.value = len::ShownOrFallback(*this, length.edit, len::RecordInt(m_record, length.key), kFallbackLengthMm);
+    width.value = len::ShownOrFallback(*this, width.edit, GetOptionInt(m_record, width.key), kFallbackWidthMm);
+    length.value = len::ShownOrFallback(*this, length.edit, GetOptionInt(m_record, length.key), kFallbackLengthMm);
     width.text = len::Text(*this, width.value);
     length.text = len::Text(*this, length.value);
 }
@@ -145,7 +145,7 @@ void CPropRepeatPrint::LoadGridLengths(int first) {
     for (int i = first; i < first + 2; ++i) {
         LengthField& field = m_lengths[i];
         len::SetBounds(*this, field.edit, 0, kGridMaximumMm);
-        const double mm = ClampLength(len::RecordInt(m_record, field.key) / 100.0, field.edit.m_dValueAtMin,
+        const double mm = ClampLength(GetOptionInt(m_record, field.key) / 100.0, field.edit.m_dValueAtMin,
                                       field.edit.m_dValueAtMax, 0);
         field.value = ConvertFromMillimetres(mm);
         field.text = len::Text(*this, field.value);
@@ -212,20 +212,20 @@ void CPropRepeatPrint::CalcRepeatCountText() {
     ddb::CJobInfo* job = sheet ? sheet->GetJobRecord() : nullptr;
     if (job && m_record) {
         namespace f = ddb::jobfield;
-        int code = len::RecordInt(m_record, "PG_PSIZE");
+        int code = GetOptionInt(m_record, "PG_PSIZE");
         DWORD width = 0, length = 0;
         if (code > 0) {
-            width = DWORD(len::RecordInt(m_record, "PG_CSIZX") / 10);
-            length = DWORD(len::RecordInt(m_record, "PG_CSIZY") / 10);
+            width = DWORD(GetOptionInt(m_record, "PG_CSIZX") / 10);
+            length = DWORD(GetOptionInt(m_record, "PG_CSIZY") / 10);
         } else {
             code = job->m_header.Int(f::kOutputSize);
             if (code == -1 || sheet->GetSheetMode() == SheetModeBuildOption) {
                 width = DWORD(job->m_header.Int(f::kOutputWidth));
                 length = DWORD(job->m_header.Int(f::kOutputLength));
             } else {
-                code = len::RecordInt(m_record, "PG_PPSIZE");
-                width = DWORD(len::RecordInt(m_record, "PG_PPSIZEX") / 10);
-                length = DWORD(len::RecordInt(m_record, "PG_PPSIZEY") / 10);
+                code = GetOptionInt(m_record, "PG_PPSIZE");
+                width = DWORD(GetOptionInt(m_record, "PG_PPSIZEX") / 10);
+                length = DWORD(GetOptionInt(m_record, "PG_PPSIZEY") / 10);
             }
         }
         const CString sizeText = GetPaperSizeText(code, width * 10, length * 10, sheet->GetUnit(), 0, 0);
@@ -352,7 +352,7 @@ void CPropRepeatPrint::StoreControlsToRecord(ddb::CPrintOption* record) {
         return;
     EnsureSizeCodes(FALSE);
     for (const LengthField& field : m_lengths)
-        len::SetRecordInt(record, field.key, len::Stored(*this, field.value));
+        SetOptionInt(record, field.key, len::Stored(*this, field.value));
     CPropLayout::StoreControlsToRecord(record);
 }
 

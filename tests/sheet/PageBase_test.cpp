@@ -1,6 +1,11 @@
+#include "controls/NumberEdits.h"
+#include "optionrules/ConflictCheck.h"
+#include "optionvalues/ValueDomains.h"
+#include "optionvalues/ValueLabels.h"
 #include "tests/sheet/SamplePage.h"
 
 #include <cmath>
+#include <functional>
 
 namespace pagetest {
 namespace {
@@ -323,6 +328,341 @@ INSTANTIATE_TEST_SUITE_P(Confirmations, PageConfirmations,
                                            ConfirmCase{&P::ConfirmAuthenticationOff, "OT_USEICC", "1", 2, true},
                                            ConfirmCase{&P::ConfirmMergePrintOff, "SP_VARIA", "2", 1, true},
                                            ConfirmCase{&P::ConfirmMergePrintOff, "SP_VARIA", "1", 1, false}));
+
+} // namespace
+} // namespace pagetest
+
+// The rules a page declares on a binding, each from a table. The rows name the pages that rely on them.
+namespace pagetest {
+namespace {
+
+enum : int {
+    kRuleBox = 17100,    // combo box of a bound code source
+    kRuleLength = 17101, // float edit of a bounded length
+    kRuleNumber = 17102, // edit of a converted number
+    kRuleAbsent = 17199, // bound, but the page has no such control
+};
+
+// A page whose bindings each test declares before the sheet makes it.
+class CBindingRulesPage : public CPrintOptionPropPage {
+public:
+    using Binder = std::function<void(CBindingRulesPage&)>;
+    CBindingRulesPage() : CPrintOptionPropPage(&Template()) { NextBinder()(*this); }
+    static Binder& NextBinder() {
+        static Binder binder = [](CBindingRulesPage&) {};
+        return binder;
+    }
+    using CPrintOptionPropPage::AllowedValuesSource;
+    using CPrintOptionPropPage::AskConflict;
+    using CPrintOptionPropPage::BindOption;
+    using CPrintOptionPropPage::ColorMode;
+    using CPrintOptionPropPage::GetBoundCodes;
+    using CPrintOptionPropPage::SheetMode;
+    BOOL OnInitDialog() override {
+        CPrintOptionPropPage::OnInitDialog();
+        return InitControlsFromRecord();
+    }
+    CPrintOptFloatEdit m_lengthEdit;
+    static const hv::DialogTemplate& Template() {
+        static const hv::DialogTemplate t = {
+            16009,
+            "規則",
+            WS_CHILD | DS_CONTROL,
+            0,
+            0,
+            295,
+            239,
+            "ＭＳ Ｐゴシック",
+            9,
+            {{kRuleBox, WC_COMBOBOX, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 70, 10, 80, 60},
+             {kRuleLength, WC_EDIT, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 70, 30, 60, 12},
+             {kRuleNumber, WC_EDIT, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 70, 50, 60, 12}}};
+        return t;
+    }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Control(pDX, kRuleLength, m_lengthEdit);
+        CPrintOptionPropPage::DoDataExchange(pDX);
+    }
+};
+
+class BindingRulesTest : public PageTest {
+protected:
+    void SetUp() override {
+        PageTest::SetUp();
+        UsePage<CBindingRulesPage>(SheetPageSlot::Spool, {});
+    }
+    void TearDown() override {
+        CBindingRulesPage::NextBinder() = [](CBindingRulesPage&) {};
+        PageTest::TearDown();
+    }
+    static void Bind(CBindingRulesPage::Binder binder) { CBindingRulesPage::NextBinder() = std::move(binder); }
+    // One sheet run: what the user does, then OK.
+    void RunSheet(const std::function<void(hv::ui::ScriptedWindow&, CBindingRulesPage&)>& user, int modelType = 20,
+                  int unit = 1) {
+        auto sheet = MakeSheet(0, modelType, unit);
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            user(w, *PageOf<CBindingRulesPage>(*sheet));
+            w.Click(IDOK);
+        });
+        EXPECT_EQ(sheet->DoModal(), IDOK);
+        DeletePageInfoTable();
+        hv::ui::ResetWindowTableForTesting();
+    }
+};
+
+std::string RuleEntryUtf8(HWND box, int index) {
+    char text[256] = {};
+    ::SendMessage(box, CB_GETLBTEXT, WPARAM(index), LPARAM(text));
+    return cp932::ToUtf8(text);
+}
+
+OptionCodeSource NumberedFiles(int count) {
+    return [count](std::vector<int>& codes, CStringList& labels) {
+        for (int i = 1; i <= count; ++i) {
+            CString text;
+            text.Format("File %d", i);
+            codes.push_back(i);
+            labels.AddTail(text);
+        }
+    };
+}
+
+// Convert: the record holds a value other than the one shown; Bounds on a number: a value outside
+// shows the fallback; StoreWhenUnselected: no selection stores the page's N.
+TEST(OptionBindingRules, ConversionBoundsAndUnselectedValue) {
+    const auto minusOne = [](int v) { return v - 1; };
+    const auto plusOne = [](int v) { return v + 1; };
+    static const std::vector<int> codes = {10, 20};
+    struct Case {
+        const char* page;
+        std::function<void(OptionBinding&)> declare;
+        OptionBindKind kind;
+        int record, shown;  // a record value and what the control shows (an index for lists)
+        int chosen, stored; // what the control holds and what goes into the record
+    };
+    const Case cases[] = {
+        {"PropImposition OUT_IMTE: template n is entry n-1", [&](OptionBinding& b) { b.Convert(minusOne, plusOne); },
+         OptionBindKind::Radio, 3, 2, 0, 1},
+        {"PropBooklet OUT_BKLB: sides stored from 1", [&](OptionBinding& b) { b.Convert(minusOne, plusOne); },
+         OptionBindKind::Radio, 1, 0, 1, 2},
+        {"PropPage PG_NUMBR: copies from 1", [](OptionBinding& b) { b.Bounds(1, 9999, 1); }, OptionBindKind::Number, -1,
+         1, 5, 5},
+        {"PropPage PG_NUMBR: a count within bounds stays", [](OptionBinding& b) { b.Bounds(1, 9999, 1); },
+         OptionBindKind::Number, 250, 250, 9999, 9999},
+        {"PropBasic: a converted number is bounded as shown",
+         [&](OptionBinding& b) { b.Convert(minusOne, plusOne).Bounds(0, 8, 0); }, OptionBindKind::Number, 12, 0, 3, 4},
+        {"PropLayoutOutput tray: nothing selected stores automatic (0)",
+         [](OptionBinding& b) { b.StoreWhenUnselected(0); }, OptionBindKind::CodeList, 20, 1, -1, 0},
+        {"PropOutPut: a radio group without a choice stores 2", [](OptionBinding& b) { b.StoreWhenUnselected(2); },
+         OptionBindKind::Radio, 1, 1, -1, 2},
+        {"no rule: the list's own answer", [](OptionBinding&) {}, OptionBindKind::CodeList, 20, 1, -1, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        OptionBinding binding;
+        binding.kind = c.kind;
+        binding.codes = c.kind == OptionBindKind::CodeList ? &codes : nullptr;
+        c.declare(binding);
+        const int shown = binding.Shown(c.record);
+        EXPECT_EQ(c.kind == OptionBindKind::Number ? shown : binding.IndexOfValue(shown), c.shown);
+        EXPECT_EQ(c.kind == OptionBindKind::Number ? binding.Stored(c.chosen)
+                                                   : binding.Stored(binding.ValueOfIndex(c.chosen)),
+                  c.stored);
+    }
+}
+
+// A converted number round-trips through its edit.
+TEST_F(BindingRulesTest, ConvertedNumberShowsAndStoresThroughTheEdit) {
+    Bind([](CBindingRulesPage& p) {
+        p.BindOption(kRuleNumber, "OUT_IMTE", OptionBindKind::Number)
+            .Convert([](int v) { return v - 1; }, [](int v) { return v + 1; });
+    });
+    SetValue("OUT_IMTE", "4");
+    RunSheet([](hv::ui::ScriptedWindow& w, CBindingRulesPage&) {
+        EXPECT_EQ(w.TextUtf8(kRuleNumber), "3");
+        w.SetText(kRuleNumber, "6");
+    });
+    EXPECT_EQ(Value("OUT_IMTE"), "7");
+}
+
+// A code source fills the box and its codes together; FromCatalog puts the server's names in their
+// place, at the first fill and again when the capabilities come in, keeping the selected position.
+TEST_F(BindingRulesTest, CodeSourceAndCatalogueRefill) {
+    struct Case {
+        const char* page;
+        const char* key;
+        void (*allowed)(std::vector<int>&, int, int);
+        CString (*label)(int, int);
+        std::string catalogue;
+        int entry;             // an entry the catalogue names
+        const char* entryUtf8; // its text with the catalogue
+    };
+    const Case cases[] = {
+        {"PropIndexPrint", "OUT_IDXSTF", &BuildAllowedValues_OUT_IDXSTF, &GetValueLabel_OUT_IDXSTF,
+         "PrintIndex3=Chapter\n", 2, "1-Chapter"},
+        {"PropPagination", "OUT_PGST", &BuildAllowedValues_OUT_PGST, &GetValueLabel_OUT_PGST, "Nombre2=Roman\n", 1,
+         "1-Roman"},
+        {"PropImpositionPagination", "OUT_IMPGS", &BuildAllowedValues_OUT_PGST, &GetValueLabel_OUT_PGST,
+         "Nombre1=Other\nNombre4=Draft\n", 3, "2-Draft"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        Bind([&](CBindingRulesPage& p) {
+            p.BindOption(kRuleBox, c.key, p.AllowedValuesSource(c.allowed, c.label), OutOfList::First).FromCatalog();
+        });
+        std::vector<int> codes;
+        c.allowed(codes, 20, 0);
+        SetValue(c.key, std::to_string(codes[1]).c_str());
+        auto sheet = MakeSheet();
+        UseCatalog(*sheet, c.catalogue);
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            CBindingRulesPage* page = PageOf<CBindingRulesPage>(*sheet);
+            const HWND box = w.Item(kRuleBox);
+            EXPECT_EQ(page->GetBoundCodes(kRuleBox), codes);
+            ASSERT_GT(codes.size(), 5u);
+            EXPECT_EQ(::SendMessage(box, CB_GETCOUNT, 0, 0), LRESULT(codes.size()));
+            EXPECT_EQ(::SendMessage(box, CB_GETCURSEL, 0, 0), 1);
+            EXPECT_EQ(RuleEntryUtf8(box, 5), cp932::ToUtf8(LPCTSTR(c.label(codes[5], 20))));
+            EXPECT_EQ(RuleEntryUtf8(box, c.entry), c.entryUtf8);
+            w.Select(kRuleBox, 4);
+            page->SendMessage(WM_OPTPAGE_PRINTERCHANGED);
+            EXPECT_EQ(::SendMessage(box, CB_GETCURSEL, 0, 0), 4);
+            EXPECT_EQ(RuleEntryUtf8(box, c.entry), c.entryUtf8);
+            w.Click(IDOK);
+        });
+        EXPECT_EQ(sheet->DoModal(), IDOK);
+        EXPECT_EQ(Value(c.key), std::to_string(codes[4]));
+        DeletePageInfoTable();
+        hv::ui::ResetWindowTableForTesting();
+    }
+}
+
+// KeepWhenEmpty: an empty list or an absent control stores nothing; without the rule the list's
+// answer goes in.
+TEST_F(BindingRulesTest, EmptyListOrAbsentControlKeepsTheRecordsValue) {
+    struct Case {
+        const char* page;
+        int controlId;
+        int entries;
+        bool keep;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"PropOutPut: a model type without the choice", kRuleBox, 0, true, "7"},
+        {"PropLayoutOutput: a control the page lacks", kRuleAbsent, 3, true, "7"},
+        {"without the rule an empty list stores -1", kRuleBox, 0, false, "-1"},
+        {"with the rule a filled list stores the choice", kRuleBox, 3, true, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        Bind([&](CBindingRulesPage& p) {
+            OptionBinding& b =
+                p.BindOption(c.controlId, "OUT_IDXTRY", NumberedFiles(c.entries), OutOfList::FirstOrUnset);
+            if (c.keep)
+                b.KeepWhenEmpty();
+        });
+        SetValue("OUT_IDXTRY", "7");
+        RunSheet([](hv::ui::ScriptedWindow&, CBindingRulesPage&) {});
+        EXPECT_EQ(Value("OUT_IDXTRY"), c.stored);
+    }
+}
+
+// Bounds on a length: the float edit takes them as its range (rounded to the unit), a stored value
+// outside them (also -1, not specified) shows the fallback, and a typed bound stores the limit itself.
+TEST_F(BindingRulesTest, BoundedLengthShowsTheFallbackAndStoresExactLimits) {
+    struct Case {
+        const char* page;
+        int unit;
+        int stored;        // 0.01 mm in the record
+        const char* shown; // the edit's text
+        const char* typed;
+        int back; // 0.01 mm after OK
+    };
+    const Case cases[] = {
+        {"PropPage PG_CSIZX: within the bounds", 1, 21000, "210.00", "297", 29700},
+        {"PropPage PG_CSIZX: not specified shows the fallback", 1, -1, "148.00", "150.5", 15050},
+        {"PropLayoutOutput: below the bounds shows the fallback", 1, 5000, "148.00", "100.00", 10000},
+        {"inch: a typed upper bound stores the limit", 3, 21000, "8.268", "12.992", 33000},
+        {"inch: a typed lower bound stores the limit", 3, 21000, "8.268", "3.937", 10000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        Bind([](CBindingRulesPage& p) {
+            p.BindOption(kRuleLength, "PG_CSIZX", OptionBindKind::Length).Bounds(100, 330, 148);
+        });
+        SetNumber("PG_CSIZX", c.stored);
+        RunSheet(
+            [&](hv::ui::ScriptedWindow& w, CBindingRulesPage& page) {
+                EXPECT_EQ(w.TextUtf8(kRuleLength), c.shown);
+                EXPECT_DOUBLE_EQ(page.m_lengthEdit.m_dMin, c.unit == 1 ? 100.0 : 3.937);
+                EXPECT_DOUBLE_EQ(page.m_lengthEdit.m_dMax, c.unit == 1 ? 330.0 : 12.992);
+                w.SetText(kRuleLength, c.typed);
+            },
+            20, c.unit);
+        EXPECT_EQ(Number("PG_CSIZX"), c.back);
+    }
+}
+
+// AskConflict: the question about the page's shown values; OK copies the offered value into the page's
+// record, Cancel and no conflict change nothing.
+TEST_F(BindingRulesTest, AskConflictCopiesTheOfferedValueOnOk) {
+    struct Case {
+        const char* page;
+        const char* keyA;
+        const char* keyB;
+        const char* typeBefore; // PG_PTYPE in the record
+        int answer;             // the message box's answer, 0 for no question
+        int result;
+        const char* changedKey;
+        const char* changedTo;
+    };
+    const Case cases[] = {
+        {"PropPaperSetting: OK takes the template's paper type", "OUT_BOTH", "PG_PTYPE", "3", IDOK, 1, "PG_PTYPE", "1"},
+        {"PropPaperSetting: Cancel keeps it", "OUT_BOTH", "PG_PTYPE", "3", IDCANCEL, 2, "PG_PTYPE", "3"},
+        {"PropOutPut: the other order offers duplex off", "PG_PTYPE", "OUT_BOTH", "3", IDOK, 1, "OUT_BOTH", "0"},
+        {"no conflict, no question", "OUT_BOTH", "PG_PTYPE", "1", 0, 0, "PG_PTYPE", "1"},
+    };
+    SetOptionValueText(&defaults, "1", "PG_PTYPE", 1);
+    SetOptionValueText(&defaults, "0", "OUT_BOTH", 1);
+    ui.StrictMessageBoxes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        SetValue("OUT_BOTH", "1");
+        SetValue("PG_PTYPE", c.typeBefore);
+        const std::size_t boxes = ui.MessageBoxes().size();
+        RunSheet(
+            [&](hv::ui::ScriptedWindow&, CBindingRulesPage& page) {
+                if (c.answer)
+                    ui.AnswerMessageBox(c.answer);
+                EXPECT_EQ(page.AskConflict(c.keyA, c.keyB), c.result);
+                EXPECT_EQ(Working(c.changedKey), c.changedTo);
+                EXPECT_EQ(page.SheetMode(), 0);
+            },
+            13);
+        EXPECT_EQ(ui.MessageBoxes().size(), boxes + (c.answer ? 1 : 0));
+    }
+    CBindingRulesPage alone;
+    EXPECT_EQ(alone.AskConflict("OUT_BOTH", "PG_PTYPE"), optionrules::kConflictNone) << "without a sheet";
+    EXPECT_EQ(alone.ColorMode(), -1);
+}
+
+// The record's number as held, by key.
+TEST(OptionIntByKey, ReadsAndWritesTheHeldNumber) {
+    ddb::CPrintOption record;
+    SetOptionInt(&record, "PG_CSIZX", 21000);
+    EXPECT_EQ(GetOptionInt(&record, "PG_CSIZX"), 21000) << "lengths as held, in 0.01 mm";
+    SetOptionInt(&record, "PG_NUMBR", 3);
+    EXPECT_EQ(GetOptionInt(&record, "PG_NUMBR"), 3);
+    EXPECT_EQ(std::string(LPCTSTR(GetJobOptionValueText(&record, "PG_NUMBR"))), "3");
+    EXPECT_EQ(GetOptionInt(nullptr, "PG_NUMBR"), -1);
+    EXPECT_EQ(GetOptionInt(nullptr, "PG_NUMBR", 0), 0);
+    EXPECT_EQ(GetOptionInt(&record, "NO_SUCH_KEY", 5), 5);
+    SetOptionInt(nullptr, "PG_NUMBR", 4);
+    SetOptionInt(&record, "NO_SUCH_KEY", 4);
+    EXPECT_EQ(GetOptionInt(&record, "PG_NUMBR"), 3);
+}
 
 } // namespace
 } // namespace pagetest
