@@ -99,14 +99,11 @@ void CPropClear::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CPropClear::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
-    InitClearControls();
     ShowColorModeText();
     ShowGrayscaleNotice();
     ShowWarningMarker();
-    LoadControlsFromRecord();
-    if (!UpdateData(FALSE))
+    if (!InitControlsFromRecord())
         return FALSE;
-    RefreshControlStates();
     m_lastColorMode = CurrentColorMode();
     return TRUE;
 }
@@ -122,7 +119,7 @@ BOOL CPropClear::OnSetActive() {
 
 // Lists and texts
 
-void CPropClear::InitClearControls() {
+void CPropClear::FillChoiceLists() {
     FillApplicationList();
     FillPatternList();
     FillPositionList();

@@ -80,6 +80,7 @@ END_MESSAGE_MAP()
 CPropColorDetailRGB::CPropColorDetailRGB() : CPropMultiModePage(UINT(16026)) {
     RegisterColorDetailRgbPageResources();
     RegisterModeTemplates();
+    ReadControlsBeforeRefresh();
 }
 
 void CPropColorDetailRGB::RegisterModeTemplates() {
@@ -688,8 +689,6 @@ BOOL CPropColorDetailRGB::OnSetActive() {
 }
 
 void CPropColorDetailRGB::RefreshControlStates() {
-    if (m_hWnd && !UpdateData(TRUE))
-        return;
     CPropMultiModePage::RefreshControlStates();
     ApplyCorrectionPreset();
 }
