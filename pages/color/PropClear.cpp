@@ -91,14 +91,11 @@ void CPropClear::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CPropClear::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
-    InitClearControls();
     ShowColorModeText();
     ShowGrayscaleNotice();
     ShowWarningMarker();
-    LoadControlsFromRecord();
-    if (!UpdateData(FALSE))
+    if (!InitControlsFromRecord())
         return FALSE;
-    RefreshControlStates();
     m_lastColorMode = ColorMode();
     return TRUE;
 }
@@ -114,7 +111,7 @@ BOOL CPropClear::OnSetActive() {
 
 // Lists and texts
 
-void CPropClear::InitClearControls() {
+void CPropClear::FillChoiceLists() {
     FillApplicationList();
     FillPatternList();
     FillPositionList();

@@ -19,7 +19,7 @@ public:
     void RefreshControlStates() override;
     BOOL Validate() override;
 
-    virtual void InitClearControls();
+    void FillChoiceLists() override;
     virtual void FillApplicationList();
     virtual void FillPatternList();
     virtual void FillPositionList();

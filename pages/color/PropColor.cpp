@@ -53,6 +53,7 @@ CPropColor::CPropColor() : CPrintOptionPropPage(IDD_PROP_COLOR) {
     BindOption(IDC_COLOR_TEXT_ADJUST, "CL_ADUSRT", m_adjustCodes, OutOfList::First);
     BindOption(IDC_COLOR_TEXT_DENSITY, "CL_TCFC", m_densityCodes, OutOfList::Unselected);
     BindOption(IDC_COLOR_ADJUST, "CL_ADUSR", m_adjustCodes, OutOfList::First);
+    ReadControlsBeforeRefresh();
 }
 
 void CPropColor::DoDataExchange(CDataExchange* pDX) {
@@ -221,8 +222,6 @@ void CPropColor::HideEditButtons() {
 }
 
 void CPropColor::RefreshControlStates() {
-    if (m_hWnd && !UpdateData(TRUE))
-        return;
     CPrintOptionPropPage::RefreshControlStates();
     HideEditButtons();
 }

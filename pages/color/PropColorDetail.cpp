@@ -23,6 +23,7 @@ END_MESSAGE_MAP()
 CPropColorDetail::CPropColorDetail() : CPropMultiModePage(UINT(16026)) {
     RegisterColorDetailPageResources();
     RegisterModeTemplates();
+    ReadControlsBeforeRefresh();
 }
 
 void CPropColorDetail::RegisterModeTemplates() {
@@ -203,12 +204,6 @@ BOOL CPropColorDetail::OnSetActive() {
     RefreshControlStates();
     UpdateModeTexts();
     return CPropMultiModePage::OnSetActive();
-}
-
-void CPropColorDetail::RefreshControlStates() {
-    if (m_hWnd && !UpdateData(TRUE))
-        return;
-    CPropMultiModePage::RefreshControlStates();
 }
 
 void CPropColorDetail::RefreshCatalogBox(CComboBox& box, const char* key, void (CPropColorDetail::*fill)(CComboBox&)) {

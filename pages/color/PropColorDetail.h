@@ -16,7 +16,6 @@ public:
     BOOL OnSetActive() override;
     void LoadControlsFromRecord() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void RefreshControlStates() override;
     void RefreshFromCapabilities() override;
     void AttachModeControls() override;
     void DetachModeControls() override;

@@ -38,6 +38,7 @@ END_MESSAGE_MAP()
 CPropColorDetailCMYK::CPropColorDetailCMYK() : CPropMultiModePage(UINT(16026)) {
     RegisterColorDetailCmykPageResources();
     RegisterModeTemplates();
+    ReadControlsBeforeRefresh();
 }
 
 void CPropColorDetailCMYK::RegisterModeTemplates() {
@@ -271,12 +272,6 @@ BOOL CPropColorDetailCMYK::OnSetActive() {
     ReloadBlackPlateBox();
     UpdateModeTexts();
     return CPropMultiModePage::OnSetActive();
-}
-
-void CPropColorDetailCMYK::RefreshControlStates() {
-    if (m_hWnd && !UpdateData(TRUE))
-        return;
-    CPropMultiModePage::RefreshControlStates();
 }
 
 void CPropColorDetailCMYK::OnStateChanged() {

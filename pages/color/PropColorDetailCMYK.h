@@ -19,7 +19,6 @@ public:
     BOOL OnSetActive() override;
     void LoadControlsFromRecord() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void RefreshControlStates() override;
     void RefreshFromCapabilities() override;
     // The simulation list follows the model type's standards; a job standard the model lacks gives way
     // to the default standard.

@@ -76,6 +76,7 @@ END_MESSAGE_MAP()
 CPropColorDetailRGB::CPropColorDetailRGB() : CPropMultiModePage(UINT(16026)) {
     RegisterColorDetailRgbPageResources();
     RegisterModeTemplates();
+    ReadControlsBeforeRefresh();
 }
 
 void CPropColorDetailRGB::RegisterModeTemplates() {
@@ -684,8 +685,6 @@ BOOL CPropColorDetailRGB::OnSetActive() {
 }
 
 void CPropColorDetailRGB::RefreshControlStates() {
-    if (m_hWnd && !UpdateData(TRUE))
-        return;
     CPropMultiModePage::RefreshControlStates();
     ApplyCorrectionPreset();
 }

@@ -36,6 +36,7 @@ CPropColorSpot::CPropColorSpot() : CPrintOptionPropPage(IDD_PROP_COLOR_SPOT) {
     BindOption(IDC_SPOT_APPLY_CMYK, "CL_SCNU", OptionBindKind::Check);
     BindOption(IDC_SPOT_PROFILE, "CL_SCCPRF", m_profileCodes, OutOfList::First);
     BindOption(IDC_SPOT_INTENT, "CL_SCCINT", m_intentCodes, OutOfList::Unselected);
+    ReadControlsBeforeRefresh();
 }
 
 void CPropColorSpot::DoDataExchange(CDataExchange* pDX) {
@@ -50,17 +51,18 @@ int& CPropColorSpot::Shown(int controlId) {
 
 BOOL CPropColorSpot::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
-    FillSpotProfileList();
-    FillSpotIntentList();
     ShowSpotDescription();
     ShowColorModeText();
     ShowGrayscaleNotice();
-    LoadControlsFromRecord();
-    if (!UpdateData(FALSE))
+    if (!InitControlsFromRecord())
         return FALSE;
-    RefreshControlStates();
     m_nLastColorMode = ColorMode();
     return TRUE;
+}
+
+void CPropColorSpot::FillChoiceLists() {
+    FillSpotProfileList();
+    FillSpotIntentList();
 }
 
 BOOL CPropColorSpot::OnSetActive() {
@@ -155,12 +157,6 @@ void CPropColorSpot::StoreControlsToRecord(ddb::CPrintOption* record) {
 }
 
 // States
-
-void CPropColorSpot::RefreshControlStates() {
-    if (m_hWnd && !UpdateData(TRUE))
-        return;
-    CPrintOptionPropPage::RefreshControlStates();
-}
 
 void CPropColorSpot::RefreshFromCapabilities() {
     CPrintOptionPropSheet* sheet = Sheet();

@@ -12,10 +12,10 @@ public:
     CPropColorSpot();
 
     BOOL OnInitDialog() override;
+    void FillChoiceLists() override;
     BOOL OnSetActive() override;
     void LoadControlsFromRecord() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void RefreshControlStates() override;
     void RefreshFromCapabilities() override;
     BOOL Validate() override;
 

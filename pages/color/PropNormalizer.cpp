@@ -94,12 +94,6 @@ void CPropNormalizer::StoreControlsToRecord(ddb::CPrintOption* record) {
     SetRecordNumber(record, "NR_TEMPL", GetNormalizerFileValue(FindBinding(IDC_NORMALIZER_FILE)->number));
 }
 
-void CPropNormalizer::RefreshControlStates() {
-    if (m_hWnd && !UpdateData(TRUE))
-        return;
-    CPrintOptionPropPage::RefreshControlStates();
-}
-
 // The entries are refilled and renamed in place: the selected position stays, whatever its name.
 void CPropNormalizer::RefreshFromCapabilities() {
     CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;

@@ -14,7 +14,6 @@ public:
     void FillChoiceLists() override;
     void LoadControlsFromRecord() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void RefreshControlStates() override;
     void RefreshFromCapabilities() override;
 
     virtual void FillColorCompressionList();

@@ -18,6 +18,7 @@ END_MESSAGE_MAP()
 // Not specified shows CPSI; the parallel box is read and written directly, not exchanged.
 CPropRIP::CPropRIP() : CPrintOptionPropPage(IDD_PROP_RIP) {
     BindOption(IDC_RIP_CPSI, "BS_RIPMODE", OptionBindKind::Radio, OutOfList::UnsetAsFirst);
+    ReadControlsBeforeRefresh();
 }
 
 int& CPropRIP::RipType() {
@@ -52,8 +53,6 @@ void CPropRIP::StoreControlsToRecord(ddb::CPrintOption* record) {
 }
 
 void CPropRIP::RefreshControlStates() {
-    if (m_hWnd && !UpdateData(TRUE))
-        return;
     CPrintOptionPropPage::RefreshControlStates();
     ShowColorModeText();
     UpdateRipControls();

@@ -52,16 +52,17 @@ void CProp1BitTiffBasic::DoDataExchange(CDataExchange* pDX) {
 BOOL CProp1BitTiffBasic::OnInitDialog() {
     CreateDensitySlider();
     CPrintOptionPropPage::OnInitDialog();
+    if (m_copiesSpin.m_hWnd)
+        m_copiesSpin.SetRange32(1, 999);
+    InitControlsFromRecord();
+    return TRUE;
+}
+
+void CProp1BitTiffBasic::FillChoiceLists() {
     SetupTrayList();
     FillOutputFaceList();
     FillOutputTrayList();
     FillOffsetList();
-    if (m_copiesSpin.m_hWnd)
-        m_copiesSpin.SetRange32(1, 999);
-    LoadControlsFromRecord();
-    if (UpdateData(FALSE))
-        RefreshControlStates();
-    return TRUE;
 }
 
 void CProp1BitTiffBasic::CreateDensitySlider() {

@@ -12,6 +12,7 @@ public:
     CProp1BitTiffBasic();
 
     BOOL OnInitDialog() override;
+    void FillChoiceLists() override;
     void LoadControlsFromRecord() override;
     BOOL Validate() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;

@@ -96,17 +96,18 @@ void CPropBasic::SetIndex(int controlId, int index) {
 
 BOOL CPropBasic::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
+    if (m_copiesSpin.m_hWnd)
+        m_copiesSpin.SetRange32(kCopiesMin, kCopiesMax);
+    InitControlsFromRecord();
+    return TRUE;
+}
+
+void CPropBasic::FillChoiceLists() {
     FillColorModeList();
     FillPrinterModeList();
     SetupTrayList();
     FillPageRangeList();
     FillDuplexList();
-    if (m_copiesSpin.m_hWnd)
-        m_copiesSpin.SetRange32(kCopiesMin, kCopiesMax);
-    LoadControlsFromRecord();
-    if (UpdateData(FALSE))
-        RefreshControlStates();
-    return TRUE;
 }
 
 void CPropBasic::FillColorModeList() {
@@ -286,7 +287,7 @@ BOOL CPropBasic::ValidatePageList() {
 // ---- states ----
 
 void CPropBasic::RefreshControlStates() {
-    if (!m_hWnd || !UpdateData(TRUE))
+    if (!m_hWnd)
         return;
     CPrintOptionPropPage::RefreshControlStates();
     CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;

@@ -17,6 +17,7 @@ public:
     explicit CPropBasic(UINT templateId = 16056);
 
     BOOL OnInitDialog() override;
+    void FillChoiceLists() override;
     BOOL OnKillActive() override;
     void LoadControlsFromRecord() override;
     BOOL Validate() override;

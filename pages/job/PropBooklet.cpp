@@ -103,19 +103,20 @@ void CPropBooklet::DoDataExchange(CDataExchange* pDX) {
 BOOL CPropBooklet::OnInitDialog() {
     CreatePreview();
     CPropLayout::OnInitDialog();
-    m_saddle.FillFinishingCombo(*this);
-    FillSubsetCombo();
     LoadCataloguePicture();
     RegisterPreviewPictures();
-    m_saddle.FillSquareFoldStrengthCombo(*this);
     m_saddle.InitFinishedSizeRange(*this);
     m_saddle.SetIcons(*this);
-    LoadControlsFromRecord();
-    if (!UpdateData(FALSE))
+    if (!InitControlsFromRecord())
         return FALSE;
-    RefreshControlStates();
     UpdatePreview();
     return TRUE;
+}
+
+void CPropBooklet::FillChoiceLists() {
+    m_saddle.FillFinishingCombo(*this);
+    FillSubsetCombo();
+    m_saddle.FillSquareFoldStrengthCombo(*this);
 }
 
 BOOL CPropBooklet::OnSetActive() {
@@ -310,8 +311,6 @@ void CPropBooklet::StoreControlsToRecord(ddb::CPrintOption* record) {
 // ---- states ----
 
 void CPropBooklet::RefreshControlStates() {
-    if (!UpdateData(TRUE))
-        return;
     CPropLayout::RefreshControlStates();
     UpdateSubsetSheetRange();
     UpdatePreview();

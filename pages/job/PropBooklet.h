@@ -34,6 +34,7 @@ public:
     static SubsetSheetRange RangeFor(int sheetMode, int finishingRow, BOOL finishingEnabled, BOOL largeFinisher);
 
     BOOL OnInitDialog() override;
+    void FillChoiceLists() override;
     BOOL OnSetActive() override;
     void LoadControlsFromRecord() override;
     BOOL Validate() override;

@@ -49,15 +49,14 @@ void CPropCover::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CPropCover::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
+    return InitControlsFromRecord();
+}
+
+void CPropCover::FillChoiceLists() {
     FillPrintSetupList(IDC_COVER_FRONT_PRINT);
     FillCoverTrayList(IDC_COVER_FRONT_TRAY);
     FillPrintSetupList(IDC_COVER_BACK_PRINT);
     FillCoverTrayList(IDC_COVER_BACK_TRAY);
-    LoadControlsFromRecord();
-    if (!UpdateData(FALSE))
-        return FALSE;
-    RefreshControlStates();
-    return TRUE;
 }
 
 void CPropCover::FillPrintSetupList(int controlId) {

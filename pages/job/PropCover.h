@@ -12,6 +12,7 @@ public:
     CPropCover();
 
     BOOL OnInitDialog() override;
+    void FillChoiceLists() override;
     void LoadControlsFromRecord() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
 

@@ -56,21 +56,20 @@ void CPropImposition::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CPropImposition::OnInitDialog() {
     CPropLayout::OnInitDialog();
+    LoadImpositionPictures();
+    m_saddle.InitFinishedSizeRange(*this);
+    m_saddle.SetIcons(*this);
+    return InitControlsFromRecord();
+}
+
+void CPropImposition::FillChoiceLists() {
     FillImpositionTemplateCombo();
     FillPageNumberTemplateCombo();
     m_saddle.FillFinishingCombo(*this);
     FillCoverTrayCombo();
     FillBodyTrayCombo();
     FillOutputRangeCombo();
-    LoadImpositionPictures();
     m_saddle.FillSquareFoldStrengthCombo(*this);
-    m_saddle.InitFinishedSizeRange(*this);
-    m_saddle.SetIcons(*this);
-    LoadControlsFromRecord();
-    if (!UpdateData(FALSE))
-        return FALSE;
-    RefreshControlStates();
-    return TRUE;
 }
 
 BOOL CPropImposition::OnSetActive() {
@@ -184,8 +183,6 @@ void CPropImposition::StoreControlsToRecord(ddb::CPrintOption* record) {
 // ---- states and capabilities ----
 
 void CPropImposition::RefreshControlStates() {
-    if (!UpdateData(TRUE))
-        return;
     CPropLayout::RefreshControlStates();
     ShowImpositionPicture();
     if (CWnd* edit = GetDlgItem(IDC_IMP_TEMPLATE_EDIT))

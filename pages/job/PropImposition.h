@@ -16,6 +16,7 @@ public:
     CPropImposition();
 
     BOOL OnInitDialog() override;
+    void FillChoiceLists() override;
     BOOL OnSetActive() override;
     void LoadControlsFromRecord() override;
     BOOL Validate() override;

@@ -37,14 +37,13 @@ BOOL CPropIndexPrint::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
     // The lists are subclassed before they are filled.
     UpdateData(TRUE);
+    return InitControlsFromRecord();
+}
+
+void CPropIndexPrint::FillChoiceLists() {
     FillSettingFileCombo();
     FillIndexTrayCombo();
     FillIndexWeightCombo();
-    LoadControlsFromRecord();
-    if (!UpdateData(FALSE))
-        return FALSE;
-    RefreshControlStates();
-    return TRUE;
 }
 
 void CPropIndexPrint::FillSettingFileCombo() {

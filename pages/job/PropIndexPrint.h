@@ -12,6 +12,7 @@ public:
     CPropIndexPrint();
 
     BOOL OnInitDialog() override;
+    void FillChoiceLists() override;
     void RefreshControlStates() override;
     // The server's names of its setting files in place of the numbered defaults.
     void RefreshFromCapabilities() override;

@@ -35,6 +35,7 @@ CPropLayout::CPropLayout() : CPropLayout(IDD_PROP_LAYOUT) {}
 
 CPropLayout::CPropLayout(UINT templateId) : CPrintOptionPropPage(templateId) {
     RegisterLayoutPageResources();
+    ReadControlsBeforeRefresh();
 }
 
 CPropLayout::~CPropLayout() = default;
@@ -195,12 +196,6 @@ void CPropLayout::MergeBulkEditValues(ddb::CPrintOption* target, const ddb::CPri
     CPrintOptionPropPage::MergeBulkEditValues(target, source);
     if (GetLayoutKindCheck() && target)
         SetLayoutKind(GetLayoutKind(m_record), target);
-}
-
-void CPropLayout::RefreshControlStates() {
-    if (!UpdateData(TRUE))
-        return;
-    CPrintOptionPropPage::RefreshControlStates();
 }
 
 void CPropLayout::RestoreDefaults() {

@@ -47,7 +47,6 @@ public:
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
     void StoreLayoutCheckBoxes() override;
     void MergeBulkEditValues(ddb::CPrintOption* target, const ddb::CPrintOption* source) override;
-    void RefreshControlStates() override;
     void RestoreDefaults() override;
     void LoadControlData() override;
     void ClearPendingDataFlag() override;

@@ -70,6 +70,7 @@ CPropLayoutOutput::CPropLayoutOutput() : CPropMultiModePage(IDD_PROP_LAYOUT_OUTP
     BindOption(IDC_LOUT_BKL_COVER_TRAY, "OUT_BKLFT", m_coverTrays, OutOfList::First);
     BindOption(IDC_LOUT_BKL_FEED_SIDE, "OUT_BKLF", m_feedSideCodes, OutOfList::First);
     RegisterModeTemplates();
+    ReadControlsBeforeRefresh();
 }
 
 CPropLayoutOutput::~CPropLayoutOutput() = default;
@@ -360,12 +361,6 @@ void CPropLayoutOutput::StoreControlsToRecord(ddb::CPrintOption* record) {
         if (Exists(m_bodyTrayCombo) && !m_bodyTrays.empty())
             SetOptionInt(record, "OUT_BKLOT", ValueFromIndex(m_bodyTrays, m_bodyTrayCombo.GetCurSel()));
     }
-}
-
-void CPropLayoutOutput::RefreshControlStates() {
-    if (!UpdateData(TRUE))
-        return;
-    CPropMultiModePage::RefreshControlStates();
 }
 
 void CPropLayoutOutput::RefreshFromCapabilities() {

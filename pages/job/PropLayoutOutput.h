@@ -21,7 +21,6 @@ public:
     void LoadControlsFromRecord() override;
     BOOL Validate() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void RefreshControlStates() override;
     void RefreshFromCapabilities() override;
     void AttachModeControls() override;
     void DetachModeControls() override;

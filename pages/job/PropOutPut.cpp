@@ -123,6 +123,22 @@ BOOL CPropOutPut::OnInitDialog() {
         range->SetWindowText(text);
     }
     ComputeSpecialValueFlags();
+    LoadFoldSheetCount();
+    SetTrimSizeLimits();
+    for (const auto& [id, icon] :
+         {std::pair{IDC_OUT_TRIM_ICON, IDI_TRIM}, std::pair{IDC_OUT_SQUARE_ICON, IDI_SQUARE_BACK}}) {
+        PageInfoItem item;
+        if (FindItemByControlId(item, int(id)) && item.showState != 0)
+            SetStaticIcon(GetDlgItem(int(id)), icon, 0);
+    }
+    if (!InitControlsFromRecord())
+        return FALSE;
+    m_bPreviewReady = TRUE;
+    UpdateFinishingPreview();
+    return TRUE;
+}
+
+void CPropOutPut::FillChoiceLists() {
     FillDuplexList();
     FillOutputFaceList();
     FillOutputTrayList();
@@ -132,23 +148,8 @@ BOOL CPropOutPut::OnInitDialog() {
         FillPunchHoleList();
     FillPunchList();
     FillFoldList();
-    LoadFoldSheetCount();
     FillExternalFinisherList();
     FillSquareFoldStrengthList();
-    SetTrimSizeLimits();
-    for (const auto& [id, icon] :
-         {std::pair{IDC_OUT_TRIM_ICON, IDI_TRIM}, std::pair{IDC_OUT_SQUARE_ICON, IDI_SQUARE_BACK}}) {
-        PageInfoItem item;
-        if (FindItemByControlId(item, int(id)) && item.showState != 0)
-            SetStaticIcon(GetDlgItem(int(id)), icon, 0);
-    }
-    LoadControlsFromRecord();
-    if (!UpdateData(FALSE))
-        return FALSE;
-    m_bPreviewReady = TRUE;
-    UpdateFinishingPreview();
-    RefreshControlStates();
-    return TRUE;
 }
 
 void CPropOutPut::ComputeSpecialValueFlags() {

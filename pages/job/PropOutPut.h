@@ -20,6 +20,7 @@ public:
     CPropOutPut();
 
     BOOL OnInitDialog() override;
+    void FillChoiceLists() override;
     BOOL OnSetActive() override;
     void LoadControlsFromRecord() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;

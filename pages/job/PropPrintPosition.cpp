@@ -42,6 +42,7 @@ CPropPrintPosition::CPropPrintPosition() : CPrintOptionPropPage(IDD_PROP_PRINT_P
     BindOption(IDC_PRINTPOS_ADJUST, "OUT_PRPS", OptionBindKind::Check);
     // A reference the list lacks shows (and stores) the first, the paper.
     BindOption(IDC_PRINTPOS_BASE, "OUT_PRPSB", m_baseCodes, OutOfList::First);
+    ReadControlsBeforeRefresh();
 }
 
 void CPropPrintPosition::DoDataExchange(CDataExchange* pDX) {
@@ -61,13 +62,12 @@ void CPropPrintPosition::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CPropPrintPosition::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
-    FillBaseCombo();
     LoadImages();
-    LoadControlsFromRecord();
-    if (!UpdateData(FALSE))
-        return FALSE;
-    RefreshControlStates();
-    return TRUE;
+    return InitControlsFromRecord();
+}
+
+void CPropPrintPosition::FillChoiceLists() {
+    FillBaseCombo();
 }
 
 void CPropPrintPosition::LoadControlsFromRecord() {
@@ -240,8 +240,6 @@ void CPropPrintPosition::StoreControlsToRecord(ddb::CPrintOption* record) {
 }
 
 void CPropPrintPosition::RefreshControlStates() {
-    if (m_hWnd && !UpdateData(TRUE))
-        return;
     CPrintOptionPropPage::RefreshControlStates();
     ShowImagesForBase();
 }

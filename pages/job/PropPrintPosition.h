@@ -15,6 +15,7 @@ public:
     CPropPrintPosition();
 
     BOOL OnInitDialog() override;
+    void FillChoiceLists() override;
     void LoadControlsFromRecord() override;
     BOOL Validate() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;

@@ -80,14 +80,15 @@ BOOL CPropRepeatPrint::OnInitDialog() {
     for (int unitLabel : {IDC_REPEAT_ORIGIN_X_UNIT, IDC_REPEAT_ORIGIN_Y_UNIT, IDC_REPEAT_MARGIN_X_UNIT,
                           IDC_REPEAT_MARGIN_Y_UNIT, IDC_REPEAT_CUSTOM_X_UNIT, IDC_REPEAT_CUSTOM_Y_UNIT})
         ApplyUnitToLabel(GetDlgItem(unitLabel));
-    FillOutputSizeCombo();
-    LoadControlsFromRecord();
     LoadRepeatIcons();
-    if (!UpdateData(FALSE))
+    if (!InitControlsFromRecord())
         return FALSE;
     UpdateRepeatCount();
-    RefreshControlStates();
     return TRUE;
+}
+
+void CPropRepeatPrint::FillChoiceLists() {
+    FillOutputSizeCombo();
 }
 
 BOOL CPropRepeatPrint::OnSetActive() {
@@ -357,8 +358,6 @@ void CPropRepeatPrint::StoreControlsToRecord(ddb::CPrintOption* record) {
 }
 
 void CPropRepeatPrint::RefreshControlStates() {
-    if (!UpdateData(TRUE))
-        return;
     CPropLayout::RefreshControlStates();
     ShowRepeatIcons();
     EnableRotationCheck();

@@ -12,6 +12,7 @@ public:
     CPropRepeatPrint();
 
     BOOL OnInitDialog() override;
+    void FillChoiceLists() override;
     BOOL OnSetActive() override;
     void LoadControlsFromRecord() override;
     BOOL Validate() override;
