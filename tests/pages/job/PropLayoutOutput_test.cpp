@@ -178,7 +178,7 @@ TEST_F(LayoutOutputPageTest, OutputRangeAgainstRecordRange) {
               ui.OnMessageBox("", answer);
               w.Select(IDC_LOUT_IMP_RANGE, 1);
           }).Then([&](hv::ui::ScriptedWindow& w) {
-            EXPECT_EQ(ComboSelection(w.Item(IDC_LOUT_IMP_RANGE)), answer == IDOK ? 1 : 0);
+            EXPECT_EQ(w.Selection(IDC_LOUT_IMP_RANGE), answer == IDOK ? 1 : 0);
             EXPECT_EQ(Working("PG_RECSPC") == "1", answer == IDCANCEL);
             w.Click(IDOK);
         });
