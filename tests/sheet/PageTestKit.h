@@ -12,7 +12,16 @@
 //         sheet->DoModal();
 //         EXPECT_EQ(Value("PG_NUMBR"), "3");
 //     }
-// UseCatalog(*sheet, "Nombre1=Chapter\n") gives the sheet a server catalogue in one call.
+// UseCatalog(*sheet, "Nombre1=Chapter\n") gives the sheet a server catalogue in one call. A table of
+// values goes through the page and back with one call:
+//
+//     struct Case { const char* what; const char* key; const char* recordValue; int control;
+//                   const char* shown; const char* stored; };
+//     const Case cases[] = {{"three copies", "PG_NUMBR", "3", 17000, "3", "3"}};
+//     CheckRoundTrips(cases); // steps where the page differs: {.load, .sheet, .shown, .stored}
+//
+// Fixtures that build their own sheets stand on SheetHarness, whose tear-down leaves no page class
+// registered for the next test of the process.
 
 #include "optionmodel/ForceWriteFlags.h"
 #include "optionmodel/OptionKeyTable.h"
@@ -194,17 +203,23 @@ protected:
             else
                 SetValue(AsCaseText(c.key).c_str(), RecordValueOf(c).c_str());
             auto sheet = steps.sheet ? steps.sheet(c) : MakeSheet();
+            bool seen = false;
             ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-                EXPECT_EQ(steps.shown ? steps.shown(w, c) : ShownOf(w, c.control), ShownIn(c));
+                const std::string shown = steps.shown ? steps.shown(w, c) : ShownOf(w, c.control);
+                EXPECT_EQ(shown, ShownIn(c));
+                seen = true;
                 w.Click(IDOK);
             });
             EXPECT_EQ(sheet->DoModal(), IDOK);
+            EXPECT_TRUE(seen) << "the page was not shown";
+            std::string stored;
             if (steps.stored)
-                EXPECT_EQ(steps.stored(c), StoredIn(c));
+                stored = steps.stored(c);
             else if constexpr (requires { c.storedUtf8; })
-                EXPECT_EQ(cp932::ToUtf8(Value(AsCaseText(c.key).c_str())), StoredIn(c));
+                stored = cp932::ToUtf8(Value(AsCaseText(c.key).c_str()));
             else
-                EXPECT_EQ(Value(AsCaseText(c.key).c_str()), StoredIn(c));
+                stored = Value(AsCaseText(c.key).c_str());
+            EXPECT_EQ(stored, StoredIn(c));
             sheet.reset();
             DeletePageInfoTable();
             hv::ui::ResetWindowTableForTesting();
