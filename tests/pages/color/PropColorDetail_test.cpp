@@ -64,11 +64,7 @@ TEST_F(ColorDetailPageTest, RecordToControlToRecord) {
                  SetValue("CL_CMODE", std::to_string(c.colorMode).c_str());
                  SetValue(c.key, c.recordValue);
              },
-         .sheet = [&](const DetailCase& c) { return MakeSheet(0, c.modelType); },
-         .shown =
-             [](hv::ui::ScriptedWindow& w, const DetailCase& c) {
-                 return std::to_string(c.control == IDC_CD_UNPROCESSABLE ? w.Check(c.control) : w.Selection(c.control));
-             }});
+         .sheet = [&](const DetailCase& c) { return MakeSheet(0, c.modelType); }});
 }
 
 // Each child stores its own keys; the keys of the other children keep what the record holds.

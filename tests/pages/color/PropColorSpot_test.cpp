@@ -55,11 +55,7 @@ TEST_F(SpotPageTest, RecordToControlToRecord) {
                               SpotCase{"composite off", "CL_SPOTM", "0", IDC_SPOT_COMPOSITE, 0, "0"},
                               SpotCase{"composite not specified", "CL_SPOTM", "-1", IDC_SPOT_COMPOSITE, 0, "0"},
                               SpotCase{"CMYK adjustment off", "CL_SCNU", "0", IDC_SPOT_APPLY_CMYK, 0, "0"},
-                              SpotCase{"CMYK adjustment on", "CL_SCNU", "1", IDC_SPOT_APPLY_CMYK, 1, "1"}},
-        {.shown = [](hv::ui::ScriptedWindow& w, const SpotCase& c) {
-            return std::to_string(c.control == IDC_SPOT_PROFILE || c.control == IDC_SPOT_INTENT ? w.Selection(c.control)
-                                                                                                : w.Check(c.control));
-        }});
+                              SpotCase{"CMYK adjustment on", "CL_SCNU", "1", IDC_SPOT_APPLY_CMYK, 1, "1"}});
 }
 
 TEST_F(SpotPageTest, ListsAndTexts) {

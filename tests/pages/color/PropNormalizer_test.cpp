@@ -29,21 +29,17 @@ struct NormalizerCase {
 };
 
 TEST_F(NormalizerPageTest, RecordToControlToRecord) {
-    CheckRoundTrips(
-        std::vector<NormalizerCase>{
-            NormalizerCase{"colour JPEG standard", "NR_CFCONT", "4", IDC_NORMALIZER_COLOR, 4, "4"},
-            NormalizerCase{"colour not specified", "NR_CFCONT", "-1", IDC_NORMALIZER_COLOR, -1, "0"},
-            NormalizerCase{"colour beyond the list", "NR_CFCONT", "5", IDC_NORMALIZER_COLOR, -1, "0"},
-            NormalizerCase{"black and white run length", "NR_CFBINA", "4", IDC_NORMALIZER_MONO, 4, "4"},
-            NormalizerCase{"black and white not specified", "NR_CFBINA", "-1", IDC_NORMALIZER_MONO, -1, "0"},
-            NormalizerCase{"settings file 100", "NR_TEMPL", "99", IDC_NORMALIZER_FILE, 99, "99"},
-            NormalizerCase{"settings file not specified", "NR_TEMPL", "-1", IDC_NORMALIZER_FILE, -1, "0"},
-            NormalizerCase{"settings file beyond the list", "NR_TEMPL", "100", IDC_NORMALIZER_FILE, -1, "0"},
-            NormalizerCase{"JPEG passes through", "NR_CFKJP", "1", IDC_NORMALIZER_JPEG, 1, "1"},
-            NormalizerCase{"JPEG not specified", "NR_CFKJP", "-1", IDC_NORMALIZER_JPEG, 0, "0"}},
-        {.shown = [](hv::ui::ScriptedWindow& w, const NormalizerCase& c) {
-            return std::to_string(c.control == IDC_NORMALIZER_JPEG ? w.Check(c.control) : w.Selection(c.control));
-        }});
+    CheckRoundTrips(std::vector<NormalizerCase>{
+        NormalizerCase{"colour JPEG standard", "NR_CFCONT", "4", IDC_NORMALIZER_COLOR, 4, "4"},
+        NormalizerCase{"colour not specified", "NR_CFCONT", "-1", IDC_NORMALIZER_COLOR, -1, "0"},
+        NormalizerCase{"colour beyond the list", "NR_CFCONT", "5", IDC_NORMALIZER_COLOR, -1, "0"},
+        NormalizerCase{"black and white run length", "NR_CFBINA", "4", IDC_NORMALIZER_MONO, 4, "4"},
+        NormalizerCase{"black and white not specified", "NR_CFBINA", "-1", IDC_NORMALIZER_MONO, -1, "0"},
+        NormalizerCase{"settings file 100", "NR_TEMPL", "99", IDC_NORMALIZER_FILE, 99, "99"},
+        NormalizerCase{"settings file not specified", "NR_TEMPL", "-1", IDC_NORMALIZER_FILE, -1, "0"},
+        NormalizerCase{"settings file beyond the list", "NR_TEMPL", "100", IDC_NORMALIZER_FILE, -1, "0"},
+        NormalizerCase{"JPEG passes through", "NR_CFKJP", "1", IDC_NORMALIZER_JPEG, 1, "1"},
+        NormalizerCase{"JPEG not specified", "NR_CFKJP", "-1", IDC_NORMALIZER_JPEG, 0, "0"}});
 }
 
 // The lists show their display texts in value order.

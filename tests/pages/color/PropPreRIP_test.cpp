@@ -43,15 +43,10 @@ TEST_F(PreRipPageTest, RecordToControlToRecord) {
             PreRipCase{"PreRIP processing", "PP_PRERP", "1", IDC_PRERIP_PROCESS, 1, "1"},
             PreRipCase{"reverse order", "PP_REVPO", "1", IDC_PRERIP_REVERSE_ORDER, 1, "1"},
             PreRipCase{"reverse order off", "PP_REVPO", "0", IDC_PRERIP_REVERSE_ORDER, 0, "0"}},
-        {.load =
-             [&](const PreRipCase& c) {
-                 SetValue("PP_MKUPF", "1");
-                 SetValue(c.key, c.recordValue);
-             },
-         .shown =
-             [](hv::ui::ScriptedWindow& w, const PreRipCase& c) {
-                 return std::to_string(c.control == IDC_PRERIP_LATIN ? w.Selection(c.control) : w.Check(c.control));
-             }});
+        {.load = [&](const PreRipCase& c) {
+            SetValue("PP_MKUPF", "1");
+            SetValue(c.key, c.recordValue);
+        }});
 }
 
 // A kept value gives way once the user clicks its box: ticked stores 1, ticked and cleared 0.

@@ -60,7 +60,7 @@ TEST_F(RepeatPrintPageTest, ChoicesAndSwitchesRoundTrip) {
         const char* key;
         const char* value;
         int control;
-        int checked; // the control's check state after loading
+        int shown; // the control's check state after loading
         const char* stored;
     } cases[] = {
         {"RPT_RIPS", "-1", IDC_REPEAT_AREA_PRINTABLE, BST_CHECKED, "0"},
@@ -68,19 +68,7 @@ TEST_F(RepeatPrintPageTest, ChoicesAndSwitchesRoundTrip) {
         {"RPT_R180", "1", IDC_REPEAT_ROTATE_180, BST_CHECKED, "1"},
         {"RPT_BLNK", "-1", IDC_REPEAT_EVEN_MARGINS, BST_UNCHECKED, "0"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
-        SetValue(c.key, c.value);
-        auto sheet = MakeSheet();
-        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-            EXPECT_EQ(w.Check(c.control), c.checked);
-            w.Click(IDOK);
-        });
-        EXPECT_EQ(sheet->DoModal(), IDOK);
-        EXPECT_EQ(Value(c.key), c.stored);
-        sheet.reset();
-        DeletePageInfoTable();
-    }
+    CheckRoundTrips(cases);
     // A paper size the model's list lacks selects the first entry and is stored as that entry's code.
     SetValue("RPT_OPSZ", "999");
     auto sheet = MakeSheet();
