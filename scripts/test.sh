@@ -45,6 +45,17 @@ step "normal build"
 bash scripts/build.sh normal
 step "normal tests"
 ctest --test-dir build -j "$(nproc)" --output-on-failure || status=1
+# CTest runs each case in a process of its own, which hides what one case leaves for the next: each
+# program also runs once whole, side by side (every process has its own HOME, every server test its
+# own loopback address).
+step "normal test programs run whole"
+mkdir -p build/whole
+for program in $(printf '%s\n' build/bin/*_tests | xargs -P "$(nproc)" -I{} bash -c \
+    'HV_TEST_TMP=$PWD/build/testtmp timeout 900 "$1" >"build/whole/${1##*/}.log" 2>&1 || echo "${1##*/}"' _ {}); do
+    echo "FAILED run whole: $program (build/whole/$program.log)"
+    grep -F '[  FAILED  ]' "build/whole/$program.log" | sort -u || true
+    status=1
+done
 step "thread sanitizer: base, HTTP and communication tests"
 echo "(all steps before: $SECONDS s)"
 bash scripts/tsan.sh || status=1

@@ -53,6 +53,74 @@ HWND ScriptedWindow::Item(int id) const {
     return h;
 }
 
+HWND ScriptedWindow::AnyItem(int id) const {
+    if (HWND h = ::GetDlgItem(hwnd_, id))
+        return h;
+    struct Search {
+        int id;
+        HWND visible = nullptr;
+        HWND onShownParent = nullptr;
+        HWND any = nullptr;
+    } s{id};
+    ::EnumChildWindows(
+        hwnd_,
+        [](HWND c, LPARAM p) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(p);
+            if (::GetDlgCtrlID(c) != s->id)
+                return TRUE;
+            if (::IsWindowVisible(c)) {
+                s->visible = c;
+                return FALSE;
+            }
+            if (!s->onShownParent && ::IsWindowVisible(::GetParent(c)))
+                s->onShownParent = c;
+            if (!s->any)
+                s->any = c;
+            return TRUE;
+        },
+        LPARAM(&s));
+    HWND h = s.visible ? s.visible : s.onShownParent ? s.onShownParent : s.any;
+    if (!h)
+        Fail("no control " + std::to_string(id));
+    return h;
+}
+
+bool ScriptedWindow::IsEnabled(int id) const {
+    return ::IsWindowEnabled(AnyItem(id)) != FALSE;
+}
+
+bool ScriptedWindow::IsVisible(int id) const {
+    return ::IsWindowVisible(AnyItem(id)) != FALSE;
+}
+
+namespace {
+
+bool IsClass(HWND h, const char* name) {
+    char className[64] = {};
+    ::GetClassName(h, className, int(sizeof className));
+    return std::string_view(className) == name;
+}
+
+} // namespace
+
+int ScriptedWindow::Selection(int id) const {
+    HWND h = AnyItem(id);
+    if (IsClass(h, WC_LISTBOX))
+        return int(::SendMessage(h, LB_GETCURSEL, 0, 0));
+    if (IsClass(h, WC_LISTVIEW))
+        return int(::SendMessage(h, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED));
+    return int(::SendMessage(h, CB_GETCURSEL, 0, 0));
+}
+
+int ScriptedWindow::ItemCount(int id) const {
+    HWND h = AnyItem(id);
+    if (IsClass(h, WC_LISTBOX))
+        return int(::SendMessage(h, LB_GETCOUNT, 0, 0));
+    if (IsClass(h, WC_LISTVIEW))
+        return int(::SendMessage(h, LVM_GETITEMCOUNT, 0, 0));
+    return int(::SendMessage(h, CB_GETCOUNT, 0, 0));
+}
+
 CWnd* ScriptedWindow::Wnd(int id) const {
     return CWnd::FromHandle(Item(id));
 }

@@ -59,6 +59,15 @@ public:
     std::string TextUtf8(int id) const;
     CString Text(int id) const;
     int Check(int id) const;
+    // What the user sees of a control; these also find a hidden control (of the page shown first),
+    // which Item does not, and throw only when the window has no control id at all.
+    bool IsEnabled(int id) const;
+    bool IsVisible(int id) const;
+    // The selected position of a combo box, list box or list view (a list view's first selected
+    // row); -1 when nothing is selected.
+    int Selection(int id) const;
+    // The number of items of a combo box, list box or list view.
+    int ItemCount(int id) const;
 
     void Click(int id);
     // Sets the text of an edit or an editable combo box: selects it all and types over it.
@@ -111,6 +120,8 @@ public:
 
 private:
     [[noreturn]] void Fail(const std::string& what) const;
+    // Item, or else a hidden control: one on a shown page before one on a hidden page.
+    HWND AnyItem(int id) const;
     HWND hwnd_;
 };
 

@@ -23,10 +23,6 @@ std::string Usable(ScriptedWindow& w) {
     return out;
 }
 
-bool Visible(ScriptedWindow& w, int id) {
-    return ::IsWindowVisible(w.Item(id)) != FALSE;
-}
-
 CSubstitutionList& List(ScriptedWindow& w) {
     return *static_cast<CSubstitutionList*>(w.Wnd(IDC_LIST));
 }
@@ -72,7 +68,7 @@ TEST_F(SpotDialogTest, EachViewOpensWithTheEditorsItsUseAllows) {
             EXPECT_EQ(w.TextUtf8(IDC_EDIT_C), "0");
             EXPECT_EQ(w.TextUtf8(IDC_OUTPUT), "");
             EXPECT_EQ(w.TextUtf8(IDC_SOURCE_SPOT), "RED");
-            EXPECT_TRUE(Visible(w, IDC_SOURCE_SAMPLE));
+            EXPECT_TRUE(w.IsVisible(IDC_SOURCE_SAMPLE));
             w.Click(IDCANCEL);
         });
     }
@@ -90,7 +86,7 @@ TEST_F(SpotDialogTest, EachViewOpensWithTheEditorsItsUseAllows) {
         CReferenceParameterDialog reference;
         Run(reference, "A=B", [](ScriptedWindow& w) {
             EXPECT_EQ(Usable(w), "000000000");
-            EXPECT_TRUE(Visible(w, IDC_DESTINATION_SAMPLE));
+            EXPECT_TRUE(w.IsVisible(IDC_DESTINATION_SAMPLE));
             auto* sample = static_cast<CSampleColor*>(w.Wnd(IDC_DESTINATION_SAMPLE));
             EXPECT_EQ(colorsubst::ToColorRef(sample->m_r, sample->m_g, sample->m_b), RGB(255, 255, 255));
             // Selecting a row shows it, and the editors stay disabled.
@@ -108,8 +104,8 @@ TEST_F(SpotDialogTest, WithoutSpotColoursTheSamplesHideAndTypedNamesAreStillAdde
     CCreateParameterDialog dialog;
     ASSERT_TRUE(dialog.SetParameter(kJapanese, "", &none));
     ui.OnDialog(IDD_PARAMETER, [](ScriptedWindow& w) {
-        EXPECT_FALSE(Visible(w, IDC_SOURCE_SAMPLE));
-        EXPECT_FALSE(Visible(w, IDC_DESTINATION_SAMPLE));
+        EXPECT_FALSE(w.IsVisible(IDC_SOURCE_SAMPLE));
+        EXPECT_FALSE(w.IsVisible(IDC_DESTINATION_SAMPLE));
         w.SetText(IDC_SOURCE_SPOT, "Mine");
         w.SetText(IDC_DESTINATION_SPOT, "Yours");
         w.Click(IDC_ADD);
@@ -293,7 +289,7 @@ TEST_F(SpotDialogTest, SelectingRowsShowsTheFirstAndDeleteRemovesThemAll) {
         w.Select(IDC_LIST, 0);
         EXPECT_EQ(Usable(w), "111101111");
         EXPECT_EQ(w.TextUtf8(IDC_SOURCE_SPOT), "Unknown");
-        EXPECT_FALSE(Visible(w, IDC_SOURCE_SAMPLE));
+        EXPECT_FALSE(w.IsVisible(IDC_SOURCE_SAMPLE));
         EXPECT_EQ(w.TextUtf8(IDC_EDIT_C), "10");
         EXPECT_EQ(w.TextUtf8(IDC_EDIT_M), "20");
 
@@ -301,7 +297,7 @@ TEST_F(SpotDialogTest, SelectingRowsShowsTheFirstAndDeleteRemovesThemAll) {
         EXPECT_EQ(Usable(w), "100011011"); // Add needs exactly one row
         EXPECT_EQ(w.TextUtf8(IDC_SOURCE_SPOT), "BLUE");
         EXPECT_EQ(w.TextUtf8(IDC_DESTINATION_SPOT), "RED");
-        EXPECT_TRUE(Visible(w, IDC_DESTINATION_SAMPLE));
+        EXPECT_TRUE(w.IsVisible(IDC_DESTINATION_SAMPLE));
 
         w.Click(IDC_DELETE); // refused
         EXPECT_EQ(List(w).GetItemCount(), 3);

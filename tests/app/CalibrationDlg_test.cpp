@@ -47,7 +47,6 @@ protected:
         sheet = folder.Write("images/sheet.tif", "II*\0sheet");
         std::filesystem::create_directories(folder / "images/folder.tif");
     }
-    static bool Enabled(hv::ui::ScriptedWindow& w, int id) { return ::IsWindowEnabled(w.Item(id)) != FALSE; }
 
     hv::testing::TempFolder folder;
     CServerInfoArray destinations;
@@ -75,9 +74,9 @@ TEST_F(CalibrationDlgTest, OpensOnTheDestinationOfExactlyThatNameWithTheGroupsOf
             EXPECT_EQ(w.TextUtf8(IDC_CALIB_ADDRESS), c.address);
             for (int id :
                  {IDC_CALIB_TARGET_PATH, IDC_CALIB_TARGET_BROWSE, IDC_CALIB_SHEET_PATH, IDC_CALIB_SHEET_BROWSE})
-                EXPECT_FALSE(Enabled(w, id)) << id;
-            EXPECT_FALSE(Enabled(w, IDOK));
-            EXPECT_TRUE(Enabled(w, IDC_CALIB_DESTINATION));
+                EXPECT_FALSE(w.IsEnabled(id)) << id;
+            EXPECT_FALSE(w.IsEnabled(IDOK));
+            EXPECT_TRUE(w.IsEnabled(IDC_CALIB_DESTINATION));
             w.Click(IDCANCEL);
         });
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
@@ -93,11 +92,11 @@ TEST_F(CalibrationDlgTest, WithoutDestinationsNothingCanBeSent) {
     settings.SetDestinationName("AB");
     CTestCalibrationDlg dlg(&settings, &none, "AB");
     ui.OnDialog(IDD_CALIBRATION, [&](hv::ui::ScriptedWindow& w) {
-        EXPECT_FALSE(Enabled(w, IDC_CALIB_DESTINATION));
+        EXPECT_FALSE(w.IsEnabled(IDC_CALIB_DESTINATION));
         EXPECT_EQ(w.TextUtf8(IDC_CALIB_ADDRESS), "送信先未設定");
         w.Click(IDC_CALIB_TARGET_CHECK);
         w.SetText(IDC_CALIB_TARGET_PATH, target);
-        EXPECT_FALSE(Enabled(w, IDOK));
+        EXPECT_FALSE(w.IsEnabled(IDOK));
         w.Click(IDCANCEL);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
@@ -126,11 +125,11 @@ TEST_F(CalibrationDlgTest, SendNeedsACalibratingPrinterATickedImageAndItsPath) {
         for (const Step& step : steps) {
             SCOPED_TRACE(step.what);
             step.act();
-            EXPECT_EQ(Enabled(w, IDOK), step.send);
+            EXPECT_EQ(w.IsEnabled(IDOK), step.send);
         }
         EXPECT_EQ(w.TextUtf8(IDC_CALIB_ADDRESS), "10.0.0.4");
-        EXPECT_FALSE(Enabled(w, IDC_CALIB_TARGET_PATH));
-        EXPECT_FALSE(Enabled(w, IDC_CALIB_SHEET_BROWSE));
+        EXPECT_FALSE(w.IsEnabled(IDC_CALIB_TARGET_PATH));
+        EXPECT_FALSE(w.IsEnabled(IDC_CALIB_SHEET_BROWSE));
         w.Click(IDCANCEL);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
@@ -175,7 +174,7 @@ TEST_F(CalibrationDlgTest, BrowseFillsThePathFromTheOpenFileDialog) {
         w.Click(IDC_CALIB_TARGET_CHECK);
         w.Click(IDC_CALIB_TARGET_BROWSE);
         EXPECT_EQ(w.TextUtf8(IDC_CALIB_TARGET_PATH), target);
-        EXPECT_TRUE(Enabled(w, IDOK));
+        EXPECT_TRUE(w.IsEnabled(IDOK));
         w.Click(IDC_CALIB_TARGET_BROWSE); // cancelled: the path stays
         EXPECT_EQ(w.TextUtf8(IDC_CALIB_TARGET_PATH), target);
         w.Click(IDC_CALIB_SHEET_CHECK);
@@ -243,14 +242,14 @@ TEST_F(CalibrationDlgTest, DestinationSettingsRefillTheListAndChooseTheDialogsAn
     ui.OnDialog(IDD_CALIBRATION, [&](hv::ui::ScriptedWindow& w) {
         w.Click(IDC_CALIB_SHEET_CHECK);
         w.SetText(IDC_CALIB_SHEET_PATH, sheet);
-        EXPECT_FALSE(Enabled(w, IDOK)); // model kind 8
+        EXPECT_FALSE(w.IsEnabled(IDOK)); // model kind 8
         w.Click(IDC_CALIB_DESTINATION_SETTINGS);
         auto* combo = static_cast<CComboBox*>(w.Wnd(IDC_CALIB_DESTINATION));
         ASSERT_EQ(combo->GetCount(), 4);
         EXPECT_EQ(combo->GetCurSel(), 3);
         EXPECT_EQ(w.TextUtf8(IDC_CALIB_ADDRESS), "10.0.0.32");
         EXPECT_EQ(w.TextUtf8(IDC_CALIB_SHEET_PATH), sheet); // the other fields are kept
-        EXPECT_TRUE(Enabled(w, IDOK));
+        EXPECT_TRUE(w.IsEnabled(IDOK));
         w.Click(IDOK);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);

@@ -66,7 +66,6 @@ protected:
             rows.push_back(r);
         return rows;
     }
-    static bool Enabled(ScriptedWindow& w, int id) { return ::IsWindowEnabled(w.Item(id)) != FALSE; }
     static std::string Header(ScriptedWindow& w, int column) {
         char buffer[64] = {};
         LVCOLUMN info;
@@ -116,8 +115,8 @@ TEST_F(PrintOrder, RowsShowNameTimeTypeSizeAndFolder) {
 TEST_F(PrintOrder, UpDownAndDeleteWithTheirButtons) {
     EXPECT_EQ(Order([&](ScriptedWindow& w, CPrintOrderDialog&) {
                   w.Select(IDC_ORDER_LIST, 0);
-                  EXPECT_FALSE(Enabled(w, IDC_ORDER_UP));
-                  EXPECT_TRUE(Enabled(w, IDC_ORDER_DOWN));
+                  EXPECT_FALSE(w.IsEnabled(IDC_ORDER_UP));
+                  EXPECT_TRUE(w.IsEnabled(IDC_ORDER_DOWN));
                   w.Select(IDC_ORDER_LIST, 1);
                   w.Click(IDC_ORDER_UP);
                   EXPECT_EQ(Selected(w), std::vector<int>{0});
@@ -125,7 +124,7 @@ TEST_F(PrintOrder, UpDownAndDeleteWithTheirButtons) {
               (std::vector<std::string>{"b.pdf", "a.ps", "c.tif"}));
     EXPECT_EQ(Order([&](ScriptedWindow& w, CPrintOrderDialog&) {
                   w.Select(IDC_ORDER_LIST, 2);
-                  EXPECT_FALSE(Enabled(w, IDC_ORDER_DOWN));
+                  EXPECT_FALSE(w.IsEnabled(IDC_ORDER_DOWN));
                   w.Select(IDC_ORDER_LIST, 0);
                   w.Click(IDC_ORDER_DOWN);
                   EXPECT_EQ(Selected(w), std::vector<int>{1});
@@ -133,9 +132,9 @@ TEST_F(PrintOrder, UpDownAndDeleteWithTheirButtons) {
               (std::vector<std::string>{"b.pdf", "a.ps", "c.tif"}));
     EXPECT_EQ(Order([&](ScriptedWindow& w, CPrintOrderDialog&) {
                   w.SelectRows(IDC_ORDER_LIST, {0, 1});
-                  EXPECT_FALSE(Enabled(w, IDC_ORDER_UP));
-                  EXPECT_FALSE(Enabled(w, IDC_ORDER_DOWN));
-                  EXPECT_TRUE(Enabled(w, IDC_ORDER_DELETE));
+                  EXPECT_FALSE(w.IsEnabled(IDC_ORDER_UP));
+                  EXPECT_FALSE(w.IsEnabled(IDC_ORDER_DOWN));
+                  EXPECT_TRUE(w.IsEnabled(IDC_ORDER_DELETE));
                   w.SelectRows(IDC_ORDER_LIST, {0, 2});
                   w.Click(IDC_ORDER_DELETE);
                   EXPECT_EQ(Selected(w), std::vector<int>{0});

@@ -12,7 +12,16 @@
 //         sheet->DoModal();
 //         EXPECT_EQ(Value("PG_NUMBR"), "3");
 //     }
-// UseCatalog(*sheet, "Nombre1=Chapter\n") gives the sheet a server catalogue in one call.
+// UseCatalog(*sheet, "Nombre1=Chapter\n") gives the sheet a server catalogue in one call. A table of
+// values goes through the page and back with one call:
+//
+//     struct Case { const char* what; const char* key; const char* recordValue; int control;
+//                   const char* shown; const char* stored; };
+//     const Case cases[] = {{"three copies", "PG_NUMBR", "3", 17000, "3", "3"}};
+//     CheckRoundTrips(cases); // steps where the page differs: {.load, .sheet, .shown, .stored}
+//
+// Fixtures that build their own sheets stand on SheetHarness, whose tear-down leaves no page class
+// registered for the next test of the process.
 
 #include "optionmodel/ForceWriteFlags.h"
 #include "optionmodel/OptionKeyTable.h"
@@ -29,7 +38,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <ranges>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace pagetest {
@@ -117,23 +130,105 @@ inline std::string PageInfoFile(int pageId, const char* nameUtf8, const std::vec
     return text;
 }
 
-class PageTest : public ::testing::Test {
+// Takes every page class out of its slot (the minimal pages come back), whoever registered it: a
+// fixture, RegisterJobPages or RegisterColorPages.
+inline void ClearPageFactories() {
+    for (const SheetPageSlotInfo& slot : kSheetPageSlots)
+        SetSheetPageFactory(slot.slot, nullptr);
+}
+
+// The harness of every sheet and page test: the program's strings, and a tear-down that leaves the
+// next test of the process nothing of this one - no page class in any slot, no page-information
+// table, no window. A test program runs its tests in one process; a page class left registered
+// changes the sheets of every test after it.
+class SheetHarness : public ::testing::Test {
 protected:
     void SetUp() override {
         varnex::RegisterVarnexStrings();
         hv::SetResourceModule(varnex::kModuleName);
     }
     void TearDown() override {
-        if (slot_ != SheetPageSlot::Count)
-            SetSheetPageFactory(slot_, nullptr);
+        ClearPageFactories();
         DeletePageInfoTable();
         hv::ui::ResetWindowTableForTesting();
+    }
+};
+
+// What a control shows, as the tests compare it: an edit's or a static's text (UTF-8), a button's check
+// state, a list's selected position ("-1": none).
+inline std::string ShownOf(hv::ui::ScriptedWindow& w, int id) {
+    char className[64] = {};
+    ::GetClassName(w.Item(id), className, int(sizeof className));
+    const std::string kind = className;
+    if (kind == WC_EDIT || kind == WC_STATIC)
+        return w.TextUtf8(id);
+    if (kind == WC_BUTTON)
+        return std::to_string(w.Check(id));
+    return std::to_string(w.Selection(id));
+}
+
+template <class T> std::string AsCaseText(const T& value) {
+    if constexpr (std::is_arithmetic_v<T>)
+        return std::to_string(value);
+    else
+        return std::string(value);
+}
+
+// The steps of a round trip where a page's cases differ from the usual ones; any may stay empty.
+template <class Case> struct RoundTripSteps {
+    // The record takes the case's value; usually SetValue(c.key, c.recordValue).
+    std::function<void(const Case&)> load = nullptr;
+    std::function<std::unique_ptr<CPrintOptionPropSheet>(const Case&)> sheet = nullptr; // usually MakeSheet()
+    std::function<std::string(hv::ui::ScriptedWindow&, const Case&)> shown = nullptr;   // usually ShownOf
+    std::function<std::string(const Case&)> stored = nullptr;                           // usually Value(c.key)
+};
+
+class PageTest : public SheetHarness {
+protected:
+    // Each case of a table from the record through the page and back: the record holds the case's
+    // value (recordValue, value, or recordUtf8), the sheet opens, the page shows c.shown (or c.shownUtf8),
+    // OK stores c.stored (or c.storedUtf8). Every case starts from the records as they were before the
+    // first, in a sheet of its own, under SCOPED_TRACE of its name (c.what, else key=value).
+    template <class Cases>
+    void CheckRoundTrips(const Cases& cases, RoundTripSteps<std::ranges::range_value_t<Cases>> steps = {}) {
+        using Case = std::ranges::range_value_t<Cases>;
+        const ddb::CPrintOption startRecord = record;
+        const ddb::CJobInfo startJob = job;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(RoundTripName(c));
+            record = startRecord;
+            job = startJob;
+            if (steps.load)
+                steps.load(c);
+            else
+                SetValue(AsCaseText(c.key).c_str(), RecordValueOf(c).c_str());
+            auto sheet = steps.sheet ? steps.sheet(c) : MakeSheet();
+            bool seen = false;
+            ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+                const std::string shown = steps.shown ? steps.shown(w, c) : ShownOf(w, c.control);
+                EXPECT_EQ(shown, ShownIn(c));
+                seen = true;
+                w.Click(IDOK);
+            });
+            EXPECT_EQ(sheet->DoModal(), IDOK);
+            EXPECT_TRUE(seen) << "the page was not shown";
+            std::string stored;
+            if (steps.stored)
+                stored = steps.stored(c);
+            else if constexpr (requires { c.storedUtf8; })
+                stored = cp932::ToUtf8(Value(AsCaseText(c.key).c_str()));
+            else
+                stored = Value(AsCaseText(c.key).c_str());
+            EXPECT_EQ(stored, StoredIn(c));
+            sheet.reset();
+            DeletePageInfoTable();
+            hv::ui::ResetWindowTableForTesting();
+        }
     }
 
     // The page class takes the slot; the file lists it with these items.
     template <class Page>
     void UsePage(SheetPageSlot slot, const std::vector<ItemRow>& items, const char* nameUtf8 = "試験") {
-        slot_ = slot;
         SetSheetPageFactory(slot, [](const SheetPageSlotInfo&) -> std::unique_ptr<CPrintOptionPropPage> {
             return std::make_unique<Page>();
         });
@@ -187,9 +282,40 @@ protected:
     hv::ui::ScriptedDriver ui;
 
 private:
+    // The parts of a round-trip case, by the names the tables use (the record's value as CP932).
+    template <class Case> static std::string RecordValueOf(const Case& c) {
+        if constexpr (requires { c.recordValue; })
+            return AsCaseText(c.recordValue);
+        else if constexpr (requires { c.recordUtf8; })
+            return cp932::FromUtf8(c.recordUtf8);
+        else if constexpr (requires { c.value; })
+            return AsCaseText(c.value);
+        else if constexpr (requires { requires std::is_arithmetic_v<decltype(c.record)>; })
+            return AsCaseText(c.record);
+        else
+            return std::string(); // the case's own load step puts its values into the record
+    }
+    template <class Case> static std::string ShownIn(const Case& c) {
+        if constexpr (requires { c.shownUtf8; })
+            return AsCaseText(c.shownUtf8);
+        else
+            return AsCaseText(c.shown);
+    }
+    template <class Case> static std::string StoredIn(const Case& c) {
+        if constexpr (requires { c.storedUtf8; })
+            return AsCaseText(c.storedUtf8);
+        else
+            return AsCaseText(c.stored);
+    }
+    template <class Case> static std::string RoundTripName(const Case& c) {
+        if constexpr (requires { c.what; })
+            return AsCaseText(c.what);
+        else
+            return AsCaseText(c.key) + "=" + RecordValueOf(c);
+    }
+
     hv::testing::TempFolder tmp_;
     std::string pageInfoPath_;
-    SheetPageSlot slot_ = SheetPageSlot::Count;
     int pageId_ = -1;
     int types_[1] = {20};
 };

@@ -9,6 +9,7 @@
 #include "resources/VarnexStrings.h"
 #include "sheet/PageInfoTable.h"
 #include "sheet/SheetPages.h"
+#include "tests/sheet/PageTestKit.h"
 #include "tests/support/QtApp.h"
 #include "tests/support/TempFolder.h"
 
@@ -60,6 +61,7 @@ protected:
     void TearDown() override {
         hv::ui::SetDriver(nullptr);
         hv::SetProgramModuleName("");
+        pagetest::ClearPageFactories();
         DeletePageInfoTable();
         hv::ui::ResetWindowTableForTesting();
     }

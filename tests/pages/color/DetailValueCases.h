@@ -7,6 +7,7 @@
 #include "tests/sheet/PageTestKit.h"
 
 #include <string>
+#include <vector>
 
 namespace pagetest {
 
@@ -21,22 +22,21 @@ struct DetailValueCase {
     bool isList = true;
 };
 
-// A page's fixture with the cases as parameter; switchKey = switchValue turns the page's options on.
-template <class PageFixture>
-class DetailValueTest : public PageFixture, public ::testing::WithParamInterface<DetailValueCase> {
+// A page's fixture with the round trip of its cases; switchKey = switchValue turns the page's options on.
+template <class PageFixture> class DetailValueTest : public PageFixture {
 protected:
-    void CheckRecordToControlToRecord(const char* switchKey, const char* switchValue) {
-        const DetailValueCase c = this->GetParam();
-        this->SetValue("CL_CMODE", std::to_string(c.colorMode).c_str());
-        this->SetValue(switchKey, switchValue);
-        this->SetValue(c.key, c.recordValue);
-        auto sheet = this->MakeSheet();
-        this->ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-            EXPECT_EQ(c.isList ? ComboSelection(w.Item(c.control)) : w.Check(c.control), c.shown);
-            w.Click(IDOK);
-        });
-        EXPECT_EQ(sheet->DoModal(), IDOK);
-        EXPECT_EQ(this->Value(c.key), c.stored);
+    void CheckDetailValues(const std::vector<DetailValueCase>& cases, const char* switchKey, const char* switchValue) {
+        this->CheckRoundTrips(cases,
+                              {.load =
+                                   [&](const DetailValueCase& c) {
+                                       this->SetValue("CL_CMODE", std::to_string(c.colorMode).c_str());
+                                       this->SetValue(switchKey, switchValue);
+                                       this->SetValue(c.key, c.recordValue);
+                                   },
+                               .shown =
+                                   [](hv::ui::ScriptedWindow& w, const DetailValueCase& c) {
+                                       return std::to_string(c.isList ? w.Selection(c.control) : w.Check(c.control));
+                                   }});
     }
 };
 

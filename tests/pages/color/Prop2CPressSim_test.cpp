@@ -29,7 +29,6 @@ protected:
         return child ? ::GetDlgItem(child->m_hWnd, id) : nullptr;
     }
     static bool Visible(HWND control) { return control && ::IsWindowVisible(control) != 0; }
-    static bool Enabled(hv::ui::ScriptedWindow& w, int id) { return ::IsWindowEnabled(w.Item(id)) != 0; }
     static void Answer(DialogLibraryDoubleState& state, const std::string& text) {
         state.result = 0;
         state.changed = 1;
@@ -136,18 +135,18 @@ TEST_F(PressSimPageTest, EnabledStatesFollowTheSimulationAndThePlates) {
     ui.StrictMessageBoxes();
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
           for (int id : {IDC_2CPS_PLATE_C, IDC_2CPS_PLATE_Y, IDC_2CPS_SPOT, IDC_2CPS_TEXT_Y, IDC_2CPS_CHOOSE_Y})
-              EXPECT_FALSE(Enabled(w, id)) << id;
+              EXPECT_FALSE(w.IsEnabled(id)) << id;
           w.Click(IDC_2CPS_SIMULATION);
       })
         .Then([&](hv::ui::ScriptedWindow& w) {
-            EXPECT_TRUE(Enabled(w, IDC_2CPS_PLATE_Y));
-            EXPECT_FALSE(Enabled(w, IDC_2CPS_TEXT_Y));
+            EXPECT_TRUE(w.IsEnabled(IDC_2CPS_PLATE_Y));
+            EXPECT_FALSE(w.IsEnabled(IDC_2CPS_TEXT_Y));
             w.Click(IDC_2CPS_PLATE_Y);
         })
         .Then([&](hv::ui::ScriptedWindow& w) {
-            EXPECT_TRUE(Enabled(w, IDC_2CPS_TEXT_Y));
-            EXPECT_TRUE(Enabled(w, IDC_2CPS_CHOOSE_Y));
-            EXPECT_FALSE(Enabled(w, IDC_2CPS_TEXT_C));
+            EXPECT_TRUE(w.IsEnabled(IDC_2CPS_TEXT_Y));
+            EXPECT_TRUE(w.IsEnabled(IDC_2CPS_CHOOSE_Y));
+            EXPECT_FALSE(w.IsEnabled(IDC_2CPS_TEXT_C));
             w.Click(IDOK);
         });
     EXPECT_EQ(sheet->DoModal(), IDOK);

@@ -34,8 +34,6 @@ protected:
         ::GetWindowText(Control(w, id), buffer, int(sizeof(buffer)));
         return cp932::ToUtf8(buffer);
     }
-    static bool Enabled(hv::ui::ScriptedWindow& w, int id) { return ::IsWindowEnabled(Control(w, id)) != 0; }
-    static bool Visible(hv::ui::ScriptedWindow& w, int id) { return ::IsWindowVisible(Control(w, id)) != 0; }
     // The ticked button of a radio group given by its buttons; -1 when none.
     static int Ticked(hv::ui::ScriptedWindow& w, std::initializer_list<int> group) {
         int index = 0;
@@ -140,8 +138,8 @@ TEST_F(ClearPageTest, EnabledStatesFollowUseAndType) {
                            IDC_CLEAR_PLATE_C,     IDC_CLEAR_SPOT_PLATE,      IDC_CLEAR_AREA_NORMAL,
                            IDC_CLEAR_EMBOSS,      IDC_CLEAR_SPOT_PLATE_TEXT, IDC_CLEAR_COLOR_SPEC_EDIT};
         for (int id : all)
-            EXPECT_FALSE(Enabled(w, id)) << id;
-        EXPECT_TRUE(Enabled(w, IDC_CLEAR_USE));
+            EXPECT_FALSE(w.IsEnabled(id)) << id;
+        EXPECT_TRUE(w.IsEnabled(IDC_CLEAR_USE));
 
         struct Step {
             int click;
@@ -168,9 +166,9 @@ TEST_F(ClearPageTest, EnabledStatesFollowUseAndType) {
             SCOPED_TRACE(step.click);
             w.Click(step.click);
             for (int id : step.enabled)
-                EXPECT_TRUE(Enabled(w, id)) << id;
+                EXPECT_TRUE(w.IsEnabled(id)) << id;
             for (int id : step.disabled)
-                EXPECT_FALSE(Enabled(w, id)) << id;
+                EXPECT_FALSE(w.IsEnabled(id)) << id;
         }
         w.Click(IDOK);
     });
@@ -192,7 +190,7 @@ TEST_F(ClearPageTest, PositionButtonsAndListInStep) {
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         EXPECT_EQ(PositionButtonShown(w), 1);
         w.Click(IDC_CLEAR_POS_LOWER_RIGHT);
-        EXPECT_EQ(ComboTextUtf8(w.Item(IDC_CLEAR_POSITION), ComboSelection(w.Item(IDC_CLEAR_POSITION))), "右下");
+        EXPECT_EQ(ComboTextUtf8(w.Item(IDC_CLEAR_POSITION), w.Selection(IDC_CLEAR_POSITION)), "右下");
         EXPECT_EQ(PositionButtonShown(w), 3);
         w.SelectText(IDC_CLEAR_POSITION, "中央");
         EXPECT_EQ(PositionButtonShown(w), 4);
@@ -267,18 +265,18 @@ TEST_F(ClearPageTest, ColourModeLineAndGreyscaleNotice) {
         EXPECT_EQ(Text(w, IDC_CLEAR_COLOR_MODE), "選択されているカラーモード：フルカラー2(RGB/CMYK)");
         EXPECT_EQ(Text(w, IDC_CLEAR_GRAYSCALE_NOTICE),
                   "選択されているカラーモード：グレースケール(K)のときには\n設定できるオプションはありません。");
-        EXPECT_TRUE(Visible(w, IDC_CLEAR_USE));
-        EXPECT_FALSE(Visible(w, IDC_CLEAR_GRAYSCALE_NOTICE));
+        EXPECT_TRUE(w.IsVisible(IDC_CLEAR_USE));
+        EXPECT_FALSE(w.IsVisible(IDC_CLEAR_GRAYSCALE_NOTICE));
         LeavePage(w);
         sheet->SetColorMode(0);
         SetOptionValueText(sheet->GetWorkingRecord(), "0", "CL_CMODE", 1);
         w.ClickRow(IDC_SHEET_PAGE_LIST, 0);
-        EXPECT_TRUE(Visible(w, IDC_CLEAR_GRAYSCALE_NOTICE));
+        EXPECT_TRUE(w.IsVisible(IDC_CLEAR_GRAYSCALE_NOTICE));
         for (int id :
              {IDC_CLEAR_COLOR_MODE, IDC_CLEAR_USE, IDC_CLEAR_WARNING, IDC_CLEAR_TYPE_PATTERN, IDC_CLEAR_EMBOSS})
-            EXPECT_FALSE(Visible(w, id)) << id;
+            EXPECT_FALSE(w.IsVisible(id)) << id;
         EXPECT_EQ(Text(w, IDC_CLEAR_COLOR_MODE), "選択されているカラーモード：フルカラー2(RGB/CMYK)");
-        EXPECT_TRUE(Visible(w, IDC_CLEAR_RIP_TYPE));
+        EXPECT_TRUE(w.IsVisible(IDC_CLEAR_RIP_TYPE));
         w.Click(IDOK);
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);
@@ -288,7 +286,7 @@ TEST_F(ClearPageTest, ColourModeLineAndGreyscaleNotice) {
 TEST_F(ClearPageTest, WarningMarkerBesideTheUseBox) {
     auto sheet = MakeSheet();
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        EXPECT_TRUE(Visible(w, IDC_CLEAR_WARNING));
+        EXPECT_TRUE(w.IsVisible(IDC_CLEAR_WARNING));
         EXPECT_NE(::SendMessage(w.Item(IDC_CLEAR_WARNING), STM_GETICON, 0, 0), 0);
         RECT marker{}, box{};
         ::GetWindowRect(w.Item(IDC_CLEAR_WARNING), &marker);
@@ -377,8 +375,8 @@ TEST_P(LibraryButtons, GreyedWithoutTheirLibrary) {
     auto sheet = MakeSheet();
     ui.StrictMessageBoxes();
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        EXPECT_EQ(Enabled(w, c.button), c.enabled);
-        EXPECT_TRUE(Enabled(w, c.edit)); // the text can still be typed
+        EXPECT_EQ(w.IsEnabled(c.button), c.enabled);
+        EXPECT_TRUE(w.IsEnabled(c.edit)); // the text can still be typed
         if (c.textAfter) {
             w.Click(c.button);
             EXPECT_EQ(w.TextUtf8(c.edit), c.textAfter);

@@ -28,30 +28,27 @@ using CmykCase = DetailValueCase;
 
 class CmykDetailValues : public DetailValueTest<CmykDetailPageTest> {};
 
-TEST_P(CmykDetailValues, RecordToControlToRecord) {
-    CheckRecordToControlToRecord("CL_CMYKM", "1");
+TEST_F(CmykDetailValues, RecordToControlToRecord) {
+    CheckDetailValues(
+        std::vector<CmykCase>{
+            CmykCase{"simulation of type 20 by position", 1, "CL_SIMLT", "12", IDC_CMYK_SIMULATION, 3, "12"},
+            CmykCase{"simulation not offered shows the first", 0, "CL_SIMLT", "0", IDC_CMYK_SIMULATION, 0, "179"},
+            CmykCase{"correction on", 1, "CL_CMYKM", "1", IDC_CMYK_CORRECTION, 1, "1", false},
+            CmykCase{"PDF/X out of range", 0, "CL_PDFXINT", "3", IDC_CMYK_PDFX_INTENT, 0, "0", false},
+            CmykCase{"image profile 5", 3, "CL_CIPR", "5", IDC_CMYK_IMAGE_PROFILE, 5, "5"},
+            CmykCase{"image profile beyond selects nothing, stores 0", 3, "CL_CIPR", "100", IDC_CMYK_IMAGE_PROFILE, -1,
+                     "0"},
+            CmykCase{"image reproduction 3 is the fourth", 3, "CL_CICR", "3", IDC_CMYK_IMAGE_REPRODUCTION, 3, "3"},
+            CmykCase{"text reproduction 3 is the third", 3, "CL_CTCR", "3", IDC_CMYK_TEXT_REPRODUCTION, 2, "3"},
+            CmykCase{"text reproduction 2 is not offered", 3, "CL_CTCR", "2", IDC_CMYK_TEXT_REPRODUCTION, 0, "0"},
+            CmykCase{"common reproduction beyond", 4, "CL_CXCR", "9", IDC_CMYK_COMMON_REPRODUCTION, 0, "0"},
+            CmykCase{"common profile 99", 4, "CL_CXPR", "99", IDC_CMYK_COMMON_PROFILE, 99, "99"},
+            CmykCase{"black plate in full colour 2", 3, "CL_BLHD", "1", IDC_CMYK_BLACK_PLATE, 1, "1", false},
+            CmykCase{"black plate in full colour 3", 4, "CL_BLHD", "1", IDC_CMYK_BLACK_PLATE, 1, "1", false},
+            CmykCase{"text RGB 100%", 3, "CL_RTRM", "1", IDC_CMYK_TEXT_RGB100, 1, "1", false},
+            CmykCase{"common K 100% unset", 4, "CL_RTNK", "-1", IDC_CMYK_COMMON_K100, 0, "0", false}},
+        "CL_CMYKM", "1");
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CmykDetailValues,
-    ::testing::Values(
-        CmykCase{"simulation of type 20 by position", 1, "CL_SIMLT", "12", IDC_CMYK_SIMULATION, 3, "12"},
-        CmykCase{"simulation not offered shows the first", 0, "CL_SIMLT", "0", IDC_CMYK_SIMULATION, 0, "179"},
-        CmykCase{"correction on", 1, "CL_CMYKM", "1", IDC_CMYK_CORRECTION, 1, "1", false},
-        CmykCase{"PDF/X out of range", 0, "CL_PDFXINT", "3", IDC_CMYK_PDFX_INTENT, 0, "0", false},
-        CmykCase{"image profile 5", 3, "CL_CIPR", "5", IDC_CMYK_IMAGE_PROFILE, 5, "5"},
-        CmykCase{"image profile beyond selects nothing, stores 0", 3, "CL_CIPR", "100", IDC_CMYK_IMAGE_PROFILE, -1,
-                 "0"},
-        CmykCase{"image reproduction 3 is the fourth", 3, "CL_CICR", "3", IDC_CMYK_IMAGE_REPRODUCTION, 3, "3"},
-        CmykCase{"text reproduction 3 is the third", 3, "CL_CTCR", "3", IDC_CMYK_TEXT_REPRODUCTION, 2, "3"},
-        CmykCase{"text reproduction 2 is not offered", 3, "CL_CTCR", "2", IDC_CMYK_TEXT_REPRODUCTION, 0, "0"},
-        CmykCase{"common reproduction beyond", 4, "CL_CXCR", "9", IDC_CMYK_COMMON_REPRODUCTION, 0, "0"},
-        CmykCase{"common profile 99", 4, "CL_CXPR", "99", IDC_CMYK_COMMON_PROFILE, 99, "99"},
-        CmykCase{"black plate in full colour 2", 3, "CL_BLHD", "1", IDC_CMYK_BLACK_PLATE, 1, "1", false},
-        CmykCase{"black plate in full colour 3", 4, "CL_BLHD", "1", IDC_CMYK_BLACK_PLATE, 1, "1", false},
-        CmykCase{"text RGB 100%", 3, "CL_RTRM", "1", IDC_CMYK_TEXT_RGB100, 1, "1", false},
-        CmykCase{"common K 100% unset", 4, "CL_RTNK", "-1", IDC_CMYK_COMMON_K100, 0, "0", false}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // Full colour 2 writes the twelve keys of its child and none of the others.
 TEST_F(CmykDetailPageTest, EachChildStoresOnlyItsOwnKeys) {
@@ -131,9 +128,9 @@ TEST_F(CmykDetailPageTest, SimulationOutsideTheModelsList) {
     SetOptionValueText(&defaults, std::to_string(standards[2]).c_str(), "CL_SIMLT", 1);
     auto sheet = MakeSheet();
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        EXPECT_EQ(ComboSelection(w.Item(IDC_CMYK_SIMULATION)), 0);
+        EXPECT_EQ(w.Selection(IDC_CMYK_SIMULATION), 0);
         Page(*sheet)->RefreshFromCapabilitiesIfAny(20, nullptr);
-        EXPECT_EQ(ComboSelection(w.Item(IDC_CMYK_SIMULATION)), 2);
+        EXPECT_EQ(w.Selection(IDC_CMYK_SIMULATION), 2);
         w.Click(IDOK);
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);

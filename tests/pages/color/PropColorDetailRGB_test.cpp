@@ -23,7 +23,6 @@ protected:
         UsePage<CPropColorDetailRGB>(SheetPageSlot::ColorDetailRGB, ShippedItems(6), "カラー詳細 (RGB)");
     }
     CPropColorDetailRGB* Page(CPrintOptionPropSheet& sheet) const { return PageOf<CPropColorDetailRGB>(sheet); }
-    static int Selection(hv::ui::ScriptedWindow& w, int id) { return ComboSelection(w.Item(id)); }
 };
 
 enum class Shown { List, Check, Slider };
@@ -40,71 +39,61 @@ struct RgbCase {
     int modelType = 20;
 };
 
-class RgbDetailValues : public RgbDetailPageTest, public ::testing::WithParamInterface<RgbCase> {};
-
-TEST_P(RgbDetailValues, RecordToControlToRecord) {
-    const RgbCase c = GetParam();
-    SetValue("CL_CMODE", std::to_string(c.colorMode).c_str());
-    SetValue(c.key, c.recordValue);
-    auto sheet = MakeSheet(0, c.modelType);
-    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        int shown = 0;
-        if (c.kind == Shown::Slider)
-            shown = Page(*sheet)->GetBrightnessSlider().GetPos();
-        else if (c.kind == Shown::Check)
-            shown = w.Check(c.control);
-        else
-            shown = Selection(w, c.control);
-        EXPECT_EQ(shown, c.shown);
-        w.Click(IDOK);
-    });
-    EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_EQ(Value(c.key), c.stored);
-}
-
 // Model type 20 lists the corrections 0 "しない", 2 "する", 1 "sRGB", 3, then 11 to 110; model types 5
 // and 8 also 4 to 7 after 3.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RgbDetailValues,
-    ::testing::Values(
-        RgbCase{"portrait shows as sRGB", 1, "CL_RGBMD", "5", IDC_RGB_CORRECTION, 2, "5", Shown::List, 8},
-        RgbCase{"portrait ticks the auto correction", 1, "CL_RGBMD", "5", IDC_RGB_AUTO_CORRECTION, 1, "5", Shown::Check,
-                8},
-        RgbCase{"portrait in the photo types", 1, "CL_RGBMD", "5", IDC_RGB_PHOTO_TYPE, 1, "5", Shown::List, 8},
-        // Model type 20 has no photo types: their controls are hidden and portrait is not listed (it
-        // showed as sRGB with the auto correction and stored 5).
-        RgbCase{"no photo types on type 20: portrait not listed", 1, "CL_RGBMD", "5", IDC_RGB_CORRECTION, 0, "0"},
-        RgbCase{"standard folded on type 8", 1, "CL_RGBMD", "4", IDC_RGB_CORRECTION, 2, "4", Shown::List, 8},
-        RgbCase{"Adobe RGB", 1, "CL_RGBMD", "3", IDC_RGB_CORRECTION, 3, "3"},
-        RgbCase{"user setting 2", 1, "CL_RGBMD", "12", IDC_RGB_CORRECTION, 5, "12"},
-        RgbCase{"correction not listed shows and stores none", 1, "CL_RGBMD", "9", IDC_RGB_CORRECTION, 0, "0"},
-        RgbCase{"no photo types on type 5: portrait directly", 1, "CL_RGBMD", "5", IDC_RGB_CORRECTION, 5, "5",
-                Shown::List, 5},
-        RgbCase{"gamma 1.8", 1, "CL_GAMMA", "2", IDC_RGB_GAMMA, 3, "2"},
-        RgbCase{"gamma not listed gives the default", 2, "CL_GAMMA", "9", IDC_RGB_GAMMA, 0, "5"},
-        RgbCase{"white point by index", 1, "CL_WHITE", "2", IDC_RGB_WHITE_POINT, 2, "2"},
-        RgbCase{"white point beyond selects nothing", 1, "CL_WHITE", "3", IDC_RGB_WHITE_POINT, -1, "-1"},
-        RgbCase{"brightness not specified is no change", 1, "CL_BRGT", "-1", 0, 0, "3", Shown::Slider},
-        RgbCase{"brightness 6", 1, "CL_BRGT", "6", 0, 3, "6", Shown::Slider},
-        RgbCase{"brightness beyond leaves the slider", 1, "CL_BRGT", "9", 0, 0, "3", Shown::Slider},
-        RgbCase{"output profile 100", 1, "CL_OUTPF", "100", IDC_RGB_OUTPUT_PROFILE, 100, "100"},
-        RgbCase{"output intent beyond", 1, "CL_OUTIT", "4", IDC_RGB_OUTPUT_INTENT, -1, "-1"},
-        RgbCase{"split images", 1, "CL_RCODI", "1", IDC_RGB_SPLIT_IMAGE, 1, "1", Shown::Check},
-        RgbCase{"text reproduction 1 is not offered", 3, "CL_RTCR", "1", IDC_RGB_TEXT_REPRODUCTION, 0, "0"},
-        RgbCase{"text reproduction relative", 3, "CL_RTCR", "3", IDC_RGB_TEXT_REPRODUCTION, 1, "3"},
-        RgbCase{"image reproduction outdoor", 3, "CL_RICR", "2", IDC_RGB_IMAGE_REPRODUCTION, 2, "2"},
-        RgbCase{"image black to grey", 3, "CL_RIKS", "2", IDC_RGB_IMAGE_BLACK, 2, "2"},
-        RgbCase{"sharpness beyond stores none", 3, "CL_SHRP", "5", IDC_RGB_IMAGE_SHARPNESS, -1, "0"},
-        RgbCase{"image profile 99", 3, "CL_RIPR", "99", IDC_RGB_IMAGE_PROFILE, 99, "99"},
-        RgbCase{"image profile beyond stores the first", 3, "CL_RIPR", "100", IDC_RGB_IMAGE_PROFILE, -1, "0"},
-        RgbCase{"CMYK source", 3, "CL_CCMYK", "1", IDC_RGB_CMYK_SOURCE, 1, "1", Shown::Check},
-        RgbCase{"common profile", 4, "CL_RXPR", "7", IDC_RGB_COMMON_PROFILE, 7, "7"},
-        RgbCase{"common black", 4, "CL_RKSU", "1", IDC_RGB_COMMON_BLACK, 1, "1"},
-        RgbCase{"embedded priority in full colour 3", 4, "CL_RMUP", "1", IDC_RGB_EMBEDDED_PRIORITY, 1, "1",
-                Shown::Check},
-        RgbCase{"greyscale output profile", 0, "CL_OUTPF", "3", IDC_RGB_OUTPUT_PROFILE, 3, "3"},
-        RgbCase{"greyscale output intent", 0, "CL_OUTIT", "2", IDC_RGB_OUTPUT_INTENT, 2, "2"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+TEST_F(RgbDetailPageTest, RecordToControlToRecord) {
+    CheckRoundTrips(
+        std::vector<RgbCase>{
+            RgbCase{"portrait shows as sRGB", 1, "CL_RGBMD", "5", IDC_RGB_CORRECTION, 2, "5", Shown::List, 8},
+            RgbCase{"portrait ticks the auto correction", 1, "CL_RGBMD", "5", IDC_RGB_AUTO_CORRECTION, 1, "5",
+                    Shown::Check, 8},
+            RgbCase{"portrait in the photo types", 1, "CL_RGBMD", "5", IDC_RGB_PHOTO_TYPE, 1, "5", Shown::List, 8},
+            // Model type 20 has no photo types: their controls are hidden and portrait is not listed (it
+            // showed as sRGB with the auto correction and stored 5).
+            RgbCase{"no photo types on type 20: portrait not listed", 1, "CL_RGBMD", "5", IDC_RGB_CORRECTION, 0, "0"},
+            RgbCase{"standard folded on type 8", 1, "CL_RGBMD", "4", IDC_RGB_CORRECTION, 2, "4", Shown::List, 8},
+            RgbCase{"Adobe RGB", 1, "CL_RGBMD", "3", IDC_RGB_CORRECTION, 3, "3"},
+            RgbCase{"user setting 2", 1, "CL_RGBMD", "12", IDC_RGB_CORRECTION, 5, "12"},
+            RgbCase{"correction not listed shows and stores none", 1, "CL_RGBMD", "9", IDC_RGB_CORRECTION, 0, "0"},
+            RgbCase{"no photo types on type 5: portrait directly", 1, "CL_RGBMD", "5", IDC_RGB_CORRECTION, 5, "5",
+                    Shown::List, 5},
+            RgbCase{"gamma 1.8", 1, "CL_GAMMA", "2", IDC_RGB_GAMMA, 3, "2"},
+            RgbCase{"gamma not listed gives the default", 2, "CL_GAMMA", "9", IDC_RGB_GAMMA, 0, "5"},
+            RgbCase{"white point by index", 1, "CL_WHITE", "2", IDC_RGB_WHITE_POINT, 2, "2"},
+            RgbCase{"white point beyond selects nothing", 1, "CL_WHITE", "3", IDC_RGB_WHITE_POINT, -1, "-1"},
+            RgbCase{"brightness not specified is no change", 1, "CL_BRGT", "-1", 0, 0, "3", Shown::Slider},
+            RgbCase{"brightness 6", 1, "CL_BRGT", "6", 0, 3, "6", Shown::Slider},
+            RgbCase{"brightness beyond leaves the slider", 1, "CL_BRGT", "9", 0, 0, "3", Shown::Slider},
+            RgbCase{"output profile 100", 1, "CL_OUTPF", "100", IDC_RGB_OUTPUT_PROFILE, 100, "100"},
+            RgbCase{"output intent beyond", 1, "CL_OUTIT", "4", IDC_RGB_OUTPUT_INTENT, -1, "-1"},
+            RgbCase{"split images", 1, "CL_RCODI", "1", IDC_RGB_SPLIT_IMAGE, 1, "1", Shown::Check},
+            RgbCase{"text reproduction 1 is not offered", 3, "CL_RTCR", "1", IDC_RGB_TEXT_REPRODUCTION, 0, "0"},
+            RgbCase{"text reproduction relative", 3, "CL_RTCR", "3", IDC_RGB_TEXT_REPRODUCTION, 1, "3"},
+            RgbCase{"image reproduction outdoor", 3, "CL_RICR", "2", IDC_RGB_IMAGE_REPRODUCTION, 2, "2"},
+            RgbCase{"image black to grey", 3, "CL_RIKS", "2", IDC_RGB_IMAGE_BLACK, 2, "2"},
+            RgbCase{"sharpness beyond stores none", 3, "CL_SHRP", "5", IDC_RGB_IMAGE_SHARPNESS, -1, "0"},
+            RgbCase{"image profile 99", 3, "CL_RIPR", "99", IDC_RGB_IMAGE_PROFILE, 99, "99"},
+            RgbCase{"image profile beyond stores the first", 3, "CL_RIPR", "100", IDC_RGB_IMAGE_PROFILE, -1, "0"},
+            RgbCase{"CMYK source", 3, "CL_CCMYK", "1", IDC_RGB_CMYK_SOURCE, 1, "1", Shown::Check},
+            RgbCase{"common profile", 4, "CL_RXPR", "7", IDC_RGB_COMMON_PROFILE, 7, "7"},
+            RgbCase{"common black", 4, "CL_RKSU", "1", IDC_RGB_COMMON_BLACK, 1, "1"},
+            RgbCase{"embedded priority in full colour 3", 4, "CL_RMUP", "1", IDC_RGB_EMBEDDED_PRIORITY, 1, "1",
+                    Shown::Check},
+            RgbCase{"greyscale output profile", 0, "CL_OUTPF", "3", IDC_RGB_OUTPUT_PROFILE, 3, "3"},
+            RgbCase{"greyscale output intent", 0, "CL_OUTIT", "2", IDC_RGB_OUTPUT_INTENT, 2, "2"}},
+        {.load =
+             [&](const RgbCase& c) {
+                 SetValue("CL_CMODE", std::to_string(c.colorMode).c_str());
+                 SetValue(c.key, c.recordValue);
+             },
+         .sheet = [&](const RgbCase& c) { return MakeSheet(0, c.modelType); },
+         .shown =
+             [&](hv::ui::ScriptedWindow& w, const RgbCase& c) {
+                 if (c.kind == Shown::Slider)
+                     return std::to_string(Page(*g_pPrintOptionSheet)->GetBrightnessSlider().GetPos());
+                 return std::to_string(c.kind == Shown::Check ? w.Check(c.control) : w.Selection(c.control));
+             }});
+}
 
 // Each child stores its own keys; the keys of the other children keep what the record holds.
 TEST_F(RgbDetailPageTest, EachChildStoresOnlyItsOwnKeys) {
@@ -243,7 +232,7 @@ TEST_F(RgbDetailPageTest, CorrectionsThatApPeCannotTakeAsk) {
         ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
               w.Select(IDC_RGB_CORRECTION, c.index);
           }).Then([&](hv::ui::ScriptedWindow& w) {
-            EXPECT_EQ(Selection(w, IDC_RGB_CORRECTION), c.answer == IDOK ? c.index : 3);
+            EXPECT_EQ(w.Selection(IDC_RGB_CORRECTION), c.answer == IDOK ? c.index : 3);
             w.Click(IDOK);
         });
         EXPECT_EQ(sheet->DoModal(), IDOK);
@@ -448,12 +437,6 @@ protected:
         }
         path = tmp.Write("pages", text);
     }
-    void TearDown() override {
-        for (SheetPageSlot slot :
-             {SheetPageSlot::ColorDetail, SheetPageSlot::ColorDetailRGB, SheetPageSlot::ColorDetailCMYK})
-            SetSheetPageFactory(slot, nullptr);
-        PageTest::TearDown();
-    }
     hv::testing::TempFolder tmp;
     std::string path;
 };
@@ -470,9 +453,9 @@ TEST_F(ColorDetailFamilyTest, MonochromePriorityShowsOnTheRgbAndCmykPages) {
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) { w.Click(IDC_CD_MONO_PRIORITY); })
         .Then([&](hv::ui::ScriptedWindow& w) { w.ClickRow(IDC_SHEET_PAGE_LIST, 1); })
         .Then([&](hv::ui::ScriptedWindow& w) {
-            EXPECT_EQ(ComboTextUtf8(w.Item(IDC_RGB_IMAGE_BLACK), ComboSelection(w.Item(IDC_RGB_IMAGE_BLACK))),
+            EXPECT_EQ(ComboTextUtf8(w.Item(IDC_RGB_IMAGE_BLACK), w.Selection(IDC_RGB_IMAGE_BLACK)),
                       "グレースケール置換");
-            EXPECT_EQ(ComboSelection(w.Item(IDC_RGB_TEXT_BLACK)), 2);
+            EXPECT_EQ(w.Selection(IDC_RGB_TEXT_BLACK), 2);
             w.ClickRow(IDC_SHEET_PAGE_LIST, 2);
         })
         .Then([&](hv::ui::ScriptedWindow& w) {

@@ -36,45 +36,36 @@ struct DetailCase {
     int modelType = 20;
 };
 
-class ColorDetailValues : public ColorDetailPageTest, public ::testing::WithParamInterface<DetailCase> {};
-
-TEST_P(ColorDetailValues, RecordToControlToRecord) {
-    const DetailCase c = GetParam();
-    SetValue("CL_CMODE", std::to_string(c.colorMode).c_str());
-    SetValue(c.key, c.recordValue);
-    auto sheet = MakeSheet(0, c.modelType);
-    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        const int shown = c.control == IDC_CD_UNPROCESSABLE ? w.Check(c.control) : ComboSelection(w.Item(c.control));
-        EXPECT_EQ(shown, c.shown);
-        w.Click(IDOK);
-    });
-    EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_EQ(Value(c.key), c.stored);
+TEST_F(ColorDetailPageTest, RecordToControlToRecord) {
+    CheckRoundTrips(
+        std::vector<DetailCase>{
+            DetailCase{"toner total 2 is its index", 1, "CL_TOTO2", "3", IDC_CD_TONER_TOTAL2, 3, "3"},
+            DetailCase{"toner total 2 beyond the list", 1, "CL_TOTO2", "6", IDC_CD_TONER_TOTAL2, -1, "-1"},
+            DetailCase{"replacement 100", 0, "CL_RPCL", "100", IDC_CD_REPLACE, 100, "100"},
+            DetailCase{"replacement 101 selects nothing", 1, "CL_RPCL", "101", IDC_CD_REPLACE, -1, "-1"},
+            DetailCase{"replacement not specified", -1, "CL_RPCL", "-1", IDC_CD_REPLACE, -1, "-1"},
+            DetailCase{"six colours show the first child", 2, "CL_TOTO2", "1", IDC_CD_TONER_TOTAL2, 1, "1"},
+            DetailCase{"unprocessable objects stop", 3, "CL_UNOBJ", "1", IDC_CD_UNPROCESSABLE, 1, "1"},
+            DetailCase{"unprocessable out of range", 3, "CL_UNOBJ", "2", IDC_CD_UNPROCESSABLE, 0, "0"},
+            DetailCase{"illustration for images", 3, "CL_ILCL", "1", IDC_CD_ILLUSTRATION, 1, "1"},
+            DetailCase{"illustration beyond the list stores the first", 3, "CL_ILCL", "5", IDC_CD_ILLUSTRATION, -1,
+                       "0"},
+            DetailCase{"printer profile 0", 3, "CL_PRPR", "0", IDC_CD_PRINTER_PROFILE, 0, "0"},
+            DetailCase{"printer profile 99 in full colour 3", 4, "CL_PRPR", "99", IDC_CD_PRINTER_PROFILE, 99, "99"},
+            DetailCase{"printer profile beyond stores the first", 4, "CL_PRPR", "100", IDC_CD_PRINTER_PROFILE, -1, "0"},
+            DetailCase{"toner total of type 20: 4 is the third", 3, "CL_TOTO", "4", IDC_CD_TONER_TOTAL, 2, "4"},
+            DetailCase{"toner total 3 on type 20 shows the first", 4, "CL_TOTO", "3", IDC_CD_TONER_TOTAL, 0, "0"},
+            DetailCase{"type 13 reads 3 as dark", 3, "CL_TOTO", "3", IDC_CD_TONER_TOTAL, 2, "4", 13},
+            DetailCase{"type 13 reads 1 as light", 4, "CL_TOTO", "1", IDC_CD_TONER_TOTAL, 0, "0", 13},
+            DetailCase{"type 14 does not remap 3", 3, "CL_TOTO", "3", IDC_CD_TONER_TOTAL, 0, "0", 14},
+            DetailCase{"type 8 lists every step", 3, "CL_TOTO", "3", IDC_CD_TONER_TOTAL, 3, "3", 8}},
+        {.load =
+             [&](const DetailCase& c) {
+                 SetValue("CL_CMODE", std::to_string(c.colorMode).c_str());
+                 SetValue(c.key, c.recordValue);
+             },
+         .sheet = [&](const DetailCase& c) { return MakeSheet(0, c.modelType); }});
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ColorDetailValues,
-    ::testing::Values(
-        DetailCase{"toner total 2 is its index", 1, "CL_TOTO2", "3", IDC_CD_TONER_TOTAL2, 3, "3"},
-        DetailCase{"toner total 2 beyond the list", 1, "CL_TOTO2", "6", IDC_CD_TONER_TOTAL2, -1, "-1"},
-        DetailCase{"replacement 100", 0, "CL_RPCL", "100", IDC_CD_REPLACE, 100, "100"},
-        DetailCase{"replacement 101 selects nothing", 1, "CL_RPCL", "101", IDC_CD_REPLACE, -1, "-1"},
-        DetailCase{"replacement not specified", -1, "CL_RPCL", "-1", IDC_CD_REPLACE, -1, "-1"},
-        DetailCase{"six colours show the first child", 2, "CL_TOTO2", "1", IDC_CD_TONER_TOTAL2, 1, "1"},
-        DetailCase{"unprocessable objects stop", 3, "CL_UNOBJ", "1", IDC_CD_UNPROCESSABLE, 1, "1"},
-        DetailCase{"unprocessable out of range", 3, "CL_UNOBJ", "2", IDC_CD_UNPROCESSABLE, 0, "0"},
-        DetailCase{"illustration for images", 3, "CL_ILCL", "1", IDC_CD_ILLUSTRATION, 1, "1"},
-        DetailCase{"illustration beyond the list stores the first", 3, "CL_ILCL", "5", IDC_CD_ILLUSTRATION, -1, "0"},
-        DetailCase{"printer profile 0", 3, "CL_PRPR", "0", IDC_CD_PRINTER_PROFILE, 0, "0"},
-        DetailCase{"printer profile 99 in full colour 3", 4, "CL_PRPR", "99", IDC_CD_PRINTER_PROFILE, 99, "99"},
-        DetailCase{"printer profile beyond stores the first", 4, "CL_PRPR", "100", IDC_CD_PRINTER_PROFILE, -1, "0"},
-        DetailCase{"toner total of type 20: 4 is the third", 3, "CL_TOTO", "4", IDC_CD_TONER_TOTAL, 2, "4"},
-        DetailCase{"toner total 3 on type 20 shows the first", 4, "CL_TOTO", "3", IDC_CD_TONER_TOTAL, 0, "0"},
-        DetailCase{"type 13 reads 3 as dark", 3, "CL_TOTO", "3", IDC_CD_TONER_TOTAL, 2, "4", 13},
-        DetailCase{"type 13 reads 1 as light", 4, "CL_TOTO", "1", IDC_CD_TONER_TOTAL, 0, "0", 13},
-        DetailCase{"type 14 does not remap 3", 3, "CL_TOTO", "3", IDC_CD_TONER_TOTAL, 0, "0", 14},
-        DetailCase{"type 8 lists every step", 3, "CL_TOTO", "3", IDC_CD_TONER_TOTAL, 3, "3", 8}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // Each child stores its own keys; the keys of the other children keep what the record holds.
 TEST_F(ColorDetailPageTest, OnlyTheShownChildsKeysAreStored) {
@@ -114,13 +105,13 @@ TEST_F(ColorDetailPageTest, ColourModeChangeShowsAnotherChildAtTheNextVisit) {
     SetValue("CL_PRPR", "7");
     auto sheet = MakeSheet();
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        EXPECT_EQ(ComboSelection(w.Item(IDC_CD_TONER_TOTAL2)), 2);
+        EXPECT_EQ(w.Selection(IDC_CD_TONER_TOTAL2), 2);
         w.Select(IDC_CD_TONER_TOTAL2, 4);
         LeavePage(w);
         sheet->SetColorMode(4);
         w.ClickRow(IDC_SHEET_PAGE_LIST, 0);
         EXPECT_EQ(Page(*sheet)->GetCurrentMode(), CPropColorDetail::kModeFullColor3);
-        EXPECT_EQ(ComboSelection(w.Item(IDC_CD_PRINTER_PROFILE)), 7);
+        EXPECT_EQ(w.Selection(IDC_CD_PRINTER_PROFILE), 7);
         EXPECT_EQ(w.TextUtf8(IDC_CD_MODE_LINE), "選択されているカラーモード：フルカラー3(RGB/CMYK)");
         w.Select(IDC_CD_PRINTER_PROFILE, 9);
         w.Click(IDOK);

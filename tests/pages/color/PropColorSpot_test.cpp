@@ -24,7 +24,6 @@ protected:
     static HWND Control(hv::ui::ScriptedWindow& w, int id) {
         return ::GetDlgItem(::GetParent(w.Item(IDC_SPOT_RIP_TYPE)), id);
     }
-    static bool Visible(hv::ui::ScriptedWindow& w, int id) { return ::IsWindowVisible(Control(w, id)) != 0; }
     // Also of a hidden control.
     static std::string Text(hv::ui::ScriptedWindow& w, int id) {
         char buffer[1024] = {};
@@ -43,38 +42,21 @@ struct SpotCase {
     const char* stored;
 };
 
-class SpotValues : public SpotPageTest, public ::testing::WithParamInterface<SpotCase> {};
-
-TEST_P(SpotValues, RecordToControlToRecord) {
-    const SpotCase c = GetParam();
-    SetValue(c.key, c.recordValue);
-    auto sheet = MakeSheet();
+TEST_F(SpotPageTest, RecordToControlToRecord) {
     ui.StrictMessageBoxes();
-    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        const int shown = c.control == IDC_SPOT_PROFILE || c.control == IDC_SPOT_INTENT
-                              ? ComboSelection(w.Item(c.control))
-                              : w.Check(c.control);
-        EXPECT_EQ(shown, c.shown);
-        w.Click(IDOK);
-    });
-    EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_EQ(Value(c.key), c.stored);
+    CheckRoundTrips(
+        std::vector<SpotCase>{SpotCase{"profile 5", "CL_SCCPRF", "5", IDC_SPOT_PROFILE, 5, "5"},
+                              SpotCase{"profile beyond the list", "CL_SCCPRF", "102", IDC_SPOT_PROFILE, 0, "0"},
+                              SpotCase{"profile not specified", "CL_SCCPRF", "-1", IDC_SPOT_PROFILE, 0, "0"},
+                              SpotCase{"last profile", "CL_SCCPRF", "101", IDC_SPOT_PROFILE, 101, "101"},
+                              SpotCase{"intent 2", "CL_SCCINT", "2", IDC_SPOT_INTENT, 2, "2"},
+                              SpotCase{"intent beyond the list", "CL_SCCINT", "4", IDC_SPOT_INTENT, -1, "-1"},
+                              SpotCase{"intent not specified", "CL_SCCINT", "-1", IDC_SPOT_INTENT, -1, "-1"},
+                              SpotCase{"composite off", "CL_SPOTM", "0", IDC_SPOT_COMPOSITE, 0, "0"},
+                              SpotCase{"composite not specified", "CL_SPOTM", "-1", IDC_SPOT_COMPOSITE, 0, "0"},
+                              SpotCase{"CMYK adjustment off", "CL_SCNU", "0", IDC_SPOT_APPLY_CMYK, 0, "0"},
+                              SpotCase{"CMYK adjustment on", "CL_SCNU", "1", IDC_SPOT_APPLY_CMYK, 1, "1"}});
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SpotValues,
-    ::testing::Values(SpotCase{"profile 5", "CL_SCCPRF", "5", IDC_SPOT_PROFILE, 5, "5"},
-                      SpotCase{"profile beyond the list", "CL_SCCPRF", "102", IDC_SPOT_PROFILE, 0, "0"},
-                      SpotCase{"profile not specified", "CL_SCCPRF", "-1", IDC_SPOT_PROFILE, 0, "0"},
-                      SpotCase{"last profile", "CL_SCCPRF", "101", IDC_SPOT_PROFILE, 101, "101"},
-                      SpotCase{"intent 2", "CL_SCCINT", "2", IDC_SPOT_INTENT, 2, "2"},
-                      SpotCase{"intent beyond the list", "CL_SCCINT", "4", IDC_SPOT_INTENT, -1, "-1"},
-                      SpotCase{"intent not specified", "CL_SCCINT", "-1", IDC_SPOT_INTENT, -1, "-1"},
-                      SpotCase{"composite off", "CL_SPOTM", "0", IDC_SPOT_COMPOSITE, 0, "0"},
-                      SpotCase{"composite not specified", "CL_SPOTM", "-1", IDC_SPOT_COMPOSITE, 0, "0"},
-                      SpotCase{"CMYK adjustment off", "CL_SCNU", "0", IDC_SPOT_APPLY_CMYK, 0, "0"},
-                      SpotCase{"CMYK adjustment on", "CL_SCNU", "1", IDC_SPOT_APPLY_CMYK, 1, "1"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(SpotPageTest, ListsAndTexts) {
     auto sheet = MakeSheet();
@@ -154,11 +136,11 @@ TEST_F(SpotPageTest, GreyscaleShowsTheNoticeOnly) {
         auto sheet = MakeSheet();
         ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
             const bool grey = mode[0] == '0';
-            EXPECT_EQ(Visible(w, IDC_SPOT_GRAYSCALE_NOTICE), grey);
+            EXPECT_EQ(w.IsVisible(IDC_SPOT_GRAYSCALE_NOTICE), grey);
             for (int id : {IDC_SPOT_COLOR_MODE, IDC_SPOT_COMPOSITE, IDC_SPOT_APPLY_CMYK, IDC_SPOT_PROFILE,
                            IDC_SPOT_INTENT, IDC_SPOT_DESCRIPTION})
-                EXPECT_EQ(Visible(w, id), !grey) << id;
-            EXPECT_TRUE(Visible(w, IDC_SPOT_RIP_TYPE));
+                EXPECT_EQ(w.IsVisible(id), !grey) << id;
+            EXPECT_TRUE(w.IsVisible(IDC_SPOT_RIP_TYPE));
             w.Click(IDOK);
         });
         EXPECT_EQ(sheet->DoModal(), IDOK);

@@ -16,7 +16,6 @@ protected:
         UsePage<CPropColor>(SheetPageSlot::Color, ShippedItems(4), "カラー");
     }
     CPropColor* Page(CPrintOptionPropSheet& sheet) const { return PageOf<CPropColor>(sheet); }
-    static int Selection(hv::ui::ScriptedWindow& w, int id) { return ComboSelection(w.Item(id)); }
     hv::testing::TempFolder profiles;
 };
 
@@ -30,55 +29,43 @@ struct ColorCase {
     int modelType = 20;
 };
 
-class ColorValues : public ColorPageTest, public ::testing::WithParamInterface<ColorCase> {};
-
-TEST_P(ColorValues, RecordToControlToRecord) {
-    const ColorCase c = GetParam();
-    SetValue(c.key, c.recordValue);
-    auto sheet = MakeSheet(0, c.modelType);
-    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        int shown = 0;
-        if (c.control == IDC_COLOR_BRIGHTNESS)
-            shown = Page(*sheet)->GetSlider().GetPos();
-        else if (c.control == IDC_COLOR_RASTER_CORRECTION || c.control == IDC_COLOR_APPLY_TO_TEXT)
-            shown = w.Check(c.control);
-        else
-            shown = Selection(w, c.control);
-        EXPECT_EQ(shown, c.shown);
-        w.Click(IDOK);
-    });
-    EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_EQ(Value(c.key), c.stored);
+TEST_F(ColorPageTest, RecordToControlToRecord) {
+    CheckRoundTrips(
+        std::vector<ColorCase>{
+            ColorCase{"full colour 2", "CL_CMODE", "3", IDC_COLOR_MODE, 1, "3"},
+            ColorCase{"greyscale last", "CL_CMODE", "0", IDC_COLOR_MODE, 3, "0"},
+            ColorCase{"not specified shows and stores the first mode", "CL_CMODE", "-1", IDC_COLOR_MODE, 0, "1"},
+            ColorCase{"six colours are not offered on type 20", "CL_CMODE", "2", IDC_COLOR_MODE, 0, "1"},
+            ColorCase{"type 2 lists six colours first", "CL_CMODE", "3", IDC_COLOR_MODE, 0, "2", 2},
+            ColorCase{"type 2 four colours", "CL_CMODE", "1", IDC_COLOR_MODE, 1, "1", 2},
+            ColorCase{"type 3 has no full colour 3", "CL_CMODE", "4", IDC_COLOR_MODE, 0, "1", 3},
+            ColorCase{"brightness not specified is no change", "OT_BRIGT", "-1", IDC_COLOR_BRIGHTNESS, 0, "5"},
+            ColorCase{"brightness 8", "OT_BRIGT", "8", IDC_COLOR_BRIGHTNESS, 3, "8"},
+            ColorCase{"darkest", "OT_BRIGT", "0", IDC_COLOR_BRIGHTNESS, -5, "0"},
+            ColorCase{"image density not specified stays so", "CL_TCFI", "-1", IDC_COLOR_IMAGE_DENSITY, -1, "-1"},
+            ColorCase{"image density 7", "CL_TCFI", "7", IDC_COLOR_IMAGE_DENSITY, 7, "7"},
+            ColorCase{"image density beyond the list", "CL_TCFI", "101", IDC_COLOR_IMAGE_DENSITY, -1, "-1"},
+            ColorCase{"text density 100", "CL_TCFC", "100", IDC_COLOR_TEXT_DENSITY, 100, "100"},
+            ColorCase{"image adjustment not specified shows none", "CL_ADUSRI", "-1", IDC_COLOR_IMAGE_ADJUST, 0, "0"},
+            ColorCase{"image adjustment beyond the list", "CL_ADUSRI", "101", IDC_COLOR_IMAGE_ADJUST, 0, "0"},
+            ColorCase{"image adjustment 12", "CL_ADUSRI", "12", IDC_COLOR_IMAGE_ADJUST, 12, "12"},
+            ColorCase{"text adjustment 100", "CL_ADUSRT", "100", IDC_COLOR_TEXT_ADJUST, 100, "100"},
+            ColorCase{"third adjustment 3", "CL_ADUSR", "3", IDC_COLOR_ADJUST, 3, "3"},
+            ColorCase{"third adjustment not specified", "CL_ADUSR", "-1", IDC_COLOR_ADJUST, 0, "0"},
+            ColorCase{"apply to text", "CL_CISTT", "1", IDC_COLOR_APPLY_TO_TEXT, 1, "1"},
+            ColorCase{"apply to text not specified", "CL_CISTT", "-1", IDC_COLOR_APPLY_TO_TEXT, 0, "0"},
+            ColorCase{"raster correction", "OT_RASCC", "1", IDC_COLOR_RASTER_CORRECTION, 1, "1"},
+            ColorCase{"raster correction out of range", "OT_RASCC", "7", IDC_COLOR_RASTER_CORRECTION, 0, "0"}},
+        {.sheet = [&](const ColorCase& c) { return MakeSheet(0, c.modelType); },
+         .shown =
+             [&](hv::ui::ScriptedWindow& w, const ColorCase& c) {
+                 if (c.control == IDC_COLOR_BRIGHTNESS)
+                     return std::to_string(Page(*g_pPrintOptionSheet)->GetSlider().GetPos());
+                 if (c.control == IDC_COLOR_RASTER_CORRECTION || c.control == IDC_COLOR_APPLY_TO_TEXT)
+                     return std::to_string(w.Check(c.control));
+                 return std::to_string(w.Selection(c.control));
+             }});
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ColorValues,
-    ::testing::Values(
-        ColorCase{"full colour 2", "CL_CMODE", "3", IDC_COLOR_MODE, 1, "3"},
-        ColorCase{"greyscale last", "CL_CMODE", "0", IDC_COLOR_MODE, 3, "0"},
-        ColorCase{"not specified shows and stores the first mode", "CL_CMODE", "-1", IDC_COLOR_MODE, 0, "1"},
-        ColorCase{"six colours are not offered on type 20", "CL_CMODE", "2", IDC_COLOR_MODE, 0, "1"},
-        ColorCase{"type 2 lists six colours first", "CL_CMODE", "3", IDC_COLOR_MODE, 0, "2", 2},
-        ColorCase{"type 2 four colours", "CL_CMODE", "1", IDC_COLOR_MODE, 1, "1", 2},
-        ColorCase{"type 3 has no full colour 3", "CL_CMODE", "4", IDC_COLOR_MODE, 0, "1", 3},
-        ColorCase{"brightness not specified is no change", "OT_BRIGT", "-1", IDC_COLOR_BRIGHTNESS, 0, "5"},
-        ColorCase{"brightness 8", "OT_BRIGT", "8", IDC_COLOR_BRIGHTNESS, 3, "8"},
-        ColorCase{"darkest", "OT_BRIGT", "0", IDC_COLOR_BRIGHTNESS, -5, "0"},
-        ColorCase{"image density not specified stays so", "CL_TCFI", "-1", IDC_COLOR_IMAGE_DENSITY, -1, "-1"},
-        ColorCase{"image density 7", "CL_TCFI", "7", IDC_COLOR_IMAGE_DENSITY, 7, "7"},
-        ColorCase{"image density beyond the list", "CL_TCFI", "101", IDC_COLOR_IMAGE_DENSITY, -1, "-1"},
-        ColorCase{"text density 100", "CL_TCFC", "100", IDC_COLOR_TEXT_DENSITY, 100, "100"},
-        ColorCase{"image adjustment not specified shows none", "CL_ADUSRI", "-1", IDC_COLOR_IMAGE_ADJUST, 0, "0"},
-        ColorCase{"image adjustment beyond the list", "CL_ADUSRI", "101", IDC_COLOR_IMAGE_ADJUST, 0, "0"},
-        ColorCase{"image adjustment 12", "CL_ADUSRI", "12", IDC_COLOR_IMAGE_ADJUST, 12, "12"},
-        ColorCase{"text adjustment 100", "CL_ADUSRT", "100", IDC_COLOR_TEXT_ADJUST, 100, "100"},
-        ColorCase{"third adjustment 3", "CL_ADUSR", "3", IDC_COLOR_ADJUST, 3, "3"},
-        ColorCase{"third adjustment not specified", "CL_ADUSR", "-1", IDC_COLOR_ADJUST, 0, "0"},
-        ColorCase{"apply to text", "CL_CISTT", "1", IDC_COLOR_APPLY_TO_TEXT, 1, "1"},
-        ColorCase{"apply to text not specified", "CL_CISTT", "-1", IDC_COLOR_APPLY_TO_TEXT, 0, "0"},
-        ColorCase{"raster correction", "OT_RASCC", "1", IDC_COLOR_RASTER_CORRECTION, 1, "1"},
-        ColorCase{"raster correction out of range", "OT_RASCC", "7", IDC_COLOR_RASTER_CORRECTION, 0, "0"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(ColorPageTest, ListsOfTheModelType) {
     auto sheet = MakeSheet();
@@ -174,7 +161,7 @@ TEST_F(ColorPageTest, ColourModeAgainstAppe) {
         ui.OnMessageBox("RIPの種類", answer);
         ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
             w.Select(IDC_COLOR_MODE, 1);
-            EXPECT_EQ(Selection(w, IDC_COLOR_MODE), answer == IDOK ? 1 : 0);
+            EXPECT_EQ(w.Selection(IDC_COLOR_MODE), answer == IDOK ? 1 : 0);
             EXPECT_EQ(sheet->GetColorMode(), answer == IDOK ? 3 : 1);
             EXPECT_EQ(Working("BS_RIPMODE"), answer == IDOK ? "0" : "1");
             // Greyscale goes with APPE without a question.
@@ -213,7 +200,7 @@ TEST_F(ColorPageTest, CurrentColourModeIsPublished) {
         w.ClickRow(IDC_SHEET_PAGE_LIST, 0);
         Page(*sheet)->RestoreDefaults();
         EXPECT_EQ(sheet->GetColorMode(), 4);
-        EXPECT_EQ(Selection(w, IDC_COLOR_MODE), 2);
+        EXPECT_EQ(w.Selection(IDC_COLOR_MODE), 2);
         w.Click(IDOK);
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);
@@ -286,7 +273,7 @@ TEST_F(ColorPageTest, CatalogueNamesTheRegisteredAdjustments) {
             EXPECT_EQ(ComboTextUtf8(box, 3), "ユーザー調整3") << id;
         }
         EXPECT_EQ(ComboTextUtf8(w.Item(IDC_COLOR_IMAGE_DENSITY), 2), "1-Light");
-        EXPECT_EQ(Selection(w, IDC_COLOR_IMAGE_ADJUST), 5);
+        EXPECT_EQ(w.Selection(IDC_COLOR_IMAGE_ADJUST), 5);
         w.Click(IDOK);
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);

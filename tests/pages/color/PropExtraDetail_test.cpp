@@ -24,33 +24,30 @@ const char* const kAllKeys[] = {"OT_IQISTT", "OT_IMGS",  "OT_IMGC",  "OT_TXTS",
 
 using ExtraDetailCase = DetailValueCase;
 
+// Type 20's document types for every colour mode: 0, 1, 3.
 class ExtraDetailValues : public DetailValueTest<ExtraDetailPageTest> {};
 
-TEST_P(ExtraDetailValues, RecordToControlToRecord) {
-    CheckRecordToControlToRecord("OT_IQISTT", "0");
+TEST_F(ExtraDetailValues, RecordToControlToRecord) {
+    CheckDetailValues(
+        std::vector<ExtraDetailCase>{
+            ExtraDetailCase{"second document type", 2, "OT_IMGS", "1", IDC_XD_IMAGE_TYPE, 1, "1"},
+            ExtraDetailCase{"document type the list lacks", 2, "OT_IMGS", "2", IDC_XD_IMAGE_TYPE, 0, "0"},
+            ExtraDetailCase{"text document type in full colour 2", 3, "OT_TXTS", "3", IDC_XD_FC_TEXT_TYPE, 2, "3"},
+            ExtraDetailCase{"automatic calibration", 3, "OT_IMGC", "201", IDC_XD_FC_IMAGE_CALIBRATION, 0, "201"},
+            ExtraDetailCase{"calibration 0 is not listed", 2, "OT_IMGC", "0", IDC_XD_IMAGE_CALIBRATION, 0, "201"},
+            ExtraDetailCase{"calibration 100", 4, "OT_TXTC", "100", IDC_XD_FC_TEXT_CALIBRATION, 100, "100"},
+            ExtraDetailCase{"raster correction", 2, "OT_RASCC", "1", IDC_XD_RASTER_CORRECTION, 1, "1", false},
+            ExtraDetailCase{"raster correction in full colour 3", 4, "OT_RASCC", "1", IDC_XD_FC_RASTER_CORRECTION, 1,
+                            "1", false},
+            ExtraDetailCase{"RGB black to K", 2, "OT_RGB2K", "1", IDC_XD_RGB_BLACK_TO_K, 1, "1", false},
+            ExtraDetailCase{"RGB grey to K unset", 2, "OT_RGB2G", "-1", IDC_XD_RGB_GRAY_TO_K, 0, "0", false},
+            ExtraDetailCase{"apply to text in six colours stays free", 2, "OT_IQISTT", "0", IDC_XD_APPLY_TO_TEXT, 0,
+                            "0", false},
+            ExtraDetailCase{"greyscale forces apply to text", 0, "OT_IQISTT", "0", IDC_XD_APPLY_TO_TEXT, 1, "1", false},
+            ExtraDetailCase{"full colour 1 forces apply to text", 1, "OT_IQISTT", "0", IDC_XD_APPLY_TO_TEXT, 1, "1",
+                            false}},
+        "OT_IQISTT", "0");
 }
-
-// Type 20's document types for every colour mode: 0, 1, 3.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ExtraDetailValues,
-    ::testing::Values(
-        ExtraDetailCase{"second document type", 2, "OT_IMGS", "1", IDC_XD_IMAGE_TYPE, 1, "1"},
-        ExtraDetailCase{"document type the list lacks", 2, "OT_IMGS", "2", IDC_XD_IMAGE_TYPE, 0, "0"},
-        ExtraDetailCase{"text document type in full colour 2", 3, "OT_TXTS", "3", IDC_XD_FC_TEXT_TYPE, 2, "3"},
-        ExtraDetailCase{"automatic calibration", 3, "OT_IMGC", "201", IDC_XD_FC_IMAGE_CALIBRATION, 0, "201"},
-        ExtraDetailCase{"calibration 0 is not listed", 2, "OT_IMGC", "0", IDC_XD_IMAGE_CALIBRATION, 0, "201"},
-        ExtraDetailCase{"calibration 100", 4, "OT_TXTC", "100", IDC_XD_FC_TEXT_CALIBRATION, 100, "100"},
-        ExtraDetailCase{"raster correction", 2, "OT_RASCC", "1", IDC_XD_RASTER_CORRECTION, 1, "1", false},
-        ExtraDetailCase{"raster correction in full colour 3", 4, "OT_RASCC", "1", IDC_XD_FC_RASTER_CORRECTION, 1, "1",
-                        false},
-        ExtraDetailCase{"RGB black to K", 2, "OT_RGB2K", "1", IDC_XD_RGB_BLACK_TO_K, 1, "1", false},
-        ExtraDetailCase{"RGB grey to K unset", 2, "OT_RGB2G", "-1", IDC_XD_RGB_GRAY_TO_K, 0, "0", false},
-        ExtraDetailCase{"apply to text in six colours stays free", 2, "OT_IQISTT", "0", IDC_XD_APPLY_TO_TEXT, 0, "0",
-                        false},
-        ExtraDetailCase{"greyscale forces apply to text", 0, "OT_IQISTT", "0", IDC_XD_APPLY_TO_TEXT, 1, "1", false},
-        ExtraDetailCase{"full colour 1 forces apply to text", 1, "OT_IQISTT", "0", IDC_XD_APPLY_TO_TEXT, 1, "1",
-                        false}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // Full colour 2 and 3 leave the RGB-to-K keys alone; the other modes store all eight keys.
 TEST_F(ExtraDetailPageTest, EachChildStoresOnlyItsOwnKeys) {

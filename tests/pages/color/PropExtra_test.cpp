@@ -65,61 +65,47 @@ struct ExtraCase {
     const char* stored;
 };
 
-class ExtraValues : public ExtraPageTest, public ::testing::WithParamInterface<ExtraCase> {};
-
-TEST_P(ExtraValues, RecordToControlToRecord) {
-    const ExtraCase c = GetParam();
-    SetValue(c.key, c.recordValue);
-    auto sheet = MakeSheet();
+TEST_F(ExtraPageTest, RecordToControlToRecord) {
     ui.StrictMessageBoxes();
-    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        int shown = 0;
-        switch (c.control) {
-        case IDC_EXTRA_SHARPNESS:
-            shown = Page(*sheet)->GetSlider().GetPos();
-            break;
-        case IDC_EXTRA_K_OVERPRINT:
-        case IDC_EXTRA_KNOCKOUT:
-        case IDC_EXTRA_STRONGER_GLOSS:
-        case IDC_EXTRA_APPLY_TO_TEXT:
-            shown = w.Check(c.control);
-            break;
-        default:
-            shown = ComboSelection(w.Item(c.control));
-        }
-        EXPECT_EQ(shown, c.shown);
-        w.Click(IDOK);
-    });
-    EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_EQ(Value(c.key), c.stored);
+    CheckRoundTrips(
+        std::vector<ExtraCase>{
+            ExtraCase{"printer mode 7", "CL_PMODE", "7", IDC_EXTRA_PRINTER_MODE, 1, "7"},
+            ExtraCase{"printer mode beyond the list", "CL_PMODE", "0", IDC_EXTRA_PRINTER_MODE, 0, "3"},
+            ExtraCase{"overprint process colour", "OT_PSOP", "2", IDC_EXTRA_OVERPRINT, 2, "2"},
+            ExtraCase{"overprint not specified", "OT_PSOP", "-1", IDC_EXTRA_OVERPRINT, -1, "0"},
+            ExtraCase{"image type 3", "OT_IMGS", "3", IDC_EXTRA_IMAGE_TYPE, 2, "3"},
+            ExtraCase{"image type beyond the list", "OT_IMGS", "5", IDC_EXTRA_IMAGE_TYPE, 0, "0"},
+            ExtraCase{"image calibration automatic", "OT_IMGC", "201", IDC_EXTRA_IMAGE_CALIBRATION, 0, "201"},
+            ExtraCase{"image calibration 5", "OT_IMGC", "5", IDC_EXTRA_IMAGE_CALIBRATION, 5, "5"},
+            ExtraCase{"image calibration 0", "OT_IMGC", "0", IDC_EXTRA_IMAGE_CALIBRATION, 0, "201"},
+            ExtraCase{"text type 1", "OT_TXTS", "1", IDC_EXTRA_TEXT_TYPE, 1, "1"},
+            ExtraCase{"text calibration 100", "OT_TXTC", "100", IDC_EXTRA_TEXT_CALIBRATION, 100, "100"},
+            ExtraCase{"sharpness area images", "OT_SHRPNA", "1", IDC_EXTRA_SHARPNESS_AREA, 1, "1"},
+            ExtraCase{"sharpness area not specified", "OT_SHRPNA", "-1", IDC_EXTRA_SHARPNESS_AREA, 0, "0"},
+            ExtraCase{"gloss level 2", "OT_GLSCTRL", "2", IDC_EXTRA_GLOSS, 2, "2"},
+            ExtraCase{"gloss not specified", "OT_GLSCTRL", "-1", IDC_EXTRA_GLOSS, -1, "-1"},
+            ExtraCase{"K overprint", "OT_KOVER", "1", IDC_EXTRA_K_OVERPRINT, 1, "1"},
+            ExtraCase{"knock-out out of range", "OUT_WOKNT", "5", IDC_EXTRA_KNOCKOUT, 0, "0"},
+            ExtraCase{"stronger gloss", "OT_GRSUP", "1", IDC_EXTRA_STRONGER_GLOSS, 1, "1"},
+            ExtraCase{"apply to text", "OT_IQISTT", "1", IDC_EXTRA_APPLY_TO_TEXT, 1, "1"},
+            ExtraCase{"sharpness not specified", "OT_SHRPN", "-1", IDC_EXTRA_SHARPNESS, 0, "3"},
+            ExtraCase{"sharpness 7", "OT_SHRPN", "7", IDC_EXTRA_SHARPNESS, 1, "7"},
+            ExtraCase{"sharpness 6", "OT_SHRPN", "6", IDC_EXTRA_SHARPNESS, 6, "6"},
+            ExtraCase{"sharpness beyond the values", "OT_SHRPN", "99", IDC_EXTRA_SHARPNESS, -3, "0"}},
+        {.shown = [&](hv::ui::ScriptedWindow& w, const ExtraCase& c) {
+            switch (c.control) {
+            case IDC_EXTRA_SHARPNESS:
+                return std::to_string(Page(*g_pPrintOptionSheet)->GetSlider().GetPos());
+            case IDC_EXTRA_K_OVERPRINT:
+            case IDC_EXTRA_KNOCKOUT:
+            case IDC_EXTRA_STRONGER_GLOSS:
+            case IDC_EXTRA_APPLY_TO_TEXT:
+                return std::to_string(w.Check(c.control));
+            default:
+                return std::to_string(w.Selection(c.control));
+            }
+        }});
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ExtraValues,
-    ::testing::Values(ExtraCase{"printer mode 7", "CL_PMODE", "7", IDC_EXTRA_PRINTER_MODE, 1, "7"},
-                      ExtraCase{"printer mode beyond the list", "CL_PMODE", "0", IDC_EXTRA_PRINTER_MODE, 0, "3"},
-                      ExtraCase{"overprint process colour", "OT_PSOP", "2", IDC_EXTRA_OVERPRINT, 2, "2"},
-                      ExtraCase{"overprint not specified", "OT_PSOP", "-1", IDC_EXTRA_OVERPRINT, -1, "0"},
-                      ExtraCase{"image type 3", "OT_IMGS", "3", IDC_EXTRA_IMAGE_TYPE, 2, "3"},
-                      ExtraCase{"image type beyond the list", "OT_IMGS", "5", IDC_EXTRA_IMAGE_TYPE, 0, "0"},
-                      ExtraCase{"image calibration automatic", "OT_IMGC", "201", IDC_EXTRA_IMAGE_CALIBRATION, 0, "201"},
-                      ExtraCase{"image calibration 5", "OT_IMGC", "5", IDC_EXTRA_IMAGE_CALIBRATION, 5, "5"},
-                      ExtraCase{"image calibration 0", "OT_IMGC", "0", IDC_EXTRA_IMAGE_CALIBRATION, 0, "201"},
-                      ExtraCase{"text type 1", "OT_TXTS", "1", IDC_EXTRA_TEXT_TYPE, 1, "1"},
-                      ExtraCase{"text calibration 100", "OT_TXTC", "100", IDC_EXTRA_TEXT_CALIBRATION, 100, "100"},
-                      ExtraCase{"sharpness area images", "OT_SHRPNA", "1", IDC_EXTRA_SHARPNESS_AREA, 1, "1"},
-                      ExtraCase{"sharpness area not specified", "OT_SHRPNA", "-1", IDC_EXTRA_SHARPNESS_AREA, 0, "0"},
-                      ExtraCase{"gloss level 2", "OT_GLSCTRL", "2", IDC_EXTRA_GLOSS, 2, "2"},
-                      ExtraCase{"gloss not specified", "OT_GLSCTRL", "-1", IDC_EXTRA_GLOSS, -1, "-1"},
-                      ExtraCase{"K overprint", "OT_KOVER", "1", IDC_EXTRA_K_OVERPRINT, 1, "1"},
-                      ExtraCase{"knock-out out of range", "OUT_WOKNT", "5", IDC_EXTRA_KNOCKOUT, 0, "0"},
-                      ExtraCase{"stronger gloss", "OT_GRSUP", "1", IDC_EXTRA_STRONGER_GLOSS, 1, "1"},
-                      ExtraCase{"apply to text", "OT_IQISTT", "1", IDC_EXTRA_APPLY_TO_TEXT, 1, "1"},
-                      ExtraCase{"sharpness not specified", "OT_SHRPN", "-1", IDC_EXTRA_SHARPNESS, 0, "3"},
-                      ExtraCase{"sharpness 7", "OT_SHRPN", "7", IDC_EXTRA_SHARPNESS, 1, "7"},
-                      ExtraCase{"sharpness 6", "OT_SHRPN", "6", IDC_EXTRA_SHARPNESS, 6, "6"},
-                      ExtraCase{"sharpness beyond the values", "OT_SHRPN", "99", IDC_EXTRA_SHARPNESS, -3, "0"}),
-    [](const auto& info) { return CaseName(info.param.what); });
 
 // The slider moved by the user: the value of the position is stored, and the sharpness area is
 // available at once while the slider stands off 0 (value 3).
@@ -178,7 +164,7 @@ TEST_P(ExtraPrinterMode, AskedAgainstTheRipType) {
         if (c.answer)
             ui.AnswerMessageBox(c.answer);
         w.Select(IDC_EXTRA_PRINTER_MODE, c.chosenIndex);
-        EXPECT_EQ(ComboSelection(w.Item(IDC_EXTRA_PRINTER_MODE)), c.shownAfter);
+        EXPECT_EQ(w.Selection(IDC_EXTRA_PRINTER_MODE), c.shownAfter);
         w.Click(IDOK);
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);
@@ -303,7 +289,7 @@ TEST_F(ExtraPageTest, CalibrationNamesFromTheCatalogue) {
             EXPECT_EQ(ComboTextUtf8(box, 9), "2-Matte");
             EXPECT_EQ(ComboTextUtf8(box, 100), "キャリブレーション100");
         }
-        EXPECT_EQ(ComboSelection(w.Item(IDC_EXTRA_IMAGE_CALIBRATION)), 4);
+        EXPECT_EQ(w.Selection(IDC_EXTRA_IMAGE_CALIBRATION), 4);
         w.Click(IDOK);
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);
@@ -319,11 +305,11 @@ TEST_F(ExtraPageTest, CapabilityRefreshFallsBackToTheTemplate) {
     SetOptionValueText(&defaults, "3", "OT_IMGS", 1);
     auto sheet = MakeSheet(0, 20);
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        EXPECT_EQ(ComboSelection(w.Item(IDC_EXTRA_PRINTER_MODE)), 0);
-        EXPECT_EQ(ComboSelection(w.Item(IDC_EXTRA_IMAGE_TYPE)), 0);
+        EXPECT_EQ(w.Selection(IDC_EXTRA_PRINTER_MODE), 0);
+        EXPECT_EQ(w.Selection(IDC_EXTRA_IMAGE_TYPE), 0);
         Page(*sheet)->RefreshFromCapabilitiesIfAny(20, nullptr);
-        EXPECT_EQ(ComboSelection(w.Item(IDC_EXTRA_PRINTER_MODE)), 2); // 3, 7, 5
-        EXPECT_EQ(ComboSelection(w.Item(IDC_EXTRA_IMAGE_TYPE)), 2);   // 0, 1, 3
+        EXPECT_EQ(w.Selection(IDC_EXTRA_PRINTER_MODE), 2); // 3, 7, 5
+        EXPECT_EQ(w.Selection(IDC_EXTRA_IMAGE_TYPE), 2);   // 0, 1, 3
         w.Click(IDOK);
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);

@@ -28,40 +28,19 @@ struct NormalizerCase {
     const char* stored;
 };
 
-class NormalizerValues : public NormalizerPageTest, public ::testing::WithParamInterface<NormalizerCase> {};
-
-TEST_P(NormalizerValues, RecordToControlToRecord) {
-    const NormalizerCase c = GetParam();
-    SetValue(c.key, c.recordValue);
-    auto sheet = MakeSheet();
-    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        const int shown = c.control == IDC_NORMALIZER_JPEG ? w.Check(c.control) : ComboSelection(w.Item(c.control));
-        EXPECT_EQ(shown, c.shown);
-        w.Click(IDOK);
-    });
-    EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_EQ(Value(c.key), c.stored);
+TEST_F(NormalizerPageTest, RecordToControlToRecord) {
+    CheckRoundTrips(std::vector<NormalizerCase>{
+        NormalizerCase{"colour JPEG standard", "NR_CFCONT", "4", IDC_NORMALIZER_COLOR, 4, "4"},
+        NormalizerCase{"colour not specified", "NR_CFCONT", "-1", IDC_NORMALIZER_COLOR, -1, "0"},
+        NormalizerCase{"colour beyond the list", "NR_CFCONT", "5", IDC_NORMALIZER_COLOR, -1, "0"},
+        NormalizerCase{"black and white run length", "NR_CFBINA", "4", IDC_NORMALIZER_MONO, 4, "4"},
+        NormalizerCase{"black and white not specified", "NR_CFBINA", "-1", IDC_NORMALIZER_MONO, -1, "0"},
+        NormalizerCase{"settings file 100", "NR_TEMPL", "99", IDC_NORMALIZER_FILE, 99, "99"},
+        NormalizerCase{"settings file not specified", "NR_TEMPL", "-1", IDC_NORMALIZER_FILE, -1, "0"},
+        NormalizerCase{"settings file beyond the list", "NR_TEMPL", "100", IDC_NORMALIZER_FILE, -1, "0"},
+        NormalizerCase{"JPEG passes through", "NR_CFKJP", "1", IDC_NORMALIZER_JPEG, 1, "1"},
+        NormalizerCase{"JPEG not specified", "NR_CFKJP", "-1", IDC_NORMALIZER_JPEG, 0, "0"}});
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NormalizerValues,
-    ::testing::Values(NormalizerCase{"colour JPEG standard", "NR_CFCONT", "4", IDC_NORMALIZER_COLOR, 4, "4"},
-                      NormalizerCase{"colour not specified", "NR_CFCONT", "-1", IDC_NORMALIZER_COLOR, -1, "0"},
-                      NormalizerCase{"colour beyond the list", "NR_CFCONT", "5", IDC_NORMALIZER_COLOR, -1, "0"},
-                      NormalizerCase{"black and white run length", "NR_CFBINA", "4", IDC_NORMALIZER_MONO, 4, "4"},
-                      NormalizerCase{"black and white not specified", "NR_CFBINA", "-1", IDC_NORMALIZER_MONO, -1, "0"},
-                      NormalizerCase{"settings file 100", "NR_TEMPL", "99", IDC_NORMALIZER_FILE, 99, "99"},
-                      NormalizerCase{"settings file not specified", "NR_TEMPL", "-1", IDC_NORMALIZER_FILE, -1, "0"},
-                      NormalizerCase{"settings file beyond the list", "NR_TEMPL", "100", IDC_NORMALIZER_FILE, -1, "0"},
-                      NormalizerCase{"JPEG passes through", "NR_CFKJP", "1", IDC_NORMALIZER_JPEG, 1, "1"},
-                      NormalizerCase{"JPEG not specified", "NR_CFKJP", "-1", IDC_NORMALIZER_JPEG, 0, "0"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
 
 // The lists show their display texts in value order.
 TEST_F(NormalizerPageTest, ListTexts) {

@@ -26,45 +26,28 @@ struct PreRipCase {
     const char* stored;
 };
 
-class PreRipValues : public PreRipPageTest, public ::testing::WithParamInterface<PreRipCase> {};
-
-TEST_P(PreRipValues, RecordToControlToRecord) {
-    const PreRipCase c = GetParam();
-    SetValue("PP_MKUPF", "1");
-    SetValue(c.key, c.recordValue);
-    auto sheet = MakeSheet();
-    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        const int shown = c.control == IDC_PRERIP_LATIN ? ComboSelection(w.Item(c.control)) : w.Check(c.control);
-        EXPECT_EQ(shown, c.shown);
-        w.Click(IDOK);
-    });
-    EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_EQ(Value(c.key), c.stored);
+TEST_F(PreRipPageTest, RecordToControlToRecord) {
+    CheckRoundTrips(
+        std::vector<PreRipCase>{
+            PreRipCase{"full set", "PP_MFROMN", "1", IDC_PRERIP_LATIN, 1, "1"},
+            PreRipCase{"subset", "PP_MFROMN", "0", IDC_PRERIP_LATIN, 0, "0"},
+            PreRipCase{"Latin not specified stays so", "PP_MFROMN", "-1", IDC_PRERIP_LATIN, -1, "-1"},
+            PreRipCase{"Latin beyond the list", "PP_MFROMN", "2", IDC_PRERIP_LATIN, -1, "-1"},
+            PreRipCase{"embedding off", "PP_MKUPF", "0", IDC_PRERIP_EMBED_FONTS, 0, "0"},
+            // A value other than 0 or 1 shows clear and is kept (it was stored as 0).
+            PreRipCase{"embedding not specified", "PP_MKUPF", "-1", IDC_PRERIP_EMBED_FONTS, 0, "-1"},
+            PreRipCase{"re-embedding", "PP_MFREM", "1", IDC_PRERIP_REEMBED, 1, "1"},
+            PreRipCase{"stop on failure", "PP_MFCWF", "1", IDC_PRERIP_STOP_ON_FAILURE, 1, "1"},
+            PreRipCase{"stop on failure out of range", "PP_MFCWF", "3", IDC_PRERIP_STOP_ON_FAILURE, 0, "3"},
+            PreRipCase{"PreRIP processing not specified", "PP_PRERP", "-1", IDC_PRERIP_PROCESS, 0, "-1"},
+            PreRipCase{"PreRIP processing", "PP_PRERP", "1", IDC_PRERIP_PROCESS, 1, "1"},
+            PreRipCase{"reverse order", "PP_REVPO", "1", IDC_PRERIP_REVERSE_ORDER, 1, "1"},
+            PreRipCase{"reverse order off", "PP_REVPO", "0", IDC_PRERIP_REVERSE_ORDER, 0, "0"}},
+        {.load = [&](const PreRipCase& c) {
+            SetValue("PP_MKUPF", "1");
+            SetValue(c.key, c.recordValue);
+        }});
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PreRipValues,
-    ::testing::Values(PreRipCase{"full set", "PP_MFROMN", "1", IDC_PRERIP_LATIN, 1, "1"},
-                      PreRipCase{"subset", "PP_MFROMN", "0", IDC_PRERIP_LATIN, 0, "0"},
-                      PreRipCase{"Latin not specified stays so", "PP_MFROMN", "-1", IDC_PRERIP_LATIN, -1, "-1"},
-                      PreRipCase{"Latin beyond the list", "PP_MFROMN", "2", IDC_PRERIP_LATIN, -1, "-1"},
-                      PreRipCase{"embedding off", "PP_MKUPF", "0", IDC_PRERIP_EMBED_FONTS, 0, "0"},
-                      // A value other than 0 or 1 shows clear and is kept (it was stored as 0).
-                      PreRipCase{"embedding not specified", "PP_MKUPF", "-1", IDC_PRERIP_EMBED_FONTS, 0, "-1"},
-                      PreRipCase{"re-embedding", "PP_MFREM", "1", IDC_PRERIP_REEMBED, 1, "1"},
-                      PreRipCase{"stop on failure", "PP_MFCWF", "1", IDC_PRERIP_STOP_ON_FAILURE, 1, "1"},
-                      PreRipCase{"stop on failure out of range", "PP_MFCWF", "3", IDC_PRERIP_STOP_ON_FAILURE, 0, "3"},
-                      PreRipCase{"PreRIP processing not specified", "PP_PRERP", "-1", IDC_PRERIP_PROCESS, 0, "-1"},
-                      PreRipCase{"PreRIP processing", "PP_PRERP", "1", IDC_PRERIP_PROCESS, 1, "1"},
-                      PreRipCase{"reverse order", "PP_REVPO", "1", IDC_PRERIP_REVERSE_ORDER, 1, "1"},
-                      PreRipCase{"reverse order off", "PP_REVPO", "0", IDC_PRERIP_REVERSE_ORDER, 0, "0"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
 
 // A kept value gives way once the user clicks its box: ticked stores 1, ticked and cleared 0.
 TEST_F(PreRipPageTest, AClickedBoxStoresWhatItShows) {

@@ -39,7 +39,7 @@ std::string Shown(hv::ui::ScriptedWindow& w, int id) {
     case IDC_SOFTPROOF_PDF_PROFILE:
     case IDC_SOFTPROOF_EXPORT_ITEM:
     case IDC_SOFTPROOF_DESTINATION:
-        return std::to_string(ComboSelection(w.Item(id)));
+        return std::to_string(w.Selection(id));
     case IDC_SOFTPROOF_RESOLUTION:
     case IDC_SOFTPROOF_FOLDER:
         return w.TextUtf8(id);
@@ -68,49 +68,41 @@ struct SoftProofCase {
     const char* stored;
 };
 
-class SoftProofValues : public SoftProofPageTest, public ::testing::WithParamInterface<SoftProofCase> {};
-
-TEST_P(SoftProofValues, RecordToControlToRecord) {
-    const SoftProofCase c = GetParam();
-    // Export to a valid folder, so that the case's key alone decides.
-    SetValue("PR_PDFXD", "0");
-    SetValue("PR_PDFXF", "C:\\out");
-    SetValue(c.key, cp932::FromUtf8(c.recordValue).c_str());
-    auto sheet = MakeSheet();
+TEST_F(SoftProofPageTest, RecordToControlToRecord) {
     ui.StrictMessageBoxes();
-    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        EXPECT_EQ(Shown(w, c.control), c.shown);
-        w.Click(IDOK);
-    });
-    EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_EQ(Value(c.key), cp932::FromUtf8(c.stored));
+    CheckRoundTrips(
+        std::vector<SoftProofCase>{
+            SoftProofCase{"PS report and print", "SP_PRFLT", "2", IDC_SOFTPROOF_PS_ITEM, "1", "2"},
+            SoftProofCase{"PS item 0 shows the first", "SP_PRFLT", "0", IDC_SOFTPROOF_PS_ITEM, "0", "1"},
+            SoftProofCase{"PS item not specified", "SP_PRFLT", "-1", IDC_SOFTPROOF_PS_ITEM, "0", "1"},
+            SoftProofCase{"PDF report and print", "PR_PDFP", "3", IDC_SOFTPROOF_PDF_ITEM, "2", "3"},
+            SoftProofCase{"PDF item beyond the list", "PR_PDFP", "4", IDC_SOFTPROOF_PDF_ITEM, "0", "1"},
+            SoftProofCase{"profile 100", "PR_PPRF", "99", IDC_SOFTPROOF_PDF_PROFILE, "99", "99"},
+            SoftProofCase{"profile beyond the list", "PR_PPRF", "100", IDC_SOFTPROOF_PDF_PROFILE, "-1", "-1"},
+            SoftProofCase{"profile not specified", "PR_PPRF", "-1", IDC_SOFTPROOF_PDF_PROFILE, "-1", "-1"},
+            SoftProofCase{"PDF preflight", "PR_SPPRFLT", "2", IDC_SOFTPROOF_KIND_NONE, "2", "2"},
+            SoftProofCase{"preflight not specified", "PR_SPPRFLT", "-1", IDC_SOFTPROOF_KIND_NONE, "-1", "-1"},
+            SoftProofCase{"saved as PDF", "SP_SAVEFT", "2", IDC_SOFTPROOF_SAVE_NONE, "2", "2"},
+            SoftProofCase{"save-as-TIFF box", "SP_SPTIF", "1", IDC_SOFTPROOF_SAVE_AS_TIFF, "1", "1"},
+            SoftProofCase{"save-as-TIFF out of range", "SP_SPTIF", "5", IDC_SOFTPROOF_SAVE_AS_TIFF, "0", "0"},
+            SoftProofCase{"resolution 300", "SP_TFDPI", "300", IDC_SOFTPROOF_RESOLUTION, "300", "300"},
+            SoftProofCase{"resolution not specified", "SP_TFDPI", "-1", IDC_SOFTPROOF_RESOLUTION, "600", "600"},
+            SoftProofCase{"export and print", "PR_PDFX", "2", IDC_SOFTPROOF_EXPORT_ITEM, "1", "2"},
+            SoftProofCase{"export item not specified", "PR_PDFX", "-1", IDC_SOFTPROOF_EXPORT_ITEM, "0", "1"},
+            SoftProofCase{"export on", "PR_SPPDFX", "1", IDC_SOFTPROOF_EXPORT, "1", "1"},
+            SoftProofCase{"to a save destination", "PR_PDFXD", "1", IDC_SOFTPROOF_TARGET_FOLDER, "1", "1"},
+            SoftProofCase{"export folder", "PR_PDFXF", "D:\\Export\\出力", IDC_SOFTPROOF_FOLDER, "D:\\Export\\出力",
+                          "D:\\Export\\出力"}},
+        {.load =
+             [&](const SoftProofCase& c) {
+                 // Export to a valid folder, so that the case's key alone decides.
+                 SetValue("PR_PDFXD", "0");
+                 SetValue("PR_PDFXF", "C:\\out");
+                 SetValue(c.key, cp932::FromUtf8(c.recordValue).c_str());
+             },
+         .shown = [](hv::ui::ScriptedWindow& w, const SoftProofCase& c) { return Shown(w, c.control); },
+         .stored = [&](const SoftProofCase& c) { return cp932::ToUtf8(Value(c.key)); }});
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SoftProofValues,
-    ::testing::Values(SoftProofCase{"PS report and print", "SP_PRFLT", "2", IDC_SOFTPROOF_PS_ITEM, "1", "2"},
-                      SoftProofCase{"PS item 0 shows the first", "SP_PRFLT", "0", IDC_SOFTPROOF_PS_ITEM, "0", "1"},
-                      SoftProofCase{"PS item not specified", "SP_PRFLT", "-1", IDC_SOFTPROOF_PS_ITEM, "0", "1"},
-                      SoftProofCase{"PDF report and print", "PR_PDFP", "3", IDC_SOFTPROOF_PDF_ITEM, "2", "3"},
-                      SoftProofCase{"PDF item beyond the list", "PR_PDFP", "4", IDC_SOFTPROOF_PDF_ITEM, "0", "1"},
-                      SoftProofCase{"profile 100", "PR_PPRF", "99", IDC_SOFTPROOF_PDF_PROFILE, "99", "99"},
-                      SoftProofCase{"profile beyond the list", "PR_PPRF", "100", IDC_SOFTPROOF_PDF_PROFILE, "-1", "-1"},
-                      SoftProofCase{"profile not specified", "PR_PPRF", "-1", IDC_SOFTPROOF_PDF_PROFILE, "-1", "-1"},
-                      SoftProofCase{"PDF preflight", "PR_SPPRFLT", "2", IDC_SOFTPROOF_KIND_NONE, "2", "2"},
-                      SoftProofCase{"preflight not specified", "PR_SPPRFLT", "-1", IDC_SOFTPROOF_KIND_NONE, "-1", "-1"},
-                      SoftProofCase{"saved as PDF", "SP_SAVEFT", "2", IDC_SOFTPROOF_SAVE_NONE, "2", "2"},
-                      SoftProofCase{"save-as-TIFF box", "SP_SPTIF", "1", IDC_SOFTPROOF_SAVE_AS_TIFF, "1", "1"},
-                      SoftProofCase{"save-as-TIFF out of range", "SP_SPTIF", "5", IDC_SOFTPROOF_SAVE_AS_TIFF, "0", "0"},
-                      SoftProofCase{"resolution 300", "SP_TFDPI", "300", IDC_SOFTPROOF_RESOLUTION, "300", "300"},
-                      SoftProofCase{"resolution not specified", "SP_TFDPI", "-1", IDC_SOFTPROOF_RESOLUTION, "600",
-                                    "600"},
-                      SoftProofCase{"export and print", "PR_PDFX", "2", IDC_SOFTPROOF_EXPORT_ITEM, "1", "2"},
-                      SoftProofCase{"export item not specified", "PR_PDFX", "-1", IDC_SOFTPROOF_EXPORT_ITEM, "0", "1"},
-                      SoftProofCase{"export on", "PR_SPPDFX", "1", IDC_SOFTPROOF_EXPORT, "1", "1"},
-                      SoftProofCase{"to a save destination", "PR_PDFXD", "1", IDC_SOFTPROOF_TARGET_FOLDER, "1", "1"},
-                      SoftProofCase{"export folder", "PR_PDFXF", "D:\\Export\\出力", IDC_SOFTPROOF_FOLDER,
-                                    "D:\\Export\\出力", "D:\\Export\\出力"}),
-    [](const auto& info) { return CaseName(info.param.what); });
 
 // A record that holds a resolution of 0 or above 1200 (written past the record's own checks)
 // shows 600 and stores it.
@@ -305,7 +297,7 @@ TEST_P(SoftProofDestination, SelectsTheStoredName) {
     sheet->SetSaveDestinationNames(&names);
     ui.StrictMessageBoxes();
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        EXPECT_EQ(ComboSelection(w.Item(IDC_SOFTPROOF_DESTINATION)), c.shown);
+        EXPECT_EQ(w.Selection(IDC_SOFTPROOF_DESTINATION), c.shown);
         EXPECT_EQ(ComboTextUtf8(w.Item(IDC_SOFTPROOF_DESTINATION), 2), "Proof");
         if (c.shown < 0)
             w.Select(IDC_SOFTPROOF_DESTINATION, 2);
@@ -430,7 +422,7 @@ TEST_F(SoftProofPageTest, CatalogueWorkFolderAndProfiles) {
         EXPECT_EQ(w.TextUtf8(IDC_SOFTPROOF_WORK_PATH), "D:\\RIP\\Work");
         EXPECT_EQ(ComboTextUtf8(w.Item(IDC_SOFTPROOF_PDF_PROFILE), 1), "1-Press check");
         EXPECT_EQ(ComboTextUtf8(w.Item(IDC_SOFTPROOF_PDF_PROFILE), 0), "プロファイル1");
-        EXPECT_EQ(ComboSelection(w.Item(IDC_SOFTPROOF_PDF_PROFILE)), 1);
+        EXPECT_EQ(w.Selection(IDC_SOFTPROOF_PDF_PROFILE), 1);
         w.Click(IDOK);
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);

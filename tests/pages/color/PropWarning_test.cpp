@@ -34,7 +34,7 @@ std::string WarningShown(hv::ui::ScriptedWindow& w, int id) {
     switch (id) {
     case IDC_WARNING_HAIRLINE:
     case IDC_WARNING_OVERPRINT:
-        return std::to_string(ComboSelection(w.Item(id)));
+        return std::to_string(w.Selection(id));
     case IDC_WARNING_INK_TOTAL:
     case IDC_WARNING_WIDTH:
     case IDC_WARNING_QR_LEVEL:
@@ -44,48 +44,30 @@ std::string WarningShown(hv::ui::ScriptedWindow& w, int id) {
     }
 }
 
-class WarningValues : public WarningPageTest, public ::testing::WithParamInterface<WarningCase> {};
-
-TEST_P(WarningValues, RecordToControlToRecord) {
-    const WarningCase c = GetParam();
-    SetValue(c.key, c.recordValue);
-    auto sheet = MakeSheet();
+TEST_F(WarningPageTest, RecordToControlToRecord) {
     ui.StrictMessageBoxes();
-    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        EXPECT_EQ(WarningShown(w, c.control), c.shown);
-        w.Click(IDOK);
-    });
-    EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_EQ(Value(c.key), c.stored);
+    CheckRoundTrips(
+        std::vector<WarningCase>{
+            WarningCase{"ink total 250", "OT_INKTA", "250", IDC_WARNING_INK_TOTAL, "250", "250"},
+            WarningCase{"ink total 50 shows 300", "OT_INKTA", "50", IDC_WARNING_INK_TOTAL, "300", "300"},
+            WarningCase{"ink total 401 shows 300", "OT_INKTA", "401", IDC_WARNING_INK_TOTAL, "300", "300"},
+            WarningCase{"ink total 400", "OT_INKTA", "400", IDC_WARNING_INK_TOTAL, "400", "400"},
+            WarningCase{"width 0.25 pt", "OT_HRLNW", "250", IDC_WARNING_WIDTH, "0.250", "250"},
+            WarningCase{"width 0.123 pt", "OT_HRLNW", "123", IDC_WARNING_WIDTH, "0.123", "123"},
+            WarningCase{"negative width", "OT_HRLNW", "-5", IDC_WARNING_WIDTH, "0.000", "0"},
+            WarningCase{"QR level 300 shows 128", "OT_QRTHRES", "300", IDC_WARNING_QR_LEVEL, "128", "128"},
+            WarningCase{"QR level 0", "OT_QRTHRES", "0", IDC_WARNING_QR_LEVEL, "0", "0"},
+            WarningCase{"QR level 255", "OT_QRTHRES", "255", IDC_WARNING_QR_LEVEL, "255", "255"},
+            WarningCase{"hairline extract", "OT_HAIRW", "3", IDC_WARNING_HAIRLINE, "3", "3"},
+            WarningCase{"hairline beyond the list", "OT_HAIRW", "4", IDC_WARNING_HAIRLINE, "-1", "-1"},
+            WarningCase{"overprint extract", "OT_OVPRW", "2", IDC_WARNING_OVERPRINT, "2", "2"},
+            WarningCase{"overprint beyond the list", "OT_OVPRW", "7", IDC_WARNING_OVERPRINT, "0", "0"},
+            WarningCase{"RGB images", "OT_RGBIW", "1", IDC_WARNING_RGB, "1", "1"},
+            WarningCase{"spot colours off", "OT_SPOTW", "0", IDC_WARNING_SPOT, "0", "0"},
+            WarningCase{"coloured QR", "OT_CLQRW", "1", IDC_WARNING_QR_COLOR, "1", "1"},
+            WarningCase{"QR count not specified", "OT_QRWC", "-1", IDC_WARNING_QR_COUNT, "0", "0"}},
+        {.shown = [](hv::ui::ScriptedWindow& w, const WarningCase& c) { return WarningShown(w, c.control); }});
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WarningValues,
-    ::testing::Values(WarningCase{"ink total 250", "OT_INKTA", "250", IDC_WARNING_INK_TOTAL, "250", "250"},
-                      WarningCase{"ink total 50 shows 300", "OT_INKTA", "50", IDC_WARNING_INK_TOTAL, "300", "300"},
-                      WarningCase{"ink total 401 shows 300", "OT_INKTA", "401", IDC_WARNING_INK_TOTAL, "300", "300"},
-                      WarningCase{"ink total 400", "OT_INKTA", "400", IDC_WARNING_INK_TOTAL, "400", "400"},
-                      WarningCase{"width 0.25 pt", "OT_HRLNW", "250", IDC_WARNING_WIDTH, "0.250", "250"},
-                      WarningCase{"width 0.123 pt", "OT_HRLNW", "123", IDC_WARNING_WIDTH, "0.123", "123"},
-                      WarningCase{"negative width", "OT_HRLNW", "-5", IDC_WARNING_WIDTH, "0.000", "0"},
-                      WarningCase{"QR level 300 shows 128", "OT_QRTHRES", "300", IDC_WARNING_QR_LEVEL, "128", "128"},
-                      WarningCase{"QR level 0", "OT_QRTHRES", "0", IDC_WARNING_QR_LEVEL, "0", "0"},
-                      WarningCase{"QR level 255", "OT_QRTHRES", "255", IDC_WARNING_QR_LEVEL, "255", "255"},
-                      WarningCase{"hairline extract", "OT_HAIRW", "3", IDC_WARNING_HAIRLINE, "3", "3"},
-                      WarningCase{"hairline beyond the list", "OT_HAIRW", "4", IDC_WARNING_HAIRLINE, "-1", "-1"},
-                      WarningCase{"overprint extract", "OT_OVPRW", "2", IDC_WARNING_OVERPRINT, "2", "2"},
-                      WarningCase{"overprint beyond the list", "OT_OVPRW", "7", IDC_WARNING_OVERPRINT, "0", "0"},
-                      WarningCase{"RGB images", "OT_RGBIW", "1", IDC_WARNING_RGB, "1", "1"},
-                      WarningCase{"spot colours off", "OT_SPOTW", "0", IDC_WARNING_SPOT, "0", "0"},
-                      WarningCase{"coloured QR", "OT_CLQRW", "1", IDC_WARNING_QR_COLOR, "1", "1"},
-                      WarningCase{"QR count not specified", "OT_QRWC", "-1", IDC_WARNING_QR_COUNT, "0", "0"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
 
 struct WarningFieldCase {
     const char* what;

@@ -13,6 +13,7 @@
 #include "resources/VarnexStrings.h"
 #include "sheet/PrintOptionPropSheet.h"
 #include "sheet/SheetPages.h"
+#include "tests/sheet/PageTestKit.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -31,11 +32,10 @@ inline std::string Utf8(const CString& text) {
     return cp932::ToUtf8(std::string(text.GetString()));
 }
 
-class InfoPageTest : public ::testing::Test {
+class InfoPageTest : public pagetest::SheetHarness {
 protected:
     void SetUp() override {
-        varnex::RegisterVarnexStrings();
-        hv::SetResourceModule(varnex::kModuleName);
+        SheetHarness::SetUp();
         RegisterJobPages();
         std::ifstream in(std::string(HV_SOURCE_DIR) + "/data/POptUI_PageInfo_Drop", std::ios::binary);
         std::stringstream real;
@@ -47,13 +47,6 @@ protected:
         path_ = tmp_.Write("POptUI_PageInfo_Drop", pages + real.str());
         job.m_status.m_first = 0;
     }
-    void TearDown() override {
-        SetSheetPageFactory(SheetPageSlot::Info, nullptr);
-        SetSheetPageFactory(SheetPageSlot::InfoTemp, nullptr);
-        DeletePageInfoTable();
-        hv::ui::ResetWindowTableForTesting();
-    }
-
     std::unique_ptr<CPrintOptionPropSheet> JobSheet(int mode, ddb::CJobInfo* withJob) {
         auto sheet =
             std::make_unique<CPrintOptionPropSheet>(Sjis("印刷設定").c_str(), mode, 1, path_.c_str(), nullptr, 0, 0);

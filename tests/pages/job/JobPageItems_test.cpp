@@ -59,7 +59,9 @@ const std::map<int, std::vector<UINT>>& ChildTemplates() {
 // template, edit only keys the page edits, and show a row for each key the page edits, so that its
 // controls are enabled by the rules and its options are sent and saved. Listed rows (the settings
 // tree, change detection) name keys of the page.
-TEST(JobPageItems, ShippedRowsMatchEveryRegisteredPage) {
+class JobPageItems : public SheetHarness {};
+
+TEST_F(JobPageItems, ShippedRowsMatchEveryRegisteredPage) {
     varnex::RegisterSheetPageTemplates();
     RegisterJobPages();
     int checked = 0;

@@ -15,12 +15,11 @@
 
 namespace pagetest {
 
-class LayoutFamilyTest : public ::testing::Test {
+class LayoutFamilyTest : public SheetHarness {
 protected:
     void SetUp() override {
-        varnex::RegisterVarnexStrings();
+        SheetHarness::SetUp();
         varnex::RegisterLayoutPageResources();
-        hv::SetResourceModule(varnex::kModuleName);
         SetSheetPageFactory(SheetPageSlot::Layout,
                             [](const SheetPageSlotInfo&) -> std::unique_ptr<CPrintOptionPropPage> {
                                 return std::make_unique<CPropLayout>();
@@ -33,12 +32,6 @@ protected:
                             [](const SheetPageSlotInfo&) -> std::unique_ptr<CPrintOptionPropPage> {
                                 return std::make_unique<CPropLayoutOutput>();
                             });
-    }
-    void TearDown() override {
-        for (SheetPageSlot slot : {SheetPageSlot::Layout, SheetPageSlot::RepeatPrint, SheetPageSlot::LayoutOutput})
-            SetSheetPageFactory(slot, nullptr);
-        DeletePageInfoTable();
-        hv::ui::ResetWindowTableForTesting();
     }
 
     // The file: the basic page (36), then the listed family pages with their shipped items, then the

@@ -30,10 +30,9 @@ protected:
         ::SendMessage(w.Item(IDC_SPECIAL_LIST), LVM_GETITEMTEXT, WPARAM(row), LPARAM(&item));
         return cp932::ToUtf8(buffer);
     }
-    static int Rows(ScriptedWindow& w) { return int(::SendMessage(w.Item(IDC_SPECIAL_LIST), LVM_GETITEMCOUNT, 0, 0)); }
     static std::vector<std::string> Pages(ScriptedWindow& w) {
         std::vector<std::string> pages;
-        for (int row = 0; row < Rows(w); ++row)
+        for (int row = 0; row < w.ItemCount(IDC_SPECIAL_LIST); ++row)
             pages.push_back(Cell(w, row, 0));
         return pages;
     }
@@ -70,7 +69,7 @@ TEST_F(SpecialEditorTest, RowsShowSlipSheetsFirstThenExceptionPages) {
     exceptions[1].tray = 25;
     std::strcpy(exceptions[1].stock.name, "Blue");
     RunEditor([&](ScriptedWindow& w) {
-        ASSERT_EQ(Rows(w), 4);
+        ASSERT_EQ(w.ItemCount(IDC_SPECIAL_LIST), 4);
         EXPECT_EQ(Pages(w), (std::vector<std::string>{"先頭", "5", "1-10", "12-"}));
         EXPECT_EQ(Cell(w, 0, 1), "合紙");
         EXPECT_EQ(Cell(w, 0, 2), "合紙枚数:2枚;ジョブ設定を使用");
@@ -89,7 +88,7 @@ TEST_F(SpecialEditorTest, RowsShowSlipSheetsFirstThenExceptionPages) {
         EXPECT_TRUE(Enabled(w, IDC_SPECIAL_DELETE));
         ui.AnswerMessageBox(IDYES);
         w.ClickToolButton(IDC_SPECIAL_TOOLBAR, IDC_SPECIAL_DELETE_ALL);
-        EXPECT_EQ(Rows(w), 0);
+        EXPECT_EQ(w.ItemCount(IDC_SPECIAL_LIST), 0);
         EXPECT_FALSE(Enabled(w, IDC_SPECIAL_DELETE_ALL));
         EXPECT_FALSE(Enabled(w, IDC_SPECIAL_EDIT));
         w.Click(IDCANCEL);
@@ -148,7 +147,7 @@ TEST_F(SpecialEditorTest, NoReopensTheDialogAndCancelLeavesEverything) {
                   w.DoubleClickRow(IDC_SPECIAL_LIST, 1);
                   EXPECT_EQ(Pages(w), (std::vector<std::string>{"先頭", "6-"}));
                   w.ClickToolButton(IDC_SPECIAL_TOOLBAR, IDC_SPECIAL_ADD_SLIP);
-                  EXPECT_EQ(Rows(w), 2);
+                  EXPECT_EQ(w.ItemCount(IDC_SPECIAL_LIST), 2);
                   EXPECT_EQ(Cell(w, 0, 2), "合紙枚数:9枚;ジョブ設定を使用");
                   w.Click(IDCANCEL);
               }),
@@ -185,7 +184,7 @@ TEST_F(SpecialEditorTest, DeleteAsksFirst) {
     RunEditor([&](ScriptedWindow& w) {
         w.SelectRows(IDC_SPECIAL_LIST, {2});
         w.ClickToolButton(IDC_SPECIAL_TOOLBAR, IDC_SPECIAL_DELETE);
-        EXPECT_EQ(Rows(w), 3);
+        EXPECT_EQ(w.ItemCount(IDC_SPECIAL_LIST), 3);
         w.ClickToolButton(IDC_SPECIAL_TOOLBAR, IDC_SPECIAL_DELETE);
         EXPECT_EQ(Pages(w), (std::vector<std::string>{"先頭", "3"}));
         w.SelectRows(IDC_SPECIAL_LIST, {0});

@@ -22,7 +22,6 @@ protected:
         PageTest::SetUp();
         UsePage<CPropBasic>(SheetPageSlot::Basic, ShippedItems(36), "基本");
     }
-    static bool Enabled(hv::ui::ScriptedWindow& w, int id) { return ::IsWindowEnabled(w.Item(id)) != FALSE; }
     CPropBasic* Page(CPrintOptionPropSheet& sheet) { return PageOf<CPropBasic>(sheet); }
 };
 
@@ -36,47 +35,21 @@ struct ValueCase {
     const char* stored;
 };
 
-std::string Shown(hv::ui::ScriptedWindow& w, int id) {
-    char className[32] = {};
-    ::GetClassName(w.Item(id), className, sizeof className);
-    const std::string kind = className;
-    if (kind == WC_EDIT || kind == WC_STATIC)
-        return w.TextUtf8(id);
-    if (kind == WC_BUTTON)
-        return std::to_string(w.Check(id));
-    return std::to_string(ComboSelection(w.Item(id)));
+TEST_F(BasicPageTest, RecordToControlToRecord) {
+    CheckRoundTrips(std::vector<ValueCase>{
+        ValueCase{"SP_SPOPT", "-1", IDC_BASIC_DONT_STORE, "1", "0"},
+        ValueCase{"SP_SPOPT", "2", IDC_BASIC_STORE_ONLY, "1", "2"},
+        ValueCase{"SP_SPRIP", "1", IDC_BASIC_STORE_RIPPED, "1", "1"},
+        ValueCase{"OUT_COLT", "1", IDC_BASIC_COLLATE, "1", "1"}, ValueCase{"OUT_BOTH", "4", IDC_BASIC_DUPLEX, "4", "4"},
+        ValueCase{"OUT_BOTH", "2", IDC_BASIC_DUPLEX, "2", "2"},
+        ValueCase{"OUT_BOTH", "9", IDC_BASIC_DUPLEX, "-1", "-1"},
+        ValueCase{"PG_RANGE", "1", IDC_BASIC_PAGE_RANGE, "1", "1"},
+        ValueCase{"PG_RTEXT", "1,3,5-12", IDC_BASIC_PAGE_LIST, "1,3,5-12", "1,3,5-12"},
+        ValueCase{"PG_PTRAY", "5", IDC_BASIC_TRAY, "6", "5"},
+        ValueCase{"PG_PTRAY", "6", IDC_BASIC_TRAY, "0", "0"}, // not a tray of model type 20
+        ValueCase{"ST_NAME", "Gloss 128", IDC_BASIC_STOCK_NAME, "Gloss 128", "Gloss 128"},
+        ValueCase{"ST_PPSIZEX", "210.04", IDC_BASIC_STOCK_NAME, "#属性指定", "21000"}});
 }
-
-class BasicValues : public BasicPageTest, public ::testing::WithParamInterface<ValueCase> {};
-
-TEST_P(BasicValues, RecordToControlToRecord) {
-    const ValueCase c = GetParam();
-    SetValue(c.key, c.recordValue);
-    auto sheet = MakeSheet();
-    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        EXPECT_EQ(Shown(w, c.control), c.shown);
-        w.Click(IDOK);
-    });
-    EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_EQ(Value(c.key), c.stored);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BasicValues,
-    ::testing::Values(ValueCase{"SP_SPOPT", "-1", IDC_BASIC_DONT_STORE, "1", "0"},
-                      ValueCase{"SP_SPOPT", "2", IDC_BASIC_STORE_ONLY, "1", "2"},
-                      ValueCase{"SP_SPRIP", "1", IDC_BASIC_STORE_RIPPED, "1", "1"},
-                      ValueCase{"OUT_COLT", "1", IDC_BASIC_COLLATE, "1", "1"},
-                      ValueCase{"OUT_BOTH", "4", IDC_BASIC_DUPLEX, "4", "4"},
-                      ValueCase{"OUT_BOTH", "2", IDC_BASIC_DUPLEX, "2", "2"},
-                      ValueCase{"OUT_BOTH", "9", IDC_BASIC_DUPLEX, "-1", "-1"},
-                      ValueCase{"PG_RANGE", "1", IDC_BASIC_PAGE_RANGE, "1", "1"},
-                      ValueCase{"PG_RTEXT", "1,3,5-12", IDC_BASIC_PAGE_LIST, "1,3,5-12", "1,3,5-12"},
-                      ValueCase{"PG_PTRAY", "5", IDC_BASIC_TRAY, "6", "5"},
-                      ValueCase{"PG_PTRAY", "6", IDC_BASIC_TRAY, "0", "0"}, // not a tray of model type 20
-                      ValueCase{"ST_NAME", "Gloss 128", IDC_BASIC_STOCK_NAME, "Gloss 128", "Gloss 128"},
-                      ValueCase{"ST_PPSIZEX", "210.04", IDC_BASIC_STOCK_NAME, "#属性指定", "21000"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // With the copies check box shown (its item's flag column is set) the copies are left to the printer
 // until it is ticked: OK then stores -1; ticked, the number typed is stored, clamped to 1-999.
@@ -85,8 +58,8 @@ TEST_F(BasicPageTest, CopiesAreSpecifiedOnlyWithTheCheckBox) {
     auto sheet = MakeSheet();
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         EXPECT_EQ(w.TextUtf8(IDC_BASIC_COPIES), "1");
-        EXPECT_FALSE(Enabled(w, IDC_BASIC_COPIES));
-        EXPECT_FALSE(Enabled(w, IDC_BASIC_COPIES_SPIN));
+        EXPECT_FALSE(w.IsEnabled(IDC_BASIC_COPIES));
+        EXPECT_FALSE(w.IsEnabled(IDC_BASIC_COPIES_SPIN));
         w.Click(IDOK);
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);
@@ -97,7 +70,7 @@ TEST_F(BasicPageTest, CopiesAreSpecifiedOnlyWithTheCheckBox) {
     sheet = MakeSheet();
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         w.Click(IDC_BASIC_COPIES_SPECIFIED);
-        EXPECT_TRUE(Enabled(w, IDC_BASIC_COPIES));
+        EXPECT_TRUE(w.IsEnabled(IDC_BASIC_COPIES));
         EXPECT_EQ(sheet->GetCopiesSpecified(), 1);
         w.SetText(IDC_BASIC_COPIES, "25");
         w.Click(IDOK);
@@ -182,14 +155,14 @@ TEST_F(BasicPageTest, ColorModeAgainstTheRipTypeAsksFirst) {
     auto sheet = MakeSheet();
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         auto* page = Page(*sheet);
-        const int before = ComboSelection(w.Item(IDC_BASIC_COLOR_MODE));
+        const int before = w.Selection(IDC_BASIC_COLOR_MODE);
         const int fullColour2 = page->ColorModeIndexOfValue(3);
         ASSERT_NE(fullColour2, before);
         ui.AnswerMessageBox(IDCANCEL);
         w.Select(IDC_BASIC_COLOR_MODE, fullColour2);
         ASSERT_EQ(ui.MessageBoxes().size(), 1u);
         EXPECT_EQ(ui.MessageBoxes()[0].Icon(), UINT(MB_ICONEXCLAMATION));
-        EXPECT_EQ(ComboSelection(w.Item(IDC_BASIC_COLOR_MODE)), before);
+        EXPECT_EQ(w.Selection(IDC_BASIC_COLOR_MODE), before);
         EXPECT_EQ(Working("BS_RIPMODE"), "1");
 
         ui.AnswerMessageBox(IDOK);
@@ -212,7 +185,7 @@ TEST_F(BasicPageTest, DuplexAgainstThePaperPutsTheEntryBackOnCancel) {
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         ui.AnswerMessageBox(IDCANCEL);
         w.Select(IDC_BASIC_DUPLEX, 1);
-        EXPECT_EQ(ComboSelection(w.Item(IDC_BASIC_DUPLEX)), 0);
+        EXPECT_EQ(w.Selection(IDC_BASIC_DUPLEX), 0);
         EXPECT_EQ(Page(*sheet)->GetPendingFocusId(), int(IDC_BASIC_DUPLEX));
         w.Click(IDOK);
     });
@@ -304,7 +277,7 @@ TEST_F(OneBitPageTest, OptionsWithoutAControlKeepTheirValues) {
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         const int colourMode = sheet->GetColorMode();
         EXPECT_EQ(w.Check(IDC_BASIC_JOB_DELETION), 1);
-        EXPECT_EQ(ComboSelection(w.Item(IDC_BASIC_OUTPUT_TRAY)), 3);
+        EXPECT_EQ(w.Selection(IDC_BASIC_OUTPUT_TRAY), 3);
         LeavePage(w);
         EXPECT_EQ(sheet->GetColorMode(), colourMode);
         w.Click(IDOK);

@@ -86,26 +86,25 @@ TEST_F(BookletPageTest, RecordToShownToStored) {
         {"OUT_BKLN", 0, 1, IDC_BKL_COUNT, "16", 16},
         {"OUT_BKLN", 7, 1, IDC_BKL_COUNT, "7", 7},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + "=" + std::to_string(c.value) + " unit " + std::to_string(c.unit));
-        SetValue("OUT_BKLS", "2");
-        SetStored("OUT_BKLW", 5000);
-        SetStored(c.key, c.value);
-        auto sheet = MakeSheet(0, 20, c.unit);
-        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-            if (std::string(c.shown) == "checked")
-                EXPECT_EQ(w.Check(c.control), BST_CHECKED);
-            else if (std::string(c.shown) == "unchecked")
-                EXPECT_EQ(w.Check(c.control), BST_UNCHECKED);
-            else
-                EXPECT_EQ(w.TextUtf8(c.control), c.shown);
-            w.Click(IDOK);
-        });
-        EXPECT_EQ(sheet->DoModal(), IDOK);
-        EXPECT_EQ(Stored(c.key), c.stored);
-        sheet.reset();
-        DeletePageInfoTable();
-    }
+    using Case = std::remove_cvref_t<decltype(cases[0])>;
+    CheckRoundTrips(cases, {.load =
+                                [&](const Case& c) {
+                                    SetValue("OUT_BKLS", "2");
+                                    SetStored("OUT_BKLW", 5000);
+                                    SetStored(c.key, c.value);
+                                },
+                            .sheet = [&](const Case& c) { return MakeSheet(0, 20, c.unit); },
+                            .shown =
+                                [](hv::ui::ScriptedWindow& w, const Case& c) {
+                                    const std::string shown = c.shown;
+                                    if (shown != "checked" && shown != "unchecked")
+                                        return w.TextUtf8(c.control);
+                                    const int check = w.Check(c.control);
+                                    return check == BST_CHECKED     ? std::string("checked")
+                                           : check == BST_UNCHECKED ? std::string("unchecked")
+                                                                    : std::to_string(check);
+                                },
+                            .stored = [&](const Case& c) { return std::to_string(Stored(c.key)); }});
 }
 
 // The count's range follows the finishing row at once: folding a count of 10 makes it 5, the range text

@@ -25,7 +25,6 @@ protected:
         SetNumber("BUILD_NOT_INSIDE_R", 1);
         SetNumber("BUILD_COVER_TRAY_R", 1);
     }
-    static bool Enabled(hv::ui::ScriptedWindow& w, int id) { return ::IsWindowEnabled(w.Item(id)) != FALSE; }
 };
 
 // Record value -> what the page shows -> what leaving it with OK stores.
@@ -56,25 +55,22 @@ TEST_F(CoverPageTest, RecordValuesShownAndStoredBack) {
         {"BUILD_COVER_TRAY_R", 5, IDC_COVER_BACK_TRAY, "手差しトレイ", 5},
         {"BUILD_COVER_TRAY_R", -1, IDC_COVER_BACK_TRAY, "自動選択", 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + "=" + std::to_string(c.record));
-        SetPageValues();
-        SetNumber(c.key, c.record);
-        if (std::string(c.key) == "BUILD_PRINT_SETUP_R")
-            record.m_block.BUILD_PRINT_SETUP_R = std::uint8_t(c.record);
-        auto sheet = MakeSheet();
-        ui.StrictMessageBoxes();
-        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-            const bool check = c.control == IDC_COVER_FRONT || c.control == IDC_COVER_BACK ||
-                               c.control == IDC_COVER_FRONT_NOT_INSIDE || c.control == IDC_COVER_BACK_NOT_INSIDE;
-            EXPECT_EQ(check ? std::to_string(w.Check(c.control)) : w.TextUtf8(c.control), c.shownUtf8);
-            w.Click(IDOK);
-        });
-        EXPECT_EQ(sheet->DoModal(), IDOK);
-        EXPECT_EQ(Number(c.key), c.stored);
-        sheet.reset();
-        DeletePageInfoTable();
-    }
+    ui.StrictMessageBoxes();
+    CheckRoundTrips(cases, {.load =
+                                [&](const Case& c) {
+                                    SetPageValues();
+                                    SetNumber(c.key, c.record);
+                                    if (std::string(c.key) == "BUILD_PRINT_SETUP_R")
+                                        record.m_block.BUILD_PRINT_SETUP_R = std::uint8_t(c.record);
+                                },
+                            .shown =
+                                [](hv::ui::ScriptedWindow& w, const Case& c) {
+                                    const bool check = c.control == IDC_COVER_FRONT || c.control == IDC_COVER_BACK ||
+                                                       c.control == IDC_COVER_FRONT_NOT_INSIDE ||
+                                                       c.control == IDC_COVER_BACK_NOT_INSIDE;
+                                    return check ? std::to_string(w.Check(c.control)) : w.TextUtf8(c.control);
+                                },
+                            .stored = [&](const Case& c) { return std::to_string(Number(c.key)); }});
 }
 
 // Both tray lists offer the sheet's trays with the automatic entry, in one order; a choice in each
@@ -106,15 +102,15 @@ TEST_F(CoverPageTest, CoverBoxesEnableTheirTrays) {
     SetNumber("BUILD_COVER_REVERSE", 0);
     auto sheet = MakeSheet();
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        EXPECT_FALSE(Enabled(w, IDC_COVER_FRONT_TRAY));
-        EXPECT_FALSE(Enabled(w, IDC_COVER_BACK_TRAY));
+        EXPECT_FALSE(w.IsEnabled(IDC_COVER_FRONT_TRAY));
+        EXPECT_FALSE(w.IsEnabled(IDC_COVER_BACK_TRAY));
         w.Click(IDC_COVER_FRONT);
-        EXPECT_TRUE(Enabled(w, IDC_COVER_FRONT_TRAY));
-        EXPECT_FALSE(Enabled(w, IDC_COVER_BACK_TRAY));
+        EXPECT_TRUE(w.IsEnabled(IDC_COVER_FRONT_TRAY));
+        EXPECT_FALSE(w.IsEnabled(IDC_COVER_BACK_TRAY));
         w.Click(IDC_COVER_BACK);
-        EXPECT_TRUE(Enabled(w, IDC_COVER_BACK_TRAY));
+        EXPECT_TRUE(w.IsEnabled(IDC_COVER_BACK_TRAY));
         w.Click(IDC_COVER_FRONT);
-        EXPECT_FALSE(Enabled(w, IDC_COVER_FRONT_TRAY));
+        EXPECT_FALSE(w.IsEnabled(IDC_COVER_FRONT_TRAY));
         w.Click(IDOK);
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);

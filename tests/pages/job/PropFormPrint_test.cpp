@@ -22,7 +22,6 @@ protected:
                 return i;
         return -1;
     }
-    static bool Enabled(hv::ui::ScriptedWindow& w, int id) { return ::IsWindowEnabled(w.Item(id)) != FALSE; }
     void Reset() {
         hv::ui::ResetWindowTableForTesting();
         DeletePageInfoTable();
@@ -38,91 +37,86 @@ struct FormCase {
     const char* storedUtf8;
 };
 
-class FormPrintValues : public FormPrintPageTest, public ::testing::WithParamInterface<FormCase> {};
-
-TEST_P(FormPrintValues, RecordToControlToRecord) {
-    const FormCase& c = GetParam();
-    for (const auto& [key, value] : c.record)
-        SetValue(key, cp932::FromUtf8(value).c_str());
-    ui.StrictMessageBoxes();
-    auto sheet = MakeSheet();
-    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        std::string shown;
-        if (c.control == IDC_FORM_NONE)
-            shown = std::to_string(Choice(w));
-        else if (c.control == IDC_FORM_ERASE_BACKGROUND || c.control == IDC_FORM_OVERWRITE)
-            shown = std::to_string(w.Check(c.control));
-        else
-            shown = w.TextUtf8(c.control);
-        EXPECT_EQ(shown, c.shownUtf8);
-        w.Click(IDOK);
-    });
-    EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_EQ(cp932::ToUtf8(Value(c.key)), c.storedUtf8);
-}
-
 const std::string k255(255, 'n');
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FormPrintValues,
-    ::testing::Values(
-        FormCase{"no merge", {{"SP_VARIA", "0"}}, IDC_FORM_NONE, "0", "SP_VARIA", "0"},
-        FormCase{"use a form", {{"SP_VARIA", "1"}, {"SP_FMNUM", "1"}}, IDC_FORM_NONE, "1", "SP_VARIA", "1"},
-        FormCase{"register", {{"SP_VARIA", "2"}, {"SP_FMNMR", "7"}}, IDC_FORM_NONE, "2", "SP_VARIA", "2"},
-        FormCase{"unset: no choice, stored as it was",
-                 {{"SP_VARIA", "-1"}, {"SP_FMNMR", "1"}},
-                 IDC_FORM_NONE,
-                 "-1",
-                 "SP_VARIA",
-                 "-1"},
-        FormCase{"form 3", {{"SP_VARIA", "1"}, {"SP_FMNUM", "3"}}, IDC_FORM_LIST, "フォーム3", "SP_FMNUM", "3"},
-        FormCase{
-            "last form", {{"SP_VARIA", "1"}, {"SP_FMNUM", "500"}}, IDC_FORM_LIST, "フォーム500", "SP_FMNUM", "500"},
-        FormCase{"form 0 selects the first",
-                 {{"SP_VARIA", "1"}, {"SP_FMNUM", "0"}},
-                 IDC_FORM_LIST,
-                 "フォーム1",
-                 "SP_FMNUM",
-                 "1"},
-        FormCase{"form unset selects the first",
-                 {{"SP_VARIA", "1"}, {"SP_FMNUM", "-1"}},
-                 IDC_FORM_LIST,
-                 "フォーム1",
-                 "SP_FMNUM",
-                 "1"},
-        FormCase{"erase background",
-                 {{"SP_VARIA", "1"}, {"SP_FMRMW", "1"}},
-                 IDC_FORM_ERASE_BACKGROUND,
-                 "1",
-                 "SP_FMRMW",
-                 "1"},
-        FormCase{
-            "registration number", {{"SP_VARIA", "2"}, {"SP_FMNMR", "42"}}, IDC_FORM_NUMBER, "42", "SP_FMNMR", "42"},
-        FormCase{"number 0 passes while disabled",
-                 {{"SP_VARIA", "0"}, {"SP_FMNMR", "0"}},
-                 IDC_FORM_NUMBER,
-                 "0",
-                 "SP_FMNMR",
-                 "0"},
-        FormCase{"form name",
-                 {{"SP_VARIA", "2"}, {"SP_FMNMR", "1"}, {"SP_FMSTR", "請求書"}},
-                 IDC_FORM_NAME,
-                 "請求書",
-                 "SP_FMSTR",
-                 "請求書"},
-        FormCase{"form name of the full field",
-                 {{"SP_VARIA", "2"}, {"SP_FMNMR", "1"}, {"SP_FMSTR", k255.c_str()}},
-                 IDC_FORM_NAME,
-                 k255.c_str(),
-                 "SP_FMSTR",
-                 k255.c_str()},
-        FormCase{"overwrite",
-                 {{"SP_VARIA", "2"}, {"SP_FMNMR", "1"}, {"SP_FMFOC", "1"}},
-                 IDC_FORM_OVERWRITE,
-                 "1",
-                 "SP_FMFOC",
-                 "1"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+TEST_F(FormPrintPageTest, RecordToControlToRecord) {
+    ui.StrictMessageBoxes();
+    CheckRoundTrips(
+        std::vector<FormCase>{
+            FormCase{"no merge", {{"SP_VARIA", "0"}}, IDC_FORM_NONE, "0", "SP_VARIA", "0"},
+            FormCase{"use a form", {{"SP_VARIA", "1"}, {"SP_FMNUM", "1"}}, IDC_FORM_NONE, "1", "SP_VARIA", "1"},
+            FormCase{"register", {{"SP_VARIA", "2"}, {"SP_FMNMR", "7"}}, IDC_FORM_NONE, "2", "SP_VARIA", "2"},
+            FormCase{"unset: no choice, stored as it was",
+                     {{"SP_VARIA", "-1"}, {"SP_FMNMR", "1"}},
+                     IDC_FORM_NONE,
+                     "-1",
+                     "SP_VARIA",
+                     "-1"},
+            FormCase{"form 3", {{"SP_VARIA", "1"}, {"SP_FMNUM", "3"}}, IDC_FORM_LIST, "フォーム3", "SP_FMNUM", "3"},
+            FormCase{
+                "last form", {{"SP_VARIA", "1"}, {"SP_FMNUM", "500"}}, IDC_FORM_LIST, "フォーム500", "SP_FMNUM", "500"},
+            FormCase{"form 0 selects the first",
+                     {{"SP_VARIA", "1"}, {"SP_FMNUM", "0"}},
+                     IDC_FORM_LIST,
+                     "フォーム1",
+                     "SP_FMNUM",
+                     "1"},
+            FormCase{"form unset selects the first",
+                     {{"SP_VARIA", "1"}, {"SP_FMNUM", "-1"}},
+                     IDC_FORM_LIST,
+                     "フォーム1",
+                     "SP_FMNUM",
+                     "1"},
+            FormCase{"erase background",
+                     {{"SP_VARIA", "1"}, {"SP_FMRMW", "1"}},
+                     IDC_FORM_ERASE_BACKGROUND,
+                     "1",
+                     "SP_FMRMW",
+                     "1"},
+            FormCase{"registration number",
+                     {{"SP_VARIA", "2"}, {"SP_FMNMR", "42"}},
+                     IDC_FORM_NUMBER,
+                     "42",
+                     "SP_FMNMR",
+                     "42"},
+            FormCase{"number 0 passes while disabled",
+                     {{"SP_VARIA", "0"}, {"SP_FMNMR", "0"}},
+                     IDC_FORM_NUMBER,
+                     "0",
+                     "SP_FMNMR",
+                     "0"},
+            FormCase{"form name",
+                     {{"SP_VARIA", "2"}, {"SP_FMNMR", "1"}, {"SP_FMSTR", "請求書"}},
+                     IDC_FORM_NAME,
+                     "請求書",
+                     "SP_FMSTR",
+                     "請求書"},
+            FormCase{"form name of the full field",
+                     {{"SP_VARIA", "2"}, {"SP_FMNMR", "1"}, {"SP_FMSTR", k255.c_str()}},
+                     IDC_FORM_NAME,
+                     k255.c_str(),
+                     "SP_FMSTR",
+                     k255.c_str()},
+            FormCase{"overwrite",
+                     {{"SP_VARIA", "2"}, {"SP_FMNMR", "1"}, {"SP_FMFOC", "1"}},
+                     IDC_FORM_OVERWRITE,
+                     "1",
+                     "SP_FMFOC",
+                     "1"}},
+        {.load =
+             [&](const FormCase& c) {
+                 for (const auto& [key, value] : c.record)
+                     SetValue(key, cp932::FromUtf8(value).c_str());
+             },
+         .shown =
+             [](hv::ui::ScriptedWindow& w, const FormCase& c) {
+                 if (c.control == IDC_FORM_NONE)
+                     return std::to_string(Choice(w));
+                 if (c.control == IDC_FORM_ERASE_BACKGROUND || c.control == IDC_FORM_OVERWRITE)
+                     return std::to_string(w.Check(c.control));
+                 return w.TextUtf8(c.control);
+             }});
+}
 
 // The merge choice enables the controls of its group only.
 TEST_F(FormPrintPageTest, ChoiceEnablesItsGroup) {
@@ -130,16 +124,16 @@ TEST_F(FormPrintPageTest, ChoiceEnablesItsGroup) {
     SetValue("OT_USEICC", "0");
     auto sheet = MakeSheet();
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        EXPECT_FALSE(Enabled(w, IDC_FORM_LIST));
-        EXPECT_FALSE(Enabled(w, IDC_FORM_NUMBER));
+        EXPECT_FALSE(w.IsEnabled(IDC_FORM_LIST));
+        EXPECT_FALSE(w.IsEnabled(IDC_FORM_NUMBER));
         w.Click(IDC_FORM_USE);
-        EXPECT_TRUE(Enabled(w, IDC_FORM_LIST));
-        EXPECT_TRUE(Enabled(w, IDC_FORM_PASSWORD));
-        EXPECT_FALSE(Enabled(w, IDC_FORM_NAME));
+        EXPECT_TRUE(w.IsEnabled(IDC_FORM_LIST));
+        EXPECT_TRUE(w.IsEnabled(IDC_FORM_PASSWORD));
+        EXPECT_FALSE(w.IsEnabled(IDC_FORM_NAME));
         w.Click(IDC_FORM_REGISTER);
-        EXPECT_FALSE(Enabled(w, IDC_FORM_LIST));
-        EXPECT_TRUE(Enabled(w, IDC_FORM_NUMBER));
-        EXPECT_TRUE(Enabled(w, IDC_FORM_NAME));
+        EXPECT_FALSE(w.IsEnabled(IDC_FORM_LIST));
+        EXPECT_TRUE(w.IsEnabled(IDC_FORM_NUMBER));
+        EXPECT_TRUE(w.IsEnabled(IDC_FORM_NAME));
         w.Click(IDCANCEL);
     });
     sheet->DoModal();
@@ -278,8 +272,8 @@ TEST_F(FormPrintPageTest, RegistrationAgainstAuthentication) {
                       "できません。\n\"認証管理する\"をしないに変更しますか？");
             EXPECT_EQ(ui.MessageBoxes().back().Icon(), UINT(MB_ICONEXCLAMATION));
             EXPECT_EQ(Choice(w), answer == IDOK ? 2 : 1);
-            EXPECT_EQ(Enabled(w, IDC_FORM_LIST), answer != IDOK);
-            EXPECT_EQ(Enabled(w, IDC_FORM_NUMBER), answer == IDOK);
+            EXPECT_EQ(w.IsEnabled(IDC_FORM_LIST), answer != IDOK);
+            EXPECT_EQ(w.IsEnabled(IDC_FORM_NUMBER), answer == IDOK);
             w.Click(IDOK);
         });
         EXPECT_EQ(sheet->DoModal(), IDOK);
@@ -296,8 +290,8 @@ TEST_F(FormPrintPageTest, BulkEditingLocksRegistration) {
     auto sheet = MakeSheet(7);
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         EXPECT_EQ(Choice(w), 0);
-        EXPECT_FALSE(Enabled(w, IDC_FORM_REGISTER));
-        EXPECT_FALSE(Enabled(w, IDC_FORM_NAME));
+        EXPECT_FALSE(w.IsEnabled(IDC_FORM_REGISTER));
+        EXPECT_FALSE(w.IsEnabled(IDC_FORM_NAME));
         w.Click(IDCANCEL);
     });
     sheet->DoModal();

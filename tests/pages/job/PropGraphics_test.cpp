@@ -158,13 +158,14 @@ TEST_F(PropGraphicsTest, AppeRipTypeDisablesThePage) {
 }
 
 // The sheet builds this package's page classes, not the minimal pages, once they are registered.
-TEST(JobPagesRegistration, GraphicsAndImpositionPaginationTakeTheirSlots) {
+class JobPagesRegistration : public SheetHarness {};
+
+TEST_F(JobPagesRegistration, GraphicsAndImpositionPaginationTakeTheirSlots) {
     RegisterJobPages();
     EXPECT_NE(dynamic_cast<CPropGraphics*>(MakeSheetPage(SheetPageSlot::Graphics).get()), nullptr);
     EXPECT_NE(dynamic_cast<CPropImpositionPagination*>(MakeSheetPage(SheetPageSlot::ImpositionPagination).get()),
               nullptr);
-    for (int slot = 0; slot < kSheetPageSlotCount; ++slot)
-        SetSheetPageFactory(SheetPageSlot(slot), nullptr);
+    ClearPageFactories();
     EXPECT_EQ(dynamic_cast<CPropGraphics*>(MakeSheetPage(SheetPageSlot::Graphics).get()), nullptr);
 }
 

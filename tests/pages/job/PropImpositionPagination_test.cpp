@@ -15,7 +15,6 @@ protected:
         UsePage<CPropImpositionPagination>(SheetPageSlot::ImpositionPagination, ShippedItems(30), "面付け(ページ番号)");
         SetValue("OUT_IMPO", "1"); // page numbers on imposed sheets need imposition
     }
-    static bool Enabled(hv::ui::ScriptedWindow& w, int id) { return ::IsWindowEnabled(w.Item(id)) != FALSE; }
 };
 
 // Record value -> what the page shows -> what leaving it with OK stores.
@@ -43,10 +42,10 @@ TEST_F(PropImpositionPaginationTest, RecordValuesShownAndStoredBack) {
         auto sheet = MakeSheet();
         ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
             EXPECT_EQ(w.Check(IDC_IMPO_PAGINATION_CHECK), c.shownCheck);
-            EXPECT_EQ(ComboSelection(w.Item(IDC_IMPO_PAGINATION_FILE)), c.shownFile);
-            EXPECT_TRUE(Enabled(w, IDC_IMPO_PAGINATION_CHECK));
-            EXPECT_EQ(Enabled(w, IDC_IMPO_PAGINATION_FILE), c.fileEnabled);
-            EXPECT_EQ(Enabled(w, IDC_IMPO_PAGINATION_FILE_LABEL), c.fileEnabled);
+            EXPECT_EQ(w.Selection(IDC_IMPO_PAGINATION_FILE), c.shownFile);
+            EXPECT_TRUE(w.IsEnabled(IDC_IMPO_PAGINATION_CHECK));
+            EXPECT_EQ(w.IsEnabled(IDC_IMPO_PAGINATION_FILE), c.fileEnabled);
+            EXPECT_EQ(w.IsEnabled(IDC_IMPO_PAGINATION_FILE_LABEL), c.fileEnabled);
             w.Click(IDOK);
         });
         EXPECT_EQ(sheet->DoModal(), IDOK);
@@ -75,13 +74,13 @@ TEST_F(PropImpositionPaginationTest, TickingEnablesTheSettingsFileAtOnce) {
     SetValue("OUT_IMPGS", "0");
     auto sheet = MakeSheet();
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        EXPECT_FALSE(Enabled(w, IDC_IMPO_PAGINATION_FILE));
+        EXPECT_FALSE(w.IsEnabled(IDC_IMPO_PAGINATION_FILE));
         w.Click(IDC_IMPO_PAGINATION_CHECK);
-        EXPECT_TRUE(Enabled(w, IDC_IMPO_PAGINATION_FILE));
+        EXPECT_TRUE(w.IsEnabled(IDC_IMPO_PAGINATION_FILE));
         EXPECT_EQ(Working("OUT_IMPG"), "0");
         w.Select(IDC_IMPO_PAGINATION_FILE, 4);
         w.Click(IDC_IMPO_PAGINATION_CHECK);
-        EXPECT_FALSE(Enabled(w, IDC_IMPO_PAGINATION_FILE));
+        EXPECT_FALSE(w.IsEnabled(IDC_IMPO_PAGINATION_FILE));
         w.Click(IDC_IMPO_PAGINATION_CHECK);
         w.Click(IDOK);
     });
@@ -96,8 +95,8 @@ TEST_F(PropImpositionPaginationTest, WithoutImpositionNothingIsAvailable) {
     SetValue("OUT_IMPG", "1");
     auto sheet = MakeSheet();
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        EXPECT_FALSE(Enabled(w, IDC_IMPO_PAGINATION_CHECK));
-        EXPECT_FALSE(Enabled(w, IDC_IMPO_PAGINATION_FILE));
+        EXPECT_FALSE(w.IsEnabled(IDC_IMPO_PAGINATION_CHECK));
+        EXPECT_FALSE(w.IsEnabled(IDC_IMPO_PAGINATION_FILE));
         w.Click(IDCANCEL);
     });
     sheet->DoModal();
@@ -113,11 +112,11 @@ TEST_F(PropImpositionPaginationTest, UseSettingsAndReadOnlyKeepControlsDisabled)
         // alone stayed editable.
         sheet->SetUseSettings(readOnly ? 0 : 1);
         ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-            EXPECT_FALSE(Enabled(w, IDC_IMPO_PAGINATION_CHECK));
-            EXPECT_FALSE(Enabled(w, IDC_IMPO_PAGINATION_FILE));
+            EXPECT_FALSE(w.IsEnabled(IDC_IMPO_PAGINATION_CHECK));
+            EXPECT_FALSE(w.IsEnabled(IDC_IMPO_PAGINATION_FILE));
             if (!readOnly) {
                 PageOf<CPropImpositionPagination>(*sheet)->RefreshControlStates();
-                EXPECT_FALSE(Enabled(w, IDC_IMPO_PAGINATION_FILE));
+                EXPECT_FALSE(w.IsEnabled(IDC_IMPO_PAGINATION_FILE));
             }
             w.Click(IDCANCEL);
         });

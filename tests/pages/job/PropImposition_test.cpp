@@ -52,22 +52,9 @@ TEST_F(ImpositionPageTest, RecordToShownToStored) {
         {"OUT_IMOR", "2", IDC_IMP_RANGE, "本文以降", "2"},
         {"OUT_IMOR", "-1", IDC_IMP_RANGE, "", "-1"},
     };
-    for (const ValueCase& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
-        SetValue(c.key, c.value);
-        auto sheet = MakeSheet();
-        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-            if (ComboSelection(w.Item(c.control)) < 0)
-                EXPECT_STREQ(c.shownUtf8, "");
-            else
-                EXPECT_EQ(w.TextUtf8(c.control), c.shownUtf8);
-            w.Click(IDOK);
-        });
-        EXPECT_EQ(sheet->DoModal(), IDOK);
-        EXPECT_EQ(Value(c.key), c.stored);
-        sheet.reset();
-        DeletePageInfoTable();
-    }
+    CheckRoundTrips(cases, {.shown = [](hv::ui::ScriptedWindow& w, const ValueCase& c) {
+                        return w.Selection(c.control) < 0 ? std::string() : w.TextUtf8(c.control);
+                    }});
 }
 
 // The check boxes and the finishing group's keys travel from the record to the page and back.
@@ -81,7 +68,7 @@ TEST_F(ImpositionPageTest, SwitchesRoundTrip) {
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         EXPECT_EQ(w.Check(IDC_IMP_PAGE_NUMBERS), BST_CHECKED);
         EXPECT_EQ(w.Check(IDC_IMP_HEADS_AND_FEET), BST_CHECKED);
-        EXPECT_EQ(ComboSelection(w.Item(IDC_SADDLE_FINISHING)), 2);
+        EXPECT_EQ(w.Selection(IDC_SADDLE_FINISHING), 2);
         w.Click(IDC_IMP_HEADS_AND_FEET);
         w.Click(IDOK);
     });
@@ -192,7 +179,7 @@ TEST_F(ImpositionPageTest, CatalogueNamesKeepTheRow) {
     auto sheet = MakeSheet();
     UseCatalog(*sheet, "ImpositionTemplate5=Brochure\n");
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        EXPECT_EQ(ComboSelection(w.Item(IDC_IMP_TEMPLATE)), 4);
+        EXPECT_EQ(w.Selection(IDC_IMP_TEMPLATE), 4);
         EXPECT_EQ(w.TextUtf8(IDC_IMP_TEMPLATE), "1-Brochure");
         EXPECT_EQ(ComboTextUtf8(w.Item(IDC_IMP_TEMPLATE), 0), "面付け設定ファイル1");
         w.Click(IDOK);
@@ -237,7 +224,7 @@ TEST_F(ImpositionPageTest, AcceptedFoldingMarksTheOutputPageStored) {
             ui.AnswerMessageBox(answer);
             w.Select(IDC_SADDLE_FINISHING, 2);
             EXPECT_EQ(output->IsPageVisited(), answer == IDOK ? TRUE : FALSE);
-            EXPECT_EQ(ComboSelection(w.Item(IDC_SADDLE_FINISHING)), answer == IDOK ? 2 : 0);
+            EXPECT_EQ(w.Selection(IDC_SADDLE_FINISHING), answer == IDOK ? 2 : 0);
             EXPECT_EQ(Working("OUT_FOLD") == "1", answer != IDOK);
             w.Click(IDOK);
         });

@@ -24,7 +24,6 @@ protected:
         SetValue("OUT_IDXTRY", "1");
         SetValue("OUT_IDXWT", "1");
     }
-    static bool Enabled(hv::ui::ScriptedWindow& w, int id) { return ::IsWindowEnabled(w.Item(id)) != FALSE; }
     static std::vector<std::string> Entries(HWND combo) {
         std::vector<std::string> texts;
         for (int i = 0; i < ::SendMessage(combo, CB_GETCOUNT, 0, 0); ++i)
@@ -61,22 +60,17 @@ TEST_F(IndexPrintPageTest, RecordValuesShownAndStoredBack) {
         {"OUT_IDXTRY", "9", IDC_INDEX_TRAY, "自動選択", "0"},
         {"OUT_IDXTRY", "-1", IDC_INDEX_TRAY, "自動選択", "0"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + "=" + c.record);
-        SetPageValues();
-        SetValue(c.key, c.record);
-        auto sheet = MakeSheet();
-        ui.StrictMessageBoxes();
-        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-            EXPECT_EQ(c.control == IDC_INDEX_PRINT ? std::to_string(w.Check(c.control)) : w.TextUtf8(c.control),
-                      c.shownUtf8);
-            w.Click(IDOK);
-        });
-        EXPECT_EQ(sheet->DoModal(), IDOK);
-        EXPECT_EQ(Value(c.key), c.stored);
-        sheet.reset();
-        DeletePageInfoTable();
-    }
+    ui.StrictMessageBoxes();
+    CheckRoundTrips(cases, {.load =
+                                [&](const Case& c) {
+                                    SetPageValues();
+                                    SetValue(c.key, c.record);
+                                },
+                            .shown =
+                                [](hv::ui::ScriptedWindow& w, const Case& c) {
+                                    return c.control == IDC_INDEX_PRINT ? std::to_string(w.Check(c.control))
+                                                                        : w.TextUtf8(c.control);
+                                }});
 }
 
 // The tray list keeps automatic selection first and never offers tray 9; the bypass tray only for a
@@ -125,10 +119,10 @@ TEST_F(IndexPrintPageTest, CheckBoxDrivesTheOtherControls) {
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         const int ids[] = {IDC_INDEX_FILE, IDC_INDEX_TRAY, IDC_INDEX_WEIGHT, IDC_INDEX_TEXT_LABEL, IDC_INDEX_EDIT_TEXT};
         for (int id : ids)
-            EXPECT_FALSE(Enabled(w, id)) << id;
+            EXPECT_FALSE(w.IsEnabled(id)) << id;
         w.Click(IDC_INDEX_PRINT);
         for (int id : ids)
-            EXPECT_TRUE(Enabled(w, id)) << id;
+            EXPECT_TRUE(w.IsEnabled(id)) << id;
         w.Click(IDC_INDEX_EDIT_TEXT);
         w.Select(IDC_INDEX_FILE, 4);
         w.Click(IDOK);

@@ -19,7 +19,6 @@ class PropInfoTest : public InfoPageTest {
 protected:
     // Hidden controls too: the user cannot reach them, the test looks at the page itself.
     static HWND Control(int id) { return ::GetDlgItem(g_pPrintOptionSheet->GetActivePage()->m_hWnd, id); }
-    static bool Shown(hv::ui::ScriptedWindow&, int id) { return ::IsWindowVisible(Control(id)) != FALSE; }
     static UINT IconOf(hv::ui::ScriptedWindow&, int id) {
         return hv::ui::IconResourceId(HICON(::SendMessage(Control(id), STM_GETICON, 0, 0)));
     }
@@ -50,9 +49,9 @@ TEST_F(PropInfoTest, TheFieldsShowTheJobAndItsRecord) {
         EXPECT_EQ(w.Text(IDC_INFO_FILESIZE), FormatByteSize(2048));
         EXPECT_FALSE(w.TextUtf8(IDC_INFO_STATUS).empty());
         // The job id stays hidden: nothing in this program asks for it.
-        EXPECT_FALSE(Shown(w, IDC_INFO_JOBID));
-        EXPECT_FALSE(Shown(w, IDC_INFO_JDF)) << "not a JDF job";
-        EXPECT_FALSE(Shown(w, IDC_INFO_DETAIL)) << "no error";
+        EXPECT_FALSE(w.IsVisible(IDC_INFO_JOBID));
+        EXPECT_FALSE(w.IsVisible(IDC_INFO_JDF)) << "not a JDF job";
+        EXPECT_FALSE(w.IsVisible(IDC_INFO_DETAIL)) << "no error";
         w.Click(IDCANCEL);
     });
     sheet->DoModal();
@@ -93,7 +92,7 @@ TEST_F(PropInfoTest, StatusIconsFillTheStaticsInTheTablesOrder) {
         ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
             for (std::size_t i = 0; i < std::size(statics); ++i) {
                 const bool used = i < c.icons.size();
-                EXPECT_EQ(Shown(w, statics[i]), used) << c.what << ": static " << statics[i];
+                EXPECT_EQ(w.IsVisible(statics[i]), used) << c.what << ": static " << statics[i];
                 if (used) {
                     EXPECT_EQ(IconOf(w, statics[i]), c.icons[i]) << c.what << ": static " << statics[i];
                 }
@@ -185,7 +184,7 @@ TEST_F(PropInfoTest, TheDetailButtonShowsTheErrorDetailOrTheStock) {
             });
         auto sheet = JobSheet(2, &job);
         ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-            EXPECT_EQ(Shown(w, IDC_INFO_DETAIL), c.shown) << c.what;
+            EXPECT_EQ(w.IsVisible(IDC_INFO_DETAIL), c.shown) << c.what;
             if (c.shown)
                 w.Click(IDC_INFO_DETAIL);
             w.Click(IDCANCEL);
@@ -208,7 +207,7 @@ TEST_F(PropInfoTest, AJdfJobOffersItsJobInformation) {
     });
     auto sheet = JobSheet(2, &job);
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        EXPECT_TRUE(Shown(w, IDC_INFO_JDF_LABEL));
+        EXPECT_TRUE(w.IsVisible(IDC_INFO_JDF_LABEL));
         EXPECT_EQ(w.TextUtf8(IDC_INFO_FILETYPE), "JDF");
         w.Click(IDC_INFO_JDF);
         w.Click(IDCANCEL);

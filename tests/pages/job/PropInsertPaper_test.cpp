@@ -40,7 +40,7 @@ protected:
         case 0:
             return "";
         default:
-            return std::to_string(ComboSelection(w.Item(id)));
+            return std::to_string(w.Selection(id));
         }
     }
 };
@@ -54,48 +54,54 @@ struct InsertCase {
     std::string stored;
 };
 
-class InsertPaperValues : public InsertPaperPageTest, public ::testing::WithParamInterface<InsertCase> {};
-
-TEST_P(InsertPaperValues, RecordToControlToRecord) {
-    const InsertCase& c = GetParam();
-    for (const auto& [key, value] : c.record)
-        SetRaw(key, value);
-    auto sheet = MakeSheet(0, kModelType);
-    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        EXPECT_EQ(Shown(w, c.control), c.shown);
-        w.Click(IDOK);
-    });
-    EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_EQ(Raw(c.key), c.stored);
+TEST_F(InsertPaperPageTest, RecordToControlToRecord) {
+    CheckRoundTrips(
+        std::vector<InsertCase>{
+            InsertCase{"unit above the range shows 1",
+                       {{"OUT_SPRT", 1}, {"OUT_SSET", 1000}},
+                       "OUT_SSET",
+                       IDC_INSERT_UNIT,
+                       "1",
+                       "1"},
+            InsertCase{"unit below the range shows 1",
+                       {{"OUT_SPRT", 1}, {"OUT_SSET", 0}},
+                       "OUT_SSET",
+                       IDC_INSERT_UNIT,
+                       "1",
+                       "1"},
+            InsertCase{"unit", {{"OUT_SPRT", 1}, {"OUT_SSET", 999}}, "OUT_SSET", IDC_INSERT_UNIT, "999", "999"},
+            InsertCase{"separators tick both boxes", {{"OUT_SPRT", 1}}, "OUT_SPRT", IDC_INSERT_PER_UNIT, "1", "1"},
+            InsertCase{"separators off", {{"OUT_SPRT", 0}}, "OUT_SPRT", IDC_INSERT_PER_SET, "0", "0"},
+            InsertCase{"position not specified", {{"OUT_SPOS", -1}}, "OUT_SPOS", IDC_INSERT_POSITION, "-1", "-1"},
+            InsertCase{"position after", {{"OUT_SPOS", 1}}, "OUT_SPOS", IDC_INSERT_POSITION, "1", "1"},
+            InsertCase{"front sheet", {{"OUT_BLPF", 1}}, "OUT_BLPF", IDC_INSERT_FRONT, "1", "1"},
+            InsertCase{"back sheet", {{"OUT_BLPB", 1}}, "OUT_BLPB", IDC_INSERT_BACK, "1", "1"},
+            InsertCase{
+                "front stock length down to whole 0.1 mm", {{"ST_BFPPSIZEY", 2979}}, "ST_BFPPSIZEY", 0, "", "2970"},
+            InsertCase{"separator stock width", {{"ST_SPPSIZEX", 2105}}, "ST_SPPSIZEX", 0, "", "2100"},
+            InsertCase{"back stock tray labels it",
+                       {{"ST_BBTRAY", 9}},
+                       "ST_BBTRAY",
+                       IDC_INSERT_BACK_STOCK_NAME,
+                       "#Tray8",
+                       "9"},
+            InsertCase{"separator stock by attributes",
+                       {{"ST_STRAY", 0}},
+                       "ST_STRAY",
+                       IDC_INSERT_STOCK_NAME,
+                       "#属性指定",
+                       "0"},
+            // A tray that is not specified has no number to show.
+            InsertCase{"separator stock tray not specified", {}, "ST_STRAY", IDC_INSERT_STOCK_NAME, "#属性指定", "-1"}},
+        {.load =
+             [&](const InsertCase& c) {
+                 for (const auto& [key, value] : c.record)
+                     SetRaw(key, value);
+             },
+         .sheet = [&](const InsertCase&) { return MakeSheet(0, kModelType); },
+         .shown = [](hv::ui::ScriptedWindow& w, const InsertCase& c) { return Shown(w, c.control); },
+         .stored = [&](const InsertCase& c) { return Raw(c.key); }});
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, InsertPaperValues,
-    ::testing::Values(
-        InsertCase{"unit above the range shows 1",
-                   {{"OUT_SPRT", 1}, {"OUT_SSET", 1000}},
-                   "OUT_SSET",
-                   IDC_INSERT_UNIT,
-                   "1",
-                   "1"},
-        InsertCase{
-            "unit below the range shows 1", {{"OUT_SPRT", 1}, {"OUT_SSET", 0}}, "OUT_SSET", IDC_INSERT_UNIT, "1", "1"},
-        InsertCase{"unit", {{"OUT_SPRT", 1}, {"OUT_SSET", 999}}, "OUT_SSET", IDC_INSERT_UNIT, "999", "999"},
-        InsertCase{"separators tick both boxes", {{"OUT_SPRT", 1}}, "OUT_SPRT", IDC_INSERT_PER_UNIT, "1", "1"},
-        InsertCase{"separators off", {{"OUT_SPRT", 0}}, "OUT_SPRT", IDC_INSERT_PER_SET, "0", "0"},
-        InsertCase{"position not specified", {{"OUT_SPOS", -1}}, "OUT_SPOS", IDC_INSERT_POSITION, "-1", "-1"},
-        InsertCase{"position after", {{"OUT_SPOS", 1}}, "OUT_SPOS", IDC_INSERT_POSITION, "1", "1"},
-        InsertCase{"front sheet", {{"OUT_BLPF", 1}}, "OUT_BLPF", IDC_INSERT_FRONT, "1", "1"},
-        InsertCase{"back sheet", {{"OUT_BLPB", 1}}, "OUT_BLPB", IDC_INSERT_BACK, "1", "1"},
-        InsertCase{"front stock length down to whole 0.1 mm", {{"ST_BFPPSIZEY", 2979}}, "ST_BFPPSIZEY", 0, "", "2970"},
-        InsertCase{"separator stock width", {{"ST_SPPSIZEX", 2105}}, "ST_SPPSIZEX", 0, "", "2100"},
-        InsertCase{
-            "back stock tray labels it", {{"ST_BBTRAY", 9}}, "ST_BBTRAY", IDC_INSERT_BACK_STOCK_NAME, "#Tray8", "9"},
-        InsertCase{
-            "separator stock by attributes", {{"ST_STRAY", 0}}, "ST_STRAY", IDC_INSERT_STOCK_NAME, "#属性指定", "0"},
-        // A tray that is not specified has no number to show.
-        InsertCase{"separator stock tray not specified", {}, "ST_STRAY", IDC_INSERT_STOCK_NAME, "#属性指定", "-1"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // The three tray boxes offer the same codes, without the automatic entry; a tray the list lacks shows
 // the first entry and is stored as its code.

@@ -35,50 +35,42 @@ struct OutputCase {
     long stored;
 };
 
-class OutputValues : public LayoutOutputPageTest, public ::testing::WithParamInterface<OutputCase> {};
-
-TEST_P(OutputValues, RecordToControlToRecord) {
-    const OutputCase c = GetParam();
-    UseKind(c.kind);
-    SetValue("OUT_IMPSIZE", "20"); // custom sizes, so that their edits are enabled
-    SetValue("OUT_BKLZ", "20");
-    SetStored(c.key, c.value);
-    auto sheet = MakeSheet(0, c.modelType, c.unit);
-    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        const HWND control = w.Item(c.control);
-        ASSERT_NE(control, nullptr);
-        char className[32] = {};
-        ::GetClassName(control, className, sizeof className);
-        const bool list = std::string(className).find("Combo") != std::string::npos;
-        if (list && ComboSelection(control) < 0)
-            EXPECT_STREQ("", c.shownUtf8);
-        else
-            EXPECT_EQ(w.TextUtf8(c.control), c.shownUtf8);
-        w.Click(IDOK);
-    });
-    EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_EQ(Stored(c.key), c.stored);
+TEST_F(LayoutOutputPageTest, RecordToControlToRecord) {
+    CheckRoundTrips(
+        std::vector<OutputCase>{
+            OutputCase{"range not specified", 1, 20, 1, "OUT_IMSR", -1, IDC_LOUT_IMP_RANGE, "すべて", 0},
+            OutputCase{"range the list lacks", 1, 20, 1, "OUT_IMSR", 2, IDC_LOUT_IMP_RANGE, "すべて", 0},
+            OutputCase{"fit: shrink only", 1, 20, 1, "OUT_IMFI", 4, IDC_LOUT_IMP_FIT, "縮小のみ", 4},
+            OutputCase{"width unset, mm", 1, 20, 1, "OUT_IMPSIZEX", -1, IDC_LOUT_IMP_WIDTH, "297.00", 29700},
+            OutputCase{"length unset, mm", 1, 20, 1, "OUT_IMPSIZEY", -1, IDC_LOUT_IMP_LENGTH, "420.00", 42000},
+            OutputCase{"width unset, pt", 1, 20, 2, "OUT_IMPSIZEX", -1, IDC_LOUT_IMP_WIDTH, "841.89", 29700},
+            OutputCase{"width unset, inch", 1, 20, 3, "OUT_IMPSIZEX", -1, IDC_LOUT_IMP_WIDTH, "11.693", 29700},
+            OutputCase{"width unset, Q", 1, 20, 4, "OUT_IMPSIZEX", -1, IDC_LOUT_IMP_WIDTH, "1188.00", 29700},
+            OutputCase{"booklet width", 2, 20, 1, "OUT_BKLX", 21000, IDC_LOUT_BKL_WIDTH, "210.00", 21000},
+            OutputCase{"booklet part outside the list", 2, 20, 1, "OUT_BKLA", 5, IDC_LOUT_BKL_RANGE, "", -1},
+            OutputCase{"booklet part unset", 2, 20, 1, "OUT_BKLA", -1, IDC_LOUT_BKL_RANGE, "", -1},
+            OutputCase{"booklet cover only", 2, 20, 1, "OUT_BKLA", 1, IDC_LOUT_BKL_RANGE, "表紙のみ", 1},
+            OutputCase{"feed side 0 where not offered", 2, 1, 1, "OUT_BKLF", 0, IDC_LOUT_BKL_FEED_SIDE, "おもて面のみ",
+                       1},
+            OutputCase{"feed side 0 offered", 2, 20, 1, "OUT_BKLF", 0, IDC_LOUT_BKL_FEED_SIDE, "自動両面", 0},
+            OutputCase{"body tray the list lacks", 2, 20, 1, "OUT_BKLOT", 99, IDC_LOUT_BKL_BODY_TRAY, "自動選択", 0}},
+        {.load =
+             [&](const OutputCase& c) {
+                 UseKind(c.kind);
+                 SetValue("OUT_IMPSIZE", "20"); // custom sizes, so that their edits are enabled
+                 SetValue("OUT_BKLZ", "20");
+                 SetStored(c.key, c.value);
+             },
+         .sheet = [&](const OutputCase& c) { return MakeSheet(0, c.modelType, c.unit); },
+         .shown =
+             [](hv::ui::ScriptedWindow& w, const OutputCase& c) {
+                 char className[32] = {};
+                 ::GetClassName(w.Item(c.control), className, sizeof className);
+                 const bool list = std::string(className).find("Combo") != std::string::npos;
+                 return list && w.Selection(c.control) < 0 ? std::string() : w.TextUtf8(c.control);
+             },
+         .stored = [&](const OutputCase& c) { return std::to_string(Stored(c.key)); }});
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OutputValues,
-    ::testing::Values(
-        OutputCase{"range not specified", 1, 20, 1, "OUT_IMSR", -1, IDC_LOUT_IMP_RANGE, "すべて", 0},
-        OutputCase{"range the list lacks", 1, 20, 1, "OUT_IMSR", 2, IDC_LOUT_IMP_RANGE, "すべて", 0},
-        OutputCase{"fit: shrink only", 1, 20, 1, "OUT_IMFI", 4, IDC_LOUT_IMP_FIT, "縮小のみ", 4},
-        OutputCase{"width unset, mm", 1, 20, 1, "OUT_IMPSIZEX", -1, IDC_LOUT_IMP_WIDTH, "297.00", 29700},
-        OutputCase{"length unset, mm", 1, 20, 1, "OUT_IMPSIZEY", -1, IDC_LOUT_IMP_LENGTH, "420.00", 42000},
-        OutputCase{"width unset, pt", 1, 20, 2, "OUT_IMPSIZEX", -1, IDC_LOUT_IMP_WIDTH, "841.89", 29700},
-        OutputCase{"width unset, inch", 1, 20, 3, "OUT_IMPSIZEX", -1, IDC_LOUT_IMP_WIDTH, "11.693", 29700},
-        OutputCase{"width unset, Q", 1, 20, 4, "OUT_IMPSIZEX", -1, IDC_LOUT_IMP_WIDTH, "1188.00", 29700},
-        OutputCase{"booklet width", 2, 20, 1, "OUT_BKLX", 21000, IDC_LOUT_BKL_WIDTH, "210.00", 21000},
-        OutputCase{"booklet part outside the list", 2, 20, 1, "OUT_BKLA", 5, IDC_LOUT_BKL_RANGE, "", -1},
-        OutputCase{"booklet part unset", 2, 20, 1, "OUT_BKLA", -1, IDC_LOUT_BKL_RANGE, "", -1},
-        OutputCase{"booklet cover only", 2, 20, 1, "OUT_BKLA", 1, IDC_LOUT_BKL_RANGE, "表紙のみ", 1},
-        OutputCase{"feed side 0 where not offered", 2, 1, 1, "OUT_BKLF", 0, IDC_LOUT_BKL_FEED_SIDE, "おもて面のみ", 1},
-        OutputCase{"feed side 0 offered", 2, 20, 1, "OUT_BKLF", 0, IDC_LOUT_BKL_FEED_SIDE, "自動両面", 0},
-        OutputCase{"body tray the list lacks", 2, 20, 1, "OUT_BKLOT", 99, IDC_LOUT_BKL_BODY_TRAY, "自動選択", 0}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // The child follows the sheet's layout kind; only the shown child's keys are written.
 TEST_F(LayoutOutputPageTest, OnlyTheShownChildsKeysAreStored) {
@@ -178,7 +170,7 @@ TEST_F(LayoutOutputPageTest, OutputRangeAgainstRecordRange) {
               ui.OnMessageBox("", answer);
               w.Select(IDC_LOUT_IMP_RANGE, 1);
           }).Then([&](hv::ui::ScriptedWindow& w) {
-            EXPECT_EQ(ComboSelection(w.Item(IDC_LOUT_IMP_RANGE)), answer == IDOK ? 1 : 0);
+            EXPECT_EQ(w.Selection(IDC_LOUT_IMP_RANGE), answer == IDOK ? 1 : 0);
             EXPECT_EQ(Working("PG_RECSPC") == "1", answer == IDCANCEL);
             w.Click(IDOK);
         });

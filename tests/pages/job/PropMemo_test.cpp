@@ -14,9 +14,6 @@ protected:
         UsePage<CPropMemo>(SheetPageSlot::Memo, ShippedItems(13), "メモ書き");
         SetValue("SP_MEMO", "1");
     }
-    static int Selection(hv::ui::ScriptedWindow& w, int id) {
-        return int(::SendMessage(w.Item(id), CB_GETCURSEL, 0, 0));
-    }
 };
 
 struct MemoCase {
@@ -28,42 +25,36 @@ struct MemoCase {
     const char* storedUtf8;
 };
 
-class MemoValues : public MemoPageTest, public ::testing::WithParamInterface<MemoCase> {};
-
-TEST_P(MemoValues, RecordToControlToRecord) {
-    const MemoCase c = GetParam();
-    SetValue("MEMO_CMT", "memo"); // a comment memo is refused without its text
-    SetValue(c.key, cp932::FromUtf8(c.recordUtf8).c_str());
-    auto sheet = MakeSheet();
-    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        const bool check = c.control == IDC_MEMO_PRINT || c.control == IDC_MEMO_OVERWRITE;
-        EXPECT_EQ(check ? std::to_string(w.Check(c.control)) : w.TextUtf8(c.control), c.shownUtf8);
-        w.Click(IDOK);
-    });
-    EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_EQ(cp932::ToUtf8(Value(c.key)), c.storedUtf8);
-}
-
 const std::string k64(64, 'm');
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MemoValues,
-    ::testing::Values(MemoCase{"kind 0 loads as the first entry", "SP_MEMOT", "0", IDC_MEMO_KIND, "カラーパッチ", "1"},
-                      MemoCase{"kind not specified", "SP_MEMOT", "-1", IDC_MEMO_KIND, "カラーパッチ", "1"},
-                      MemoCase{"comment kind", "SP_MEMOT", "3", IDC_MEMO_KIND, "コメント", "3"},
-                      MemoCase{"last custom memo", "SP_MEMOT", "13", IDC_MEMO_KIND, "カスタム10", "13"},
-                      MemoCase{"kind out of the list", "SP_MEMOT", "14", IDC_MEMO_KIND, "カラーパッチ", "1"},
-                      MemoCase{"yellow text", "MEMO_CLR", "7", IDC_MEMO_COLOUR, "イエロー", "7"},
-                      MemoCase{"colour not specified", "MEMO_CLR", "-1", IDC_MEMO_COLOUR, "黒", "0"},
-                      MemoCase{"colour out of the list", "MEMO_CLR", "8", IDC_MEMO_COLOUR, "黒", "0"},
-                      MemoCase{"memo off", "SP_MEMO", "0", IDC_MEMO_PRINT, "0", "0"},
-                      MemoCase{"memo not specified", "SP_MEMO", "-1", IDC_MEMO_PRINT, "0", "0"},
-                      MemoCase{"overwrite", "MEMO_OVR", "1", IDC_MEMO_OVERWRITE, "1", "1"},
-                      MemoCase{"overwrite not specified", "MEMO_OVR", "-1", IDC_MEMO_OVERWRITE, "0", "0"},
-                      MemoCase{"comment", "MEMO_CMT", "社外秘", IDC_MEMO_COMMENT, "社外秘", "社外秘"},
-                      MemoCase{"comment of the full field", "MEMO_CMT", k64.c_str(), IDC_MEMO_COMMENT, k64.c_str(),
-                               k64.c_str()}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+TEST_F(MemoPageTest, RecordToControlToRecord) {
+    CheckRoundTrips(
+        std::vector<MemoCase>{
+            MemoCase{"kind 0 loads as the first entry", "SP_MEMOT", "0", IDC_MEMO_KIND, "カラーパッチ", "1"},
+            MemoCase{"kind not specified", "SP_MEMOT", "-1", IDC_MEMO_KIND, "カラーパッチ", "1"},
+            MemoCase{"comment kind", "SP_MEMOT", "3", IDC_MEMO_KIND, "コメント", "3"},
+            MemoCase{"last custom memo", "SP_MEMOT", "13", IDC_MEMO_KIND, "カスタム10", "13"},
+            MemoCase{"kind out of the list", "SP_MEMOT", "14", IDC_MEMO_KIND, "カラーパッチ", "1"},
+            MemoCase{"yellow text", "MEMO_CLR", "7", IDC_MEMO_COLOUR, "イエロー", "7"},
+            MemoCase{"colour not specified", "MEMO_CLR", "-1", IDC_MEMO_COLOUR, "黒", "0"},
+            MemoCase{"colour out of the list", "MEMO_CLR", "8", IDC_MEMO_COLOUR, "黒", "0"},
+            MemoCase{"memo off", "SP_MEMO", "0", IDC_MEMO_PRINT, "0", "0"},
+            MemoCase{"memo not specified", "SP_MEMO", "-1", IDC_MEMO_PRINT, "0", "0"},
+            MemoCase{"overwrite", "MEMO_OVR", "1", IDC_MEMO_OVERWRITE, "1", "1"},
+            MemoCase{"overwrite not specified", "MEMO_OVR", "-1", IDC_MEMO_OVERWRITE, "0", "0"},
+            MemoCase{"comment", "MEMO_CMT", "社外秘", IDC_MEMO_COMMENT, "社外秘", "社外秘"},
+            MemoCase{"comment of the full field", "MEMO_CMT", k64.c_str(), IDC_MEMO_COMMENT, k64.c_str(), k64.c_str()}},
+        {.load =
+             [&](const MemoCase& c) {
+                 SetValue("MEMO_CMT", "memo"); // a comment memo is refused without its text
+                 SetValue(c.key, cp932::FromUtf8(c.recordUtf8).c_str());
+             },
+         .shown =
+             [](hv::ui::ScriptedWindow& w, const MemoCase& c) {
+                 const bool check = c.control == IDC_MEMO_PRINT || c.control == IDC_MEMO_OVERWRITE;
+                 return check ? std::to_string(w.Check(c.control)) : w.TextUtf8(c.control);
+             }});
+}
 
 // A comment memo needs its text: an empty one is refused with the message and the focus on the
 // comment; a blank is text enough, and other kinds need none.

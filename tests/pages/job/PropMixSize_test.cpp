@@ -16,7 +16,6 @@ protected:
         PageTest::SetUp();
         UsePage<CPropMixSize>(SheetPageSlot::MixSize, ShippedItems(45), "サイズ混在原稿");
     }
-    static int Selection(hv::ui::ScriptedWindow& w, int id) { return ComboSelection(w.Item(id)); }
     // Mixed sizes on, with nothing set that excludes them (a key not specified counts as set).
     void MixedSizesOnWithoutConflicts() {
         SetValue("OUT_SMX", "1");
@@ -32,12 +31,10 @@ TEST_F(MixSizePageTest, UnsetWordLoadsTheFirstEntries) {
     auto sheet = MakeSheet(0, kModelType);
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         EXPECT_EQ(w.Check(IDC_MIX_ON), 0);
-        EXPECT_EQ(ComboTextUtf8(w.Item(IDC_MIX_FIRST_SIZE), Selection(w, IDC_MIX_FIRST_SIZE)), "A3");
-        EXPECT_EQ(ComboTextUtf8(w.Item(IDC_MIX_FIRST_ORIENTATION), Selection(w, IDC_MIX_FIRST_ORIENTATION)),
-                  "たて原稿");
-        EXPECT_EQ(ComboTextUtf8(w.Item(IDC_MIX_OTHER_ORIENTATION), Selection(w, IDC_MIX_OTHER_ORIENTATION)),
-                  "たて原稿");
-        EXPECT_EQ(ComboTextUtf8(w.Item(IDC_MIX_ROTATION), Selection(w, IDC_MIX_ROTATION)), "しない");
+        EXPECT_EQ(ComboTextUtf8(w.Item(IDC_MIX_FIRST_SIZE), w.Selection(IDC_MIX_FIRST_SIZE)), "A3");
+        EXPECT_EQ(ComboTextUtf8(w.Item(IDC_MIX_FIRST_ORIENTATION), w.Selection(IDC_MIX_FIRST_ORIENTATION)), "たて原稿");
+        EXPECT_EQ(ComboTextUtf8(w.Item(IDC_MIX_OTHER_ORIENTATION), w.Selection(IDC_MIX_OTHER_ORIENTATION)), "たて原稿");
+        EXPECT_EQ(ComboTextUtf8(w.Item(IDC_MIX_ROTATION), w.Selection(IDC_MIX_ROTATION)), "しない");
         EXPECT_EQ(w.TextUtf8(IDC_MIX_OTHER_SIZE), "A4");
         w.Click(IDOK);
     });

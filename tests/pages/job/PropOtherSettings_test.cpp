@@ -35,12 +35,6 @@ protected:
         ::SendMessage(w.Item(IDC_OTHER_LIST), LVM_GETITEMTEXT, WPARAM(row), LPARAM(&item));
         return cp932::ToUtf8(buffer);
     }
-    static int Rows(hv::ui::ScriptedWindow& w) {
-        return int(::SendMessage(w.Item(IDC_OTHER_LIST), LVM_GETITEMCOUNT, 0, 0));
-    }
-    static int ComboCount(hv::ui::ScriptedWindow& w) {
-        return int(::SendMessage(w.Item(IDC_OTHER_VALUE), CB_GETCOUNT, 0, 0));
-    }
     const std::vector<ItemRow> kTwo = {Setting(17160, "OUT_INR", "ノイズの軽減", 1, IDS_OTHER_NOISE_REDUCTION),
                                        Setting(17161, "OT_ATRPRS", "トラッピング設定")};
 };
@@ -56,7 +50,7 @@ TEST_F(OtherSettingsPageTest, ListsTheShownItemsWithTheirValues) {
     SetValue("OT_ATRPRS", "3");
     auto sheet = MakeSheet();
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        ASSERT_EQ(Rows(w), 2);
+        ASSERT_EQ(w.ItemCount(IDC_OTHER_LIST), 2);
         EXPECT_EQ(Cell(w, 0, 0), "ノイズの軽減");
         EXPECT_EQ(Cell(w, 0, 1), "全面");
         EXPECT_EQ(Cell(w, 1, 0), "トラッピング設定");
@@ -78,7 +72,7 @@ TEST_F(OtherSettingsPageTest, ChosenValueIsStoredAtOnce) {
         w.ClickRow(IDC_OTHER_LIST, 1);
         EXPECT_EQ(w.TextUtf8(IDC_OTHER_CAPTION), "トラッピング設定：");
         EXPECT_TRUE(::IsWindowEnabled(w.Item(IDC_OTHER_VALUE)));
-        EXPECT_EQ(ComboCount(w), 101);
+        EXPECT_EQ(w.ItemCount(IDC_OTHER_VALUE), 101);
         EXPECT_EQ(w.TextUtf8(IDC_OTHER_VALUE), "しない");
         w.Select(IDC_OTHER_VALUE, 2);
         EXPECT_EQ(Working("OT_ATRPRS"), "2");
@@ -145,7 +139,7 @@ TEST_F(OtherSettingsPageTest, NoRowNoEditor) {
         ::SendMessage(w.Item(IDC_OTHER_LIST), LVM_SETITEMSTATE, 0, LPARAM(&clear));
         EXPECT_EQ(::SendMessage(w.Item(IDC_OTHER_LIST), LVM_GETSELECTEDCOUNT, 0, 0), 0);
         EXPECT_FALSE(::IsWindowEnabled(w.Item(IDC_OTHER_VALUE)));
-        EXPECT_EQ(ComboCount(w), 0);
+        EXPECT_EQ(w.ItemCount(IDC_OTHER_VALUE), 0);
         EXPECT_EQ(w.TextUtf8(IDC_OTHER_CAPTION), "");
         EXPECT_EQ(w.TextUtf8(IDC_OTHER_DESCRIPTION), "");
         w.Click(IDCANCEL);
@@ -168,7 +162,7 @@ TEST_F(OtherSettingsPageTest, ValueGoesToTheRowsOwnItemPastAHiddenOne) {
     SetValue("OUT_INR", "0");
     auto sheet = MakeSheet();
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        ASSERT_EQ(Rows(w), 2);
+        ASSERT_EQ(w.ItemCount(IDC_OTHER_LIST), 2);
         EXPECT_EQ(Cell(w, 0, 0), "ノイズの軽減");
         w.ClickRow(IDC_OTHER_LIST, 0);
         EXPECT_EQ(w.TextUtf8(IDC_OTHER_CAPTION), "ノイズの軽減：");
@@ -198,7 +192,7 @@ TEST_F(OtherSettingsPageTest, CapabilityRefreshRebuildsTheItemStates) {
         EXPECT_EQ(page->GetItems().size(), 2u);
         EXPECT_EQ(page->GetBulkEditStates().size(), 2u);
         EXPECT_TRUE(page->GetForceWriteStates().empty());
-        EXPECT_EQ(Rows(w), 2);
+        EXPECT_EQ(w.ItemCount(IDC_OTHER_LIST), 2);
         w.Click(IDCANCEL);
     });
     sheet->DoModal();
@@ -230,7 +224,7 @@ TEST_F(OtherSettingsPageTest, EachSlotListsItsOwnEntry) {
         Use({Setting(17161, "OT_ATRPRS", "トラッピング設定")}, slot);
         auto sheet = MakeSheet();
         ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-            ASSERT_EQ(Rows(w), 1);
+            ASSERT_EQ(w.ItemCount(IDC_OTHER_LIST), 1);
             EXPECT_EQ(Cell(w, 0, 0), "トラッピング設定");
             w.Click(IDCANCEL);
         });

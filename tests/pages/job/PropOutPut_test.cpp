@@ -18,9 +18,6 @@ protected:
         PageTest::SetUp();
         UsePage<CPropOutPut>(SheetPageSlot::OutPut, ShippedItems(8), "排出/フィニッシング/両面");
     }
-    static int Count(hv::ui::ScriptedWindow& w, int id) { return int(::SendMessage(w.Item(id), CB_GETCOUNT, 0, 0)); }
-    static int Selected(hv::ui::ScriptedWindow& w, int id) { return ComboSelection(w.Item(id)); }
-    static bool Enabled(hv::ui::ScriptedWindow& w, int id) { return ::IsWindowEnabled(w.Item(id)) != FALSE; }
     static std::vector<int> Marks(hv::ui::ScriptedWindow& w, int id) { return ComboImages(w.Item(id)); }
     CPropOutPut* Page(CPrintOptionPropSheet& sheet) { return PageOf<CPropOutPut>(sheet); }
 };
@@ -34,48 +31,32 @@ struct ValueCase {
     const char* stored;
 };
 
-class OutPutValues : public OutPutPageTest, public ::testing::WithParamInterface<ValueCase> {};
-
-TEST_P(OutPutValues, RecordToControlToRecord) {
-    const ValueCase c = GetParam();
-    SetValue(c.key, c.recordValue);
-    auto sheet = MakeSheet();
-    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        const HWND control = w.Item(c.control);
-        char className[32] = {};
-        ::GetClassName(control, className, sizeof className);
-        const std::string shown =
-            std::string(className) == WC_EDIT ? w.TextUtf8(c.control) : std::to_string(ComboSelection(control));
-        EXPECT_EQ(shown, c.shown);
-        w.Click(IDOK);
-    });
-    EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_EQ(Value(c.key), c.stored);
+TEST_F(OutPutPageTest, RecordToControlToRecord) {
+    CheckRoundTrips(
+        std::vector<ValueCase>{ValueCase{"OUT_FLDN", "0", IDC_OUT_FOLD_COUNT, "1", "1"},
+                               ValueCase{"OUT_FLDN", "9", IDC_OUT_FOLD_COUNT, "1", "1"},
+                               ValueCase{"OUT_FLDN", "4", IDC_OUT_FOLD_COUNT, "4", "4"},
+                               ValueCase{"OUT_OFSTUT", "0", IDC_OUT_OFFSET_UNIT, "1", "1"},
+                               ValueCase{"OUT_OFSTUT", "10000", IDC_OUT_OFFSET_UNIT, "1", "1"},
+                               ValueCase{"OUT_OFSTUT", "250", IDC_OUT_OFFSET_UNIT, "250", "250"},
+                               ValueCase{"OUT_BOTH", "4", IDC_OUT_DUPLEX, "4", "4"},
+                               ValueCase{"OUT_BOTH", "9", IDC_OUT_DUPLEX, "-1", "-1"},
+                               ValueCase{"OUT_FACE", "1", IDC_OUT_FACE, "1", "1"},
+                               ValueCase{"OUT_TRAY", "22", IDC_OUT_TRAY, "4", "22"},
+                               ValueCase{"OUT_TRAY", "5", IDC_OUT_TRAY, "0", "2"},
+                               ValueCase{"OUT_OFST", "2", IDC_OUT_OFFSET, "2", "2"},
+                               ValueCase{"OUT_STPL", "36", IDC_OUT_STAPLE, "16", "36"},
+                               ValueCase{"OUT_STPL", "31", IDC_OUT_STAPLE, "11", "31"},
+                               ValueCase{"OUT_STPL", "20", IDC_OUT_STAPLE, "0", "0"}, // not offered to model type 20
+                               ValueCase{"OUT_PNCH", "10", IDC_OUT_PUNCH, "7", "10"},
+                               ValueCase{"OUT_PNCH", "13", IDC_OUT_PUNCH, "5", "13"},
+                               ValueCase{"OUT_PNCHL", "2", IDC_OUT_PUNCH_HOLES, "2", "2"},
+                               ValueCase{"OUT_FOLD", "12", IDC_OUT_FOLD, "8", "12"},
+                               ValueCase{"OUT_FOLD", "1", IDC_OUT_FOLD, "0", "0"}, // not offered to model type 20
+                               ValueCase{"OUT_DFAS", "5", IDC_OUT_EXT_FINISHER, "4", "5"},
+                               ValueCase{"OUT_DFAS", "0", IDC_OUT_EXT_FINISHER, "0", "1"},
+                               ValueCase{"OUT_SQFS", "3", IDC_OUT_SQUARE_STRENGTH, "3", "3"}});
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OutPutValues,
-    ::testing::Values(
-        ValueCase{"OUT_FLDN", "0", IDC_OUT_FOLD_COUNT, "1", "1"},
-        ValueCase{"OUT_FLDN", "9", IDC_OUT_FOLD_COUNT, "1", "1"},
-        ValueCase{"OUT_FLDN", "4", IDC_OUT_FOLD_COUNT, "4", "4"},
-        ValueCase{"OUT_OFSTUT", "0", IDC_OUT_OFFSET_UNIT, "1", "1"},
-        ValueCase{"OUT_OFSTUT", "10000", IDC_OUT_OFFSET_UNIT, "1", "1"},
-        ValueCase{"OUT_OFSTUT", "250", IDC_OUT_OFFSET_UNIT, "250", "250"},
-        ValueCase{"OUT_BOTH", "4", IDC_OUT_DUPLEX, "4", "4"}, ValueCase{"OUT_BOTH", "9", IDC_OUT_DUPLEX, "-1", "-1"},
-        ValueCase{"OUT_FACE", "1", IDC_OUT_FACE, "1", "1"}, ValueCase{"OUT_TRAY", "22", IDC_OUT_TRAY, "4", "22"},
-        ValueCase{"OUT_TRAY", "5", IDC_OUT_TRAY, "0", "2"}, ValueCase{"OUT_OFST", "2", IDC_OUT_OFFSET, "2", "2"},
-        ValueCase{"OUT_STPL", "36", IDC_OUT_STAPLE, "16", "36"},
-        ValueCase{"OUT_STPL", "31", IDC_OUT_STAPLE, "11", "31"},
-        ValueCase{"OUT_STPL", "20", IDC_OUT_STAPLE, "0", "0"}, // not offered to model type 20
-        ValueCase{"OUT_PNCH", "10", IDC_OUT_PUNCH, "7", "10"}, ValueCase{"OUT_PNCH", "13", IDC_OUT_PUNCH, "5", "13"},
-        ValueCase{"OUT_PNCHL", "2", IDC_OUT_PUNCH_HOLES, "2", "2"},
-        ValueCase{"OUT_FOLD", "12", IDC_OUT_FOLD, "8", "12"},
-        ValueCase{"OUT_FOLD", "1", IDC_OUT_FOLD, "0", "0"}, // not offered to model type 20
-        ValueCase{"OUT_DFAS", "5", IDC_OUT_EXT_FINISHER, "4", "5"},
-        ValueCase{"OUT_DFAS", "0", IDC_OUT_EXT_FINISHER, "0", "1"},
-        ValueCase{"OUT_SQFS", "3", IDC_OUT_SQUARE_STRENGTH, "3", "3"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // The finished size, held in 0.01 mm: a size outside 119.7-226.6 mm (or none) shows 202.00 mm.
 TEST_F(OutPutPageTest, FinishedSizeShowsMillimetresAndFallsBackTo202) {
@@ -121,11 +102,11 @@ TEST_F(OutPutPageTest, ListsWidenForTheValuesTheRecordHolds) {
         SetValue("OUT_PNCH", c.punch);
         auto sheet = MakeSheet();
         ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-            EXPECT_EQ(Count(w, IDC_OUT_DUPLEX), c.duplexCount);
-            EXPECT_EQ(Count(w, IDC_OUT_PUNCH), c.punchCount);
-            EXPECT_EQ(Count(w, IDC_OUT_STAPLE), 18);
-            EXPECT_EQ(Count(w, IDC_OUT_FOLD), 9);
-            EXPECT_EQ(Count(w, IDC_OUT_TRAY), 5);
+            EXPECT_EQ(w.ItemCount(IDC_OUT_DUPLEX), c.duplexCount);
+            EXPECT_EQ(w.ItemCount(IDC_OUT_PUNCH), c.punchCount);
+            EXPECT_EQ(w.ItemCount(IDC_OUT_STAPLE), 18);
+            EXPECT_EQ(w.ItemCount(IDC_OUT_FOLD), 9);
+            EXPECT_EQ(w.ItemCount(IDC_OUT_TRAY), 5);
             w.Click(IDCANCEL);
         });
         sheet->DoModal();
@@ -154,29 +135,29 @@ TEST_F(OutPutPageTest, DependentControlsFollowFoldStapleTrayAndOffset) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.foldIndex);
             w.Select(IDC_OUT_FOLD, c.foldIndex);
-            EXPECT_EQ(Enabled(w, IDC_OUT_FOLD_COUNT), c.count);
-            EXPECT_EQ(Enabled(w, IDC_OUT_TRIM), c.trim);
-            EXPECT_EQ(Enabled(w, IDC_OUT_TRIM_SIZE), c.trim);
-            EXPECT_EQ(Enabled(w, IDC_OUT_SQUARE_BACK), c.square);
-            EXPECT_EQ(Enabled(w, IDC_OUT_SQUARE_STRENGTH), c.square);
-            EXPECT_EQ(Enabled(w, IDC_OUT_FACE), c.face);
-            EXPECT_EQ(Enabled(w, IDC_OUT_REVERSE), c.reverse);
+            EXPECT_EQ(w.IsEnabled(IDC_OUT_FOLD_COUNT), c.count);
+            EXPECT_EQ(w.IsEnabled(IDC_OUT_TRIM), c.trim);
+            EXPECT_EQ(w.IsEnabled(IDC_OUT_TRIM_SIZE), c.trim);
+            EXPECT_EQ(w.IsEnabled(IDC_OUT_SQUARE_BACK), c.square);
+            EXPECT_EQ(w.IsEnabled(IDC_OUT_SQUARE_STRENGTH), c.square);
+            EXPECT_EQ(w.IsEnabled(IDC_OUT_FACE), c.face);
+            EXPECT_EQ(w.IsEnabled(IDC_OUT_REVERSE), c.reverse);
         }
         // Saddle stitch opens trimming and square back and closes the face and reverse order.
         w.Select(IDC_OUT_STAPLE, 10); // 30 "中とじ(開始面が内側)"
-        EXPECT_TRUE(Enabled(w, IDC_OUT_TRIM));
-        EXPECT_FALSE(Enabled(w, IDC_OUT_FACE));
-        EXPECT_FALSE(Enabled(w, IDC_OUT_REVERSE));
+        EXPECT_TRUE(w.IsEnabled(IDC_OUT_TRIM));
+        EXPECT_FALSE(w.IsEnabled(IDC_OUT_FACE));
+        EXPECT_FALSE(w.IsEnabled(IDC_OUT_REVERSE));
 
-        EXPECT_FALSE(Enabled(w, IDC_OUT_EXT_FINISHER)) << "automatic tray";
+        EXPECT_FALSE(w.IsEnabled(IDC_OUT_EXT_FINISHER)) << "automatic tray";
         w.Select(IDC_OUT_TRAY, 1); // 17
-        EXPECT_TRUE(Enabled(w, IDC_OUT_EXT_FINISHER));
-        EXPECT_FALSE(Enabled(w, IDC_OUT_OFFSET_UNIT));
+        EXPECT_TRUE(w.IsEnabled(IDC_OUT_EXT_FINISHER));
+        EXPECT_FALSE(w.IsEnabled(IDC_OUT_OFFSET_UNIT));
         w.Select(IDC_OUT_OFFSET, 1);
-        EXPECT_TRUE(Enabled(w, IDC_OUT_OFFSET_UNIT));
+        EXPECT_TRUE(w.IsEnabled(IDC_OUT_OFFSET_UNIT));
         w.SetText(IDC_OUT_OFFSET_UNIT, "0");
         w.Select(IDC_OUT_OFFSET, 2);
-        EXPECT_FALSE(Enabled(w, IDC_OUT_OFFSET_UNIT));
+        EXPECT_FALSE(w.IsEnabled(IDC_OUT_OFFSET_UNIT));
         w.Click(IDOK); // the unit is not checked while it is disabled
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);
@@ -263,7 +244,7 @@ TEST_F(OutPutPageTest, CatalogueRefreshKeepsThePositions) {
         UseCatalog(*sheet, "HasOption_HVStaple=false\n");
         Page(*sheet)->SendMessage(WM_OPTPAGE_PRINTERCHANGED);
         EXPECT_EQ(Marks(w, IDC_OUT_STAPLE)[3], 0);
-        EXPECT_EQ(Selected(w, IDC_OUT_STAPLE), 3);
+        EXPECT_EQ(w.Selection(IDC_OUT_STAPLE), 3);
         w.Click(IDOK);
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);
@@ -283,9 +264,9 @@ protected:
     }
     // Staple, punch and fold values shown.
     static std::vector<std::string> Shown(hv::ui::ScriptedWindow& w) {
-        return {ComboTextUtf8(w.Item(IDC_OUT_STAPLE), Selected(w, IDC_OUT_STAPLE)),
-                ComboTextUtf8(w.Item(IDC_OUT_PUNCH), Selected(w, IDC_OUT_PUNCH)),
-                ComboTextUtf8(w.Item(IDC_OUT_FOLD), Selected(w, IDC_OUT_FOLD))};
+        return {ComboTextUtf8(w.Item(IDC_OUT_STAPLE), w.Selection(IDC_OUT_STAPLE)),
+                ComboTextUtf8(w.Item(IDC_OUT_PUNCH), w.Selection(IDC_OUT_PUNCH)),
+                ComboTextUtf8(w.Item(IDC_OUT_FOLD), w.Selection(IDC_OUT_FOLD))};
     }
 };
 
@@ -383,14 +364,14 @@ TEST_F(FinishingConflictTest, StapleAgainstTheLayoutFinishing) {
         ui.AnswerMessageBox(IDCANCEL);
         w.Select(IDC_OUT_STAPLE, 1);
         ASSERT_EQ(ui.MessageBoxes().size(), 1u);
-        EXPECT_EQ(Selected(w, IDC_OUT_STAPLE), 0);
+        EXPECT_EQ(w.Selection(IDC_OUT_STAPLE), 0);
         EXPECT_EQ(page->GetPendingFocus(), int(IDC_OUT_STAPLE));
         EXPECT_EQ(page->GetPreviewLayers(), before);
         EXPECT_EQ(Working("OUT_IMFN"), "1");
 
         ui.AnswerMessageBox(IDOK);
         w.Select(IDC_OUT_STAPLE, 1);
-        EXPECT_EQ(Selected(w, IDC_OUT_STAPLE), 1);
+        EXPECT_EQ(w.Selection(IDC_OUT_STAPLE), 1);
         EXPECT_EQ(Working("OUT_IMFN"), "0");
         w.Click(IDOK);
     });
@@ -432,7 +413,7 @@ TEST_F(OutPutDuplexTest, ChoosingDuplexAsksAboutThePaper) {
         auto* page = Page(*sheet);
         ui.AnswerMessageBox(IDCANCEL);
         w.Select(IDC_OUT_DUPLEX, 1);
-        EXPECT_EQ(Selected(w, IDC_OUT_DUPLEX), 0);
+        EXPECT_EQ(w.Selection(IDC_OUT_DUPLEX), 0);
         EXPECT_EQ(page->GetPendingFocus(), int(IDC_OUT_DUPLEX));
         ui.AnswerMessageBox(IDOK);
         w.Select(IDC_OUT_DUPLEX, 1);

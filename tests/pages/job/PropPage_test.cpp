@@ -52,7 +52,7 @@ protected:
         case 0:
             return "";
         default:
-            return std::to_string(ComboSelection(w.Item(id)));
+            return std::to_string(w.Selection(id));
         }
     }
 };
@@ -66,47 +66,40 @@ struct PaperCase {
     std::string stored;
 };
 
-class PaperPageValues : public PaperPageTest, public ::testing::WithParamInterface<PaperCase> {};
-
 // The record's value, what the page shows of it and what OK stores, with the copies specified.
-TEST_P(PaperPageValues, RecordToControlToRecord) {
-    const PaperCase& c = GetParam();
-    SetRaw(c.key, c.recordValue);
-    auto sheet = MakeSheet(0, kModelType);
-    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        w.SetCheck(IDC_PAGE_COPIES_SPECIFIED, 1);
-        EXPECT_EQ(Shown(w, c.control), c.shown);
-        w.Click(IDOK);
-    });
-    EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_EQ(Raw(c.key), c.stored);
+TEST_F(PaperPageTest, RecordToControlToRecord) {
+    CheckRoundTrips(
+        std::vector<PaperCase>{
+            PaperCase{"copies 0 show 1", "PG_NUMBR", 0, IDC_PAGE_COPIES, "1", "1"},
+            PaperCase{"copies not specified show 1", "PG_NUMBR", -1, IDC_PAGE_COPIES, "1", "1"},
+            PaperCase{"copies", "PG_NUMBR", 12, IDC_PAGE_COPIES, "12", "12"},
+            PaperCase{"pages per record 0 show 1", "PG_RECPG", 0, IDC_PAGE_RECORD_PAGES, "1", "1"},
+            PaperCase{"page range not specified", "PG_RANGE", -1, IDC_PAGE_RANGE, "-1", "-1"},
+            PaperCase{"page range", "PG_RANGE", 2, IDC_PAGE_RANGE, "2", "2"},
+            PaperCase{"record division not specified", "PG_RECDV", -1, IDC_PAGE_DIVISION, "-1", "-1"},
+            PaperCase{"orientation not specified", "DOCOR_TAG", -1, IDC_PAGE_ORIENTATION, "-1", "-1"},
+            PaperCase{"orientation", "DOCOR_TAG", 2, IDC_PAGE_ORIENTATION, "2", "2"},
+            PaperCase{"fit not specified stores 0", "PG_FITTN", -1, IDC_PAGE_FIT, "0", "0"},
+            PaperCase{"fit reduce only", "PG_FITTN", 4, IDC_PAGE_FIT, "2", "4"},
+            PaperCase{"paper size the model lacks stores no change", "PG_PSIZE", 9999, IDC_PAGE_PAPER_SIZE, "0", "0"},
+            PaperCase{"centre", "PG_CENTR", 1, IDC_PAGE_CENTRE, "1", "1"},
+            PaperCase{"direction not specified stores 2", "GR_DIRCT", -1, 0, "", "2"},
+            PaperCase{"direction 0 stays", "GR_DIRCT", 0, 0, "", "0"},
+            PaperCase{"direction 1 stays", "GR_DIRCT", 1, 0, "", "1"},
+            PaperCase{"width not specified shows 297", "PG_CSIZX", -1, IDC_PAGE_WIDTH, "297.00", "29700"},
+            PaperCase{"length below the limits shows 210", "PG_CSIZY", 5, IDC_PAGE_LENGTH, "210.00", "21000"},
+            PaperCase{"width within the limits", "PG_CSIZX", 25050, IDC_PAGE_WIDTH, "250.50", "25050"},
+            PaperCase{"stock width down to whole 0.1 mm", "ST_PPSIZEX", 2105, 0, "", "2100"},
+            PaperCase{"stock tray labels the stock", "ST_TRAY", 10, IDC_PAGE_STOCK_NAME, "#Tray5", "10"}},
+        {.load = [&](const PaperCase& c) { SetRaw(c.key, c.recordValue); },
+         .sheet = [&](const PaperCase&) { return MakeSheet(0, kModelType); },
+         .shown =
+             [](hv::ui::ScriptedWindow& w, const PaperCase& c) {
+                 w.SetCheck(IDC_PAGE_COPIES_SPECIFIED, 1);
+                 return Shown(w, c.control);
+             },
+         .stored = [&](const PaperCase& c) { return Raw(c.key); }});
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PaperPageValues,
-    ::testing::Values(PaperCase{"copies 0 show 1", "PG_NUMBR", 0, IDC_PAGE_COPIES, "1", "1"},
-                      PaperCase{"copies not specified show 1", "PG_NUMBR", -1, IDC_PAGE_COPIES, "1", "1"},
-                      PaperCase{"copies", "PG_NUMBR", 12, IDC_PAGE_COPIES, "12", "12"},
-                      PaperCase{"pages per record 0 show 1", "PG_RECPG", 0, IDC_PAGE_RECORD_PAGES, "1", "1"},
-                      PaperCase{"page range not specified", "PG_RANGE", -1, IDC_PAGE_RANGE, "-1", "-1"},
-                      PaperCase{"page range", "PG_RANGE", 2, IDC_PAGE_RANGE, "2", "2"},
-                      PaperCase{"record division not specified", "PG_RECDV", -1, IDC_PAGE_DIVISION, "-1", "-1"},
-                      PaperCase{"orientation not specified", "DOCOR_TAG", -1, IDC_PAGE_ORIENTATION, "-1", "-1"},
-                      PaperCase{"orientation", "DOCOR_TAG", 2, IDC_PAGE_ORIENTATION, "2", "2"},
-                      PaperCase{"fit not specified stores 0", "PG_FITTN", -1, IDC_PAGE_FIT, "0", "0"},
-                      PaperCase{"fit reduce only", "PG_FITTN", 4, IDC_PAGE_FIT, "2", "4"},
-                      PaperCase{"paper size the model lacks stores no change", "PG_PSIZE", 9999, IDC_PAGE_PAPER_SIZE,
-                                "0", "0"},
-                      PaperCase{"centre", "PG_CENTR", 1, IDC_PAGE_CENTRE, "1", "1"},
-                      PaperCase{"direction not specified stores 2", "GR_DIRCT", -1, 0, "", "2"},
-                      PaperCase{"direction 0 stays", "GR_DIRCT", 0, 0, "", "0"},
-                      PaperCase{"direction 1 stays", "GR_DIRCT", 1, 0, "", "1"},
-                      PaperCase{"width not specified shows 297", "PG_CSIZX", -1, IDC_PAGE_WIDTH, "297.00", "29700"},
-                      PaperCase{"length below the limits shows 210", "PG_CSIZY", 5, IDC_PAGE_LENGTH, "210.00", "21000"},
-                      PaperCase{"width within the limits", "PG_CSIZX", 25050, IDC_PAGE_WIDTH, "250.50", "25050"},
-                      PaperCase{"stock width down to whole 0.1 mm", "ST_PPSIZEX", 2105, 0, "", "2100"},
-                      PaperCase{"stock tray labels the stock", "ST_TRAY", 10, IDC_PAGE_STOCK_NAME, "#Tray5", "10"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(PaperPageTest, TrayTheListLacksIsStoredAsTheFirstTray) {
     SetRaw("PG_PTRAY", 77);

@@ -24,7 +24,6 @@ protected:
         SetValue("OUT_PGSR", "0");
         SetValue("OUT_PGSS", "");
     }
-    static bool Enabled(hv::ui::ScriptedWindow& w, int id) { return ::IsWindowEnabled(w.Item(id)) != FALSE; }
 };
 
 // Record value -> what the page shows -> what leaving it with OK stores.
@@ -55,22 +54,18 @@ TEST_F(PaginationPageTest, RecordValuesShownAndStoredBack) {
         {"OUT_PGSS", ",,", IDC_PAGINATION_SHEETS, ",,", ",,"},
         {"OUT_PGSS", "1,3-5", IDC_PAGINATION_SHEETS, "1,3-5", "1,3-5"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + "=" + c.record);
-        SetPageValues();
-        SetValue(c.key, c.record);
-        auto sheet = MakeSheet();
-        ui.StrictMessageBoxes();
-        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-            const bool check = c.control == IDC_PAGINATION_PRINT || c.control == IDC_PAGINATION_OWN_START;
-            EXPECT_EQ(check ? std::to_string(w.Check(c.control)) : w.TextUtf8(c.control), c.shownUtf8);
-            w.Click(IDOK);
-        });
-        EXPECT_EQ(sheet->DoModal(), IDOK);
-        EXPECT_EQ(Value(c.key), c.stored);
-        sheet.reset();
-        DeletePageInfoTable();
-    }
+    ui.StrictMessageBoxes();
+    CheckRoundTrips(cases, {.load =
+                                [&](const Case& c) {
+                                    SetPageValues();
+                                    SetValue(c.key, c.record);
+                                },
+                            .shown =
+                                [](hv::ui::ScriptedWindow& w, const Case& c) {
+                                    const bool check =
+                                        c.control == IDC_PAGINATION_PRINT || c.control == IDC_PAGINATION_OWN_START;
+                                    return check ? std::to_string(w.Check(c.control)) : w.TextUtf8(c.control);
+                                }});
 }
 
 // The listed sheets are stored with the range that asks for them.
@@ -80,7 +75,7 @@ TEST_F(PaginationPageTest, ListedSheetsStored) {
     auto sheet = MakeSheet();
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         EXPECT_EQ(w.TextUtf8(IDC_PAGINATION_RANGE), "用紙指定");
-        EXPECT_TRUE(Enabled(w, IDC_PAGINATION_SHEETS));
+        EXPECT_TRUE(w.IsEnabled(IDC_PAGINATION_SHEETS));
         w.SetText(IDC_PAGINATION_SHEETS, "1,3-9");
         w.Click(IDOK);
     });
@@ -148,8 +143,8 @@ TEST_F(PaginationPageTest, StartNumberEditAndDisabledControls) {
         EXPECT_EQ(w.TextUtf8(IDC_PAGINATION_START), "100000000");
         w.SetText(IDC_PAGINATION_START, "0");
         w.Click(IDC_PAGINATION_OWN_START);
-        EXPECT_FALSE(Enabled(w, IDC_PAGINATION_START));
-        EXPECT_FALSE(Enabled(w, IDC_PAGINATION_SHEETS));
+        EXPECT_FALSE(w.IsEnabled(IDC_PAGINATION_START));
+        EXPECT_FALSE(w.IsEnabled(IDC_PAGINATION_SHEETS));
         w.Click(IDOK);
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);
@@ -166,17 +161,17 @@ TEST_F(PaginationPageTest, BoxesAndRangeDriveTheOtherControls) {
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         for (int id : {IDC_PAGINATION_FILE, IDC_PAGINATION_OWN_START, IDC_PAGINATION_START, IDC_PAGINATION_RANGE,
                        IDC_PAGINATION_SHEETS})
-            EXPECT_FALSE(Enabled(w, id)) << id;
+            EXPECT_FALSE(w.IsEnabled(id)) << id;
         w.Click(IDC_PAGINATION_PRINT);
-        EXPECT_TRUE(Enabled(w, IDC_PAGINATION_FILE));
-        EXPECT_TRUE(Enabled(w, IDC_PAGINATION_OWN_START));
-        EXPECT_TRUE(Enabled(w, IDC_PAGINATION_RANGE));
-        EXPECT_FALSE(Enabled(w, IDC_PAGINATION_START));
-        EXPECT_FALSE(Enabled(w, IDC_PAGINATION_SHEETS));
+        EXPECT_TRUE(w.IsEnabled(IDC_PAGINATION_FILE));
+        EXPECT_TRUE(w.IsEnabled(IDC_PAGINATION_OWN_START));
+        EXPECT_TRUE(w.IsEnabled(IDC_PAGINATION_RANGE));
+        EXPECT_FALSE(w.IsEnabled(IDC_PAGINATION_START));
+        EXPECT_FALSE(w.IsEnabled(IDC_PAGINATION_SHEETS));
         w.Click(IDC_PAGINATION_OWN_START);
-        EXPECT_TRUE(Enabled(w, IDC_PAGINATION_START));
+        EXPECT_TRUE(w.IsEnabled(IDC_PAGINATION_START));
         w.Select(IDC_PAGINATION_RANGE, 1);
-        EXPECT_TRUE(Enabled(w, IDC_PAGINATION_SHEETS));
+        EXPECT_TRUE(w.IsEnabled(IDC_PAGINATION_SHEETS));
         w.Click(IDCANCEL);
     });
     sheet->DoModal();

@@ -18,17 +18,6 @@ protected:
         PageTest::SetUp();
         UsePage<CPropPaperSetting>(SheetPageSlot::PaperSetting, ShippedItems(38), "用紙設定");
     }
-    static int Selection(hv::ui::ScriptedWindow& w, int id) {
-        return int(::SendMessage(w.Item(id), CB_GETCURSEL, 0, 0));
-    }
-    // What a control shows: an edit its text, a combo box its selection, a check box its state.
-    static std::string Shown(hv::ui::ScriptedWindow& w, int id) {
-        if (id == IDC_PAPERSET_WEIGHT_VALUE || id == IDC_PAPERSET_SET_COUNT)
-            return w.TextUtf8(id);
-        if (id == IDC_PAPERSET_APPLY_TO_BYPASS)
-            return std::to_string(w.Check(id));
-        return std::to_string(Selection(w, id));
-    }
     static std::vector<int> PaperTypes() {
         std::vector<int> codes;
         BuildAllowedValues_PG_PTYPE(codes, kModelType);
@@ -45,43 +34,31 @@ struct PaperSettingCase {
     std::string stored;
 };
 
-class PaperSettingValues : public PaperSettingPageTest, public ::testing::WithParamInterface<PaperSettingCase> {};
-
-TEST_P(PaperSettingValues, RecordToControlToRecord) {
-    const PaperSettingCase& c = GetParam();
-    SetValue(c.key, c.recordValue.c_str());
-    auto sheet = MakeSheet(0, kModelType);
-    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        EXPECT_EQ(Shown(w, c.control), c.shown);
-        w.Click(IDOK);
-    });
-    EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_EQ(Value(c.key), c.stored);
+TEST_F(PaperSettingPageTest, RecordToControlToRecord) {
+    CheckRoundTrips(
+        std::vector<PaperSettingCase>{
+            PaperSettingCase{"weight not specified shows the minimum", "PG_MTWTV", "-1", IDC_PAPERSET_WEIGHT_VALUE,
+                             "55", "55"},
+            PaperSettingCase{"weight above the range shows 90", "PG_MTWTV", "400", IDC_PAPERSET_WEIGHT_VALUE, "90",
+                             "90"},
+            PaperSettingCase{"weight at the top", "PG_MTWTV", "350", IDC_PAPERSET_WEIGHT_VALUE, "350", "350"},
+            PaperSettingCase{"weight in range", "PG_MTWTV", "128", IDC_PAPERSET_WEIGHT_VALUE, "128", "128"},
+            PaperSettingCase{"sheets per set above the range", "PG_MTSEQ", "256", IDC_PAPERSET_SET_COUNT, "2", "2"},
+            PaperSettingCase{"sheets per set below the range", "PG_MTSEQ", "1", IDC_PAPERSET_SET_COUNT, "2", "2"},
+            PaperSettingCase{"sheets per set at the top", "PG_MTSEQ", "255", IDC_PAPERSET_SET_COUNT, "255", "255"},
+            PaperSettingCase{"weight class in the list", "PG_MTWT", "4", IDC_PAPERSET_WEIGHT, "4", "4"},
+            PaperSettingCase{"weight class out of the list reads as the first", "PG_MTWT", "99", IDC_PAPERSET_WEIGHT,
+                             "0", "0"},
+            PaperSettingCase{"bypass weight class", "PG_MTWTB", "7", IDC_PAPERSET_BYPASS_WEIGHT, "7", "7"},
+            PaperSettingCase{"preprinted stores its position", "PG_MTPRT", "1", IDC_PAPERSET_PREPRINTED, "1", "1"},
+            PaperSettingCase{"preprinted not specified", "PG_MTPRT", "-1", IDC_PAPERSET_PREPRINTED, "-1", "-1"},
+            PaperSettingCase{"punched", "PG_MTDP", "3", IDC_PAPERSET_PUNCHED, "3", "3"},
+            PaperSettingCase{"bypass colour stores its position", "PG_PPCLB", "5", IDC_PAPERSET_BYPASS_COLOR, "5", "5"},
+            PaperSettingCase{"bypass manual duplex", "PG_DUPBF", "2", IDC_PAPERSET_BYPASS_DUPLEX, "2", "2"},
+            PaperSettingCase{"bypass takes the tray settings", "PG_ATSB", "1", IDC_PAPERSET_APPLY_TO_BYPASS, "1", "1"},
+            PaperSettingCase{"bypass keeps its own settings", "PG_ATSB", "0", IDC_PAPERSET_APPLY_TO_BYPASS, "0", "0"}},
+        {.sheet = [&](const PaperSettingCase&) { return MakeSheet(0, kModelType); }});
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PaperSettingValues,
-    ::testing::Values(
-        PaperSettingCase{"weight not specified shows the minimum", "PG_MTWTV", "-1", IDC_PAPERSET_WEIGHT_VALUE, "55",
-                         "55"},
-        PaperSettingCase{"weight above the range shows 90", "PG_MTWTV", "400", IDC_PAPERSET_WEIGHT_VALUE, "90", "90"},
-        PaperSettingCase{"weight at the top", "PG_MTWTV", "350", IDC_PAPERSET_WEIGHT_VALUE, "350", "350"},
-        PaperSettingCase{"weight in range", "PG_MTWTV", "128", IDC_PAPERSET_WEIGHT_VALUE, "128", "128"},
-        PaperSettingCase{"sheets per set above the range", "PG_MTSEQ", "256", IDC_PAPERSET_SET_COUNT, "2", "2"},
-        PaperSettingCase{"sheets per set below the range", "PG_MTSEQ", "1", IDC_PAPERSET_SET_COUNT, "2", "2"},
-        PaperSettingCase{"sheets per set at the top", "PG_MTSEQ", "255", IDC_PAPERSET_SET_COUNT, "255", "255"},
-        PaperSettingCase{"weight class in the list", "PG_MTWT", "4", IDC_PAPERSET_WEIGHT, "4", "4"},
-        PaperSettingCase{"weight class out of the list reads as the first", "PG_MTWT", "99", IDC_PAPERSET_WEIGHT, "0",
-                         "0"},
-        PaperSettingCase{"bypass weight class", "PG_MTWTB", "7", IDC_PAPERSET_BYPASS_WEIGHT, "7", "7"},
-        PaperSettingCase{"preprinted stores its position", "PG_MTPRT", "1", IDC_PAPERSET_PREPRINTED, "1", "1"},
-        PaperSettingCase{"preprinted not specified", "PG_MTPRT", "-1", IDC_PAPERSET_PREPRINTED, "-1", "-1"},
-        PaperSettingCase{"punched", "PG_MTDP", "3", IDC_PAPERSET_PUNCHED, "3", "3"},
-        PaperSettingCase{"bypass colour stores its position", "PG_PPCLB", "5", IDC_PAPERSET_BYPASS_COLOR, "5", "5"},
-        PaperSettingCase{"bypass manual duplex", "PG_DUPBF", "2", IDC_PAPERSET_BYPASS_DUPLEX, "2", "2"},
-        PaperSettingCase{"bypass takes the tray settings", "PG_ATSB", "1", IDC_PAPERSET_APPLY_TO_BYPASS, "1", "1"},
-        PaperSettingCase{"bypass keeps its own settings", "PG_ATSB", "0", IDC_PAPERSET_APPLY_TO_BYPASS, "0", "0"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // A paper type shows its position in the model's list and is stored as it was; one the model does
 // not offer reads as the first entry.
@@ -98,7 +75,7 @@ TEST_F(PaperSettingPageTest, PaperTypeShowsItsPositionAndAnUnknownOneTheFirst) {
         SetValue("PG_PTYPE", std::to_string(c.value).c_str());
         auto sheet = MakeSheet(0, kModelType);
         ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-            EXPECT_EQ(Selection(w, IDC_PAPERSET_TYPE), c.shown);
+            EXPECT_EQ(w.Selection(IDC_PAPERSET_TYPE), c.shown);
             w.Click(IDOK);
         });
         EXPECT_EQ(sheet->DoModal(), IDOK);
@@ -230,14 +207,14 @@ TEST_F(PaperSettingConflictTest, RefusedPaperTypePutsTypeAndWeightBack) {
     auto sheet = MakeSheet(0, kModelType);
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         auto* page = PageOf<CPropPaperSetting>(*sheet);
-        const int typeBefore = Selection(w, IDC_PAPERSET_TYPE);
-        const int weightBefore = Selection(w, IDC_PAPERSET_WEIGHT);
+        const int typeBefore = w.Selection(IDC_PAPERSET_TYPE);
+        const int weightBefore = w.Selection(IDC_PAPERSET_WEIGHT);
         const int weightsBefore = int(::SendMessage(w.Item(IDC_PAPERSET_WEIGHT), CB_GETCOUNT, 0, 0));
         ui.AnswerMessageBox(IDCANCEL);
         w.Select(IDC_PAPERSET_TYPE, conflicting);
         ASSERT_EQ(ui.MessageBoxes().size(), 1u);
-        EXPECT_EQ(Selection(w, IDC_PAPERSET_TYPE), typeBefore);
-        EXPECT_EQ(Selection(w, IDC_PAPERSET_WEIGHT), weightBefore);
+        EXPECT_EQ(w.Selection(IDC_PAPERSET_TYPE), typeBefore);
+        EXPECT_EQ(w.Selection(IDC_PAPERSET_WEIGHT), weightBefore);
         EXPECT_EQ(int(::SendMessage(w.Item(IDC_PAPERSET_WEIGHT), CB_GETCOUNT, 0, 0)), weightsBefore);
         EXPECT_EQ(page->GetPendingFocusId(), int(IDC_PAPERSET_TYPE));
         EXPECT_EQ(Working("PG_PTYPE"), "0");
@@ -246,7 +223,7 @@ TEST_F(PaperSettingConflictTest, RefusedPaperTypePutsTypeAndWeightBack) {
 
         ui.AnswerMessageBox(IDOK);
         w.Select(IDC_PAPERSET_TYPE, conflicting);
-        EXPECT_EQ(Selection(w, IDC_PAPERSET_TYPE), conflicting);
+        EXPECT_EQ(w.Selection(IDC_PAPERSET_TYPE), conflicting);
         EXPECT_EQ(Working("PG_PTYPE"), "3");
         EXPECT_NE(Working("OUT_BOTH"), "1");
         w.Click(IDOK);
@@ -267,13 +244,13 @@ TEST_F(PaperSettingConflictTest, RefusedBypassPaperTypePutsTypeAndWeightBack) {
     auto sheet = MakeSheet(0, kModelType);
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         auto* page = PageOf<CPropPaperSetting>(*sheet);
-        const int typeBefore = Selection(w, IDC_PAPERSET_BYPASS_TYPE);
-        const int weightBefore = Selection(w, IDC_PAPERSET_BYPASS_WEIGHT);
+        const int typeBefore = w.Selection(IDC_PAPERSET_BYPASS_TYPE);
+        const int weightBefore = w.Selection(IDC_PAPERSET_BYPASS_WEIGHT);
         ui.AnswerMessageBox(IDCANCEL);
         w.Select(IDC_PAPERSET_BYPASS_TYPE, conflicting);
         ASSERT_EQ(ui.MessageBoxes().size(), 1u);
-        EXPECT_EQ(Selection(w, IDC_PAPERSET_BYPASS_TYPE), typeBefore);
-        EXPECT_EQ(Selection(w, IDC_PAPERSET_BYPASS_WEIGHT), weightBefore);
+        EXPECT_EQ(w.Selection(IDC_PAPERSET_BYPASS_TYPE), typeBefore);
+        EXPECT_EQ(w.Selection(IDC_PAPERSET_BYPASS_WEIGHT), weightBefore);
         EXPECT_EQ(page->GetPendingFocusId(), int(IDC_PAPERSET_BYPASS_TYPE));
         EXPECT_EQ(Working("PG_PTYPEB"), "0");
         EXPECT_EQ(Working("PG_MTWTB"), "2");
@@ -312,13 +289,13 @@ TEST_F(PaperSettingConflictTest, RefusedWeightPutsTheWeightBack) {
         auto* page = PageOf<CPropPaperSetting>(*sheet);
         std::vector<int> classes;
         GetPaperWeightChoices(classes, kModelType, type);
-        const int before = Selection(w, IDC_PAPERSET_WEIGHT);
+        const int before = w.Selection(IDC_PAPERSET_WEIGHT);
         EXPECT_EQ(before, PositionOf(classes, allowed));
         ui.AnswerMessageBox(IDCANCEL);
         w.Select(IDC_PAPERSET_WEIGHT, PositionOf(classes, excluded));
         ASSERT_EQ(ui.MessageBoxes().size(), 1u);
-        EXPECT_EQ(Selection(w, IDC_PAPERSET_WEIGHT), before);
-        EXPECT_EQ(Selection(w, IDC_PAPERSET_TYPE), PositionOf(types, type));
+        EXPECT_EQ(w.Selection(IDC_PAPERSET_WEIGHT), before);
+        EXPECT_EQ(w.Selection(IDC_PAPERSET_TYPE), PositionOf(types, type));
         EXPECT_EQ(page->GetPendingFocusId(), int(IDC_PAPERSET_WEIGHT));
         EXPECT_EQ(Working("OUT_BOTH"), "1");
         w.Click(IDCANCEL);

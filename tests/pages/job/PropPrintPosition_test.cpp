@@ -32,7 +32,6 @@ protected:
     static int NumberIn(const ddb::CPrintOption& from, const char* key) {
         return int(ddb::GetOptionNumber(from, *ddb::FindOptionKey(key)));
     }
-    static bool Enabled(hv::ui::ScriptedWindow& w, int id) { return ::IsWindowEnabled(w.Item(id)) != FALSE; }
     // Also a hidden control of the shown page.
     static bool Visible(CPrintOptionPropSheet& sheet, int id) {
         return ::IsWindowVisible(::GetDlgItem(sheet.GetActivePage()->m_hWnd, id)) != FALSE;
@@ -66,25 +65,23 @@ TEST_F(PrintPositionPageTest, RecordValuesShownAndStoredBack) {
         {"OUT_PPRWM", 101, IDC_PRINTPOS_BACK_X_SCALE, "0.0", 0},
         {"OUT_PPRLM", -1, IDC_PRINTPOS_BACK_Y_SCALE, "-0.1", -1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + "=" + std::to_string(c.record));
-        SetPageValues();
-        SetNumber(c.key, c.record);
-        auto sheet = MakeSheet();
-        ui.StrictMessageBoxes();
-        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-            EXPECT_EQ(c.control == IDC_PRINTPOS_ADJUST ? std::to_string(w.Check(c.control)) : w.TextUtf8(c.control),
-                      c.shownUtf8);
-            // Unticking the adjustment leaves the edits enabled for the rest of the table.
-            if (c.control == IDC_PRINTPOS_ADJUST)
-                w.Click(IDC_PRINTPOS_ADJUST), w.Click(IDC_PRINTPOS_ADJUST);
-            w.Click(IDOK);
-        });
-        EXPECT_EQ(sheet->DoModal(), IDOK);
-        EXPECT_EQ(Number(c.key), c.stored);
-        sheet.reset();
-        DeletePageInfoTable();
-    }
+    ui.StrictMessageBoxes();
+    CheckRoundTrips(cases, {.load =
+                                [&](const Case& c) {
+                                    SetPageValues();
+                                    SetNumber(c.key, c.record);
+                                },
+                            .shown =
+                                [](hv::ui::ScriptedWindow& w, const Case& c) {
+                                    const std::string shown = c.control == IDC_PRINTPOS_ADJUST
+                                                                  ? std::to_string(w.Check(c.control))
+                                                                  : w.TextUtf8(c.control);
+                                    // Unticking the adjustment leaves the edits enabled for the rest of the table.
+                                    if (c.control == IDC_PRINTPOS_ADJUST)
+                                        w.Click(IDC_PRINTPOS_ADJUST), w.Click(IDC_PRINTPOS_ADJUST);
+                                    return shown;
+                                },
+                            .stored = [&](const Case& c) { return std::to_string(Number(c.key)); }});
 }
 
 // In each length unit the shift ranges are named in that unit, and a typed bound stores the bound
@@ -225,14 +222,14 @@ TEST_F(PrintPositionPageTest, AdjustmentBoxAndDisabledEdits) {
         const int controls[] = {IDC_PRINTPOS_BASE, IDC_PRINTPOS_FRONT_X, IDC_PRINTPOS_FRONT_Y_SCALE,
                                 IDC_PRINTPOS_BACK_Y, IDC_PRINTPOS_BACK_X_SCALE};
         for (int id : controls)
-            EXPECT_FALSE(Enabled(w, id)) << id;
+            EXPECT_FALSE(w.IsEnabled(id)) << id;
         w.Click(IDC_PRINTPOS_ADJUST);
         for (int id : controls)
-            EXPECT_TRUE(Enabled(w, id)) << id;
+            EXPECT_TRUE(w.IsEnabled(id)) << id;
         w.SetText(IDC_PRINTPOS_FRONT_Y, "999");
         w.SetText(IDC_PRINTPOS_BACK_X_SCALE, "abc");
         w.Click(IDC_PRINTPOS_ADJUST);
-        EXPECT_FALSE(Enabled(w, IDC_PRINTPOS_FRONT_Y));
+        EXPECT_FALSE(w.IsEnabled(IDC_PRINTPOS_FRONT_Y));
         w.Click(IDOK);
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);
@@ -287,8 +284,8 @@ TEST_F(OneBitPrintPositionPageTest, FrontShiftsFromTheCorner) {
           EXPECT_EQ(w.TextUtf8(IDC_PRINTPOS_FRONT_X), "0.00");
           EXPECT_EQ(w.TextUtf8(IDC_PRINTPOS_FRONT_Y), "25.00");
           EXPECT_EQ(w.TextUtf8(IDC_PRINTPOS_BASE), "原稿基準");
-          EXPECT_FALSE(Enabled(w, IDC_PRINTPOS_BASE));
-          EXPECT_FALSE(Enabled(w, IDC_PRINTPOS_BASE_LABEL));
+          EXPECT_FALSE(w.IsEnabled(IDC_PRINTPOS_BASE));
+          EXPECT_FALSE(w.IsEnabled(IDC_PRINTPOS_BASE_LABEL));
           w.SetText(IDC_PRINTPOS_FRONT_X, "-1");
           w.SetText(IDC_PRINTPOS_BACK_X, "-1");
           ui.AnswerMessageBox(IDOK);

@@ -37,31 +37,22 @@ struct RepeatLengthCase {
     long stored;
 };
 
-class RepeatLengths : public RepeatPrintPageTest, public ::testing::WithParamInterface<RepeatLengthCase> {};
-
 // A length out of its range loads as its substitute and is stored back as shown.
-TEST_P(RepeatLengths, RecordToEditToRecord) {
-    const RepeatLengthCase c = GetParam();
-    SetStored(c.key, c.record);
-    auto sheet = MakeSheet(0, 20, c.unit);
-    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        EXPECT_EQ(w.TextUtf8(c.control), c.shown);
-        w.Click(IDOK);
-    });
-    EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_EQ(Stored(c.key), c.stored);
+TEST_F(RepeatPrintPageTest, RecordToEditToRecord) {
+    CheckRoundTrips(
+        std::vector<RepeatLengthCase>{RepeatLengthCase{"RPT_OPSX", 0, IDC_REPEAT_CUSTOM_X, 1, "297.00", 29700},
+                                      RepeatLengthCase{"RPT_OPSY", 0, IDC_REPEAT_CUSTOM_Y, 1, "420.00", 42000},
+                                      RepeatLengthCase{"RPT_OPSX", 21000, IDC_REPEAT_CUSTOM_X, 1, "210.00", 21000},
+                                      RepeatLengthCase{"RPT_OPSX", -1, IDC_REPEAT_CUSTOM_X, 3, "11.693", 29700},
+                                      RepeatLengthCase{"RPT_BPTX", 30000, IDC_REPEAT_ORIGIN_X, 1, "0.00", 0},
+                                      RepeatLengthCase{"RPT_BPTX", 24400, IDC_REPEAT_ORIGIN_X, 1, "244.00", 24400},
+                                      RepeatLengthCase{"RPT_MGNY", 1250, IDC_REPEAT_MARGIN_Y, 4, "50.00", 1250},
+                                      RepeatLengthCase{"RPT_MGNX", -1, IDC_REPEAT_MARGIN_X, 2, "0.00", 0}},
+        {.load = [&](const RepeatLengthCase& c) { SetStored(c.key, c.record); },
+         .sheet = [&](const RepeatLengthCase& c) { return MakeSheet(0, 20, c.unit); },
+         .shown = [](hv::ui::ScriptedWindow& w, const RepeatLengthCase& c) { return w.TextUtf8(c.control); },
+         .stored = [&](const RepeatLengthCase& c) { return std::to_string(Stored(c.key)); }});
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, RepeatLengths,
-                         ::testing::Values(RepeatLengthCase{"RPT_OPSX", 0, IDC_REPEAT_CUSTOM_X, 1, "297.00", 29700},
-                                           RepeatLengthCase{"RPT_OPSY", 0, IDC_REPEAT_CUSTOM_Y, 1, "420.00", 42000},
-                                           RepeatLengthCase{"RPT_OPSX", 21000, IDC_REPEAT_CUSTOM_X, 1, "210.00", 21000},
-                                           RepeatLengthCase{"RPT_OPSX", -1, IDC_REPEAT_CUSTOM_X, 3, "11.693", 29700},
-                                           RepeatLengthCase{"RPT_BPTX", 30000, IDC_REPEAT_ORIGIN_X, 1, "0.00", 0},
-                                           RepeatLengthCase{"RPT_BPTX", 24400, IDC_REPEAT_ORIGIN_X, 1, "244.00", 24400},
-                                           RepeatLengthCase{"RPT_MGNY", 1250, IDC_REPEAT_MARGIN_Y, 4, "50.00", 1250},
-                                           RepeatLengthCase{"RPT_MGNX", -1, IDC_REPEAT_MARGIN_X, 2, "0.00", 0}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // The repeat area, the switches and the paper size, each loaded and stored back.
 TEST_F(RepeatPrintPageTest, ChoicesAndSwitchesRoundTrip) {
@@ -69,7 +60,7 @@ TEST_F(RepeatPrintPageTest, ChoicesAndSwitchesRoundTrip) {
         const char* key;
         const char* value;
         int control;
-        int checked; // the control's check state after loading
+        int shown; // the control's check state after loading
         const char* stored;
     } cases[] = {
         {"RPT_RIPS", "-1", IDC_REPEAT_AREA_PRINTABLE, BST_CHECKED, "0"},
@@ -77,25 +68,13 @@ TEST_F(RepeatPrintPageTest, ChoicesAndSwitchesRoundTrip) {
         {"RPT_R180", "1", IDC_REPEAT_ROTATE_180, BST_CHECKED, "1"},
         {"RPT_BLNK", "-1", IDC_REPEAT_EVEN_MARGINS, BST_UNCHECKED, "0"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
-        SetValue(c.key, c.value);
-        auto sheet = MakeSheet();
-        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-            EXPECT_EQ(w.Check(c.control), c.checked);
-            w.Click(IDOK);
-        });
-        EXPECT_EQ(sheet->DoModal(), IDOK);
-        EXPECT_EQ(Value(c.key), c.stored);
-        sheet.reset();
-        DeletePageInfoTable();
-    }
+    CheckRoundTrips(cases);
     // A paper size the model's list lacks selects the first entry and is stored as that entry's code.
     SetValue("RPT_OPSZ", "999");
     auto sheet = MakeSheet();
     int first = 0;
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        EXPECT_EQ(ComboSelection(w.Item(IDC_REPEAT_SIZE)), 0);
+        EXPECT_EQ(w.Selection(IDC_REPEAT_SIZE), 0);
         first = PageOf<CPropRepeatPrint>(*sheet)->GetSizeCodes().at(0);
         w.Click(IDOK);
     });

@@ -8,6 +8,7 @@
 #include "resources/VarnexStrings.h"
 #include "sheet/PrintOptionPropSheet.h"
 #include "sheet/SheetPages.h"
+#include "tests/sheet/PageTestKit.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -69,19 +70,13 @@ std::string FixtureFile() {
     return text;
 }
 
-class SettingStatesTest : public ::testing::Test {
+class SettingStatesTest : public pagetest::SheetHarness {
 protected:
     void SetUp() override {
-        varnex::RegisterVarnexStrings();
+        SheetHarness::SetUp();
         varnex::RegisterControlResources();
-        hv::SetResourceModule(varnex::kModuleName);
         SetSheetPageFactory(SheetPageSlot::SettingStates, &CPropSettingStates::Make);
         path = tmp.Write("pages", FixtureFile());
-    }
-    void TearDown() override {
-        SetSheetPageFactory(SheetPageSlot::SettingStates, nullptr);
-        DeletePageInfoTable();
-        hv::ui::ResetWindowTableForTesting();
     }
     std::unique_ptr<CPrintOptionPropSheet> MakeSheet() {
         auto sheet = std::make_unique<CPrintOptionPropSheet>(cp932::FromUtf8("印刷設定").c_str(), 0, 1, path.c_str(),

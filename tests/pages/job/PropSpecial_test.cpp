@@ -20,9 +20,7 @@ protected:
         SetValue("BUILD_COVER_FRONT", "1");
         SetValue("BUILD_COVER_REVERSE", "1");
     }
-    static std::string Shown(ScriptedWindow& w, int combo) {
-        return ComboTextUtf8(w.Item(combo), ComboSelection(w.Item(combo)));
-    }
+    static std::string Shown(ScriptedWindow& w, int combo) { return ComboTextUtf8(w.Item(combo), w.Selection(combo)); }
 };
 
 // Record value -> shown entry -> stored value of the print and tray lists and the boxes.
@@ -47,20 +45,11 @@ TEST_F(SpecialPageTest, RecordToControlsToRecord) {
         {"BUILD_EXPG", "1", IDC_SPECIAL_SLIP_SHEETS, "1", "1"},
         {"BUILD_EXPG", "0", IDC_SPECIAL_SLIP_SHEETS, "0", "0"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
-        SetValue(c.key, c.value);
-        auto sheet = MakeSheet();
-        ui.OnPropertySheet([&](ScriptedWindow& w) {
-            const bool box = c.control == IDC_SPECIAL_FRONT_COVER || c.control == IDC_SPECIAL_BACK_COVER ||
-                             c.control == IDC_SPECIAL_SLIP_SHEETS;
-            EXPECT_EQ(box ? std::to_string(w.Check(c.control)) : Shown(w, c.control), c.shown);
-            w.Click(IDOK);
-        });
-        EXPECT_EQ(sheet->DoModal(), IDOK);
-        EXPECT_EQ(Value(c.key), c.stored);
-        SetValue("BUILD_COVER_FRONT", "1");
-    }
+    CheckRoundTrips(cases, {.shown = [](ScriptedWindow& w, const Case& c) {
+                        const bool box = c.control == IDC_SPECIAL_FRONT_COVER || c.control == IDC_SPECIAL_BACK_COVER ||
+                                         c.control == IDC_SPECIAL_SLIP_SHEETS;
+                        return box ? std::to_string(w.Check(c.control)) : Shown(w, c.control);
+                    }});
 }
 
 // Tray 8 takes no printing: whatever print choice is shown, 0 is stored.

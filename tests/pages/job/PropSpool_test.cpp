@@ -13,12 +13,6 @@ protected:
         PageTest::SetUp();
         UsePage<CPropSpool>(SheetPageSlot::Spool, ShippedItems(10), "出力方法");
     }
-    static int ComboCount(hv::ui::ScriptedWindow& w) {
-        return int(::SendMessage(w.Item(IDC_SPOOL_DUPLEX), CB_GETCOUNT, 0, 0));
-    }
-    static int ComboSelection(hv::ui::ScriptedWindow& w) {
-        return int(::SendMessage(w.Item(IDC_SPOOL_DUPLEX), CB_GETCURSEL, 0, 0));
-    }
 };
 
 struct SpoolCase {
@@ -30,42 +24,27 @@ struct SpoolCase {
     const char* stored;
 };
 
-class SpoolValues : public SpoolPageTest, public ::testing::WithParamInterface<SpoolCase> {};
-
-TEST_P(SpoolValues, RecordToControlToRecord) {
-    const SpoolCase c = GetParam();
-    SetValue(c.key, c.recordValue);
-    auto sheet = MakeSheet();
-    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        const int shown = c.control == IDC_SPOOL_DUPLEX ? ComboSelection(w) : w.Check(c.control);
-        EXPECT_EQ(shown, c.shown);
-        w.Click(IDOK);
-    });
-    EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_EQ(Value(c.key), c.stored);
+TEST_F(SpoolPageTest, RecordToControlToRecord) {
+    CheckRoundTrips(std::vector<SpoolCase>{
+        SpoolCase{"duplex not specified shows no entry", "OUT_BOTH", "-1", IDC_SPOOL_DUPLEX, -1, "-1"},
+        SpoolCase{"duplex off", "OUT_BOTH", "0", IDC_SPOOL_DUPLEX, 0, "0"},
+        SpoolCase{"duplex short edge", "OUT_BOTH", "2", IDC_SPOOL_DUPLEX, 2, "2"},
+        SpoolCase{"duplex variant offered at first show", "OUT_BOTH", "4", IDC_SPOOL_DUPLEX, 4, "4"},
+        SpoolCase{"duplex out of the list", "OUT_BOTH", "9", IDC_SPOOL_DUPLEX, -1, "-1"},
+        SpoolCase{"spool not specified", "SP_SPOPT", "-1", IDC_SPOOL_DONT_STORE, 1, "0"},
+        SpoolCase{"store after printing", "SP_SPOPT", "1", IDC_SPOOL_STORE_AFTER_PRINT, 1, "1"},
+        SpoolCase{"store without printing", "SP_SPOPT", "2", IDC_SPOOL_STORE_ONLY, 1, "2"},
+        SpoolCase{"spool out of the list", "SP_SPOPT", "7", IDC_SPOOL_DONT_STORE, 0, "-1"},
+        SpoolCase{"ripped data stored", "SP_SPRIP", "1", IDC_SPOOL_STORE_RIPPED, 1, "1"},
+        SpoolCase{"ripped data not specified", "SP_SPRIP", "-1", IDC_SPOOL_STORE_RIPPED, 0, "0"},
+        SpoolCase{"rip after receiving", "SP_RCVCS", "1", IDC_SPOOL_RIP_AFTER_RECEIVE, 1, "1"},
+        SpoolCase{"rip after receiving given 2 (a two-state box ticks)", "SP_RCVCS", "2", IDC_SPOOL_RIP_AFTER_RECEIVE,
+                  1, "1"},
+        SpoolCase{"rotated", "OUT_R180", "1", IDC_SPOOL_ROTATE_180, 1, "1"},
+        SpoolCase{"rotation not specified", "OUT_R180", "-1", IDC_SPOOL_ROTATE_180, 0, "0"},
+        SpoolCase{"mirrored", "OUT_MIRRIMG", "1", IDC_SPOOL_MIRROR, 1, "1"},
+        SpoolCase{"mirror not specified", "OUT_MIRRIMG", "-1", IDC_SPOOL_MIRROR, 0, "0"}});
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SpoolValues,
-    ::testing::Values(SpoolCase{"duplex not specified shows no entry", "OUT_BOTH", "-1", IDC_SPOOL_DUPLEX, -1, "-1"},
-                      SpoolCase{"duplex off", "OUT_BOTH", "0", IDC_SPOOL_DUPLEX, 0, "0"},
-                      SpoolCase{"duplex short edge", "OUT_BOTH", "2", IDC_SPOOL_DUPLEX, 2, "2"},
-                      SpoolCase{"duplex variant offered at first show", "OUT_BOTH", "4", IDC_SPOOL_DUPLEX, 4, "4"},
-                      SpoolCase{"duplex out of the list", "OUT_BOTH", "9", IDC_SPOOL_DUPLEX, -1, "-1"},
-                      SpoolCase{"spool not specified", "SP_SPOPT", "-1", IDC_SPOOL_DONT_STORE, 1, "0"},
-                      SpoolCase{"store after printing", "SP_SPOPT", "1", IDC_SPOOL_STORE_AFTER_PRINT, 1, "1"},
-                      SpoolCase{"store without printing", "SP_SPOPT", "2", IDC_SPOOL_STORE_ONLY, 1, "2"},
-                      SpoolCase{"spool out of the list", "SP_SPOPT", "7", IDC_SPOOL_DONT_STORE, 0, "-1"},
-                      SpoolCase{"ripped data stored", "SP_SPRIP", "1", IDC_SPOOL_STORE_RIPPED, 1, "1"},
-                      SpoolCase{"ripped data not specified", "SP_SPRIP", "-1", IDC_SPOOL_STORE_RIPPED, 0, "0"},
-                      SpoolCase{"rip after receiving", "SP_RCVCS", "1", IDC_SPOOL_RIP_AFTER_RECEIVE, 1, "1"},
-                      SpoolCase{"rip after receiving given 2 (a two-state box ticks)", "SP_RCVCS", "2",
-                                IDC_SPOOL_RIP_AFTER_RECEIVE, 1, "1"},
-                      SpoolCase{"rotated", "OUT_R180", "1", IDC_SPOOL_ROTATE_180, 1, "1"},
-                      SpoolCase{"rotation not specified", "OUT_R180", "-1", IDC_SPOOL_ROTATE_180, 0, "0"},
-                      SpoolCase{"mirrored", "OUT_MIRRIMG", "1", IDC_SPOOL_MIRROR, 1, "1"},
-                      SpoolCase{"mirror not specified", "OUT_MIRRIMG", "-1", IDC_SPOOL_MIRROR, 0, "0"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // The two duplex variants are offered for the page's life only when the record held one of them at
 // the first show; a later reload does not rebuild the list.
@@ -80,12 +59,12 @@ TEST_F(SpoolPageTest, DuplexListIsBuiltOnceFromTheFirstValue) {
         SetValue("OUT_BOTH", c.first);
         auto sheet = MakeSheet();
         ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-            EXPECT_EQ(ComboCount(w), c.count);
-            EXPECT_EQ(ComboSelection(w), c.selection);
+            EXPECT_EQ(w.ItemCount(IDC_SPOOL_DUPLEX), c.count);
+            EXPECT_EQ(w.Selection(IDC_SPOOL_DUPLEX), c.selection);
             SetOptionValueText(g_pPrintOptionSheet->GetWorkingRecord(), "4", "OUT_BOTH", 1);
             PageOf<CPropSpool>(*sheet)->SendMessage(WM_OPTPAGE_RELOAD);
-            EXPECT_EQ(ComboCount(w), c.count);
-            EXPECT_EQ(ComboSelection(w), c.count == 5 ? 4 : -1);
+            EXPECT_EQ(w.ItemCount(IDC_SPOOL_DUPLEX), c.count);
+            EXPECT_EQ(w.Selection(IDC_SPOOL_DUPLEX), c.count == 5 ? 4 : -1);
             w.Click(IDCANCEL);
         });
         sheet->DoModal();
@@ -149,7 +128,7 @@ TEST_F(SpoolConflictTest, ChoosingDuplexAsksAboutTheFrontPaper) {
         auto* page = PageOf<CPropSpool>(*sheet);
         ui.AnswerMessageBox(IDCANCEL);
         w.Select(IDC_SPOOL_DUPLEX, 1);
-        EXPECT_EQ(ComboSelection(w), 0) << "the previous entry is back";
+        EXPECT_EQ(w.Selection(IDC_SPOOL_DUPLEX), 0) << "the previous entry is back";
         EXPECT_EQ(page->GetPendingFocusId(), int(IDC_SPOOL_DUPLEX));
         EXPECT_EQ(Working("PG_PTYPE"), "3");
         ASSERT_EQ(ui.MessageBoxes().size(), 1u);
@@ -157,7 +136,7 @@ TEST_F(SpoolConflictTest, ChoosingDuplexAsksAboutTheFrontPaper) {
 
         ui.AnswerMessageBox(IDOK);
         w.Select(IDC_SPOOL_DUPLEX, 1);
-        EXPECT_EQ(ComboSelection(w), 1);
+        EXPECT_EQ(w.Selection(IDC_SPOOL_DUPLEX), 1);
         EXPECT_EQ(Working("PG_PTYPE"), "0");
         EXPECT_EQ(Working("PG_MTWT"), "2");
         EXPECT_EQ(ui.MessageBoxes().size(), 2u);

@@ -33,38 +33,26 @@ struct UserInfoCase {
     const char* storedUtf8;
 };
 
-class UserInfo2Values : public UserInfo2PageTest, public ::testing::WithParamInterface<UserInfoCase> {};
-
-TEST_P(UserInfo2Values, RecordToControlToRecord) {
-    const UserInfoCase c = GetParam();
-    SetValue(c.key, cp932::FromUtf8(c.recordUtf8).c_str());
-    auto sheet = MakeSheet();
-    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        const std::string shown =
-            c.control == IDC_USERINFO2_COVER ? std::to_string(w.Check(c.control)) : w.TextUtf8(c.control);
-        EXPECT_EQ(shown, c.shownUtf8);
-        w.Click(IDOK);
-    });
-    EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_EQ(cp932::ToUtf8(Value(c.key)), c.storedUtf8);
-}
-
 const std::string k255(255, 'c');
 const std::string k512(512, 't');
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UserInfo2Values,
-    ::testing::Values(UserInfoCase{"user name", "USR_NAME", "山田太郎", IDC_USERINFO2_NAME, "山田太郎", "山田太郎"},
-                      UserInfoCase{"empty user name", "USR_NAME", "", IDC_USERINFO2_NAME, "", ""},
-                      UserInfoCase{"account", "USR_ACNT", "acct-01", IDC_USERINFO2_ACCOUNT, "acct-01", "acct-01"},
-                      UserInfoCase{"comment", "USR_COMT", "会議資料", IDC_USERINFO2_COMMENT, "会議資料", "会議資料"},
-                      UserInfoCase{"comment of the full field", "USR_COMT", k255.c_str(), IDC_USERINFO2_COMMENT,
-                                   k255.c_str(), k255.c_str()},
-                      UserInfoCase{"cover text of the full field", "BS_COMMENT", k512.c_str(), IDC_USERINFO2_COVER_TEXT,
-                                   k512.c_str(), k512.c_str()},
-                      UserInfoCase{"cover page on", "BS_PRINT", "1", IDC_USERINFO2_COVER, "1", "1"},
-                      UserInfoCase{"cover page not specified", "BS_PRINT", "-1", IDC_USERINFO2_COVER, "0", "0"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+TEST_F(UserInfo2PageTest, RecordToControlToRecord) {
+    CheckRoundTrips(
+        std::vector<UserInfoCase>{
+            UserInfoCase{"user name", "USR_NAME", "山田太郎", IDC_USERINFO2_NAME, "山田太郎", "山田太郎"},
+            UserInfoCase{"empty user name", "USR_NAME", "", IDC_USERINFO2_NAME, "", ""},
+            UserInfoCase{"account", "USR_ACNT", "acct-01", IDC_USERINFO2_ACCOUNT, "acct-01", "acct-01"},
+            UserInfoCase{"comment", "USR_COMT", "会議資料", IDC_USERINFO2_COMMENT, "会議資料", "会議資料"},
+            UserInfoCase{"comment of the full field", "USR_COMT", k255.c_str(), IDC_USERINFO2_COMMENT, k255.c_str(),
+                         k255.c_str()},
+            UserInfoCase{"cover text of the full field", "BS_COMMENT", k512.c_str(), IDC_USERINFO2_COVER_TEXT,
+                         k512.c_str(), k512.c_str()},
+            UserInfoCase{"cover page on", "BS_PRINT", "1", IDC_USERINFO2_COVER, "1", "1"},
+            UserInfoCase{"cover page not specified", "BS_PRINT", "-1", IDC_USERINFO2_COVER, "0", "0"}},
+        {.shown = [](hv::ui::ScriptedWindow& w, const UserInfoCase& c) {
+            return c.control == IDC_USERINFO2_COVER ? std::to_string(w.Check(c.control)) : w.TextUtf8(c.control);
+        }});
+}
 
 // Both texts are stored with their "set" byte, so an empty comment still goes into the option stream.
 TEST_F(UserInfo2PageTest, StoredTextsAreMarkedSet) {

@@ -33,75 +33,73 @@ struct UserInfoCase {
     const char* storedUtf8;
 };
 
-class UserInfoValues : public UserInfoPageTest, public ::testing::WithParamInterface<UserInfoCase> {};
-
-TEST_P(UserInfoValues, RecordToControlToRecord) {
-    const UserInfoCase& c = GetParam();
-    SetValue("USR_SCPS", jobpages::ScrambleFieldPassword("abcdef")); // a password that security print accepts
-    for (const auto& [key, value] : c.record)
-        SetValue(key, cp932::FromUtf8(value).c_str());
-    Run([&](hv::ui::ScriptedWindow& w) {
-        const bool check =
-            c.control == IDC_USERINFO_SECURITY || c.control == IDC_USERINFO_MAIL || c.control == IDC_USERINFO_AUTH;
-        EXPECT_EQ(check ? std::to_string(w.Check(c.control)) : w.TextUtf8(c.control), c.shownUtf8);
-        w.Click(IDOK);
-    });
-    EXPECT_EQ(cp932::ToUtf8(Value(c.key)), c.storedUtf8);
-}
-
 const std::string k32(32, 'i');
 const std::string k128(128, 'm');
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UserInfoValues,
-    ::testing::Values(
-        UserInfoCase{"security on", {{"USR_SECURITY", "1"}}, IDC_USERINFO_SECURITY, "1", "USR_SECURITY", "1"},
-        UserInfoCase{"security unset", {{"USR_SECURITY", "-1"}}, IDC_USERINFO_SECURITY, "0", "USR_SECURITY", "0"},
-        UserInfoCase{"notification",
-                     {{"OT_MNJE", "1"}, {"USR_MLAD", "a@b.jp;c@d.jp"}},
-                     IDC_USERINFO_MAIL_ADDRESS,
-                     "a@b.jp;c@d.jp",
-                     "USR_MLAD",
-                     "a@b.jp;c@d.jp"},
-        UserInfoCase{"full mail field",
-                     {{"OT_MNJE", "1"}, {"USR_MLAD", k128.c_str()}},
-                     IDC_USERINFO_MAIL_ADDRESS,
-                     k128.c_str(),
-                     "USR_MLAD",
-                     k128.c_str()},
-        UserInfoCase{"notification unset", {{"OT_MNJE", "-1"}}, IDC_USERINFO_MAIL, "0", "OT_MNJE", "0"},
-        UserInfoCase{
-            "authentication", {{"OT_USEICC", "1"}, {"OT_USEICUID", "0"}}, IDC_USERINFO_AUTH, "1", "OT_USEICC", "1"},
-        UserInfoCase{"login name source",
-                     {{"OT_USEICUID", "0"}},
-                     IDC_USERINFO_ID_SOURCE,
-                     "ログイン名を使用する",
-                     "OT_USEICUID",
-                     "0"},
-        UserInfoCase{
-            "typed id source", {{"OT_USEICUID", "1"}}, IDC_USERINFO_ID_SOURCE, "IDを入力する", "OT_USEICUID", "1"},
-        // An unset or unknown source selects nothing (it showed the first entry); the first is stored.
-        UserInfoCase{"source unset", {{"OT_USEICUID", "-1"}}, IDC_USERINFO_ID_SOURCE, "", "OT_USEICUID", "0"},
-        UserInfoCase{"source outside the list", {{"OT_USEICUID", "5"}}, IDC_USERINFO_ID_SOURCE, "", "OT_USEICUID", "0"},
-        UserInfoCase{"typed user id shown in clear",
-                     {{"OT_USEICC", "1"}, {"OT_USEICUID", "1"}, {"OT_USEICUC", "u-01"}},
-                     IDC_USERINFO_USER_ID,
-                     "u-01",
-                     "OT_USEICUC",
-                     "u-01"},
-        UserInfoCase{"user id of the full field",
-                     {{"OT_USEICC", "1"}, {"OT_USEICUID", "1"}, {"OT_USEICUC", k32.c_str()}},
-                     IDC_USERINFO_USER_ID,
-                     k32.c_str(),
-                     "OT_USEICUC",
-                     k32.c_str()},
-        UserInfoCase{"account id",
-                     {{"OT_USEICC", "1"}, {"OT_USEICAID", "acct-7"}},
-                     IDC_USERINFO_ACCOUNT_ID,
-                     "acct-7",
-                     "OT_USEICAID",
-                     "acct-7"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+TEST_F(UserInfoPageTest, RecordToControlToRecord) {
+    CheckRoundTrips(
+        std::vector<UserInfoCase>{
+            UserInfoCase{"security on", {{"USR_SECURITY", "1"}}, IDC_USERINFO_SECURITY, "1", "USR_SECURITY", "1"},
+            UserInfoCase{"security unset", {{"USR_SECURITY", "-1"}}, IDC_USERINFO_SECURITY, "0", "USR_SECURITY", "0"},
+            UserInfoCase{"notification",
+                         {{"OT_MNJE", "1"}, {"USR_MLAD", "a@b.jp;c@d.jp"}},
+                         IDC_USERINFO_MAIL_ADDRESS,
+                         "a@b.jp;c@d.jp",
+                         "USR_MLAD",
+                         "a@b.jp;c@d.jp"},
+            UserInfoCase{"full mail field",
+                         {{"OT_MNJE", "1"}, {"USR_MLAD", k128.c_str()}},
+                         IDC_USERINFO_MAIL_ADDRESS,
+                         k128.c_str(),
+                         "USR_MLAD",
+                         k128.c_str()},
+            UserInfoCase{"notification unset", {{"OT_MNJE", "-1"}}, IDC_USERINFO_MAIL, "0", "OT_MNJE", "0"},
+            UserInfoCase{
+                "authentication", {{"OT_USEICC", "1"}, {"OT_USEICUID", "0"}}, IDC_USERINFO_AUTH, "1", "OT_USEICC", "1"},
+            UserInfoCase{"login name source",
+                         {{"OT_USEICUID", "0"}},
+                         IDC_USERINFO_ID_SOURCE,
+                         "ログイン名を使用する",
+                         "OT_USEICUID",
+                         "0"},
+            UserInfoCase{
+                "typed id source", {{"OT_USEICUID", "1"}}, IDC_USERINFO_ID_SOURCE, "IDを入力する", "OT_USEICUID", "1"},
+            // An unset or unknown source selects nothing (it showed the first entry); the first is stored.
+            UserInfoCase{"source unset", {{"OT_USEICUID", "-1"}}, IDC_USERINFO_ID_SOURCE, "", "OT_USEICUID", "0"},
+            UserInfoCase{
+                "source outside the list", {{"OT_USEICUID", "5"}}, IDC_USERINFO_ID_SOURCE, "", "OT_USEICUID", "0"},
+            UserInfoCase{"typed user id shown in clear",
+                         {{"OT_USEICC", "1"}, {"OT_USEICUID", "1"}, {"OT_USEICUC", "u-01"}},
+                         IDC_USERINFO_USER_ID,
+                         "u-01",
+                         "OT_USEICUC",
+                         "u-01"},
+            UserInfoCase{"user id of the full field",
+                         {{"OT_USEICC", "1"}, {"OT_USEICUID", "1"}, {"OT_USEICUC", k32.c_str()}},
+                         IDC_USERINFO_USER_ID,
+                         k32.c_str(),
+                         "OT_USEICUC",
+                         k32.c_str()},
+            UserInfoCase{"account id",
+                         {{"OT_USEICC", "1"}, {"OT_USEICAID", "acct-7"}},
+                         IDC_USERINFO_ACCOUNT_ID,
+                         "acct-7",
+                         "OT_USEICAID",
+                         "acct-7"}},
+        {.load =
+             [&](const UserInfoCase& c) {
+                 // A password that security print accepts.
+                 SetValue("USR_SCPS", jobpages::ScrambleFieldPassword("abcdef"));
+                 for (const auto& [key, value] : c.record)
+                     SetValue(key, cp932::FromUtf8(value).c_str());
+             },
+         .shown =
+             [](hv::ui::ScriptedWindow& w, const UserInfoCase& c) {
+                 const bool check = c.control == IDC_USERINFO_SECURITY || c.control == IDC_USERINFO_MAIL ||
+                                    c.control == IDC_USERINFO_AUTH;
+                 return check ? std::to_string(w.Check(c.control)) : w.TextUtf8(c.control);
+             }});
+}
 
 // The user id edit shows its text in clear although the template gives it password characters.
 TEST_F(UserInfoPageTest, UserIdIsShownInClear) {

@@ -22,7 +22,6 @@ protected:
         SetValue("OUT_WTPO", "0");
         SetValue("OUT_WTOR", "0");
     }
-    static bool Enabled(hv::ui::ScriptedWindow& w, int id) { return ::IsWindowEnabled(w.Item(id)) != FALSE; }
     // The value of the checked position button, -1 for none.
     static int CheckedButton(hv::ui::ScriptedWindow& w) {
         int checked = -1;
@@ -57,25 +56,21 @@ TEST_F(WaterMarkPageTest, RecordValuesShownAndStoredBack) {
         {"OUT_WTPO", "7", IDC_WATERMARK_POSITION, "左上", "1"},
         {"OUT_WTPO", "-1", IDC_WATERMARK_POSITION, "左上", "1"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + "=" + c.record);
-        SetPageValues();
-        SetValue(c.key, c.record);
-        auto sheet = MakeSheet();
-        ui.StrictMessageBoxes();
-        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-            EXPECT_EQ(c.control == IDC_WATERMARK_PRINT ? std::to_string(w.Check(c.control)) : w.TextUtf8(c.control),
-                      c.shownUtf8);
-            // The buttons show the position the list shows.
-            const int shownPosition = atoi(Value("OUT_WTPO").c_str());
-            EXPECT_EQ(CheckedButton(w), shownPosition >= 0 && shownPosition <= 4 ? shownPosition : 1);
-            w.Click(IDOK);
-        });
-        EXPECT_EQ(sheet->DoModal(), IDOK);
-        EXPECT_EQ(Value(c.key), c.stored);
-        sheet.reset();
-        DeletePageInfoTable();
-    }
+    ui.StrictMessageBoxes();
+    CheckRoundTrips(cases, {.load =
+                                [&](const Case& c) {
+                                    SetPageValues();
+                                    SetValue(c.key, c.record);
+                                },
+                            .shown =
+                                [&](hv::ui::ScriptedWindow& w, const Case& c) {
+                                    // The buttons show the position the list shows.
+                                    const int shownPosition = atoi(Value("OUT_WTPO").c_str());
+                                    EXPECT_EQ(CheckedButton(w),
+                                              shownPosition >= 0 && shownPosition <= 4 ? shownPosition : 1);
+                                    return c.control == IDC_WATERMARK_PRINT ? std::to_string(w.Check(c.control))
+                                                                            : w.TextUtf8(c.control);
+                                }});
 }
 
 // A typed name is found whatever its letter case; a name the list lacks, or an empty one while the
@@ -159,10 +154,10 @@ TEST_F(WaterMarkPageTest, WatermarkBoxDrivesTheOtherControls) {
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         const int ids[] = {IDC_WATERMARK_NAME, IDC_WATERMARK_POSITION, IDC_WATERMARK_ORDER, IDC_WATERMARK_TOP_LEFT};
         for (int id : ids)
-            EXPECT_FALSE(Enabled(w, id)) << id;
+            EXPECT_FALSE(w.IsEnabled(id)) << id;
         w.Click(IDC_WATERMARK_PRINT);
         for (int id : ids)
-            EXPECT_TRUE(Enabled(w, id)) << id;
+            EXPECT_TRUE(w.IsEnabled(id)) << id;
         w.Click(IDCANCEL);
     });
     sheet->DoModal();

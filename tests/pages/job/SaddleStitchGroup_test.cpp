@@ -189,9 +189,9 @@ TEST_F(SaddleStitchTest, ChoicesRecordToShownToStored) {
         SetValue("OUT_ISQFS", "1");
         auto sheet = MakeSheet();
         ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-            EXPECT_EQ(ComboSelection(w.Item(IDC_SADDLE_FINISHING)), c.row);
+            EXPECT_EQ(w.Selection(IDC_SADDLE_FINISHING), c.row);
             EXPECT_EQ(ComboTextUtf8(w.Item(IDC_IMPO_STRENGTH), 1), "やや弱く ");
-            EXPECT_EQ(ComboSelection(w.Item(IDC_IMPO_STRENGTH)), 1);
+            EXPECT_EQ(w.Selection(IDC_IMPO_STRENGTH), 1);
             EXPECT_EQ(w.Check(IDC_IMPO_SQUARE), BST_CHECKED);
             w.Click(IDOK);
         });
@@ -240,7 +240,7 @@ TEST_F(SaddleStitchTest, FoldingConflictOkAndCancel) {
             ui.AnswerMessageBox(answer);
             const BOOL passed = Page(*sheet)->group.CheckFinishingConflicts(*Page(*sheet), nullptr);
             EXPECT_EQ(passed, answer == IDOK ? TRUE : FALSE);
-            EXPECT_EQ(ComboSelection(w.Item(IDC_SADDLE_FINISHING)), answer == IDOK ? 2 : 0);
+            EXPECT_EQ(w.Selection(IDC_SADDLE_FINISHING), answer == IDOK ? 2 : 0);
             if (answer == IDCANCEL) {
                 EXPECT_EQ(Page(*sheet)->GetPendingFocusId(), int(IDC_SADDLE_FINISHING));
                 EXPECT_EQ(Working("OUT_FOLD"), "1");

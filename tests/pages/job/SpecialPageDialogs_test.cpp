@@ -120,7 +120,7 @@ TEST_F(SpecialDialogTest, DisabledOffsetsPassAndKeepTheirValuesOutOfRangeShowsZe
         ui.OnDialog(IDD_EXCEPTION_PAGE, [](ScriptedWindow& w) {
             EXPECT_EQ(w.TextUtf8(IDC_EXCEPTION_FRONT_X), "0.00");
             EXPECT_EQ(w.TextUtf8(IDC_EXCEPTION_BACK_Y), "-12.50");
-            EXPECT_EQ(ComboSelection(w.Item(IDC_EXCEPTION_TRAY)), 0);
+            EXPECT_EQ(w.Selection(IDC_EXCEPTION_TRAY), 0);
             w.Click(IDOK);
         });
         EXPECT_EQ(RunException(record), IDOK);
@@ -163,8 +163,8 @@ TEST_F(SpecialDialogTest, NewSlipSheetOpensAtTheStartWithItsPageOff) {
     ddb::SlipSheetRecord record = NewSlipSheet();
     InSheet([&] {
         ui.OnDialog(IDD_SLIP_SHEET, [](ScriptedWindow& w) {
-            EXPECT_EQ(ComboTextUtf8(w.Item(IDC_SLIP_POSITION), ComboSelection(w.Item(IDC_SLIP_POSITION))), "先頭");
-            EXPECT_EQ(ComboTextUtf8(w.Item(IDC_SLIP_TRAY), ComboSelection(w.Item(IDC_SLIP_TRAY))), "ジョブ設定を使用");
+            EXPECT_EQ(ComboTextUtf8(w.Item(IDC_SLIP_POSITION), w.Selection(IDC_SLIP_POSITION)), "先頭");
+            EXPECT_EQ(ComboTextUtf8(w.Item(IDC_SLIP_TRAY), w.Selection(IDC_SLIP_TRAY)), "ジョブ設定を使用");
             EXPECT_EQ(w.TextUtf8(IDC_SLIP_PAGE), "1");
             EXPECT_EQ(w.TextUtf8(IDC_SLIP_COUNT), "1");
             EXPECT_FALSE(::IsWindowEnabled(w.Item(IDC_SLIP_PAGE))); // not checked; page 1 stored

@@ -435,6 +435,32 @@ TEST_F(ScriptedTest, ActionsAUserCouldNotDoFailWithWhatWasAsked) {
     }
 }
 
+// What a test reads of the controls: lists by their selection and item count, buttons by their enabled
+// and shown state, also of a hidden control, which the user's actions cannot find.
+TEST_F(ScriptedTest, TheUsersViewOfListsAndButtonsIsReadAlsoOfHiddenControls) {
+    CActionsDlg dlg;
+    ui.OnDialog(IDD_ACTIONS, [](hv::ui::ScriptedWindow& w) {
+        EXPECT_EQ(w.ItemCount(IDC_A_LIST), 5);
+        EXPECT_EQ(w.Selection(IDC_A_LIST), -1);
+        w.ClickRow(IDC_A_LIST, 3);
+        EXPECT_EQ(w.Selection(IDC_A_LIST), 3);
+        EXPECT_EQ(w.ItemCount(IDC_A_COMBO), 2);
+        EXPECT_EQ(w.Selection(IDC_A_COMBO), -1) << "text typed, no entry picked";
+        w.Select(IDC_A_COMBO, 1);
+        EXPECT_EQ(w.Selection(IDC_A_COMBO), 1);
+        EXPECT_TRUE(w.IsEnabled(IDC_A_START));
+        ::EnableWindow(w.Item(IDC_A_START), FALSE);
+        EXPECT_FALSE(w.IsEnabled(IDC_A_START));
+        EXPECT_TRUE(w.IsVisible(IDC_A_STOP));
+        ::ShowWindow(w.Item(IDC_A_STOP), SW_HIDE);
+        EXPECT_FALSE(w.IsVisible(IDC_A_STOP));
+        EXPECT_TRUE(w.IsEnabled(IDC_A_STOP));
+        EXPECT_THROW(w.IsVisible(4242), hv::ui::DriverError);
+        w.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
 // "Cancel while the second chunk is sent": actions that wait for what a worker reports.
 TEST_F(ScriptedTest, ActionsWaitForAMessageAProgressValueOrAWindow) {
     struct Case {

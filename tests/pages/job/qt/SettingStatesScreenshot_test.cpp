@@ -6,6 +6,7 @@
 #include "resources/VarnexDialogs_Controls.h"
 #include "resources/VarnexStrings.h"
 #include "sheet/PrintOptionPropSheet.h"
+#include "tests/sheet/PageTestKit.h"
 #include "tests/support/QtApp.h"
 #include "tests/support/TempFolder.h"
 
@@ -67,23 +68,20 @@ std::string PagesWithItems() {
     return text;
 }
 
-class SettingStatesScreenshot : public ::testing::Test {
+class SettingStatesScreenshot : public pagetest::SheetHarness {
 protected:
     void SetUp() override {
         hv::testing::QtApp();
-        varnex::RegisterVarnexStrings();
+        SheetHarness::SetUp();
         varnex::RegisterControlResources();
-        hv::SetResourceModule(varnex::kModuleName);
         hv::SetProgramModuleName(varnex::kModuleName);
         SetSheetPageFactory(SheetPageSlot::SettingStates, &CPropSettingStates::Make);
         hv::ui::SetDriver(&presenter);
     }
     void TearDown() override {
         hv::ui::SetDriver(nullptr);
-        SetSheetPageFactory(SheetPageSlot::SettingStates, nullptr);
         hv::SetProgramModuleName("");
-        DeletePageInfoTable();
-        hv::ui::ResetWindowTableForTesting();
+        SheetHarness::TearDown();
     }
     void WhenShown(std::function<void()> step) {
         QTimer::singleShot(0, [this, step] {
