@@ -1,3 +1,4 @@
+#include "optionmodel/PasswordScrambler.h"
 #include "pages/job/PageTextChecks.h"
 #include "pages/job/PropUserInfo.h"
 #include "resources/VarnexPages_UserInfo.h"
@@ -115,6 +116,14 @@ TEST_F(UserInfoPageTest, SecurityPasswordIsStoredScrambled) {
     SetValue("USR_SECURITY", "1");
     SetValue("USR_SCPS", jobpages::ScrambleFieldPassword("abcdef"));
     const std::string first = Value("USR_SCPS");
+    // The page scrambles anew when it stores: the clock that varies the start value is pinned so that
+    // the new start differs from the loaded text's (a clock could give the same start by chance).
+    const unsigned start = unsigned(std::stoul(first.substr(0, 2), nullptr, 16));
+    const unsigned chain = unsigned(std::stoul(first.substr(first.size() - 2), nullptr, 16));
+    ddb::SetScrambleTickSource([=] { return std::uint32_t((start + 1 + 255 - chain) % 255); });
+    struct ClockBack {
+        ~ClockBack() { ddb::SetScrambleTickSource({}); }
+    } clockBack;
     Run([&](hv::ui::ScriptedWindow& w) {
         EXPECT_EQ(w.TextUtf8(IDC_USERINFO_PASSWORD), "abcdef");
         w.Click(IDOK);
