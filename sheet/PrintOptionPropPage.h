@@ -106,6 +106,9 @@ enum class OutOfList {
     UnsetAsFirst, // -1 (not specified) shows the first entry, any other such value selects nothing;
                   // no selection stores -1
     FirstOrUnset, // as First, but an empty list (a model type without the choice) stores -1
+
+    // Such a value selects nothing; no selection stores the first code (0 for an empty list).
+    UnselectedStoresFirst,
 };
 
 // Fills a box's code list and its entries together: entry i of the box shows labels[i] and stands for
@@ -435,6 +438,9 @@ protected:
     // The windows that hold a bound control: the page, or the mode children of a multi-mode page
     // (the current one first). Loading fills every one, storing reads the first.
     virtual void GetBindingHosts(int controlId, std::vector<CWnd*>& hosts);
+    // Whether the store writes the binding's key: every binding here; a multi-mode page may keep the
+    // keys of its hidden children.
+    virtual BOOL IsBindingStored(const OptionBinding&) const { return TRUE; }
     void DoDataExchange(CDataExchange* pDX) override;
 
     // From the constructor: every refresh first reads the controls into the members (once they were

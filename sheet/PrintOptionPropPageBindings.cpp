@@ -99,18 +99,19 @@ int OptionBinding::IndexOfValue(int value) const {
 int OptionBinding::ValueOfIndex(int index) const {
     if (index < 0 && storesWhenUnselected)
         return whenUnselected;
+    const bool first = rule == OutOfList::First || rule == OutOfList::UnselectedStoresFirst;
     if (kind == OptionBindKind::Radio) {
         if (index >= 0)
             return index;
-        return rule == OutOfList::First || rule == OutOfList::FirstOrUnset ? 0 : -1;
+        return first || rule == OutOfList::FirstOrUnset ? 0 : -1;
     }
     const std::size_t count = codes ? codes->size() : 0;
     if (index >= 0 && std::size_t(index) < count)
         return (*codes)[std::size_t(index)];
-    if (count && (rule == OutOfList::First || rule == OutOfList::FirstOrUnset))
+    if (count && (first || rule == OutOfList::FirstOrUnset))
         return codes->front();
     // An empty list has no first code: 0, as the pages' list helpers answer, unless the rule says -1.
-    return rule == OutOfList::First ? 0 : -1;
+    return first ? 0 : -1;
 }
 
 // Binding
@@ -298,6 +299,8 @@ void CPrintOptionPropPage::StoreControlsToRecord(ddb::CPrintOption* record) {
         return;
     std::vector<CWnd*> hosts;
     for (const OptionBinding& binding : m_bindings) {
+        if (!IsBindingStored(binding))
+            continue;
         if (binding.keepsWhenEmpty) {
             hosts.clear();
             GetBindingHosts(binding.controlId, hosts);

@@ -108,6 +108,26 @@ CWnd* CPropMultiModePage::GetControlOwner(int controlId) {
     return this;
 }
 
+BOOL CPropMultiModePage::IsShownModeControl(int controlId) const {
+    if (IsSingleTemplate())
+        return TRUE;
+    CMultiModeDialog* child = CurrentChild();
+    return child && child->m_hWnd && ::GetDlgItem(child->m_hWnd, controlId) ? TRUE : FALSE;
+}
+
+void CPropMultiModePage::LoadControlsFromRecord() {
+    CPrintOptionPropPage::LoadControlsFromRecord();
+    if (!m_tickOnlyForOne)
+        return;
+    for (const OptionBinding& binding : GetBindings())
+        if (binding.kind == OptionBindKind::Check)
+            FindBinding(binding.controlId)->number = binding.number == 1 ? 1 : 0;
+}
+
+BOOL CPropMultiModePage::IsBindingStored(const OptionBinding& binding) const {
+    return !m_storeShownModeOnly || IsShownModeControl(binding.controlId);
+}
+
 BOOL CPropMultiModePage::IsControlEnabled(int controlId) const {
     if (IsSingleTemplate())
         return CPrintOptionPropPage::IsControlEnabled(controlId);
@@ -256,6 +276,7 @@ void CPropMultiModePage::RefreshFromCapabilitiesIfAny(int modelType, int* out) {
             ShowCurrentModeChild();
             LayoutModeItems();
             LoadControlsFromRecord();
+            UpdateData(FALSE);
             OnModeShown();
             RefreshControlStates();
             if (CMultiModeDialog* child = CurrentChild())

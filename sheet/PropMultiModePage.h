@@ -51,10 +51,15 @@ public:
     CWnd* GetControlHost() override { return GetModeChild(m_currentMode); }
     CWnd* GetOptionControl(int controlId) override { return GetModeDlgItem(controlId); }
     CWnd* GetControlOwner(int controlId) override;
-    // The bindings (the base's store); a page adds what is its own.
+    // The bindings (the base's store, only the shown child's with StoreShownModeOnly); a page adds
+    // what is its own.
     void StoreControlsToRecord(ddb::CPrintOption* record) override {
         CPrintOptionPropPage::StoreControlsToRecord(record);
     }
+    // TRUE when the shown mode child holds the control (always in the single-template state).
+    BOOL IsShownModeControl(int controlId) const;
+    // The bindings (the base's load); with TickOnlyForOne a check box shows ticked for 1 only.
+    void LoadControlsFromRecord() override;
     // The children that hold the control, the current one first; the page itself in the
     // single-template state.
     void GetBindingHosts(int controlId, std::vector<CWnd*>& hosts) override;
@@ -82,6 +87,14 @@ protected:
     // The bindings only, each with the child that holds its control; a page exchanges the rest.
     void DoDataExchange(CDataExchange* pDX) override { CPrintOptionPropPage::DoDataExchange(pDX); }
     BOOL IsSingleTemplate() const { return GetHostWindow() != 0; }
+    // From the constructor: only the bindings whose control the shown mode child holds are stored; the
+    // keys of the other children keep the record's values. A hidden child's controls show what was
+    // loaded when the page was last shown, which another page may have changed since.
+    void StoreShownModeOnly() { m_storeShownModeOnly = TRUE; }
+    BOOL IsBindingStored(const OptionBinding& binding) const override;
+    // From the constructor: a check box shows ticked for the value 1 only; any other value, 2 too
+    // (which a two-state box would show ticked), clears it.
+    void TickOnlyForOne() { m_tickOnlyForOne = TRUE; }
 
 private:
     CMultiModeDialog* CurrentChild() const;
@@ -92,4 +105,6 @@ private:
     int m_currentMode = 0;
     int m_modeCount = 0;
     std::vector<int> m_reloadFlags;
+    BOOL m_storeShownModeOnly = FALSE;
+    BOOL m_tickOnlyForOne = FALSE;
 };

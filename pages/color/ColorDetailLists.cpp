@@ -29,20 +29,26 @@ void FillFrom(CComboBox& box, ListFill fill, const CStringList& texts) {
 
 } // namespace
 
-void FillChoices(CComboBox& box, ListFill fill, ChoiceBuilder build, int modelType) {
-    if (!Exists(box))
+CComboBox* ComboOf(CWnd* control) {
+    return control && control->m_hWnd ? dynamic_cast<CComboBox*>(control) : nullptr;
+}
+
+void FillChoices(CWnd* list, ListFill fill, ChoiceBuilder build, int modelType) {
+    CComboBox* box = ComboOf(list);
+    if (!box)
         return;
     CStringList texts;
     build(&texts, modelType);
-    FillFrom(box, fill, texts);
+    FillFrom(*box, fill, texts);
 }
 
-void FillChoices(CComboBox& box, ListFill fill, KeyedChoiceBuilder build, const char* key, int modelType) {
-    if (!Exists(box))
+void FillChoices(CWnd* list, ListFill fill, KeyedChoiceBuilder build, const char* key, int modelType) {
+    CComboBox* box = ComboOf(list);
+    if (!box)
         return;
     CStringList texts;
     build(&texts, key, modelType);
-    FillFrom(box, fill, texts);
+    FillFrom(*box, fill, texts);
 }
 
 std::vector<int> AllowedValues(ValueBuilder build, int modelType, int option) {
@@ -57,13 +63,14 @@ std::vector<int> AllowedValues(KeyedValueBuilder build, const char* key) {
     return values;
 }
 
-void RefreshFromCatalog(CComboBox& box, const char* key, const std::function<void(CComboBox&)>& refill) {
-    if (!Exists(box))
+void RefreshFromCatalog(CWnd* list, const char* key, const std::function<void(CComboBox&)>& refill) {
+    CComboBox* box = ComboOf(list);
+    if (!box)
         return;
-    const int kept = box.GetCurSel();
-    refill(box);
-    box.SetCurSel(kept);
-    ComboTarget<CComboBox> target(box);
+    const int kept = box->GetCurSel();
+    refill(*box);
+    box->SetCurSel(kept);
+    ComboTarget<CComboBox> target(*box);
     g_pPrintOptionSheet->FillChoicesFromCatalog(&target, key, nullptr, 1);
 }
 

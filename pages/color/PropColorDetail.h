@@ -7,6 +7,8 @@
 
 #include "sheet/PropMultiModePage.h"
 
+#include <vector>
+
 class CPropColorDetail : public CPropMultiModePage {
 public:
     enum Mode { kModeStandard = 0, kModeFullColor2 = 1, kModeFullColor3 = 2 };
@@ -15,25 +17,19 @@ public:
 
     BOOL OnSetActive() override;
     void LoadControlsFromRecord() override;
-    void StoreControlsToRecord(ddb::CPrintOption* record) override;
     void RefreshFromCapabilities() override;
-    void AttachModeControls() override;
-    void DetachModeControls() override;
     void InitModeChild(int index) override;
     int GetModeIndex() override;
     // The current child's colour-mode line.
     void UpdateModeTexts() override;
 
     virtual void RegisterModeTemplates();
-    virtual void LoadUnprocessableObjectCheck();
+    // Each fills the list of the current child and the codes of its entries.
     virtual void FillIllustrationList();
-    virtual void FillPrinterProfileList(CComboBox& box);
-    virtual void FillTonerTotalList(CComboBox& box);
+    virtual void FillPrinterProfileList();
+    virtual void FillTonerTotalList();
     virtual void FillTonerTotal2List();
-    virtual void FillColorReplaceList(CComboBox& box);
-    int GetIllustrationValue(int index) const;
-    int GetPrinterProfileValue(int index) const;
-    int GetTonerTotalValue(int index) const;
+    virtual void FillColorReplaceList();
     int FindTonerTotalIndex(int value) const;
 
     const CString& GetModeCaption() const { return m_modeCaption; }
@@ -43,15 +39,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void RefreshCatalogBox(CComboBox& box, const char* key, void (CPropColorDetail::*fill)(CComboBox&));
-
     CString m_modeCaption;
-    CComboBox m_tonerTotal2Box;
-    CComboBox m_replaceBox;
-    CButton m_unprocessableBox;
-    CComboBox m_illustrationBox;
-    CComboBox m_profileBox2;
-    CComboBox m_tonerBox2;
-    CComboBox m_profileBox3;
-    CComboBox m_tonerBox3;
+    // The codes of the lists' entries; the lists of full colour 2 and 3 have the same entries.
+    std::vector<int> m_tonerTotal2Codes;
+    std::vector<int> m_replaceCodes;
+    std::vector<int> m_illustrationCodes;
+    std::vector<int> m_profileCodes;
+    std::vector<int> m_tonerTotalCodes;
 };

@@ -35,9 +35,34 @@ ON_CBN_SELCHANGE(IDC_CMYK_TEXT_REPRODUCTION, &CPropColorDetailCMYK::OnStateChang
 ON_CBN_SELCHANGE(IDC_CMYK_COMMON_REPRODUCTION, &CPropColorDetailCMYK::OnStateChanged)
 END_MESSAGE_MAP()
 
+// A profile's entries stand for their positions: a profile outside the list selects nothing and stores
+// the first. Any other value a list lacks shows its first entry. Every box is ticked exactly when its
+// key is 1; CL_BLHD has a box in each full-colour child.
 CPropColorDetailCMYK::CPropColorDetailCMYK() : CPropMultiModePage(UINT(16026)) {
     RegisterColorDetailCmykPageResources();
     RegisterModeTemplates();
+    BindOption(IDC_CMYK_CORRECTION, "CL_CMYKM", OptionBindKind::Check);
+    BindOption(IDC_CMYK_SIMULATION, "CL_SIMLT", m_simulationCodes, OutOfList::First);
+    BindOption(IDC_CMYK_PDFX_INTENT, "CL_PDFXINT", OptionBindKind::Check);
+    BindOption(IDC_CMYK_IMAGE_PROFILE, "CL_CIPR", m_profileCodes, OutOfList::UnselectedStoresFirst);
+    BindOption(IDC_CMYK_IMAGE_REPRODUCTION, "CL_CICR", m_imageReproductionCodes, OutOfList::First);
+    BindOption(IDC_CMYK_TEXT_PROFILE, "CL_CTPR", m_profileCodes, OutOfList::UnselectedStoresFirst);
+    BindOption(IDC_CMYK_TEXT_REPRODUCTION, "CL_CTCR", m_textReproductionCodes, OutOfList::First);
+    BindOption(IDC_CMYK_COMMON_PROFILE, "CL_CXPR", m_profileCodes, OutOfList::UnselectedStoresFirst);
+    BindOption(IDC_CMYK_COMMON_REPRODUCTION, "CL_CXCR", m_commonReproductionCodes, OutOfList::First);
+    BindOption(IDC_CMYK_EMBEDDED_PRIORITY, "CL_CMUP", OptionBindKind::Check);
+    BindOption(IDC_CMYK_BLACK_PLATE, "CL_BLHD", OptionBindKind::Check);
+    BindOption(IDC_CMYK_IMAGE_PRIMARIES, "CL_PFSI", OptionBindKind::Check);
+    BindOption(IDC_CMYK_IMAGE_K100, "CL_RTNI", OptionBindKind::Check);
+    BindOption(IDC_CMYK_IMAGE_RGB100, "CL_RTRI", OptionBindKind::Check);
+    BindOption(IDC_CMYK_TEXT_PRIMARIES, "CL_PFSM", OptionBindKind::Check);
+    BindOption(IDC_CMYK_TEXT_K100, "CL_RTNM", OptionBindKind::Check);
+    BindOption(IDC_CMYK_TEXT_RGB100, "CL_RTRM", OptionBindKind::Check);
+    BindOption(IDC_CMYK_COMMON_PRIMARIES, "CL_PFSC", OptionBindKind::Check);
+    BindOption(IDC_CMYK_COMMON_K100, "CL_RTNK", OptionBindKind::Check);
+    BindOption(IDC_CMYK_COMMON_RGB100, "CL_RTNR", OptionBindKind::Check);
+    StoreShownModeOnly();
+    TickOnlyForOne();
     ReadControlsBeforeRefresh();
 }
 
@@ -51,80 +76,25 @@ int CPropColorDetailCMYK::GetModeIndex() {
     return ColorDetailModeIndex(Sheet() ? Sheet()->GetColorMode() : -1);
 }
 
-// Every two-state box: ticked exactly when its key is 1. CL_BLHD has a box in each full-colour child.
-std::vector<CPropColorDetailCMYK::CheckBinding> CPropColorDetailCMYK::CheckBindings() {
-    return {
-        {&m_correctionBox, kModeSimulation, IDC_CMYK_CORRECTION, "CL_CMYKM"},
-        {&m_pdfxBox, kModeSimulation, IDC_CMYK_PDFX_INTENT, "CL_PDFXINT"},
-        {&m_embeddedPriorityBox, kModeFullColor2, IDC_CMYK_EMBEDDED_PRIORITY, "CL_CMUP"},
-        {&m_blackPlateBox2, kModeFullColor2, IDC_CMYK_BLACK_PLATE, "CL_BLHD"},
-        {&m_imagePrimariesBox, kModeFullColor2, IDC_CMYK_IMAGE_PRIMARIES, "CL_PFSI"},
-        {&m_imageK100Box, kModeFullColor2, IDC_CMYK_IMAGE_K100, "CL_RTNI"},
-        {&m_imageRgb100Box, kModeFullColor2, IDC_CMYK_IMAGE_RGB100, "CL_RTRI"},
-        {&m_textPrimariesBox, kModeFullColor2, IDC_CMYK_TEXT_PRIMARIES, "CL_PFSM"},
-        {&m_textK100Box, kModeFullColor2, IDC_CMYK_TEXT_K100, "CL_RTNM"},
-        {&m_textRgb100Box, kModeFullColor2, IDC_CMYK_TEXT_RGB100, "CL_RTRM"},
-        {&m_blackPlateBox3, kModeFullColor3, IDC_CMYK_BLACK_PLATE, "CL_BLHD"},
-        {&m_commonPrimariesBox, kModeFullColor3, IDC_CMYK_COMMON_PRIMARIES, "CL_PFSC"},
-        {&m_commonK100Box, kModeFullColor3, IDC_CMYK_COMMON_K100, "CL_RTNK"},
-        {&m_commonRgb100Box, kModeFullColor3, IDC_CMYK_COMMON_RGB100, "CL_RTNR"},
-    };
-}
-
-void CPropColorDetailCMYK::AttachModeControls() {
-    struct Attachment {
-        CWnd* member;
-        int mode;
-        int controlId;
-    };
-    std::vector<Attachment> attachments = {
-        {&m_simulationList, kModeSimulation, IDC_CMYK_SIMULATION},
-        {&m_imageProfileList, kModeFullColor2, IDC_CMYK_IMAGE_PROFILE},
-        {&m_imageReproductionList, kModeFullColor2, IDC_CMYK_IMAGE_REPRODUCTION},
-        {&m_textProfileList, kModeFullColor2, IDC_CMYK_TEXT_PROFILE},
-        {&m_textReproductionList, kModeFullColor2, IDC_CMYK_TEXT_REPRODUCTION},
-        {&m_commonProfileList, kModeFullColor3, IDC_CMYK_COMMON_PROFILE},
-        {&m_commonReproductionList, kModeFullColor3, IDC_CMYK_COMMON_REPRODUCTION},
-    };
-    for (const CheckBinding& check : CheckBindings())
-        attachments.push_back({check.box, check.mode, check.controlId});
-    for (const Attachment& a : attachments) {
-        CWnd* child = GetModeChild(a.mode);
-        if (child && child->m_hWnd && !a.member->m_hWnd && ::GetDlgItem(child->m_hWnd, a.controlId))
-            a.member->SubclassDlgItem(UINT(a.controlId), child);
-    }
-}
-
-void CPropColorDetailCMYK::DetachModeControls() {
-    std::vector<CWnd*> members = {&m_simulationList,        &m_imageProfileList,     &m_imageReproductionList,
-                                  &m_textProfileList,       &m_textReproductionList, &m_commonProfileList,
-                                  &m_commonReproductionList};
-    for (const CheckBinding& check : CheckBindings())
-        members.push_back(check.box);
-    for (CWnd* member : members)
-        if (member->m_hWnd)
-            member->UnsubclassWindow();
-}
-
 void CPropColorDetailCMYK::InitModeChild(int index) {
     switch (index) {
     case kModeSimulation:
-        FillSimulationList();
+        FillSimulationList(GetModeDlgItem(IDC_CMYK_SIMULATION));
         break;
     case kModeFullColor2:
-        FillProfileList(m_imageProfileList);
-        FillReproductionList(m_imageReproductionList, "CL_CICR");
-        FillProfileList(m_textProfileList);
-        FillReproductionList(m_textReproductionList, "CL_CTCR");
+        FillProfileList(GetModeDlgItem(IDC_CMYK_IMAGE_PROFILE));
+        FillReproductionList(GetModeDlgItem(IDC_CMYK_IMAGE_REPRODUCTION), "CL_CICR");
+        FillProfileList(GetModeDlgItem(IDC_CMYK_TEXT_PROFILE));
+        FillReproductionList(GetModeDlgItem(IDC_CMYK_TEXT_REPRODUCTION), "CL_CTCR");
         break;
     case kModeFullColor3:
-        FillProfileList(m_commonProfileList);
-        FillReproductionList(m_commonReproductionList, "CL_CXCR");
+        FillProfileList(GetModeDlgItem(IDC_CMYK_COMMON_PROFILE));
+        FillReproductionList(GetModeDlgItem(IDC_CMYK_COMMON_REPRODUCTION), "CL_CXCR");
         break;
     default:
         break;
     }
-    LoadControlsFromRecord();
+    UpdateModeTexts();
 }
 
 BOOL CPropColorDetailCMYK::OnInitDialog() {
@@ -148,28 +118,22 @@ void CPropColorDetailCMYK::CreatePreview() {
 
 // ---- lists ----
 
-void CPropColorDetailCMYK::FillSimulationList() {
-    FillChoices(m_simulationList, ListFill::Replace, BuildChoiceList_CL_SIMLT, GetCurrentModelType());
+void CPropColorDetailCMYK::FillSimulationList(CWnd* list) {
+    FillChoices(list, ListFill::Replace, BuildChoiceList_CL_SIMLT, GetCurrentModelType());
+    m_simulationCodes = AllowedValues(BuildAllowedValues_CL_SIMLT, GetCurrentModelType());
 }
 
-void CPropColorDetailCMYK::FillProfileList(CComboBox& list) {
+void CPropColorDetailCMYK::FillProfileList(CWnd* list) {
     FillChoices(list, ListFill::Replace, BuildChoiceList_CL_CIPR, GetCurrentModelType());
+    m_profileCodes = AllowedValues(BuildAllowedValues_CL_CIPR, GetCurrentModelType());
 }
 
-void CPropColorDetailCMYK::FillReproductionList(CComboBox& list, const char* key) {
+void CPropColorDetailCMYK::FillReproductionList(CWnd* list, const char* key) {
     FillChoices(list, ListFill::Append, BuildChoiceList_CL_CICR, key, GetCurrentModelType());
-}
-
-int CPropColorDetailCMYK::GetSimulationValue(int index) const {
-    return ValueAtOrFirst(AllowedValues(BuildAllowedValues_CL_SIMLT, GetCurrentModelType()), index);
-}
-
-int CPropColorDetailCMYK::GetProfileValue(int index) const {
-    return ValueAtOrFirst(AllowedValues(BuildAllowedValues_CL_CIPR, GetCurrentModelType()), index);
-}
-
-int CPropColorDetailCMYK::GetReproductionValue(int index, const char* key) const {
-    return ValueAtOrFirst(AllowedValues(BuildAllowedValues_CL_CICR, key), index);
+    std::vector<int>& codes = std::string(key) == "CL_CICR"   ? m_imageReproductionCodes
+                              : std::string(key) == "CL_CTCR" ? m_textReproductionCodes
+                                                              : m_commonReproductionCodes;
+    codes = AllowedValues(BuildAllowedValues_CL_CICR, key);
 }
 
 int CPropColorDetailCMYK::GetSimulationIndex(int value, BOOL* found) const {
@@ -178,84 +142,6 @@ int CPropColorDetailCMYK::GetSimulationIndex(int value, BOOL* found) const {
     if (found)
         *found = std::find(values.begin(), values.end(), value) != values.end();
     return IndexOrFirst(values, value);
-}
-
-int CPropColorDetailCMYK::GetReproductionIndex(int value, const char* key) const {
-    return IndexOrFirst(AllowedValues(BuildAllowedValues_CL_CICR, key), value);
-}
-
-// ---- load and store ----
-
-void CPropColorDetailCMYK::ReloadBlackPlateBox() {
-    const int mode = GetModeIndex();
-    CButton& box = mode == kModeFullColor2 ? m_blackPlateBox2 : m_blackPlateBox3;
-    if ((mode == kModeFullColor2 || mode == kModeFullColor3) && Exists(box) && m_record)
-        box.SetCheck(RecordNumber(m_record, "CL_BLHD") == 1 ? BST_CHECKED : BST_UNCHECKED);
-}
-
-// A profile value is its own list position: one outside 0 to 99 selects nothing.
-void CPropColorDetailCMYK::LoadControlsFromRecord() {
-    if (!m_record)
-        return;
-    const int mode = GetModeIndex();
-    auto select = [](CComboBox& list, int index) {
-        if (Exists(list))
-            list.SetCurSel(index);
-    };
-    auto number = [this](const char* key) { return RecordNumber(m_record, key); };
-    switch (mode) {
-    case kModeSimulation:
-        select(m_simulationList, GetSimulationIndex(number("CL_SIMLT"), nullptr));
-        break;
-    case kModeFullColor2:
-        select(m_imageProfileList, number("CL_CIPR"));
-        select(m_imageReproductionList, GetReproductionIndex(number("CL_CICR"), "CL_CICR"));
-        select(m_textProfileList, number("CL_CTPR"));
-        select(m_textReproductionList, GetReproductionIndex(number("CL_CTCR"), "CL_CTCR"));
-        break;
-    case kModeFullColor3:
-        select(m_commonProfileList, number("CL_CXPR"));
-        select(m_commonReproductionList, GetReproductionIndex(number("CL_CXCR"), "CL_CXCR"));
-        break;
-    default:
-        break;
-    }
-    for (const CheckBinding& check : CheckBindings())
-        if (check.mode == mode && Exists(*check.box))
-            check.box->SetCheck(number(check.key) == 1 ? BST_CHECKED : BST_UNCHECKED);
-    UpdateModeTexts();
-}
-
-// Only the keys of the child the colour mode shows, each only when its control exists.
-void CPropColorDetailCMYK::StoreControlsToRecord(ddb::CPrintOption* record) {
-    if (!record)
-        return;
-    const int mode = GetModeIndex();
-    auto store = [record](const CComboBox& list, const char* key, auto value) {
-        if (Exists(list))
-            SetRecordNumber(record, key, value(list.GetCurSel()));
-    };
-    auto profile = [this](int index) { return GetProfileValue(index); };
-    switch (mode) {
-    case kModeSimulation:
-        store(m_simulationList, "CL_SIMLT", [this](int index) { return GetSimulationValue(index); });
-        break;
-    case kModeFullColor2:
-        store(m_imageProfileList, "CL_CIPR", profile);
-        store(m_imageReproductionList, "CL_CICR", [this](int i) { return GetReproductionValue(i, "CL_CICR"); });
-        store(m_textProfileList, "CL_CTPR", profile);
-        store(m_textReproductionList, "CL_CTCR", [this](int i) { return GetReproductionValue(i, "CL_CTCR"); });
-        break;
-    case kModeFullColor3:
-        store(m_commonProfileList, "CL_CXPR", profile);
-        store(m_commonReproductionList, "CL_CXCR", [this](int i) { return GetReproductionValue(i, "CL_CXCR"); });
-        break;
-    default:
-        break;
-    }
-    for (const CheckBinding& check : CheckBindings())
-        if (check.mode == mode && Exists(*check.box))
-            SetRecordNumber(record, check.key, check.box->GetCheck() == BST_CHECKED ? 1 : 0);
 }
 
 // ---- states ----
@@ -269,7 +155,6 @@ void CPropColorDetailCMYK::UpdateModeTexts() {
 BOOL CPropColorDetailCMYK::OnSetActive() {
     SetCurrentMode(GetModeIndex());
     RefreshControlStates();
-    ReloadBlackPlateBox();
     UpdateModeTexts();
     return CPropMultiModePage::OnSetActive();
 }
@@ -278,29 +163,29 @@ void CPropColorDetailCMYK::OnStateChanged() {
     RefreshControlStates();
 }
 
-void CPropColorDetailCMYK::RefreshCatalogBox(CComboBox& box, const char* key) {
-    RefreshFromCatalog(box, key, [this](CComboBox& list) {
-        if (&list == &m_simulationList)
-            FillSimulationList();
-        else
-            FillProfileList(list);
-    });
-}
-
 // The catalogue names the shown child's simulation targets or profiles; the selection stays.
 void CPropColorDetailCMYK::RefreshFromCapabilities() {
     if (!Sheet() || !Sheet()->GetCatalogFlag() || !GetModeChild(GetCurrentMode()))
         return;
+    auto refresh = [this](int id, const char* key) {
+        CWnd* list = GetModeDlgItem(id);
+        RefreshFromCatalog(list, key, [this, id, list](CComboBox&) {
+            if (id == IDC_CMYK_SIMULATION)
+                FillSimulationList(list);
+            else
+                FillProfileList(list);
+        });
+    };
     switch (GetCurrentMode()) {
     case kModeSimulation:
-        RefreshCatalogBox(m_simulationList, "CL_SIMLT");
+        refresh(IDC_CMYK_SIMULATION, "CL_SIMLT");
         break;
     case kModeFullColor2:
-        RefreshCatalogBox(m_imageProfileList, "CL_CIPR");
-        RefreshCatalogBox(m_textProfileList, "CL_CTPR");
+        refresh(IDC_CMYK_IMAGE_PROFILE, "CL_CIPR");
+        refresh(IDC_CMYK_TEXT_PROFILE, "CL_CTPR");
         break;
     case kModeFullColor3:
-        RefreshCatalogBox(m_commonProfileList, "CL_CXPR");
+        refresh(IDC_CMYK_COMMON_PROFILE, "CL_CXPR");
         break;
     default:
         break;
@@ -308,13 +193,15 @@ void CPropColorDetailCMYK::RefreshFromCapabilities() {
 }
 
 void CPropColorDetailCMYK::RefreshFromCapabilitiesIfAny(int modelType, int* out) {
-    if (GetModeChild(GetCurrentMode()) && Exists(m_simulationList) && m_record) {
+    CWnd* simulation =
+        GetModeChild(kModeSimulation) ? GetModeChild(kModeSimulation)->GetDlgItem(IDC_CMYK_SIMULATION) : nullptr;
+    if (GetModeChild(GetCurrentMode()) && ComboOf(simulation) && m_record) {
         BOOL allowed = FALSE;
         int index = GetSimulationIndex(RecordNumber(m_record, "CL_SIMLT"), &allowed);
-        FillSimulationList();
+        FillSimulationList(simulation);
         if (!allowed)
             index = GetSimulationIndex(GetDefaultOptionValue("CL_SIMLT"), nullptr);
-        m_simulationList.SetCurSel(index);
+        ComboOf(simulation)->SetCurSel(index);
     }
     CPropMultiModePage::RefreshFromCapabilitiesIfAny(modelType, out);
 }

@@ -17,30 +17,21 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
-    void LoadControlsFromRecord() override;
-    void StoreControlsToRecord(ddb::CPrintOption* record) override;
     void RefreshFromCapabilities() override;
     // The simulation list follows the model type's standards; a job standard the model lacks gives way
     // to the default standard.
     void RefreshFromCapabilitiesIfAny(int modelType, int* out) override;
-    void AttachModeControls() override;
-    void DetachModeControls() override;
     void InitModeChild(int index) override;
     int GetModeIndex() override;
     void UpdateModeTexts() override;
 
     virtual void RegisterModeTemplates();
     virtual void CreatePreview();
-    virtual void FillSimulationList();
-    virtual void FillProfileList(CComboBox& list);
-    virtual void FillReproductionList(CComboBox& list, const char* key);
-    // The black-plate box of the shown full-colour child from the record.
-    virtual void ReloadBlackPlateBox();
-    int GetSimulationValue(int index) const;
-    int GetProfileValue(int index) const;
-    int GetReproductionValue(int index, const char* key) const;
+    // Each fills the list and the codes of its entries.
+    virtual void FillSimulationList(CWnd* list);
+    virtual void FillProfileList(CWnd* list);
+    virtual void FillReproductionList(CWnd* list, const char* key);
     int GetSimulationIndex(int value, BOOL* found) const;
-    int GetReproductionIndex(int value, const char* key) const;
 
     CUserPreViewCtrl& GetPreview() { return m_preview; }
 
@@ -49,36 +40,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    struct CheckBinding {
-        CButton* box;
-        int mode;
-        int controlId;
-        const char* key;
-    };
-    std::vector<CheckBinding> CheckBindings();
-    void RefreshCatalogBox(CComboBox& box, const char* key);
-
     CString m_modeCaption;
-    CButton m_correctionBox;
-    CComboBox m_simulationList;
     CUserPreViewCtrl m_preview;
-    CButton m_pdfxBox;
-    CComboBox m_imageProfileList;
-    CComboBox m_imageReproductionList;
-    CComboBox m_textProfileList;
-    CComboBox m_textReproductionList;
-    CButton m_embeddedPriorityBox;
-    CButton m_blackPlateBox2;
-    CButton m_imagePrimariesBox;
-    CButton m_imageK100Box;
-    CButton m_imageRgb100Box;
-    CButton m_textPrimariesBox;
-    CButton m_textK100Box;
-    CButton m_textRgb100Box;
-    CComboBox m_commonProfileList;
-    CComboBox m_commonReproductionList;
-    CButton m_blackPlateBox3;
-    CButton m_commonPrimariesBox;
-    CButton m_commonK100Box;
-    CButton m_commonRgb100Box;
+    std::vector<int> m_simulationCodes;
+    std::vector<int> m_profileCodes;
+    std::vector<int> m_imageReproductionCodes;
+    std::vector<int> m_textReproductionCodes;
+    std::vector<int> m_commonReproductionCodes;
 };

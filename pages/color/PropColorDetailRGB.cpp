@@ -14,6 +14,8 @@
 #include "sheet/PrintOptionPropSheet.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 using namespace varnex;
 using namespace colorpages;
@@ -21,13 +23,13 @@ using namespace colordetail;
 
 namespace {
 
-int Checked(const CButton& box) {
-    return box.GetCheck() == BST_CHECKED ? 1 : 0;
+int Checked(CWnd* box) {
+    return box && box->SendMessage(BM_GETCHECK) == BST_CHECKED ? 1 : 0;
 }
 
-void Tick(CButton& box, bool ticked) {
-    if (Exists(box))
-        box.SetCheck(ticked ? BST_CHECKED : BST_UNCHECKED);
+void Tick(CWnd* box, bool ticked) {
+    if (box)
+        box->SendMessage(BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void Enable(CWnd* control, int state) {
@@ -73,9 +75,35 @@ ON_CBN_SELCHANGE(IDC_RGB_TEXT_REPRODUCTION, &CPropColorDetailRGB::OnSourceChange
 ON_MESSAGE(WM_SLIDER_POSCHANGED, &CPropColorDetailRGB::OnSliderMoved)
 END_MESSAGE_MAP()
 
+// The correction is looked up with the photo types folded (LoadControlsFromRecord); a value the
+// correction, gamma or reproduction lists lack shows their first entry. The other lists' entries stand
+// for their positions: a value outside selects nothing and stores -1, or for the profiles, the black
+// replacements and the sharpness the first entry's. The sliders are the page's own.
 CPropColorDetailRGB::CPropColorDetailRGB() : CPropMultiModePage(UINT(16026)) {
     RegisterColorDetailRgbPageResources();
     RegisterModeTemplates();
+    BindOption(IDC_RGB_CORRECTION, "CL_RGBMD", m_rgbCodes, OutOfList::First);
+    BindOption(IDC_RGB_GAMMA, "CL_GAMMA", m_gammaCodes, OutOfList::First);
+    BindOption(IDC_RGB_WHITE_POINT, "CL_WHITE", m_whiteCodes, OutOfList::Unselected);
+    BindOption(IDC_RGB_SPLIT_IMAGE, "CL_RCODI", OptionBindKind::Check);
+    BindOption(IDC_RGB_WHITE_BALANCE, "CL_AWBA", OptionBindKind::Check);
+    BindOption(IDC_RGB_SKIN_TONE, "CL_PSCR", OptionBindKind::Check);
+    BindOption(IDC_RGB_OUTPUT_PROFILE, "CL_OUTPF", m_outputProfileCodes, OutOfList::Unselected);
+    BindOption(IDC_RGB_OUTPUT_INTENT, "CL_OUTIT", m_outputIntentCodes, OutOfList::Unselected);
+    BindOption(IDC_RGB_IMAGE_PROFILE, "CL_RIPR", m_rgbProfileCodes, OutOfList::UnselectedStoresFirst);
+    BindOption(IDC_RGB_IMAGE_REPRODUCTION, "CL_RICR", m_imageReproductionCodes, OutOfList::First);
+    BindOption(IDC_RGB_IMAGE_BLACK, "CL_RIKS", m_blackCodes, OutOfList::UnselectedStoresFirst);
+    BindOption(IDC_RGB_IMAGE_SHARPNESS, "CL_SHRP", m_sharpnessCodes, OutOfList::UnselectedStoresFirst);
+    BindOption(IDC_RGB_TEXT_PROFILE, "CL_RTPR", m_rgbProfileCodes, OutOfList::UnselectedStoresFirst);
+    BindOption(IDC_RGB_TEXT_REPRODUCTION, "CL_RTCR", m_textReproductionCodes, OutOfList::First);
+    BindOption(IDC_RGB_TEXT_BLACK, "CL_RTKS", m_blackCodes, OutOfList::UnselectedStoresFirst);
+    BindOption(IDC_RGB_EMBEDDED_PRIORITY, "CL_RMUP", OptionBindKind::Check);
+    BindOption(IDC_RGB_CMYK_SOURCE, "CL_CCMYK", OptionBindKind::Check);
+    BindOption(IDC_RGB_SOURCE_SPLIT_IMAGE, "CL_RCO2", OptionBindKind::Check);
+    BindOption(IDC_RGB_COMMON_PROFILE, "CL_RXPR", m_rgbProfileCodes, OutOfList::UnselectedStoresFirst);
+    BindOption(IDC_RGB_COMMON_BLACK, "CL_RKSU", m_blackCodes, OutOfList::UnselectedStoresFirst);
+    StoreShownModeOnly();
+    TickOnlyForOne();
     ReadControlsBeforeRefresh();
 }
 
@@ -98,96 +126,35 @@ CComboBoxEx& CPropColorDetailRGB::ShownCorrectionBox() {
     return GetCurrentMode() == kModeNoPhoto ? static_cast<CComboBoxEx&>(m_rgbBox4) : m_rgbBox;
 }
 
+CWnd* CPropColorDetailRGB::CorrectionControl(int controlId) const {
+    CWnd* child = const_cast<CPropColorDetailRGB*>(this)->GetModeChild(kModeCorrection);
+    return child && child->m_hWnd && ::GetDlgItem(child->m_hWnd, controlId) ? child->GetDlgItem(controlId) : nullptr;
+}
+
 // The box counts as shown while the correction child is the page's child and the page's items do not
 // hide it, also while the page itself is being shown and the child is not visible yet.
 BOOL CPropColorDetailRGB::IsAutoCorrectionShown() const {
-    return Exists(m_autoBox) && (m_autoBox.GetStyle() & WS_VISIBLE) != 0 &&
+    CWnd* box = CorrectionControl(IDC_RGB_AUTO_CORRECTION);
+    return box && (box->GetStyle() & WS_VISIBLE) != 0 &&
            const_cast<CPropColorDetailRGB*>(this)->GetModeIndex() == kModeCorrection;
 }
 
 // ---- the children's controls ----
 
 void CPropColorDetailRGB::AttachModeControls() {
-    struct Attachment {
-        CWnd& member;
-        int mode;
-        int controlId;
-    };
-    const Attachment attachments[] = {
-        {m_rgbBox, kModeCorrection, IDC_RGB_CORRECTION},
-        {m_photoBox, kModeCorrection, IDC_RGB_PHOTO_TYPE},
-        {m_gammaBox, kModeCorrection, IDC_RGB_GAMMA},
-        {m_whiteBox, kModeCorrection, IDC_RGB_WHITE_POINT},
-        {m_outputProfileBox, kModeCorrection, IDC_RGB_OUTPUT_PROFILE},
-        {m_outputIntentBox, kModeCorrection, IDC_RGB_OUTPUT_INTENT},
-        {m_autoBox, kModeCorrection, IDC_RGB_AUTO_CORRECTION},
-        {m_splitBox, kModeCorrection, IDC_RGB_SPLIT_IMAGE},
-        {m_whiteBalanceBox, kModeCorrection, IDC_RGB_WHITE_BALANCE},
-        {m_skinToneBox, kModeCorrection, IDC_RGB_SKIN_TONE},
-        {m_correctionGroup, kModeCorrection, IDC_RGB_CORRECTION_GROUP},
-        {m_imageProfileBox, kModeFullColor2, IDC_RGB_IMAGE_PROFILE},
-        {m_imageReproductionBox, kModeFullColor2, IDC_RGB_IMAGE_REPRODUCTION},
-        {m_imageBlackBox, kModeFullColor2, IDC_RGB_IMAGE_BLACK},
-        {m_sharpnessBox, kModeFullColor2, IDC_RGB_IMAGE_SHARPNESS},
-        {m_textProfileBox, kModeFullColor2, IDC_RGB_TEXT_PROFILE},
-        {m_textReproductionBox, kModeFullColor2, IDC_RGB_TEXT_REPRODUCTION},
-        {m_textBlackBox, kModeFullColor2, IDC_RGB_TEXT_BLACK},
-        {m_embeddedBox1, kModeFullColor2, IDC_RGB_EMBEDDED_PRIORITY},
-        {m_cmykSourceBox, kModeFullColor2, IDC_RGB_CMYK_SOURCE},
-        {m_sourceSplitBox, kModeFullColor2, IDC_RGB_SOURCE_SPLIT_IMAGE},
-        {m_commonProfileBox, kModeFullColor3, IDC_RGB_COMMON_PROFILE},
-        {m_commonBlackBox, kModeFullColor3, IDC_RGB_COMMON_BLACK},
-        {m_embeddedBox2, kModeFullColor3, IDC_RGB_EMBEDDED_PRIORITY},
-        {m_outputProfileBox3, kModeGreyscale, IDC_RGB_OUTPUT_PROFILE},
-        {m_outputIntentBox3, kModeGreyscale, IDC_RGB_OUTPUT_INTENT},
-        {m_rgbBox4, kModeNoPhoto, IDC_RGB_CORRECTION},
-        {m_gammaBox4, kModeNoPhoto, IDC_RGB_GAMMA},
-        {m_whiteBox4, kModeNoPhoto, IDC_RGB_WHITE_POINT},
-        {m_outputProfileBox4, kModeNoPhoto, IDC_RGB_OUTPUT_PROFILE},
-        {m_outputIntentBox4, kModeNoPhoto, IDC_RGB_OUTPUT_INTENT},
-        {m_splitBox4, kModeNoPhoto, IDC_RGB_SPLIT_IMAGE},
-    };
-    for (const Attachment& a : attachments) {
-        CWnd* child = GetModeChild(a.mode);
-        if (child && child->m_hWnd && !a.member.m_hWnd && ::GetDlgItem(child->m_hWnd, a.controlId))
-            a.member.SubclassDlgItem(UINT(a.controlId), child);
+    const std::pair<CWnd*, int> lists[] = {
+        {&m_rgbBox, kModeCorrection}, {&m_photoBox, kModeCorrection}, {&m_rgbBox4, kModeNoPhoto}};
+    for (const auto& [member, mode] : lists) {
+        const int id = member == &m_photoBox ? IDC_RGB_PHOTO_TYPE : IDC_RGB_CORRECTION;
+        CWnd* child = GetModeChild(mode);
+        if (child && child->m_hWnd && !member->m_hWnd && ::GetDlgItem(child->m_hWnd, id))
+            member->SubclassDlgItem(UINT(id), child);
     }
 }
 
 void CPropColorDetailRGB::DetachModeControls() {
-    CWnd* members[] = {&m_rgbBox,
-                       &m_photoBox,
-                       &m_gammaBox,
-                       &m_whiteBox,
-                       &m_outputProfileBox,
-                       &m_outputIntentBox,
-                       &m_autoBox,
-                       &m_splitBox,
-                       &m_whiteBalanceBox,
-                       &m_skinToneBox,
-                       &m_correctionGroup,
-                       &m_imageProfileBox,
-                       &m_imageReproductionBox,
-                       &m_imageBlackBox,
-                       &m_sharpnessBox,
-                       &m_textProfileBox,
-                       &m_textReproductionBox,
-                       &m_textBlackBox,
-                       &m_embeddedBox1,
-                       &m_cmykSourceBox,
-                       &m_sourceSplitBox,
-                       &m_commonProfileBox,
-                       &m_commonBlackBox,
-                       &m_embeddedBox2,
-                       &m_outputProfileBox3,
-                       &m_outputIntentBox3,
-                       &m_rgbBox4,
-                       &m_gammaBox4,
-                       &m_whiteBox4,
-                       &m_outputProfileBox4,
-                       &m_outputIntentBox4,
-                       &m_splitBox4};
-    for (CWnd* member : members)
+    for (CWnd* member :
+         {static_cast<CWnd*>(&m_rgbBox), static_cast<CWnd*>(&m_photoBox), static_cast<CWnd*>(&m_rgbBox4)})
         if (member->m_hWnd)
             member->UnsubclassWindow();
 }
@@ -197,39 +164,39 @@ void CPropColorDetailRGB::InitModeChild(int index) {
     case kModeCorrection:
         FillRgbCorrectionList(m_rgbBox, nullptr);
         FillPhotoTypeList(m_photoBox);
-        FillGammaList(m_gammaBox);
-        FillWhitePointList(m_whiteBox);
-        FillOutputProfileList(m_outputProfileBox);
-        FillOutputIntentList(m_outputIntentBox);
+        FillGammaList();
+        FillWhitePointList();
+        FillOutputProfileList(GetModeDlgItem(IDC_RGB_OUTPUT_PROFILE));
+        FillOutputIntentList();
         break;
     case kModeFullColor2:
-        FillRgbProfileList(m_imageProfileBox);
-        FillColorReproductionList(m_imageReproductionBox, "CL_RICR");
-        FillBlackReplacementList(m_imageBlackBox);
-        FillSharpnessList(m_sharpnessBox);
-        FillRgbProfileList(m_textProfileBox);
-        FillColorReproductionList(m_textReproductionBox, "CL_RTCR");
-        FillBlackReplacementList(m_textBlackBox);
+        FillRgbProfileList(GetModeDlgItem(IDC_RGB_IMAGE_PROFILE));
+        FillColorReproductionList("CL_RICR");
+        FillBlackReplacementList(IDC_RGB_IMAGE_BLACK);
+        FillSharpnessList();
+        FillRgbProfileList(GetModeDlgItem(IDC_RGB_TEXT_PROFILE));
+        FillColorReproductionList("CL_RTCR");
+        FillBlackReplacementList(IDC_RGB_TEXT_BLACK);
         break;
     case kModeFullColor3:
-        FillRgbProfileList(m_commonProfileBox);
-        FillBlackReplacementList(m_commonBlackBox);
+        FillRgbProfileList(GetModeDlgItem(IDC_RGB_COMMON_PROFILE));
+        FillBlackReplacementList(IDC_RGB_COMMON_BLACK);
         break;
     case kModeGreyscale:
-        FillOutputProfileList(m_outputProfileBox3);
-        FillOutputIntentList(m_outputIntentBox3);
+        FillOutputProfileList(GetModeDlgItem(IDC_RGB_OUTPUT_PROFILE));
+        FillOutputIntentList();
         break;
     case kModeNoPhoto:
         FillRgbCorrectionList(m_rgbBox4, nullptr);
-        FillGammaList(m_gammaBox4);
-        FillWhitePointList(m_whiteBox4);
-        FillOutputProfileList(m_outputProfileBox4);
-        FillOutputIntentList(m_outputIntentBox4);
+        FillGammaList();
+        FillWhitePointList();
+        FillOutputProfileList(GetModeDlgItem(IDC_RGB_OUTPUT_PROFILE));
+        FillOutputIntentList();
         break;
     default:
         break;
     }
-    LoadControlsFromRecord();
+    UpdateModeTexts();
 }
 
 BOOL CPropColorDetailRGB::OnInitDialog() {
@@ -239,9 +206,10 @@ BOOL CPropColorDetailRGB::OnInitDialog() {
     CreateVividnessSlider();
     CreatePreview();
     // The sliders follow the skin tone box in the tab order: brightness, contrast, vividness.
-    if (Exists(m_skinToneBox) && Exists(m_brightness) && Exists(m_contrast) && Exists(m_vividness)) {
+    CWnd* skinTone = CorrectionControl(IDC_RGB_SKIN_TONE);
+    if (skinTone && Exists(m_brightness) && Exists(m_contrast) && Exists(m_vividness)) {
         constexpr UINT kOrderOnly = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-        m_brightness.SetWindowPos(&m_skinToneBox, 0, 0, 0, 0, kOrderOnly);
+        m_brightness.SetWindowPos(skinTone, 0, 0, 0, 0, kOrderOnly);
         m_contrast.SetWindowPos(&m_brightness, 0, 0, 0, 0, kOrderOnly);
         m_vividness.SetWindowPos(&m_contrast, 0, 0, 0, 0, kOrderOnly);
     }
@@ -394,36 +362,49 @@ void CPropColorDetailRGB::FillPhotoTypeList(CComboBoxEx& box) {
     }
 }
 
-void CPropColorDetailRGB::FillGammaList(CComboBox& box) {
-    FillChoices(box, ListFill::Append, BuildChoiceList_CL_GAMMA, GetCurrentModelType());
+void CPropColorDetailRGB::FillGammaList() {
+    FillChoices(GetModeDlgItem(IDC_RGB_GAMMA), ListFill::Append, BuildChoiceList_CL_GAMMA, GetCurrentModelType());
+    m_gammaCodes = AllowedValues(BuildAllowedValues_CL_GAMMA, GetCurrentModelType());
 }
 
-void CPropColorDetailRGB::FillWhitePointList(CComboBox& box) {
-    FillChoices(box, ListFill::Append, BuildChoiceList_CL_WHITE, GetCurrentModelType());
+void CPropColorDetailRGB::FillWhitePointList() {
+    FillChoices(GetModeDlgItem(IDC_RGB_WHITE_POINT), ListFill::Append, BuildChoiceList_CL_WHITE, GetCurrentModelType());
+    m_whiteCodes = AllowedValues(BuildAllowedValues_CL_WHITE, GetCurrentModelType());
 }
 
-void CPropColorDetailRGB::FillOutputProfileList(CComboBox& box) {
-    FillChoices(box, ListFill::Replace, BuildChoiceList_CL_OUTPF, GetCurrentModelType());
+void CPropColorDetailRGB::FillOutputProfileList(CWnd* list) {
+    FillChoices(list, ListFill::Replace, BuildChoiceList_CL_OUTPF, GetCurrentModelType());
+    m_outputProfileCodes.clear();
+    BuildAllowedValues_CL_OUTPF(m_outputProfileCodes, 0);
 }
 
-void CPropColorDetailRGB::FillOutputIntentList(CComboBox& box) {
-    FillChoices(box, ListFill::Append, BuildChoiceList_CL_OUTIT, GetCurrentModelType());
+void CPropColorDetailRGB::FillOutputIntentList() {
+    FillChoices(GetModeDlgItem(IDC_RGB_OUTPUT_INTENT), ListFill::Append, BuildChoiceList_CL_OUTIT,
+                GetCurrentModelType());
+    m_outputIntentCodes = AllowedValues(BuildAllowedValues_CL_OUTIT, GetCurrentModelType());
 }
 
-void CPropColorDetailRGB::FillRgbProfileList(CComboBox& box) {
-    FillChoices(box, ListFill::Replace, BuildChoiceList_CL_RIPR, GetCurrentModelType());
+void CPropColorDetailRGB::FillRgbProfileList(CWnd* list) {
+    FillChoices(list, ListFill::Replace, BuildChoiceList_CL_RIPR, GetCurrentModelType());
+    m_rgbProfileCodes = AllowedValues(BuildAllowedValues_CL_RIPR, GetCurrentModelType());
 }
 
-void CPropColorDetailRGB::FillColorReproductionList(CComboBox& box, const char* key) {
-    FillChoices(box, ListFill::Append, BuildChoiceList_CL_RICR, key, GetCurrentModelType());
+void CPropColorDetailRGB::FillColorReproductionList(const char* key) {
+    const bool text = std::string(key) == "CL_RTCR";
+    FillChoices(GetModeDlgItem(text ? IDC_RGB_TEXT_REPRODUCTION : IDC_RGB_IMAGE_REPRODUCTION), ListFill::Append,
+                BuildChoiceList_CL_RICR, key, GetCurrentModelType());
+    (text ? m_textReproductionCodes : m_imageReproductionCodes) = AllowedValues(BuildAllowedValues_CL_RICR, key);
 }
 
-void CPropColorDetailRGB::FillBlackReplacementList(CComboBox& box) {
-    FillChoices(box, ListFill::Append, BuildChoiceList_CL_RIKS, GetCurrentModelType());
+void CPropColorDetailRGB::FillBlackReplacementList(int controlId) {
+    FillChoices(GetModeDlgItem(controlId), ListFill::Append, BuildChoiceList_CL_RIKS, GetCurrentModelType());
+    m_blackCodes = AllowedValues(BuildAllowedValues_CL_RIKS, GetCurrentModelType());
 }
 
-void CPropColorDetailRGB::FillSharpnessList(CComboBox& box) {
-    FillChoices(box, ListFill::Append, BuildChoiceList_CL_SHRP, GetCurrentModelType());
+void CPropColorDetailRGB::FillSharpnessList() {
+    FillChoices(GetModeDlgItem(IDC_RGB_IMAGE_SHARPNESS), ListFill::Append, BuildChoiceList_CL_SHRP,
+                GetCurrentModelType());
+    m_sharpnessCodes = AllowedValues(BuildAllowedValues_CL_SHRP, GetCurrentModelType());
 }
 
 // ---- values ----
@@ -434,10 +415,6 @@ int CPropColorDetailRGB::GetRgbCorrectionValue(int index) const {
     std::vector<int> codes;
     BuildAllowedValues_CL_RGBMD(codes, GetCurrentModelType());
     return ValueAtOrFirst(codes, index);
-}
-
-int CPropColorDetailRGB::GetCombinedRgbCorrection(int correctionIndex, int photoTypeIndex, BOOL ticked) const {
-    return CombinedRgbCorrection(GetRgbCorrectionValue(correctionIndex), photoTypeIndex, ticked != FALSE);
 }
 
 // While the auto-correction box is shown a photo type is looked up as "sRGB".
@@ -452,216 +429,54 @@ int CPropColorDetailRGB::FindRgbCorrectionIndex(int code, BOOL* found) const {
     return IndexOrFirst(codes, shown);
 }
 
-int CPropColorDetailRGB::GetGammaValue(int index) const {
-    return ValueAtOrFirst(AllowedValues(BuildAllowedValues_CL_GAMMA, GetCurrentModelType()), index);
-}
-
-int CPropColorDetailRGB::FindGammaIndex(int value) const {
-    return IndexOrFirst(AllowedValues(BuildAllowedValues_CL_GAMMA, GetCurrentModelType()), value);
-}
-
-int CPropColorDetailRGB::GetRgbProfileValue(int index) const {
-    return ValueAtOrFirst(AllowedValues(BuildAllowedValues_CL_RIPR, GetCurrentModelType()), index);
-}
-
-int CPropColorDetailRGB::GetColorReproductionValue(int index, const char* key) const {
-    return ValueAtOrFirst(AllowedValues(BuildAllowedValues_CL_RICR, key), index);
-}
-
-int CPropColorDetailRGB::FindColorReproductionIndex(int value, const char* key) const {
-    return IndexOrFirst(AllowedValues(BuildAllowedValues_CL_RICR, key), value);
-}
-
-int CPropColorDetailRGB::GetBlackReplacementValue(int index) const {
-    return ValueAtOrFirst(AllowedValues(BuildAllowedValues_CL_RIKS, GetCurrentModelType()), index);
-}
-
-int CPropColorDetailRGB::GetRgbSharpnessValue(int index) const {
-    return ValueAtOrFirst(AllowedValues(BuildAllowedValues_CL_SHRP, GetCurrentModelType()), index);
-}
-
 // ---- load and store ----
 
-// Lists whose position is the value select that position (nothing outside); the others are searched.
+// The correction's entry folds a photo type into "sRGB" while the auto correction shows; the photo
+// types, the auto correction and the sliders of the correction child show the same record.
 void CPropColorDetailRGB::LoadControlsFromRecord() {
-    if (!m_record) {
+    CPropMultiModePage::LoadControlsFromRecord();
+    if (!m_record)
         return;
-    }
-    auto number = [this](const char* key) { return RecordNumber(m_record, key); };
-    auto select = [](CComboBox& box, int index) {
-        if (Exists(box))
-            box.SetCurSel(index);
-    };
-    auto tick = [&](CButton& box, const char* key) { Tick(box, number(key) == 1); };
-    switch (GetModeIndex()) {
-    case kModeCorrection: {
-        const int code = number("CL_RGBMD");
-        select(m_rgbBox, FindRgbCorrectionIndex(code, nullptr));
-        select(m_photoBox, PhotoTypeIndex(code));
-        select(m_gammaBox, FindGammaIndex(number("CL_GAMMA")));
-        select(m_whiteBox, number("CL_WHITE"));
-        m_brightnessPos = SliderPositionOfValue(number("CL_BRGT"));
-        m_vividnessPos = SliderPositionOfValue(number("CL_VIVD"));
-        m_contrastPos = SliderPositionOfValue(number("CL_CNTR"));
-        select(m_outputProfileBox, number("CL_OUTPF"));
-        select(m_outputIntentBox, number("CL_OUTIT"));
-        Tick(m_autoBox, IsPhotoTypeCode(code));
-        tick(m_splitBox, "CL_RCODI");
-        tick(m_whiteBalanceBox, "CL_AWBA");
-        tick(m_skinToneBox, "CL_PSCR");
-        break;
-    }
-    case kModeFullColor2:
-        select(m_imageProfileBox, number("CL_RIPR"));
-        select(m_imageReproductionBox, FindColorReproductionIndex(number("CL_RICR"), "CL_RICR"));
-        select(m_imageBlackBox, number("CL_RIKS"));
-        select(m_sharpnessBox, number("CL_SHRP"));
-        select(m_textProfileBox, number("CL_RTPR"));
-        select(m_textReproductionBox, FindColorReproductionIndex(number("CL_RTCR"), "CL_RTCR"));
-        select(m_textBlackBox, number("CL_RTKS"));
-        tick(m_embeddedBox1, "CL_RMUP");
-        tick(m_cmykSourceBox, "CL_CCMYK");
-        tick(m_sourceSplitBox, "CL_RCO2");
-        break;
-    case kModeFullColor3:
-        select(m_commonProfileBox, number("CL_RXPR"));
-        select(m_commonBlackBox, number("CL_RKSU"));
-        tick(m_embeddedBox2, "CL_RMUP");
-        break;
-    case kModeGreyscale:
-        select(m_outputProfileBox3, number("CL_OUTPF"));
-        select(m_outputIntentBox3, number("CL_OUTIT"));
-        break;
-    case kModeNoPhoto:
-        select(m_rgbBox4, FindRgbCorrectionIndex(number("CL_RGBMD"), nullptr));
-        select(m_gammaBox4, FindGammaIndex(number("CL_GAMMA")));
-        select(m_whiteBox4, number("CL_WHITE"));
-        select(m_outputProfileBox4, number("CL_OUTPF"));
-        select(m_outputIntentBox4, number("CL_OUTIT"));
-        tick(m_splitBox4, "CL_RCODI");
-        break;
-    default:
-        break;
+    const int code = RecordNumber(m_record, "CL_RGBMD");
+    FindBinding(IDC_RGB_CORRECTION)->number = FindRgbCorrectionIndex(code, nullptr);
+    if (GetModeIndex() == kModeCorrection) {
+        if (Exists(m_photoBox))
+            m_photoBox.SetCurSel(PhotoTypeIndex(code));
+        Tick(CorrectionControl(IDC_RGB_AUTO_CORRECTION), IsPhotoTypeCode(code));
+        m_brightnessPos = SliderPositionOfValue(RecordNumber(m_record, "CL_BRGT"));
+        m_vividnessPos = SliderPositionOfValue(RecordNumber(m_record, "CL_VIVD"));
+        m_contrastPos = SliderPositionOfValue(RecordNumber(m_record, "CL_CNTR"));
     }
     UpdateModeTexts();
 }
 
 void CPropColorDetailRGB::ShowRecordValues() {
-    if (!m_record)
+    if (!m_record || GetModeIndex() != kModeCorrection)
         return;
-    auto number = [this](const char* key) { return RecordNumber(m_record, key); };
-    auto select = [](CComboBox& box, int index) {
-        if (Exists(box))
-            box.SetCurSel(index);
-    };
-    switch (GetModeIndex()) {
-    case kModeCorrection: {
-        select(m_outputProfileBox, number("CL_OUTPF"));
-        select(m_outputIntentBox, number("CL_OUTIT"));
-        const std::pair<CUserSliderCtrl*, int> sliders[] = {
-            {&m_brightness, m_brightnessPos}, {&m_vividness, m_vividnessPos}, {&m_contrast, m_contrastPos}};
-        for (const auto& [slider, position] : sliders)
-            if (Exists(*slider))
-                slider->SetPos(position);
-        RecolourPreview();
-        const int code = number("CL_RGBMD");
-        select(m_rgbBox, FindRgbCorrectionIndex(code, nullptr));
-        select(m_photoBox, PhotoTypeIndex(code));
-        Tick(m_autoBox, IsPhotoTypeCode(code));
-        select(m_gammaBox, FindGammaIndex(number("CL_GAMMA")));
-        select(m_whiteBox, number("CL_WHITE"));
-        if (Exists(m_splitBox))
-            m_splitBox.SetCheck(CheckStateOfRecord(number("CL_RCODI")));
-        break;
-    }
-    case kModeFullColor2:
-        Tick(m_embeddedBox1, number("CL_RMUP") == 1);
-        select(m_imageBlackBox, number("CL_RIKS"));
-        select(m_textBlackBox, number("CL_RTKS"));
-        break;
-    case kModeFullColor3:
-        Tick(m_embeddedBox2, number("CL_RMUP") == 1);
-        break;
-    case kModeGreyscale:
-        select(m_outputProfileBox3, number("CL_OUTPF"));
-        select(m_outputIntentBox3, number("CL_OUTIT"));
-        break;
-    case kModeNoPhoto:
-        LoadControlsFromRecord();
-        if (Exists(m_splitBox4))
-            m_splitBox4.SetCheck(CheckStateOfRecord(number("CL_RCODI")));
-        break;
-    default:
-        break;
-    }
+    const std::pair<CUserSliderCtrl*, int> sliders[] = {
+        {&m_brightness, m_brightnessPos}, {&m_vividness, m_vividnessPos}, {&m_contrast, m_contrastPos}};
+    for (const auto& [slider, position] : sliders)
+        if (Exists(*slider))
+            slider->SetPos(position);
+    RecolourPreview();
 }
 
-// Only the keys of the child the page shows, each only when its control exists.
+// In the correction child a photo type chosen beside "sRGB" with the auto correction ticked is the
+// code stored, and the sliders store their positions.
 void CPropColorDetailRGB::StoreControlsToRecord(ddb::CPrintOption* record) {
-    if (!record)
+    CPropMultiModePage::StoreControlsToRecord(record);
+    if (!record || GetCurrentMode() != kModeCorrection || !IsShownModeControl(IDC_RGB_CORRECTION))
         return;
-    auto set = [record](const CWnd& control, const char* key, auto value) {
-        if (Exists(control))
-            SetRecordNumber(record, key, value());
-    };
-    auto selection = [&](const CComboBox& box, const char* key) { set(box, key, [&] { return box.GetCurSel(); }); };
-    auto check = [&](const CButton& box, const char* key) { set(box, key, [&] { return Checked(box); }); };
-    auto through = [&](const CComboBox& box, const char* key, auto convert) {
-        set(box, key, [&] { return convert(box.GetCurSel()); });
-    };
-    auto gamma = [this](int index) { return GetGammaValue(index); };
-    auto profile = [this](int index) { return GetRgbProfileValue(index); };
-    auto black = [this](int index) { return GetBlackReplacementValue(index); };
-    switch (GetModeIndex()) {
-    case kModeCorrection:
-        set(m_rgbBox, "CL_RGBMD", [&] {
-            const bool photo = Exists(m_photoBox) && (m_photoBox.GetStyle() & WS_VISIBLE) && IsAutoCorrectionShown();
-            return photo ? GetCombinedRgbCorrection(m_rgbBox.GetCurSel(), m_photoBox.GetCurSel(), Checked(m_autoBox))
-                         : GetRgbCorrectionValue(m_rgbBox.GetCurSel());
-        });
-        through(m_gammaBox, "CL_GAMMA", gamma);
-        selection(m_whiteBox, "CL_WHITE");
-        check(m_splitBox, "CL_RCODI");
-        set(m_brightness, "CL_BRGT", [&] { return SliderValueOfPosition(m_brightness.GetPos()); });
-        set(m_vividness, "CL_VIVD", [&] { return SliderValueOfPosition(m_vividness.GetPos()); });
-        set(m_contrast, "CL_CNTR", [&] { return SliderValueOfPosition(m_contrast.GetPos()); });
-        check(m_whiteBalanceBox, "CL_AWBA");
-        check(m_skinToneBox, "CL_PSCR");
-        selection(m_outputProfileBox, "CL_OUTPF");
-        selection(m_outputIntentBox, "CL_OUTIT");
-        break;
-    case kModeFullColor2:
-        check(m_embeddedBox1, "CL_RMUP");
-        check(m_cmykSourceBox, "CL_CCMYK");
-        check(m_sourceSplitBox, "CL_RCO2");
-        through(m_imageProfileBox, "CL_RIPR", profile);
-        through(m_imageReproductionBox, "CL_RICR", [this](int i) { return GetColorReproductionValue(i, "CL_RICR"); });
-        through(m_imageBlackBox, "CL_RIKS", black);
-        through(m_sharpnessBox, "CL_SHRP", [this](int i) { return GetRgbSharpnessValue(i); });
-        through(m_textProfileBox, "CL_RTPR", profile);
-        through(m_textReproductionBox, "CL_RTCR", [this](int i) { return GetColorReproductionValue(i, "CL_RTCR"); });
-        through(m_textBlackBox, "CL_RTKS", black);
-        break;
-    case kModeFullColor3:
-        check(m_embeddedBox2, "CL_RMUP");
-        through(m_commonProfileBox, "CL_RXPR", profile);
-        through(m_commonBlackBox, "CL_RKSU", black);
-        break;
-    case kModeGreyscale:
-        selection(m_outputProfileBox3, "CL_OUTPF");
-        selection(m_outputIntentBox3, "CL_OUTIT");
-        break;
-    case kModeNoPhoto:
-        through(m_rgbBox4, "CL_RGBMD", [this](int i) { return GetRgbCorrectionValue(i); });
-        through(m_gammaBox4, "CL_GAMMA", gamma);
-        selection(m_whiteBox4, "CL_WHITE");
-        selection(m_outputProfileBox4, "CL_OUTPF");
-        selection(m_outputIntentBox4, "CL_OUTIT");
-        check(m_splitBox4, "CL_RCODI");
-        break;
-    default:
-        break;
-    }
+    if (Exists(m_photoBox) && (m_photoBox.GetStyle() & WS_VISIBLE) && IsAutoCorrectionShown())
+        SetRecordNumber(record, "CL_RGBMD",
+                        CombinedRgbCorrection(GetRgbCorrectionValue(FindBinding(IDC_RGB_CORRECTION)->number),
+                                              m_photoBox.GetCurSel(),
+                                              Checked(CorrectionControl(IDC_RGB_AUTO_CORRECTION)) != 0));
+    const std::pair<CUserSliderCtrl*, const char*> sliders[] = {
+        {&m_brightness, "CL_BRGT"}, {&m_vividness, "CL_VIVD"}, {&m_contrast, "CL_CNTR"}};
+    for (const auto& [slider, key] : sliders)
+        if (Exists(*slider))
+            SetRecordNumber(record, key, SliderValueOfPosition(slider->GetPos()));
 }
 
 // ---- states ----
@@ -675,6 +490,7 @@ void CPropColorDetailRGB::UpdateModeTexts() {
 BOOL CPropColorDetailRGB::OnSetActive() {
     SetCurrentMode(GetModeIndex());
     LoadControlsFromRecord();
+    UpdateData(FALSE);
     RefreshControlStates();
     ShowRecordValues();
     UpdateModeTexts();
@@ -695,8 +511,8 @@ void CPropColorDetailRGB::ApplyCorrectionPreset() {
         return;
     const PhotoPreset preset = PresetForCode(GetRgbCorrectionValue(m_rgbBox.GetCurSel()));
     if (preset.applies) {
-        Tick(m_whiteBalanceBox, preset.whiteBalance);
-        Tick(m_skinToneBox, preset.skinTone);
+        Tick(CorrectionControl(IDC_RGB_WHITE_BALANCE), preset.whiteBalance);
+        Tick(CorrectionControl(IDC_RGB_SKIN_TONE), preset.skinTone);
     }
     UpdatePhotoControls();
 }
@@ -704,12 +520,13 @@ void CPropColorDetailRGB::ApplyCorrectionPreset() {
 void CPropColorDetailRGB::ApplyPhotoTypePreset() {
     if (!Exists(m_rgbBox))
         return;
-    const int code = GetCombinedRgbCorrection(m_rgbBox.GetCurSel(), Exists(m_photoBox) ? m_photoBox.GetCurSel() : 0,
-                                              Exists(m_autoBox) && Checked(m_autoBox));
+    const int code = CombinedRgbCorrection(GetRgbCorrectionValue(m_rgbBox.GetCurSel()),
+                                           Exists(m_photoBox) ? m_photoBox.GetCurSel() : 0,
+                                           Checked(CorrectionControl(IDC_RGB_AUTO_CORRECTION)) != 0);
     const PhotoPreset preset = PresetForCode(code);
     if (preset.applies) {
-        Tick(m_whiteBalanceBox, preset.whiteBalance);
-        Tick(m_skinToneBox, preset.skinTone);
+        Tick(CorrectionControl(IDC_RGB_WHITE_BALANCE), preset.whiteBalance);
+        Tick(CorrectionControl(IDC_RGB_SKIN_TONE), preset.skinTone);
     }
 }
 
@@ -720,14 +537,13 @@ void CPropColorDetailRGB::UpdatePhotoControls() {
     const int ripMode = m_record ? RecordNumber(m_record, "BS_RIPMODE") : 0;
     const PhotoControlStates states =
         PhotoControlsFor(m_rgbBox.IsWindowEnabled() != FALSE, GetRgbCorrectionValue(m_rgbBox.GetCurSel()),
-                         Exists(m_autoBox) && Checked(m_autoBox), ripMode);
-    CWnd* child = GetModeChild(kModeCorrection);
-    Enable(&m_autoBox, states.autoCorrection);
+                         Checked(CorrectionControl(IDC_RGB_AUTO_CORRECTION)) != 0, ripMode);
+    Enable(CorrectionControl(IDC_RGB_AUTO_CORRECTION), states.autoCorrection);
     Enable(&m_photoBox, states.photoType);
-    Enable(child ? child->GetDlgItem(IDC_RGB_PHOTO_TYPE_LABEL) : nullptr, states.photoLabel);
-    Enable(&m_splitBox, states.splitImage);
-    Enable(&m_whiteBalanceBox, states.whiteBalance);
-    Enable(&m_skinToneBox, states.skinTone);
+    Enable(CorrectionControl(IDC_RGB_PHOTO_TYPE_LABEL), states.photoLabel);
+    Enable(CorrectionControl(IDC_RGB_SPLIT_IMAGE), states.splitImage);
+    Enable(CorrectionControl(IDC_RGB_WHITE_BALANCE), states.whiteBalance);
+    Enable(CorrectionControl(IDC_RGB_SKIN_TONE), states.skinTone);
 }
 
 // ---- handlers ----
@@ -793,11 +609,6 @@ void CPropColorDetailRGB::FocusOptionControl(int controlId) {
 
 // ---- catalogue ----
 
-void CPropColorDetailRGB::RefreshListBox(CComboBox& box, const char* key,
-                                         void (CPropColorDetailRGB::*fill)(CComboBox&)) {
-    RefreshFromCatalog(box, key, [this, fill](CComboBox& list) { (this->*fill)(list); });
-}
-
 // The correction list of a child rebuilt, with the registered names when asked; the photo types too
 // on the correction child.
 void CPropColorDetailRGB::RebuildCorrectionBoxes(int child, BOOL withNames) {
@@ -824,28 +635,33 @@ void CPropColorDetailRGB::RefreshFromCapabilities() {
             box.SetCurSel(kept);
         if (GetCurrentMode() == kModeCorrection && Exists(m_photoBox))
             m_photoBox.SetCurSel(keptPhoto);
-        RefreshListBox(GetCurrentMode() == kModeNoPhoto ? m_outputProfileBox4 : m_outputProfileBox, "CL_OUTPF",
-                       &CPropColorDetailRGB::FillOutputProfileList);
+        CWnd* list = GetModeDlgItem(IDC_RGB_OUTPUT_PROFILE);
+        RefreshFromCatalog(list, "CL_OUTPF", [this, list](CComboBox&) { FillOutputProfileList(list); });
         break;
     }
     case kModeFullColor2:
-        RefreshListBox(m_imageProfileBox, "CL_RIPR", &CPropColorDetailRGB::FillRgbProfileList);
-        RefreshListBox(m_textProfileBox, "CL_RTPR", &CPropColorDetailRGB::FillRgbProfileList);
+        for (const auto& [id, key] :
+             {std::pair{IDC_RGB_IMAGE_PROFILE, "CL_RIPR"}, std::pair{IDC_RGB_TEXT_PROFILE, "CL_RTPR"}}) {
+            CWnd* list = GetModeDlgItem(id);
+            RefreshFromCatalog(list, key, [this, list](CComboBox&) { FillRgbProfileList(list); });
+        }
         break;
     case kModeFullColor3:
         // Names given by an earlier catalogue stay unless this one renames the entries again.
-        if (Exists(m_commonProfileBox)) {
-            ComboTarget<CComboBox> target(m_commonProfileBox);
+        if (CComboBox* list = ComboOf(GetModeDlgItem(IDC_RGB_COMMON_PROFILE))) {
+            ComboTarget<CComboBox> target(*list);
             if (!Sheet()->FillChoicesFromCatalog(&target, "CL_RXPR", nullptr, 1)) {
-                const int kept = m_commonProfileBox.GetCurSel();
-                FillRgbProfileList(m_commonProfileBox);
-                m_commonProfileBox.SetCurSel(kept);
+                const int kept = list->GetCurSel();
+                FillRgbProfileList(list);
+                list->SetCurSel(kept);
             }
         }
         break;
-    case kModeGreyscale:
-        RefreshListBox(m_outputProfileBox3, "CL_OUTPF", &CPropColorDetailRGB::FillOutputProfileList);
+    case kModeGreyscale: {
+        CWnd* list = GetModeDlgItem(IDC_RGB_OUTPUT_PROFILE);
+        RefreshFromCatalog(list, "CL_OUTPF", [this, list](CComboBox&) { FillOutputProfileList(list); });
         break;
+    }
     default:
         break;
     }

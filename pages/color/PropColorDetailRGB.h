@@ -39,18 +39,19 @@ public:
     void UpdateModeTexts() override;
 
     virtual void RegisterModeTemplates();
-    // The sliders at the loaded positions, the preview recoloured, and the boxes the load leaves alone.
+    // The sliders at the loaded positions and the preview recoloured.
     virtual void ShowRecordValues();
     virtual void FillRgbCorrectionList(CComboBoxEx& box, const CStringList* names);
     virtual void FillPhotoTypeList(CComboBoxEx& box);
-    virtual void FillGammaList(CComboBox& box);
-    virtual void FillWhitePointList(CComboBox& box);
-    virtual void FillOutputProfileList(CComboBox& box);
-    virtual void FillOutputIntentList(CComboBox& box);
-    virtual void FillRgbProfileList(CComboBox& box);
-    virtual void FillColorReproductionList(CComboBox& box, const char* key);
-    virtual void FillBlackReplacementList(CComboBox& box);
-    virtual void FillSharpnessList(CComboBox& box);
+    // Each of these fills the list of the current child and the codes of its entries.
+    virtual void FillGammaList();
+    virtual void FillWhitePointList();
+    virtual void FillOutputProfileList(CWnd* list);
+    virtual void FillOutputIntentList();
+    virtual void FillRgbProfileList(CWnd* list);
+    virtual void FillColorReproductionList(const char* key);
+    virtual void FillBlackReplacementList(int controlId);
+    virtual void FillSharpnessList();
     virtual void CreateBrightnessSlider();
     virtual void CreateVividnessSlider();
     virtual void CreateContrastSlider();
@@ -59,17 +60,10 @@ public:
     virtual void UpdatePhotoControls();
     virtual void ApplyPhotoTypePreset();
 
-    // Index and value look-ups; an index outside a list gives its first value, a value it lacks 0.
-    int GetCombinedRgbCorrection(int correctionIndex, int photoTypeIndex, BOOL ticked) const;
+    // The correction's code at an entry (the first for none); the entry of a code, 0 when the list
+    // lacks it.
     int GetRgbCorrectionValue(int index) const;
-    int GetGammaValue(int index) const;
-    int GetRgbProfileValue(int index) const;
-    int GetColorReproductionValue(int index, const char* key) const;
-    int GetBlackReplacementValue(int index) const;
-    int GetRgbSharpnessValue(int index) const;
     int FindRgbCorrectionIndex(int code, BOOL* found) const;
-    int FindGammaIndex(int value) const;
-    int FindColorReproductionIndex(int value, const char* key) const;
     static UINT GetRgbCorrectionIcon(int code);
 
     // Whether the auto-correction box is shown by the page's items (its own visible style).
@@ -88,26 +82,21 @@ protected:
 
 private:
     CComboBoxEx& ShownCorrectionBox();
+    // A control of the correction child, or null.
+    CWnd* CorrectionControl(int controlId) const;
     void CreateSlider(CUserSliderCtrl& slider, int controlId, int top, UINT captionId, UINT iconId, UINT leftLabel,
                       UINT rightLabel);
     void RecolourPreview();
     void LoadIcons(CImageList& list);
-    void RefreshListBox(CComboBox& box, const char* key, void (CPropColorDetailRGB::*fill)(CComboBox&));
     void RebuildCorrectionBoxes(int child, BOOL withNames);
 
     CString m_modeCaption;
+    // The lists with icons: the correction of the correction child and of the child without photo
+    // types, and the photo types.
     CPrintOptionPropComboBoxEx m_rgbBox;
-    int m_lastRgbIndex = -1;
+    CPrintOptionPropComboBoxEx m_rgbBox4;
     CPrintOptionPropComboBoxEx m_photoBox;
-    CComboBox m_gammaBox;
-    CComboBox m_whiteBox;
-    CComboBox m_outputProfileBox;
-    CComboBox m_outputIntentBox;
-    CButton m_autoBox;
-    CButton m_splitBox;
-    CButton m_whiteBalanceBox;
-    CButton m_skinToneBox;
-    CStatic m_correctionGroup;
+    int m_lastRgbIndex = -1;
     CUserSliderCtrl m_brightness;
     CUserSliderCtrl m_vividness;
     CUserSliderCtrl m_contrast;
@@ -115,28 +104,18 @@ private:
     int m_vividnessPos = 0;
     int m_contrastPos = 0;
     CUserPreViewCtrl m_preview;
-    CComboBox m_imageProfileBox;
-    CComboBox m_imageReproductionBox;
-    CComboBox m_imageBlackBox;
-    CComboBox m_sharpnessBox;
-    CComboBox m_textProfileBox;
-    CComboBox m_textReproductionBox;
-    CComboBox m_textBlackBox;
-    CButton m_embeddedBox1;
-    CButton m_cmykSourceBox;
-    CButton m_sourceSplitBox;
-    CComboBox m_commonProfileBox;
-    CComboBox m_commonBlackBox;
-    CButton m_embeddedBox2;
-    CComboBox m_outputProfileBox3;
-    CComboBox m_outputIntentBox3;
-    CPrintOptionPropComboBoxEx m_rgbBox4;
-    CComboBox m_gammaBox4;
-    CComboBox m_whiteBox4;
-    CComboBox m_outputProfileBox4;
-    CComboBox m_outputIntentBox4;
-    CButton m_splitBox4;
     CImageList m_rgbIcons;
     CImageList m_photoIcons;
-    std::vector<int> m_rgbCodes; // the codes of the correction lists' entries, in entry order
+    // The codes of the lists' entries, in entry order; the children's lists of one option have the
+    // same entries.
+    std::vector<int> m_rgbCodes;
+    std::vector<int> m_gammaCodes;
+    std::vector<int> m_whiteCodes;
+    std::vector<int> m_outputProfileCodes;
+    std::vector<int> m_outputIntentCodes;
+    std::vector<int> m_rgbProfileCodes;
+    std::vector<int> m_imageReproductionCodes;
+    std::vector<int> m_textReproductionCodes;
+    std::vector<int> m_blackCodes;
+    std::vector<int> m_sharpnessCodes;
 };

@@ -27,9 +27,28 @@ ON_BN_CLICKED(IDC_XD_APPLY_TO_TEXT, &CPropExtraDetail::OnApplyToTextClicked)
 ON_BN_CLICKED(IDC_XD_FC_APPLY_TO_TEXT, &CPropExtraDetail::OnApplyToTextClicked)
 END_MESSAGE_MAP()
 
+// Each child has its own controls for the shared keys. A value a list lacks shows its first entry; a
+// calibration list without a selection stores its first code, automatic.
 CPropExtraDetail::CPropExtraDetail() : CPropMultiModePage(UINT(16026)) {
     RegisterExtraDetailPageResources();
     RegisterModeTemplates();
+    BindOption(IDC_XD_APPLY_TO_TEXT, "OT_IQISTT", OptionBindKind::Check);
+    BindOption(IDC_XD_IMAGE_TYPE, "OT_IMGS", m_documentTypeCodes, OutOfList::First);
+    BindOption(IDC_XD_IMAGE_CALIBRATION, "OT_IMGC", m_calibrationCodes, OutOfList::First).StoreWhenUnselected(kAutomaticCalibration);
+    BindOption(IDC_XD_TEXT_TYPE, "OT_TXTS", m_documentTypeCodes, OutOfList::First);
+    BindOption(IDC_XD_TEXT_CALIBRATION, "OT_TXTC", m_calibrationCodes, OutOfList::First).StoreWhenUnselected(kAutomaticCalibration);
+    BindOption(IDC_XD_RASTER_CORRECTION, "OT_RASCC", OptionBindKind::Check);
+    BindOption(IDC_XD_RGB_BLACK_TO_K, "OT_RGB2K", OptionBindKind::Check);
+    BindOption(IDC_XD_RGB_GRAY_TO_K, "OT_RGB2G", OptionBindKind::Check);
+    BindOption(IDC_XD_FC_APPLY_TO_TEXT, "OT_IQISTT", OptionBindKind::Check);
+    BindOption(IDC_XD_FC_IMAGE_TYPE, "OT_IMGS", m_documentTypeCodes, OutOfList::First);
+    BindOption(IDC_XD_FC_IMAGE_CALIBRATION, "OT_IMGC", m_calibrationCodes, OutOfList::First).StoreWhenUnselected(kAutomaticCalibration);
+    BindOption(IDC_XD_FC_TEXT_TYPE, "OT_TXTS", m_documentTypeCodes, OutOfList::First);
+    BindOption(IDC_XD_FC_TEXT_CALIBRATION, "OT_TXTC", m_calibrationCodes, OutOfList::First).StoreWhenUnselected(kAutomaticCalibration);
+    BindOption(IDC_XD_FC_RASTER_CORRECTION, "OT_RASCC", OptionBindKind::Check);
+    StoreShownModeOnly();
+    TickOnlyForOne();
+    ReadControlsBeforeRefresh();
 }
 
 void CPropExtraDetail::RegisterModeTemplates() {
@@ -41,166 +60,25 @@ int CPropExtraDetail::GetModeIndex() {
     return ExtraDetailModeIndex(Sheet() ? Sheet()->GetColorMode() : -1);
 }
 
-CPropExtraDetail::ChildBoxes CPropExtraDetail::Boxes(int mode) {
-    if (mode == kModeFullColor)
-        return {m_fcImageTypeBox,       m_fcImageCalibrationBox, m_fcTextTypeBox,
-                m_fcTextCalibrationBox, m_fcRasterBox,           m_fcApplyToTextBox};
-    return {m_imageTypeBox, m_imageCalibrationBox, m_textTypeBox, m_textCalibrationBox, m_rasterBox, m_applyToTextBox};
-}
-
-void CPropExtraDetail::AttachModeControls() {
-    struct Attachment {
-        CWnd& member;
-        int mode;
-        int controlId;
-    };
-    const Attachment attachments[] = {
-        {m_applyToTextBox, kModeStandard, IDC_XD_APPLY_TO_TEXT},
-        {m_imageTypeBox, kModeStandard, IDC_XD_IMAGE_TYPE},
-        {m_imageCalibrationBox, kModeStandard, IDC_XD_IMAGE_CALIBRATION},
-        {m_textTypeBox, kModeStandard, IDC_XD_TEXT_TYPE},
-        {m_textCalibrationBox, kModeStandard, IDC_XD_TEXT_CALIBRATION},
-        {m_rasterBox, kModeStandard, IDC_XD_RASTER_CORRECTION},
-        {m_rgbBlackBox, kModeStandard, IDC_XD_RGB_BLACK_TO_K},
-        {m_rgbGrayBox, kModeStandard, IDC_XD_RGB_GRAY_TO_K},
-        {m_fcApplyToTextBox, kModeFullColor, IDC_XD_FC_APPLY_TO_TEXT},
-        {m_fcImageTypeBox, kModeFullColor, IDC_XD_FC_IMAGE_TYPE},
-        {m_fcImageCalibrationBox, kModeFullColor, IDC_XD_FC_IMAGE_CALIBRATION},
-        {m_fcTextTypeBox, kModeFullColor, IDC_XD_FC_TEXT_TYPE},
-        {m_fcTextCalibrationBox, kModeFullColor, IDC_XD_FC_TEXT_CALIBRATION},
-        {m_fcRasterBox, kModeFullColor, IDC_XD_FC_RASTER_CORRECTION},
-    };
-    for (const Attachment& a : attachments) {
-        CWnd* child = GetModeChild(a.mode);
-        if (child && child->m_hWnd && !a.member.m_hWnd && ::GetDlgItem(child->m_hWnd, a.controlId))
-            a.member.SubclassDlgItem(UINT(a.controlId), child);
-    }
-}
-
-void CPropExtraDetail::DetachModeControls() {
-    CWnd* members[] = {&m_rasterBox,          &m_rgbBlackBox,          &m_rgbGrayBox,
-                       &m_imageTypeBox,       &m_imageCalibrationBox,  &m_textTypeBox,
-                       &m_textCalibrationBox, &m_fcImageTypeBox,       &m_fcImageCalibrationBox,
-                       &m_fcTextTypeBox,      &m_fcTextCalibrationBox, &m_fcRasterBox,
-                       &m_applyToTextBox,     &m_fcApplyToTextBox};
-    for (CWnd* member : members)
-        if (member->m_hWnd)
-            member->UnsubclassWindow();
-}
-
 void CPropExtraDetail::InitModeChild(int index) {
-    if (index == kModeStandard || index == kModeFullColor) {
-        ChildBoxes boxes = Boxes(index);
-        FillDocumentTypeList(boxes.imageType);
-        FillDocumentTypeList(boxes.textType);
-        FillCalibrationList(boxes.imageCalibration);
-        FillCalibrationList(boxes.textCalibration);
-    }
-    LoadControlsFromRecord();
+    const bool fullColor = index == kModeFullColor;
+    FillDocumentTypeList(GetModeDlgItem(fullColor ? IDC_XD_FC_IMAGE_TYPE : IDC_XD_IMAGE_TYPE));
+    FillDocumentTypeList(GetModeDlgItem(fullColor ? IDC_XD_FC_TEXT_TYPE : IDC_XD_TEXT_TYPE));
+    FillCalibrationList(GetModeDlgItem(fullColor ? IDC_XD_FC_IMAGE_CALIBRATION : IDC_XD_IMAGE_CALIBRATION));
+    FillCalibrationList(GetModeDlgItem(fullColor ? IDC_XD_FC_TEXT_CALIBRATION : IDC_XD_TEXT_CALIBRATION));
 }
 
 // ---- lists ----
 
-void CPropExtraDetail::FillDocumentTypeList(CComboBox& box) {
-    FillChoices(box, ListFill::Append, BuildChoiceList_OT_IMGS, GetCurrentModelType());
-}
-
-void CPropExtraDetail::FillCalibrationList(CComboBox& box) {
-    FillChoices(box, ListFill::Replace, BuildChoiceList_OT_IMGC, GetCurrentModelType());
-}
-
 // The document types of every colour mode of the model type.
-int CPropExtraDetail::GetDocumentTypeValue(int index) const {
-    return ValueAtOrFirst(AllowedValues(BuildAllowedValues_OT_IMGS, GetCurrentModelType(), -1), index);
+void CPropExtraDetail::FillDocumentTypeList(CWnd* list) {
+    FillChoices(list, ListFill::Append, BuildChoiceList_OT_IMGS, GetCurrentModelType());
+    m_documentTypeCodes = AllowedValues(BuildAllowedValues_OT_IMGS, GetCurrentModelType(), -1);
 }
 
-int CPropExtraDetail::FindDocumentTypeIndex(int value) const {
-    return IndexOrFirst(AllowedValues(BuildAllowedValues_OT_IMGS, GetCurrentModelType(), -1), value);
-}
-
-int CPropExtraDetail::GetCalibrationValue(int index) const {
-    std::vector<int> values;
-    BuildAllowedValues_OT_IMGC(values, GetCurrentModelType());
-    return index >= 0 && index < int(values.size()) ? values[std::size_t(index)] : kAutomaticCalibration;
-}
-
-int CPropExtraDetail::FindCalibrationIndex(int value) const {
-    return IndexOrFirst(AllowedValues(BuildAllowedValues_OT_IMGC, GetCurrentModelType()), value);
-}
-
-// ---- load and store ----
-
-void CPropExtraDetail::LoadBox(CButton& box, const char* key) {
-    if (Exists(box) && m_record)
-        box.SetCheck(RecordNumber(m_record, key) == 1 ? BST_CHECKED : BST_UNCHECKED);
-}
-
-void CPropExtraDetail::LoadRasterCorrectionBox(CButton& box) {
-    LoadBox(box, "OT_RASCC");
-}
-void CPropExtraDetail::LoadRgbBlackToK() {
-    LoadBox(m_rgbBlackBox, "OT_RGB2K");
-}
-void CPropExtraDetail::LoadRgbGrayToK() {
-    LoadBox(m_rgbGrayBox, "OT_RGB2G");
-}
-void CPropExtraDetail::LoadApplyImageToText(CButton& box) {
-    LoadBox(box, "OT_IQISTT");
-}
-
-void CPropExtraDetail::LoadRasterCorrection() {
-    LoadRasterCorrectionBox(GetModeIndex() == kModeFullColor ? m_fcRasterBox : m_rasterBox);
-}
-
-void CPropExtraDetail::LoadControlsFromRecord() {
-    if (!m_record)
-        return;
-    const int mode = GetModeIndex();
-    ChildBoxes boxes = Boxes(mode);
-    auto select = [](CComboBox& box, int index) {
-        if (Exists(box))
-            box.SetCurSel(index);
-    };
-    select(boxes.imageType, FindDocumentTypeIndex(RecordNumber(m_record, "OT_IMGS")));
-    select(boxes.imageCalibration, FindCalibrationIndex(RecordNumber(m_record, "OT_IMGC")));
-    select(boxes.textType, FindDocumentTypeIndex(RecordNumber(m_record, "OT_TXTS")));
-    select(boxes.textCalibration, FindCalibrationIndex(RecordNumber(m_record, "OT_TXTC")));
-    LoadRasterCorrectionBox(boxes.raster);
-    if (mode == kModeStandard) {
-        LoadRgbBlackToK();
-        LoadRgbGrayToK();
-    }
-    LoadApplyImageToText(boxes.applyToText);
-}
-
-// Only the shown child's keys; a box whose window does not exist keeps the record's value.
-void CPropExtraDetail::StoreControlsToRecord(ddb::CPrintOption* record) {
-    if (!record)
-        return;
-    const int mode = GetModeIndex();
-    ChildBoxes boxes = Boxes(mode);
-    auto check = [record](const CButton& box, const char* key) {
-        if (Exists(box))
-            SetRecordNumber(record, key, box.GetCheck() == BST_CHECKED ? 1 : 0);
-    };
-    auto type = [this, record](const CComboBox& box, const char* key) {
-        if (Exists(box))
-            SetRecordNumber(record, key, GetDocumentTypeValue(box.GetCurSel()));
-    };
-    auto calibration = [this, record](const CComboBox& box, const char* key) {
-        if (Exists(box))
-            SetRecordNumber(record, key, GetCalibrationValue(box.GetCurSel()));
-    };
-    check(boxes.applyToText, "OT_IQISTT");
-    type(boxes.imageType, "OT_IMGS");
-    calibration(boxes.imageCalibration, "OT_IMGC");
-    type(boxes.textType, "OT_TXTS");
-    calibration(boxes.textCalibration, "OT_TXTC");
-    check(boxes.raster, "OT_RASCC");
-    if (mode == kModeStandard) {
-        check(m_rgbBlackBox, "OT_RGB2K");
-        check(m_rgbGrayBox, "OT_RGB2G");
-    }
+void CPropExtraDetail::FillCalibrationList(CWnd* list) {
+    FillChoices(list, ListFill::Replace, BuildChoiceList_OT_IMGC, GetCurrentModelType());
+    m_calibrationCodes = AllowedValues(BuildAllowedValues_OT_IMGC, GetCurrentModelType());
 }
 
 // ---- states ----
@@ -214,20 +92,21 @@ BOOL CPropExtraDetail::OnSetActive() {
     SetCurrentMode(GetModeIndex());
     UpdateModeTexts();
     RefreshControlStates();
-    LoadRasterCorrection();
     return CPropMultiModePage::OnSetActive();
 }
 
 // The box is ticked before the rules run too, so that the text lists follow the forced tick at once.
 void CPropExtraDetail::RefreshControlStates() {
+    CWnd* child = GetModeChild(kModeStandard);
+    CWnd* box = child && child->m_hWnd ? child->GetDlgItem(IDC_XD_APPLY_TO_TEXT) : nullptr;
     const int colorMode = m_record ? RecordNumber(m_record, "CL_CMODE") : -1;
-    const bool forced = Exists(m_applyToTextBox) && (colorMode == 0 || colorMode == 1);
+    const bool forced = box && (colorMode == 0 || colorMode == 1);
     if (forced)
-        m_applyToTextBox.SetCheck(BST_CHECKED);
+        box->SendMessage(BM_SETCHECK, BST_CHECKED);
     CPropMultiModePage::RefreshControlStates();
     if (forced) {
-        m_applyToTextBox.SetCheck(BST_CHECKED);
-        m_applyToTextBox.EnableWindow(FALSE);
+        box->SendMessage(BM_SETCHECK, BST_CHECKED);
+        box->EnableWindow(FALSE);
     }
 }
 
@@ -235,15 +114,17 @@ void CPropExtraDetail::OnApplyToTextClicked() {
     RefreshControlStates();
 }
 
-void CPropExtraDetail::RefreshCalibration(CComboBox& box, const char* key) {
-    RefreshFromCatalog(box, key, [this](CComboBox& list) { FillCalibrationList(list); });
-}
-
 // Each calibration the server registered shows its name with its ordinal, in place.
 void CPropExtraDetail::RefreshFromCapabilities() {
     if (!Sheet() || !Sheet()->GetCatalogFlag() || !GetModeChild(GetModeIndex()))
         return;
-    ChildBoxes boxes = Boxes(GetModeIndex());
-    RefreshCalibration(boxes.imageCalibration, "OT_IMGC");
-    RefreshCalibration(boxes.textCalibration, "OT_TXTC");
+    const bool fullColor = GetModeIndex() == kModeFullColor;
+    CWnd* child = GetModeChild(GetModeIndex());
+    const std::pair<int, const char*> lists[] = {
+        {fullColor ? IDC_XD_FC_IMAGE_CALIBRATION : IDC_XD_IMAGE_CALIBRATION, "OT_IMGC"},
+        {fullColor ? IDC_XD_FC_TEXT_CALIBRATION : IDC_XD_TEXT_CALIBRATION, "OT_TXTC"}};
+    for (const auto& [id, key] : lists) {
+        CWnd* list = child->GetDlgItem(id);
+        RefreshFromCatalog(list, key, [this, list](CComboBox&) { FillCalibrationList(list); });
+    }
 }

@@ -7,6 +7,8 @@
 
 #include "sheet/PropMultiModePage.h"
 
+#include <vector>
+
 class CPropExtraDetail : public CPropMultiModePage {
 public:
     enum Mode { kModeStandard = 0, kModeFullColor = 1 };
@@ -14,61 +16,24 @@ public:
     CPropExtraDetail();
 
     BOOL OnSetActive() override;
-    void LoadControlsFromRecord() override;
-    void StoreControlsToRecord(ddb::CPrintOption* record) override;
     // The rules and conditions, then: with the record in greyscale or full colour 1 the image settings
     // always apply to text (the box ticked and disabled).
     void RefreshControlStates() override;
     void RefreshFromCapabilities() override;
-    void AttachModeControls() override;
-    void DetachModeControls() override;
     void InitModeChild(int index) override;
     int GetModeIndex() override;
     void UpdateModeTexts() override;
 
     virtual void RegisterModeTemplates();
-    virtual void LoadRasterCorrection();
-    virtual void FillDocumentTypeList(CComboBox& box);
-    virtual void FillCalibrationList(CComboBox& box);
-    virtual void LoadRasterCorrectionBox(CButton& box);
-    virtual void LoadRgbBlackToK();
-    virtual void LoadRgbGrayToK();
-    virtual void LoadApplyImageToText(CButton& box);
-    virtual int GetDocumentTypeValue(int index) const;
-    virtual int GetCalibrationValue(int index) const;
-    virtual int FindCalibrationIndex(int value) const;
-    int FindDocumentTypeIndex(int value) const;
+    // Each fills the list of the current child and the codes of its entries.
+    virtual void FillDocumentTypeList(CWnd* list);
+    virtual void FillCalibrationList(CWnd* list);
 
 protected:
     void OnApplyToTextClicked();
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The boxes of one child, in the order the page loads and stores them.
-    struct ChildBoxes {
-        CComboBox& imageType;
-        CComboBox& imageCalibration;
-        CComboBox& textType;
-        CComboBox& textCalibration;
-        CButton& raster;
-        CButton& applyToText;
-    };
-    ChildBoxes Boxes(int mode);
-    void LoadBox(CButton& box, const char* key);
-    void RefreshCalibration(CComboBox& box, const char* key);
-
-    CButton m_rasterBox;
-    CButton m_rgbBlackBox;
-    CButton m_rgbGrayBox;
-    CComboBox m_imageTypeBox;
-    CComboBox m_imageCalibrationBox;
-    CComboBox m_textTypeBox;
-    CComboBox m_textCalibrationBox;
-    CComboBox m_fcImageTypeBox;
-    CComboBox m_fcImageCalibrationBox;
-    CComboBox m_fcTextTypeBox;
-    CComboBox m_fcTextCalibrationBox;
-    CButton m_fcRasterBox;
-    CButton m_applyToTextBox;
-    CButton m_fcApplyToTextBox;
+    std::vector<int> m_documentTypeCodes;
+    std::vector<int> m_calibrationCodes;
 };

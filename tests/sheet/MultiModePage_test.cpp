@@ -92,6 +92,55 @@ public:
     }
 };
 
+constexpr int kSharedEdit = 17400;
+
+// What the next CShownModePage asks for.
+struct ShownModeRules {
+    bool shownOnly = false;
+    bool tickOnlyForOne = false;
+} nextShownModeRules;
+
+// Both children hold an edit of one id; the first child an edit of its own, the second a check box.
+// The page stores only the shown child's keys, or every binding (the base's store), and ticks its
+// check box for 1 only, or as the exchange shows the value.
+class CShownModePage : public CTwoModePage {
+public:
+    CShownModePage() {
+        static const hv::DialogTemplate first = {
+            16905,
+            "",
+            WS_CHILD | DS_CONTROL,
+            0,
+            0,
+            295,
+            239,
+            "ＭＳ Ｐゴシック",
+            9,
+            {{kFirstEdit, WC_EDIT, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 10, 10, 60, 12},
+             {kSharedEdit, WC_EDIT, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 10, 40, 60, 12}}};
+        static const hv::DialogTemplate second = {
+            16906,
+            "",
+            WS_CHILD | DS_CONTROL,
+            0,
+            0,
+            295,
+            239,
+            "ＭＳ Ｐゴシック",
+            9,
+            {{kSecondCheck, WC_BUTTON, "二番目", BS_AUTOCHECKBOX | WS_TABSTOP, 10, 10, 80, 12},
+             {kSharedEdit, WC_EDIT, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 10, 40, 60, 12}}};
+        SetModeTemplates({&first, &second});
+        BindOption(kFirstEdit, "PG_RTEXT", OptionBindKind::Text);
+        BindOption(kSecondCheck, "OUT_PAGI", OptionBindKind::Check);
+        BindOption(kSharedEdit, "OUT_IMSN", OptionBindKind::Text);
+        if (nextShownModeRules.shownOnly)
+            StoreShownModeOnly();
+        if (nextShownModeRules.tickOnlyForOne)
+            TickOnlyForOne();
+    }
+};
+
 class MultiModePageTest : public PageTest {};
 
 // A binding reaches its control inside a mode child: the current child shows and stores the user's
@@ -362,6 +411,81 @@ TEST(MultiModePage, SingleTemplateStateAnswersThePageItself) {
     page.SetHostWindow(1);
     EXPECT_EQ(page.GetModeChild(0), &page);
     EXPECT_EQ(page.GetModeChild(5), &page);
+}
+
+// While the page is away another page changes the hidden child's key in the record: with the rule the
+// page keeps that value; storing every binding writes back what the hidden control still shows. A key
+// whose control both children hold is stored from the shown child.
+TEST_F(MultiModePageTest, StoreShownModeOnlyKeepsTheHiddenChildsKeys) {
+    struct Case {
+        bool shownOnly;
+        const char* copies; // 1: the first child shows, 3: the second
+        const char* typed;  // into the shared edit of the shown child
+        const char* text;   // PG_RTEXT stored (the first child's edit shows "kept")
+        const char* pagi;   // OUT_PAGI stored (the second child's box shows ticked)
+    };
+    const Case cases[] = {
+        {true, "1", "one", "kept", "0"},
+        {true, "3", "three", "changed", "1"},
+        {false, "1", "one", "kept", "1"},
+        {false, "3", "three", "kept", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.shownOnly ? "shown only " : "every binding ") + c.copies);
+        nextShownModeRules = {c.shownOnly, false};
+        UsePage<CShownModePage>(SheetPageSlot::ColorDetail, {Item(kFirstEdit), Item(kSecondCheck), Item(kSharedEdit)});
+        SetValue("PG_NUMBR", c.copies);
+        SetValue("PG_RTEXT", "kept");
+        SetValue("OUT_PAGI", "1");
+        SetValue("OUT_IMSN", "1-2");
+        auto sheet = MakeSheet();
+        sheet->SetStartPage(PageId());
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            auto* page = PageOf<CShownModePage>(*sheet);
+            ASSERT_NE(page, nullptr);
+            page->SendMessage(WM_OPTPAGE_RELOAD);
+            // Another page's change of the hidden child's key.
+            SetOptionValueText(page->GetRecord(), c.copies[0] == '1' ? "0" : "changed",
+                               c.copies[0] == '1' ? "OUT_PAGI" : "PG_RTEXT", 1);
+            w.SetText(kSharedEdit, c.typed);
+            w.Click(IDOK);
+        });
+        EXPECT_EQ(sheet->DoModal(), IDOK);
+        EXPECT_EQ(Value("PG_RTEXT"), c.text);
+        EXPECT_EQ(Value("OUT_PAGI"), c.pagi);
+        EXPECT_EQ(Value("OUT_IMSN"), c.typed);
+        sheet.reset();
+        DeletePageInfoTable();
+        hv::ui::ResetWindowTableForTesting();
+    }
+}
+
+// A two-state box shows 2 ticked as the exchange gives it, and cleared with TickOnlyForOne.
+TEST_F(MultiModePageTest, TickOnlyForOneClearsTheBoxForOtherValues) {
+    struct Case {
+        bool tickOnlyForOne;
+        const char* value;
+        int shown;
+    };
+    const Case cases[] = {{true, "1", 1}, {true, "2", 0}, {true, "-1", 0}, {false, "2", 1}, {false, "-1", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tickOnlyForOne ? "for one " : "exchanged ") + c.value);
+        nextShownModeRules = {true, c.tickOnlyForOne};
+        UsePage<CShownModePage>(SheetPageSlot::ColorDetail, {Item(kFirstEdit), Item(kSecondCheck), Item(kSharedEdit)});
+        SetValue("PG_NUMBR", "3");
+        SetValue("OUT_PAGI", c.value);
+        auto sheet = MakeSheet();
+        sheet->SetStartPage(PageId());
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            PageOf<CShownModePage>(*sheet)->SendMessage(WM_OPTPAGE_RELOAD);
+            EXPECT_EQ(w.Check(kSecondCheck), c.shown);
+            w.Click(IDCANCEL);
+        });
+        sheet->DoModal();
+        sheet.reset();
+        DeletePageInfoTable();
+        hv::ui::ResetWindowTableForTesting();
+    }
 }
 
 } // namespace

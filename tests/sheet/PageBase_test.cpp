@@ -126,6 +126,8 @@ TEST(OptionBindingRules, IndexOfValueAndValueOfIndex) {
         {OptionBindKind::CodeList, OutOfList::Unselected, &codes, -1, -1, 0, 10},
         {OptionBindKind::CodeList, OutOfList::UnsetAsFirst, &codes, -1, 0, -1, -1},
         {OptionBindKind::CodeList, OutOfList::UnsetAsFirst, &codes, 25, -1, 3, -1},
+        {OptionBindKind::CodeList, OutOfList::UnselectedStoresFirst, &codes, 25, -1, -1, 10},
+        {OptionBindKind::CodeList, OutOfList::UnselectedStoresFirst, &none, 5, -1, -1, 0},
         {OptionBindKind::Radio, OutOfList::First, nullptr, -1, 0, -1, 0},
         {OptionBindKind::Radio, OutOfList::First, nullptr, 2, 2, 2, 2},
         {OptionBindKind::Radio, OutOfList::Unselected, nullptr, -1, -1, -1, -1},
