@@ -13,9 +13,25 @@
 
 #include <array>
 #include <cstddef>
-#include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
+
+// The conditions of an item (col 29: up to ten texts separated by ";;"), in their order. Only the texts
+// present are held; a position past them reads as an empty text, as the texts end at the first empty one.
+class PageInfoConditions {
+public:
+    const CString& operator[](std::size_t index) const { return index < m_texts.size() ? m_texts[index] : None(); }
+    std::vector<CString>::const_iterator begin() const { return m_texts.begin(); }
+    std::vector<CString>::const_iterator end() const { return m_texts.end(); }
+    std::size_t size() const { return m_texts.size(); }
+    void Add(const CString& text) { m_texts.push_back(text); }
+
+private:
+    static const CString& None();
+
+    std::vector<CString> m_texts;
+};
 
 // One option control of a page. Integers read as atoi; flags are 0 or 1.
 struct PageInfoItem {
@@ -30,21 +46,21 @@ struct PageInfoItem {
     int top = 0;
     int right = 0;
     int bottom = 0;
-    int showState = 0;                  // col 19: 0 hidden, 1 shown, 2 shown and disabled
-    CString jobKindList;                // col 20: "::"-joined job kinds that disable the control
-    CString key;                        // col 21: the option key the control edits
-    int listed = 0;                     // col 22: also in the table-wide list of items
-    CString colorModeList;              // col 23: "::"-joined colour-mode codes (MapPageInfoDeviceCode); empty = all
-    int bulkEditBox = 0;                // col 24: 1 own bulk-edit box, >1 the control whose box stands for this one
-    int templateBox = 0;                // col 25: template (force-write) box: 1 own, else the control whose box applies
-    int commonBox = 0;                  // col 26: common-setting box: 1 own, -1 always disabled, else a control id
-    int buildRole = 0;                  // col 27: 1 group head, 2 member set on, 3 member set off
-    int helpId = 0;                     // col 28: help context id
-    int order = 0;                      // col 6: 0 appends, otherwise sorted in by this key
-    std::array<CString, 10> conditions; // col 29: up to ten texts separated by ";;"
-    CString action;                     // col 30: "A?B:C"
-    CString linkedPages;                // col 31: "::"-joined page ids
-    CString modelTypeList;              // col 32: "::"-joined printer model types; empty = all
+    int showState = 0;             // col 19: 0 hidden, 1 shown, 2 shown and disabled
+    CString jobKindList;           // col 20: "::"-joined job kinds that disable the control
+    CString key;                   // col 21: the option key the control edits
+    int listed = 0;                // col 22: also in the table-wide list of items
+    CString colorModeList;         // col 23: "::"-joined colour-mode codes (MapPageInfoDeviceCode); empty = all
+    int bulkEditBox = 0;           // col 24: 1 own bulk-edit box, >1 the control whose box stands for this one
+    int templateBox = 0;           // col 25: template (force-write) box: 1 own, else the control whose box applies
+    int commonBox = 0;             // col 26: common-setting box: 1 own, -1 always disabled, else a control id
+    int buildRole = 0;             // col 27: 1 group head, 2 member set on, 3 member set off
+    int helpId = 0;                // col 28: help context id
+    int order = 0;                 // col 6: 0 appends, otherwise sorted in by this key
+    PageInfoConditions conditions; // col 29: up to ten texts separated by ";;"
+    CString action;                // col 30: "A?B:C"
+    CString linkedPages;           // col 31: "::"-joined page ids
+    CString modelTypeList;         // col 32: "::"-joined printer model types; empty = all
 };
 
 // The items of one page, read once and never changed: every copy of the page's entry (the table's,
@@ -122,8 +138,8 @@ public:
 private:
     BOOL Open();
     void Load();
-    // Reads the rows that nextRow gives (false: no more rows).
-    void Parse(const std::function<bool(CStringArray&)>& nextRow);
+    // Reads the rows of the file's text.
+    void Parse(std::string_view text);
     void InsertSorted(PageInfoEntry entry);
     void RemoveAt(int index);
 
