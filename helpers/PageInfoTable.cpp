@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <future>
 #include <iterator>
 #include <list>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -187,6 +189,17 @@ CPageInfoTable::CPageInfoTable(const CString& path) : m_path(path) {
     Load();
 }
 
+CPageInfoTable::CPageInfoTable(const CString& path, Quiet) : m_path(path), m_quiet(true) {
+    Load();
+}
+
+std::unique_ptr<CPageInfoTable> CPageInfoTable::LoadQuietly(const CString& path) {
+    std::unique_ptr<CPageInfoTable> table(new CPageInfoTable(path, Quiet{}));
+    if (table->m_failed)
+        table.reset();
+    return table;
+}
+
 BOOL CPageInfoTable::Open() {
     if (m_path.IsEmpty())
         return FALSE;
@@ -194,6 +207,10 @@ BOOL CPageInfoTable::Open() {
     if (m_file.Open(m_path, CFile::modeRead | CFile::typeText | CFile::modeRegularOnly, &error)) {
         m_file.SetReadLimit(kMaxFileSize);
         return TRUE;
+    }
+    if (m_quiet) {
+        m_failed = true;
+        return FALSE;
     }
     CString format;
     CString message;
@@ -224,7 +241,10 @@ void CPageInfoTable::Load() {
             text.append(block, got);
     } catch (CException* e) {
         // A file that cannot be read to its end leaves the table empty.
-        e->ReportError();
+        if (m_quiet)
+            m_failed = true;
+        else
+            e->ReportError();
         e->Delete();
         m_file.Abort();
         return;
@@ -360,15 +380,63 @@ void CPageInfoTable::RemoveBulkEditPages() {
     RemoveAt(FindPageIndex(2, 0));
 }
 
+namespace {
+
+// The table being read ahead, and the path it is read from; started and taken on the program's thread.
+struct Preload {
+    CString path;
+    std::future<std::unique_ptr<CPageInfoTable>> table;
+};
+
+Preload& ThePreload() {
+    static Preload preload;
+    return preload;
+}
+
+// The table read ahead for path, or null (none, another path, or a file that could not be read).
+std::unique_ptr<CPageInfoTable> TakePreloaded(const CString& path) {
+    Preload& preload = ThePreload();
+    if (!preload.table.valid())
+        return nullptr;
+    std::unique_ptr<CPageInfoTable> table = preload.table.get();
+    const bool same = preload.path == path;
+    preload.path.Empty();
+    return same ? std::move(table) : nullptr;
+}
+
+} // namespace
+
 CPageInfoTable* GetPageInfoTable(const CString& path) {
-    if (!g_pageInfoTable && !path.IsEmpty())
-        g_pageInfoTable = new CPageInfoTable(path);
+    if (!g_pageInfoTable && !path.IsEmpty()) {
+        std::unique_ptr<CPageInfoTable> preloaded = TakePreloaded(path);
+        g_pageInfoTable = preloaded ? preloaded.release() : new CPageInfoTable(path);
+    }
     return g_pageInfoTable;
 }
 
 void DeletePageInfoTable() {
     delete g_pageInfoTable;
     g_pageInfoTable = nullptr;
+}
+
+void PreloadPageInfoTable(const CString& path) {
+    EndPageInfoTablePreload();
+    if (path.IsEmpty() || g_pageInfoTable)
+        return;
+    Preload& preload = ThePreload();
+    try {
+        preload.table = std::async(std::launch::async, [path] { return CPageInfoTable::LoadQuietly(path); });
+        preload.path = path;
+    } catch (const std::system_error&) {
+        // no thread: the table is read when first needed
+    }
+}
+
+void EndPageInfoTablePreload() {
+    Preload& preload = ThePreload();
+    if (preload.table.valid())
+        preload.table.get();
+    preload.path.Empty();
 }
 
 CString MakePageInfoPath(const CString& fileName) {

@@ -104,6 +104,9 @@ public:
     // Loads the file at path at once; a file that cannot be opened is reported (messages 18502,
     // 18503) and leaves the table empty.
     explicit CPageInfoTable(const CString& path);
+    // Loads the file without a message: null when it cannot be read whole (the caller then loads it
+    // again, and that load reports why). Safe on any thread.
+    static std::unique_ptr<CPageInfoTable> LoadQuietly(const CString& path);
     CPageInfoTable(const CPageInfoTable&) = delete;
     CPageInfoTable& operator=(const CPageInfoTable&) = delete;
 
@@ -136,6 +139,8 @@ public:
     static BOOL IsOtherSettingsPage(int id) { return id >= 32 && id <= 34 ? TRUE : FALSE; }
 
 private:
+    struct Quiet {};
+    CPageInfoTable(const CString& path, Quiet);
     BOOL Open();
     void Load();
     // Reads the rows of the file's text.
@@ -147,12 +152,21 @@ private:
     CString m_path;
     CStdioFile m_file;
     std::vector<PageInfoItem> m_listed;
+    bool m_quiet = false;  // no message: a failure only sets m_failed
+    bool m_failed = false; // the file could not be read whole
 };
 
 // The process's table: created from path on the first call with a non-empty path and kept; an
 // existing table is answered whatever the path. Null when none exists and path is empty.
 CPageInfoTable* GetPageInfoTable(const CString& path);
 void DeletePageInfoTable();
+
+// Reads the table of path on a thread of its own while the program starts; the first GetPageInfoTable
+// with that same path takes it (waiting for it if need be), any other path loads as without it. A file
+// that cannot be read is left to that load, which reports it. The program ends the reading (if nothing
+// took it) with EndPageInfoTablePreload before it returns from its main.
+void PreloadPageInfoTable(const CString& path);
+void EndPageInfoTablePreload();
 
 // The path of a page-information file: the name with the resource language suffix applied, and a
 // name without a folder completed with the program's folder.

@@ -5,12 +5,14 @@
 #include "app/main/ProgramMain.h"
 
 #include "app/VarnexApp.h"
+#include "helpers/PageInfoTable.h"
 #include "pages/color/ColorPages.h"
 #include "pages/job/JobPages.h"
 #include "platform/base/images.h"
 #include "platform/base/module.h"
 #include "platform/ui/driver.h"
 #include "resources/VarnexPictures.h"
+#include "sheet/SheetLayout.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -118,6 +120,12 @@ int EndWith(const char* reason) {
 namespace varnex {
 
 int ProgramMain(int argc, char** argv, void (*driverInstalled)()) {
+    // The job window's page-information table is read while Qt starts; whatever is left of the reading
+    // ends before the program does.
+    PreloadPageInfoTable(MakePageInfoPath(GetPageInfoFileName(SheetModeDrop, IsWindows8OrLater())));
+    struct PreloadEnd {
+        ~PreloadEnd() { EndPageInfoTablePreload(); }
+    } preloadEnd;
     FontLoader fonts;
     InstallDriver(argc, argv, fonts);
     if (driverInstalled)

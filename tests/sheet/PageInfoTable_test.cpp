@@ -380,6 +380,41 @@ TEST_F(PageInfoTableTest, OneTablePerProcess) {
     EXPECT_EQ(GetPageInfoTable(""), nullptr);
 }
 
+// A table read ahead serves the first request for its own path only; a file that cannot be read ahead
+// is read again by that request, which reports it once; another path loads as without it.
+TEST_F(PageInfoTableTest, ATableReadAheadServesItsOwnPathOnly) {
+    const std::string path = tmp.Write("ahead", PageRow(36, "basic", "Basic", 1, 16600));
+    PreloadPageInfoTable(path.c_str());
+    CPageInfoTable* table = GetPageInfoTable(path.c_str());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetPath(), path.c_str());
+    EXPECT_EQ(Ids(*table), (std::vector<int>{36}));
+    EXPECT_TRUE(messages.empty());
+    DeletePageInfoTable();
+
+    const std::string other = tmp.Write("other", PageRow(4, "color", "Color", 1, 16600));
+    PreloadPageInfoTable(path.c_str());
+    table = GetPageInfoTable(other.c_str());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(Ids(*table), (std::vector<int>{4}));
+    DeletePageInfoTable();
+
+    const std::string missing = tmp / "missing";
+    PreloadPageInfoTable(missing.c_str());
+    table = GetPageInfoTable(missing.c_str());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetPageCount(), 0);
+    EXPECT_EQ(messages.size(), 1u);
+    DeletePageInfoTable();
+
+    PreloadPageInfoTable(path.c_str());
+    EndPageInfoTablePreload(); // nothing took it: dropped
+    table = GetPageInfoTable(other.c_str());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(Ids(*table), (std::vector<int>{4}));
+    EXPECT_EQ(messages.size(), 1u);
+}
+
 TEST_F(PageInfoTableTest, FileNamesWithoutAFolderLieBesideTheProgram) {
     EXPECT_EQ(MakePageInfoPath("POptUI_PageInfo_Drop"), hv::GetProgramFolder() + "POptUI_PageInfo_Drop");
     EXPECT_EQ(MakePageInfoPath("/opt/varnex/pages"), "/opt/varnex/pages");
