@@ -8,6 +8,8 @@
 #include "settings/ProfileManager.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 using namespace varnex;
 
@@ -155,13 +157,13 @@ std::vector<std::string> CPrintOptionSettingSheet::CollectOptionKeys(const CPage
     std::vector<std::string> keys;
     if (!table)
         return keys;
+    std::unordered_set<std::string_view> seen;
     for (int i = 0; i < table->GetPageCount(); ++i)
         for (const PageInfoItem& item : table->EntryAt(i).items) {
             if (item.showState == 0 || item.key.IsEmpty())
                 continue;
-            const std::string key(item.key.view());
-            if (std::find(keys.begin(), keys.end(), key) == keys.end())
-                keys.push_back(key);
+            if (seen.insert(item.key.view()).second)
+                keys.emplace_back(item.key.view());
         }
     return keys;
 }
@@ -254,7 +256,7 @@ BOOL CPrintOptionSettingSheet::OnInitDialog() {
         CreateSameSettingsCheck();
     CreateOutputToFileCheck();
     PlaceJobPanel(h);
-    BuildOptionKeyList();
+    // The option key list is made when first asked for (saving or sending), not before the window shows.
     CenterWindow();
     return answer;
 }

@@ -1,16 +1,20 @@
 #include "helpers/PageInfoTable.h"
 
-#include "helpers/CSVReader.h"
+#include "platform/base/cp932.h"
 #include "helpers/StringHelpers.h"
 #include "optionmodel/OptionKeyTable.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <future>
 #include <iterator>
 #include <list>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -27,52 +31,87 @@ constexpr std::size_t kPageIdCount = 46;
 
 CPageInfoTable* g_pageInfoTable = nullptr;
 
-// Column n of a row; a row shorter than that reads as empty there.
-CString Column(const CStringArray& row, int n) {
-    return n < row.GetSize() ? row[n] : CString();
-}
+// The columns of one line of the file, viewed in the text read (no copy). The texts before, between
+// and after its TABs; a line without any TAB has no columns at all. Columns past the last one read are
+// never needed and are not split off.
+class Row {
+public:
+    static constexpr int kColumns = 33;
 
-int IntColumn(const CStringArray& row, int n) {
-    return std::atoi(Column(row, n));
-}
-
-int FlagColumn(const CStringArray& row, int n) {
-    return IntColumn(row, n) != 0 ? 1 : 0;
-}
-
-PageInfoItem ReadItem(const CStringArray& row) {
-    PageInfoItem item;
-    item.order = IntColumn(row, 6);
-    item.controlId = IntColumn(row, 7);
-    item.text = Column(row, 8);
-    item.setText = FlagColumn(row, 9);
-    item.groupLabel = Column(row, 10);
-    item.controlKind = IntColumn(row, 12);
-    item.rectMode = IntColumn(row, 13);
-    item.left = IntColumn(row, 14);
-    item.top = IntColumn(row, 15);
-    item.right = IntColumn(row, 16);
-    item.bottom = IntColumn(row, 17);
-    item.showState = IntColumn(row, 19);
-    item.jobKindList = Column(row, 20);
-    item.key = Column(row, 21);
-    item.listed = FlagColumn(row, 22);
-    item.colorModeList = Column(row, 23);
-    item.bulkEditBox = IntColumn(row, 24);
-    item.templateBox = IntColumn(row, 25);
-    item.commonBox = IntColumn(row, 26);
-    item.buildRole = IntColumn(row, 27);
-    item.helpId = IntColumn(row, 28);
-    CString texts = Column(row, 29);
-    for (int i = 0; i < kConditionCount; ++i) {
-        const CString token = CutFirstToken(texts, ";;");
-        if (token.IsEmpty())
-            break;
-        item.conditions[std::size_t(i)] = token;
+    explicit Row(std::string_view line) {
+        // One pass by characters: a TAB is never the second byte of a double-byte character.
+        std::size_t start = 0;
+        bool sawTab = false;
+        for (std::size_t pos = 0; pos < line.size() && count_ < kColumns;) {
+            const auto c = static_cast<unsigned char>(line[pos]);
+            if (c == '\t') {
+                columns_[std::size_t(count_++)] = line.substr(start, pos - start);
+                start = ++pos;
+                sawTab = true;
+            } else {
+                pos += cp932::IsLeadByte(c) && pos + 1 < line.size() ? 2 : 1;
+            }
+        }
+        if (sawTab && count_ < kColumns)
+            columns_[std::size_t(count_++)] = line.substr(start);
     }
-    item.action = Column(row, 30);
-    item.linkedPages = Column(row, 31);
-    item.modelTypeList = Column(row, 32);
+
+    // Column n; a row shorter than that reads as empty there.
+    std::string_view Text(int n) const { return n < count_ ? columns_[std::size_t(n)] : std::string_view(); }
+    CString String(int n) const { return CString(Text(n)); }
+    // As atoi reads the column.
+    int Int(int n) const {
+        const std::string_view text = Text(n);
+        char digits[32];
+        if (text.size() < sizeof digits) {
+            text.copy(digits, text.size());
+            digits[text.size()] = '\0';
+            return std::atoi(digits);
+        }
+        return std::atoi(std::string(text).c_str());
+    }
+    int Flag(int n) const { return Int(n) != 0 ? 1 : 0; }
+
+private:
+    std::array<std::string_view, kColumns> columns_{};
+    int count_ = 0;
+};
+
+PageInfoItem ReadItem(const Row& row) {
+    PageInfoItem item;
+    item.order = row.Int(6);
+    item.controlId = row.Int(7);
+    item.text = row.String(8);
+    item.setText = row.Flag(9);
+    item.groupLabel = row.String(10);
+    item.controlKind = row.Int(12);
+    item.rectMode = row.Int(13);
+    item.left = row.Int(14);
+    item.top = row.Int(15);
+    item.right = row.Int(16);
+    item.bottom = row.Int(17);
+    item.showState = row.Int(19);
+    item.jobKindList = row.String(20);
+    item.key = row.String(21);
+    item.listed = row.Flag(22);
+    item.colorModeList = row.String(23);
+    item.bulkEditBox = row.Int(24);
+    item.templateBox = row.Int(25);
+    item.commonBox = row.Int(26);
+    item.buildRole = row.Int(27);
+    item.helpId = row.Int(28);
+    if (!row.Text(29).empty()) {
+        CString texts = row.String(29);
+        for (int i = 0; i < kConditionCount; ++i) {
+            const CString token = CutFirstToken(texts, ";;");
+            if (token.IsEmpty())
+                break;
+            item.conditions.Add(token);
+        }
+    }
+    item.action = row.String(30);
+    item.linkedPages = row.String(31);
+    item.modelTypeList = row.String(32);
     return item;
 }
 
@@ -80,35 +119,66 @@ PageInfoItem ReadItem(const CStringArray& row) {
 // after the last present item whose order is not larger (items of order 0 count with 0), or first
 // when all are larger. That item is always one of the items smaller than everything after them, so
 // only those are kept in a map by order: each item is placed in logarithmic time, in any input order.
+// The items stay where they were read; only their numbers are placed, and the items are moved once,
+// into their order, at the end.
 class ItemPlacer {
 public:
     void Clear() {
-        items_.clear();
+        read_.clear();
+        order_.clear();
         smallest_.clear();
     }
     void Place(PageInfoItem item) {
         const int order = item.order;
-        auto at = items_.end();
+        auto at = order_.end();
         if (order == 0) {
             smallest_.erase(smallest_.lower_bound(0), smallest_.end());
         } else {
             const auto above = smallest_.upper_bound(order);
-            at = above == smallest_.begin() ? items_.begin() : std::next(std::prev(above)->second);
+            at = above == smallest_.begin() ? order_.begin() : std::next(std::prev(above)->second);
         }
-        smallest_[order] = items_.insert(at, std::move(item));
+        smallest_[order] = order_.insert(at, read_.size());
+        read_.push_back(std::move(item));
     }
     std::vector<PageInfoItem> Take() {
-        std::vector<PageInfoItem> items(std::make_move_iterator(items_.begin()), std::make_move_iterator(items_.end()));
+        std::vector<PageInfoItem> items;
+        items.reserve(read_.size());
+        for (const std::size_t index : order_)
+            items.push_back(std::move(read_[index]));
         Clear();
         return items;
     }
 
 private:
-    std::list<PageInfoItem> items_;
-    std::map<int, std::list<PageInfoItem>::iterator> smallest_;
+    std::vector<PageInfoItem> read_;
+    std::list<std::size_t> order_;
+    std::map<int, std::list<std::size_t>::iterator> smallest_;
 };
 
+// The next line of text from at (moved past it), without its line end; CRLF ends a line as LF does.
+// False when no line is left.
+bool NextLine(std::string_view text, std::size_t& at, std::string_view& line) {
+    if (at >= text.size())
+        return false;
+    const std::size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) {
+        line = text.substr(at);
+        at = text.size();
+        return true;
+    }
+    line = text.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    at = end + 1;
+    return true;
+}
+
 } // namespace
+
+const CString& PageInfoConditions::None() {
+    static const CString none;
+    return none;
+}
 
 const std::vector<PageInfoItem>& PageInfoItems::Empty() {
     static const std::vector<PageInfoItem> none;
@@ -119,6 +189,17 @@ CPageInfoTable::CPageInfoTable(const CString& path) : m_path(path) {
     Load();
 }
 
+CPageInfoTable::CPageInfoTable(const CString& path, Quiet) : m_path(path), m_quiet(true) {
+    Load();
+}
+
+std::unique_ptr<CPageInfoTable> CPageInfoTable::LoadQuietly(const CString& path) {
+    std::unique_ptr<CPageInfoTable> table(new CPageInfoTable(path, Quiet{}));
+    if (table->m_failed)
+        table.reset();
+    return table;
+}
+
 BOOL CPageInfoTable::Open() {
     if (m_path.IsEmpty())
         return FALSE;
@@ -126,6 +207,10 @@ BOOL CPageInfoTable::Open() {
     if (m_file.Open(m_path, CFile::modeRead | CFile::typeText | CFile::modeRegularOnly, &error)) {
         m_file.SetReadLimit(kMaxFileSize);
         return TRUE;
+    }
+    if (m_quiet) {
+        m_failed = true;
+        return FALSE;
     }
     CString format;
     CString message;
@@ -147,62 +232,64 @@ BOOL CPageInfoTable::Open() {
 void CPageInfoTable::Load() {
     if (!Open())
         return;
-    // Line by line: the rows of the whole file are never held beside the items made of them.
+    // The file is read whole (it is small, and capped) and parsed in place: each line's columns are
+    // viewed in the text, so that only the items' own texts are copied out of it.
+    std::string text;
     try {
-        CString line;
-        Parse([this, &line](CStringArray& row) {
-            if (!m_file.ReadString(line))
-                return false;
-            row.RemoveAll();
-            CCSVReader::SplitLine(line, row);
-            return true;
-        });
+        char block[16384];
+        for (UINT got = 0; (got = m_file.Read(block, sizeof block)) > 0;)
+            text.append(block, got);
     } catch (CException* e) {
         // A file that cannot be read to its end leaves the table empty.
-        m_entries.clear();
-        m_listed.clear();
-        e->ReportError();
+        if (m_quiet)
+            m_failed = true;
+        else
+            e->ReportError();
         e->Delete();
         m_file.Abort();
         return;
     }
     // Read-only: closing cannot lose anything, so the closing that never throws will do.
     m_file.Abort();
+    Parse(text);
 }
 
-void CPageInfoTable::Parse(const std::function<bool(CStringArray&)>& nextRow) {
+void CPageInfoTable::Parse(std::string_view text) {
     // The items stay with their page's placer until the end, so that a page reopened any number of
     // times is never copied.
     std::array<ItemPlacer, kPageIdCount> placers;
     PageInfoEntry current; // no page yet: id -1
-    CStringArray row;
-    while (nextRow(row)) {
-        if (Column(row, 0) == "#")
+    std::size_t at = 0;
+    std::string_view line;
+    while (NextLine(text, at, line)) {
+        const Row row(line);
+        if (row.Text(0) == "#")
             continue;
 
-        PageInfoEntry rowEntry;
-        rowEntry.name = Column(row, 1);
-        rowEntry.pageId = IntColumn(row, 2);
-        rowEntry.number = IntColumn(row, 3);
-        rowEntry.caption = Column(row, 4);
-        rowEntry.order = IntColumn(row, 5);
-        if (IsValidPageId(rowEntry.pageId) && !rowEntry.caption.IsEmpty() && rowEntry.pageId != current.pageId) {
+        const int pageId = row.Int(2);
+        if (IsValidPageId(pageId) && !row.Text(4).empty() && pageId != current.pageId) {
             if (IsValidPageId(current.pageId) && current.order != 0)
                 InsertSorted(std::move(current));
-            const int earlier = FindPageIndex(rowEntry.pageId, 0);
+            const int earlier = FindPageIndex(pageId, 0);
             if (earlier >= 0) {
                 // A page read before is reopened: it keeps its own name, caption and order.
                 current = std::move(m_entries[std::size_t(earlier)]);
                 RemoveAt(earlier);
             } else {
-                current = std::move(rowEntry);
+                current = PageInfoEntry();
+                current.name = row.String(1);
+                current.pageId = pageId;
+                current.number = row.Int(3);
+                current.caption = row.String(4);
+                current.order = row.Int(5);
                 placers[std::size_t(current.pageId)].Clear();
             }
         }
 
-        PageInfoItem item = ReadItem(row);
-        if (item.controlId < kFirstControlId || item.controlId > kLastControlId)
+        const int controlId = row.Int(7);
+        if (controlId < kFirstControlId || controlId > kLastControlId)
             continue;
+        PageInfoItem item = ReadItem(row);
         if (item.listed)
             m_listed.push_back(item);
         if (IsValidPageId(current.pageId))
@@ -293,15 +380,63 @@ void CPageInfoTable::RemoveBulkEditPages() {
     RemoveAt(FindPageIndex(2, 0));
 }
 
+namespace {
+
+// The table being read ahead, and the path it is read from; started and taken on the program's thread.
+struct Preload {
+    CString path;
+    std::future<std::unique_ptr<CPageInfoTable>> table;
+};
+
+Preload& ThePreload() {
+    static Preload preload;
+    return preload;
+}
+
+// The table read ahead for path, or null (none, another path, or a file that could not be read).
+std::unique_ptr<CPageInfoTable> TakePreloaded(const CString& path) {
+    Preload& preload = ThePreload();
+    if (!preload.table.valid())
+        return nullptr;
+    std::unique_ptr<CPageInfoTable> table = preload.table.get();
+    const bool same = preload.path == path;
+    preload.path.Empty();
+    return same ? std::move(table) : nullptr;
+}
+
+} // namespace
+
 CPageInfoTable* GetPageInfoTable(const CString& path) {
-    if (!g_pageInfoTable && !path.IsEmpty())
-        g_pageInfoTable = new CPageInfoTable(path);
+    if (!g_pageInfoTable && !path.IsEmpty()) {
+        std::unique_ptr<CPageInfoTable> preloaded = TakePreloaded(path);
+        g_pageInfoTable = preloaded ? preloaded.release() : new CPageInfoTable(path);
+    }
     return g_pageInfoTable;
 }
 
 void DeletePageInfoTable() {
     delete g_pageInfoTable;
     g_pageInfoTable = nullptr;
+}
+
+void PreloadPageInfoTable(const CString& path) {
+    EndPageInfoTablePreload();
+    if (path.IsEmpty() || g_pageInfoTable)
+        return;
+    Preload& preload = ThePreload();
+    try {
+        preload.table = std::async(std::launch::async, [path] { return CPageInfoTable::LoadQuietly(path); });
+        preload.path = path;
+    } catch (const std::system_error&) {
+        // no thread: the table is read when first needed
+    }
+}
+
+void EndPageInfoTablePreload() {
+    Preload& preload = ThePreload();
+    if (preload.table.valid())
+        preload.table.get();
+    preload.path.Empty();
 }
 
 CString MakePageInfoPath(const CString& fileName) {

@@ -13,9 +13,25 @@
 
 #include <array>
 #include <cstddef>
-#include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
+
+// The conditions of an item (col 29: up to ten texts separated by ";;"), in their order. Only the texts
+// present are held; a position past them reads as an empty text, as the texts end at the first empty one.
+class PageInfoConditions {
+public:
+    const CString& operator[](std::size_t index) const { return index < m_texts.size() ? m_texts[index] : None(); }
+    std::vector<CString>::const_iterator begin() const { return m_texts.begin(); }
+    std::vector<CString>::const_iterator end() const { return m_texts.end(); }
+    std::size_t size() const { return m_texts.size(); }
+    void Add(const CString& text) { m_texts.push_back(text); }
+
+private:
+    static const CString& None();
+
+    std::vector<CString> m_texts;
+};
 
 // One option control of a page. Integers read as atoi; flags are 0 or 1.
 struct PageInfoItem {
@@ -30,21 +46,21 @@ struct PageInfoItem {
     int top = 0;
     int right = 0;
     int bottom = 0;
-    int showState = 0;                  // col 19: 0 hidden, 1 shown, 2 shown and disabled
-    CString jobKindList;                // col 20: "::"-joined job kinds that disable the control
-    CString key;                        // col 21: the option key the control edits
-    int listed = 0;                     // col 22: also in the table-wide list of items
-    CString colorModeList;              // col 23: "::"-joined colour-mode codes (MapPageInfoDeviceCode); empty = all
-    int bulkEditBox = 0;                // col 24: 1 own bulk-edit box, >1 the control whose box stands for this one
-    int templateBox = 0;                // col 25: template (force-write) box: 1 own, else the control whose box applies
-    int commonBox = 0;                  // col 26: common-setting box: 1 own, -1 always disabled, else a control id
-    int buildRole = 0;                  // col 27: 1 group head, 2 member set on, 3 member set off
-    int helpId = 0;                     // col 28: help context id
-    int order = 0;                      // col 6: 0 appends, otherwise sorted in by this key
-    std::array<CString, 10> conditions; // col 29: up to ten texts separated by ";;"
-    CString action;                     // col 30: "A?B:C"
-    CString linkedPages;                // col 31: "::"-joined page ids
-    CString modelTypeList;              // col 32: "::"-joined printer model types; empty = all
+    int showState = 0;             // col 19: 0 hidden, 1 shown, 2 shown and disabled
+    CString jobKindList;           // col 20: "::"-joined job kinds that disable the control
+    CString key;                   // col 21: the option key the control edits
+    int listed = 0;                // col 22: also in the table-wide list of items
+    CString colorModeList;         // col 23: "::"-joined colour-mode codes (MapPageInfoDeviceCode); empty = all
+    int bulkEditBox = 0;           // col 24: 1 own bulk-edit box, >1 the control whose box stands for this one
+    int templateBox = 0;           // col 25: template (force-write) box: 1 own, else the control whose box applies
+    int commonBox = 0;             // col 26: common-setting box: 1 own, -1 always disabled, else a control id
+    int buildRole = 0;             // col 27: 1 group head, 2 member set on, 3 member set off
+    int helpId = 0;                // col 28: help context id
+    int order = 0;                 // col 6: 0 appends, otherwise sorted in by this key
+    PageInfoConditions conditions; // col 29: up to ten texts separated by ";;"
+    CString action;                // col 30: "A?B:C"
+    CString linkedPages;           // col 31: "::"-joined page ids
+    CString modelTypeList;         // col 32: "::"-joined printer model types; empty = all
 };
 
 // The items of one page, read once and never changed: every copy of the page's entry (the table's,
@@ -88,6 +104,9 @@ public:
     // Loads the file at path at once; a file that cannot be opened is reported (messages 18502,
     // 18503) and leaves the table empty.
     explicit CPageInfoTable(const CString& path);
+    // Loads the file without a message: null when it cannot be read whole (the caller then loads it
+    // again, and that load reports why). Safe on any thread.
+    static std::unique_ptr<CPageInfoTable> LoadQuietly(const CString& path);
     CPageInfoTable(const CPageInfoTable&) = delete;
     CPageInfoTable& operator=(const CPageInfoTable&) = delete;
 
@@ -120,10 +139,12 @@ public:
     static BOOL IsOtherSettingsPage(int id) { return id >= 32 && id <= 34 ? TRUE : FALSE; }
 
 private:
+    struct Quiet {};
+    CPageInfoTable(const CString& path, Quiet);
     BOOL Open();
     void Load();
-    // Reads the rows that nextRow gives (false: no more rows).
-    void Parse(const std::function<bool(CStringArray&)>& nextRow);
+    // Reads the rows of the file's text.
+    void Parse(std::string_view text);
     void InsertSorted(PageInfoEntry entry);
     void RemoveAt(int index);
 
@@ -131,12 +152,21 @@ private:
     CString m_path;
     CStdioFile m_file;
     std::vector<PageInfoItem> m_listed;
+    bool m_quiet = false;  // no message: a failure only sets m_failed
+    bool m_failed = false; // the file could not be read whole
 };
 
 // The process's table: created from path on the first call with a non-empty path and kept; an
 // existing table is answered whatever the path. Null when none exists and path is empty.
 CPageInfoTable* GetPageInfoTable(const CString& path);
 void DeletePageInfoTable();
+
+// Reads the table of path on a thread of its own while the program starts; the first GetPageInfoTable
+// with that same path takes it (waiting for it if need be), any other path loads as without it. A file
+// that cannot be read is left to that load, which reports it. The program ends the reading (if nothing
+// took it) with EndPageInfoTablePreload before it returns from its main.
+void PreloadPageInfoTable(const CString& path);
+void EndPageInfoTablePreload();
 
 // The path of a page-information file: the name with the resource language suffix applied, and a
 // name without a folder completed with the program's folder.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -88,19 +90,25 @@ struct CompiledTable {
 
 const CompiledTable& Table() {
     static const CompiledTable table = [] {
-        // Rows per tested key and condition key, in table order.
+        // Rows per tested key and condition key, in table order. The keys are found by hash (the table
+        // has thousands of rows, read once, on the way to the first window).
         std::vector<std::pair<const char*, std::vector<std::pair<const ddb::OptionKeyInfo*, std::vector<CompiledRow>>>>>
             byKey;
+        std::unordered_map<std::string_view, std::size_t> keyIndex;
+        std::unordered_map<std::string_view, const ddb::OptionKeyInfo*> fields;
         for (const AvailabilityRule& rule : AvailabilityRules()) {
-            auto key = std::find_if(byKey.begin(), byKey.end(),
-                                    [&](const auto& k) { return std::strcmp(k.first, rule.testedKey) == 0; });
-            if (key == byKey.end())
-                key = byKey.insert(byKey.end(), {rule.testedKey, {}});
-            const ddb::OptionKeyInfo* field = FindAnsweredOptionKey(rule.conditionKey);
+            const auto [at, added] = keyIndex.try_emplace(rule.testedKey, byKey.size());
+            if (added)
+                byKey.push_back({rule.testedKey, {}});
+            auto& key = byKey[at->second];
+            auto [known, first] = fields.try_emplace(rule.conditionKey, nullptr);
+            if (first)
+                known->second = FindAnsweredOptionKey(rule.conditionKey);
+            const ddb::OptionKeyInfo* field = known->second;
             auto condition =
-                std::find_if(key->second.begin(), key->second.end(), [&](const auto& c) { return c.first == field; });
-            if (condition == key->second.end())
-                condition = key->second.insert(key->second.end(), {field, {}});
+                std::find_if(key.second.begin(), key.second.end(), [&](const auto& c) { return c.first == field; });
+            if (condition == key.second.end())
+                condition = key.second.insert(key.second.end(), {field, {}});
             condition->second.push_back(Compile(rule, field));
         }
         CompiledTable t;

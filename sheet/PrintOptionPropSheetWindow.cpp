@@ -58,6 +58,17 @@ BOOL CPrintOptionPropSheet::OnInitDialog() {
     EnableStackedTabs(FALSE);
     GetLumpCheckManager()->RegisterAllKeys();
     BuildTrayCodeList();
+    // The page the sheet opens on is the first and only page made before the sheet is shown: the others
+    // (the settings list with its tree of every page among them) are made when first chosen.
+    if (m_startPageId != -1 && GetTable()) {
+        const int tab = Positions().TabIndexOfPage(m_startPageId);
+        if (tab >= 0)
+            m_selectedTabIndex = CPageInfoTable::IsLayoutFamilyPage(m_startPageId)
+                                     ? Positions().TabIndexOfLayoutKind(GetRecordLayoutKind(&m_working))
+                                     : tab;
+    }
+    if (m_selectedTabIndex >= 0 && m_selectedTabIndex < CPropertySheet::GetPageCount())
+        m_psh.nStartPage = UINT(m_selectedTabIndex);
     const BOOL answer = CPropertySheet::OnInitDialog();
     CreateSheetFont();
     if (auto* active = dynamic_cast<CPrintOptionPropPage*>(GetActivePage())) {
@@ -69,13 +80,6 @@ BOOL CPrintOptionPropSheet::OnInitDialog() {
     ArrangeForPageList();
     if (!CreatePageList() || !FillPageList())
         return FALSE;
-    if (m_startPageId != -1 && GetTable()) {
-        const int tab = Positions().TabIndexOfPage(m_startPageId);
-        if (tab >= 0)
-            m_selectedTabIndex = CPageInfoTable::IsLayoutFamilyPage(m_startPageId)
-                                     ? Positions().TabIndexOfLayoutKind(GetRecordLayoutKind(&m_working))
-                                     : tab;
-    }
     if (!SelectPage(m_selectedTabIndex))
         return FALSE;
     m_currentTabIndex = m_selectedTabIndex;

@@ -5,11 +5,14 @@
 #include "app/main/ProgramMain.h"
 
 #include "app/VarnexApp.h"
+#include "helpers/PageInfoTable.h"
 #include "pages/color/ColorPages.h"
 #include "pages/job/JobPages.h"
+#include "platform/base/images.h"
 #include "platform/base/module.h"
 #include "platform/ui/driver.h"
 #include "resources/VarnexPictures.h"
+#include "sheet/SheetLayout.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,13 +35,18 @@ bool DisplayUsed() {
     return false;
 }
 
-// The program's icon: PNG bytes, one entry per size.
-using Icon = std::vector<std::vector<unsigned char>>;
+// The program's icon: its pixels, one entry per size.
+using Icon = std::vector<hv::Image>;
 
+// Drawn and decoded off the window's thread: the presenter only copies the pixels.
 Icon DrawIcon() {
     Icon icon;
-    for (int size : varnex::ProgramIconSizes())
-        icon.push_back(varnex::ProgramIconPng(size));
+    for (int size : varnex::ProgramIconSizes()) {
+        const std::vector<unsigned char>& png = varnex::ProgramIconPng(size);
+        hv::Image image;
+        if (hv::DecodePng(png.data(), png.size(), image))
+            icon.push_back(std::move(image));
+    }
     return icon;
 }
 
@@ -79,11 +87,11 @@ void InstallDriver(int& argc, char** argv, FontLoader& fonts) {
         icon = std::async(std::launch::deferred, DrawIcon);
     }
     HMODULE module = hv::LoadLibraryFromModuleFolder(_T("HV_VarnexQt.dll"));
-    using Install = bool (*)(int*, char**, const Icon*);
+    using Install = bool (*)(int*, char**, const std::vector<std::vector<unsigned char>>*);
     using SetIcon = bool (*)(const Icon*);
     using LoadFonts = void (*)();
     auto install = module ? reinterpret_cast<Install>(GetProcAddress(module, "HvInstallQtPresenter")) : nullptr;
-    auto setIcon = module ? reinterpret_cast<SetIcon>(GetProcAddress(module, "HvSetQtProgramIcon")) : nullptr;
+    auto setIcon = module ? reinterpret_cast<SetIcon>(GetProcAddress(module, "HvSetQtProgramIconImages")) : nullptr;
     auto loadFonts = module ? reinterpret_cast<LoadFonts>(GetProcAddress(module, "HvLoadQtFonts")) : nullptr;
     if (!install || !setIcon || !loadFonts) {
         std::fprintf(stderr,
@@ -112,6 +120,12 @@ int EndWith(const char* reason) {
 namespace varnex {
 
 int ProgramMain(int argc, char** argv, void (*driverInstalled)()) {
+    // The job window's page-information table is read while Qt starts; whatever is left of the reading
+    // ends before the program does.
+    PreloadPageInfoTable(MakePageInfoPath(GetPageInfoFileName(SheetModeDrop, IsWindows8OrLater())));
+    struct PreloadEnd {
+        ~PreloadEnd() { EndPageInfoTablePreload(); }
+    } preloadEnd;
     FontLoader fonts;
     InstallDriver(argc, argv, fonts);
     if (driverInstalled)

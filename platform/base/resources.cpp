@@ -10,9 +10,28 @@ namespace hv {
 
 namespace {
 
+// One string of a table: kept as registered (UTF-8) and converted to CP932 when first asked for, so
+// that registering a module's tables at the start converts none of the thousands a run never shows.
+// Read and converted under the registry's lock only.
+class StringText {
+public:
+    explicit StringText(const char* utf8) : m_text(utf8 ? utf8 : "") {}
+    const std::string& Get() const {
+        if (!m_converted) {
+            m_text = cp932::FromUtf8(m_text);
+            m_converted = true;
+        }
+        return m_text;
+    }
+
+private:
+    mutable std::string m_text; // UTF-8 until converted, then CP932
+    mutable bool m_converted = false;
+};
+
 struct ModuleResources {
     std::string name;
-    std::map<std::string, std::map<UINT, std::string>, std::less<>> strings; // language -> id -> CP932
+    std::map<std::string, std::map<UINT, StringText>, std::less<>> strings; // language -> id -> text
     std::string fixedLanguage; // empty: chosen by the user-interface language
 };
 
@@ -58,7 +77,7 @@ bool Lookup(const Registry& r, const ModuleResources& m, UINT id, CString& out) 
         auto it = set->second.find(id);
         if (it == set->second.end())
             return false;
-        out = CString(it->second);
+        out = CString(it->second.Get());
         return true;
     };
     if (UseEnglish(r, m) && find(kLanguageEnglish))
@@ -70,14 +89,11 @@ bool Lookup(const Registry& r, const ModuleResources& m, UINT id, CString& out) 
 
 void RegisterStringTable(std::string_view module, std::string_view language, const StringResource* table,
                          std::size_t count) {
-    std::map<UINT, std::string> converted;
-    for (std::size_t i = 0; i < count; ++i)
-        converted[table[i].id] = cp932::FromUtf8(table[i].utf8 ? table[i].utf8 : "");
     Registry& r = Reg();
     std::lock_guard lock(r.mutex);
     auto& set = FindOrAddModule(r, module).strings[std::string(language)];
-    for (auto& [id, text] : converted)
-        set[id] = std::move(text);
+    for (std::size_t i = 0; i < count; ++i)
+        set.insert_or_assign(table[i].id, StringText(table[i].utf8));
 }
 
 bool HasStringTable(std::string_view module, std::string_view language) {
@@ -154,7 +170,7 @@ bool LoadModuleLanguageString(std::string_view module, std::string_view language
         auto it = set.find(id);
         if (it == set.end())
             return false;
-        out = CString(it->second);
+        out = CString(it->second.Get());
         return true;
     }
     return false;

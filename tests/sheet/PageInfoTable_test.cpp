@@ -260,6 +260,30 @@ TEST_F(PageInfoTableTest, ShortRowsReadMissingColumnsAsEmpty) {
     EXPECT_TRUE(messages.empty());
 }
 
+// The file is read whole and split in place: CRLF ends a line as LF does (a lone CR stays in its
+// column), the last line needs no line end, and a double-byte character keeps its bytes whatever they
+// are (its second byte may be a backslash or a letter).
+TEST_F(PageInfoTableTest, LineEndsAndDoubleByteTextsReadAsWritten) {
+    const std::string sjis = "\x95\\\x83\x41"; // two double-byte characters, trail bytes '\\' and 'A'
+    std::string crlf = Row({{1, "p"}, {2, "3"}, {4, "p"}, {5, "1"}, {7, "16600"}, {8, sjis}, {32, "13::20"}});
+    crlf.insert(crlf.size() - 1, "\r");
+    const std::string loneCr = Row({{7, "16601"}, {8, "a\rb"}, {30, "19?1:0"}});
+    std::string last = Row({{7, "16602"}, {21, "PG_NUMBR"}, {29, "x;;y"}});
+    last.pop_back();
+    auto table = Load(crlf + loneCr + last);
+    ASSERT_EQ(table->GetPageCount(), 1);
+    const PageInfoEntry& entry = table->EntryAt(0);
+    EXPECT_EQ(Controls(entry), (std::vector<int>{16600, 16601, 16602}));
+    EXPECT_EQ(entry.items[0].text, sjis.c_str());
+    EXPECT_EQ(entry.items[0].modelTypeList, "13::20");
+    EXPECT_EQ(entry.items[1].text, "a\rb");
+    EXPECT_EQ(entry.items[1].action, "19?1:0");
+    EXPECT_EQ(entry.items[2].key, "PG_NUMBR");
+    EXPECT_EQ(entry.items[2].conditions.size(), 2u);
+    EXPECT_EQ(entry.items[2].conditions[1], "y");
+    EXPECT_EQ(entry.items[2].conditions[9], "");
+}
+
 TEST_F(PageInfoTableTest, LayoutFamilySharesOneListPosition) {
     auto table = Load(PageRow(40, "layout", "L", 1, 16600) + PageRow(29, "impo", "I", 2, 16601) +
                       PageRow(11, "booklet", "B", 3, 16602) + PageRow(17, "repeat", "R", 4, 16603) +
@@ -354,6 +378,41 @@ TEST_F(PageInfoTableTest, OneTablePerProcess) {
     EXPECT_EQ(GetPageInfoTable("/elsewhere"), table);
     DeletePageInfoTable();
     EXPECT_EQ(GetPageInfoTable(""), nullptr);
+}
+
+// A table read ahead serves the first request for its own path only; a file that cannot be read ahead
+// is read again by that request, which reports it once; another path loads as without it.
+TEST_F(PageInfoTableTest, ATableReadAheadServesItsOwnPathOnly) {
+    const std::string path = tmp.Write("ahead", PageRow(36, "basic", "Basic", 1, 16600));
+    PreloadPageInfoTable(path.c_str());
+    CPageInfoTable* table = GetPageInfoTable(path.c_str());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetPath(), path.c_str());
+    EXPECT_EQ(Ids(*table), (std::vector<int>{36}));
+    EXPECT_TRUE(messages.empty());
+    DeletePageInfoTable();
+
+    const std::string other = tmp.Write("other", PageRow(4, "color", "Color", 1, 16600));
+    PreloadPageInfoTable(path.c_str());
+    table = GetPageInfoTable(other.c_str());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(Ids(*table), (std::vector<int>{4}));
+    DeletePageInfoTable();
+
+    const std::string missing = tmp / "missing";
+    PreloadPageInfoTable(missing.c_str());
+    table = GetPageInfoTable(missing.c_str());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetPageCount(), 0);
+    EXPECT_EQ(messages.size(), 1u);
+    DeletePageInfoTable();
+
+    PreloadPageInfoTable(path.c_str());
+    EndPageInfoTablePreload(); // nothing took it: dropped
+    table = GetPageInfoTable(other.c_str());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(Ids(*table), (std::vector<int>{4}));
+    EXPECT_EQ(messages.size(), 1u);
 }
 
 TEST_F(PageInfoTableTest, FileNamesWithoutAFolderLieBesideTheProgram) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 const hv::StringResource kJapanese[] = {
@@ -96,6 +98,26 @@ TEST_F(Resources, NumberedInsertsAndPrintfFormats) {
     hv::RegisterStringTable("HV_App", "JPN", fmt);
     s.Format(300u, 3, CString("ok"));
     EXPECT_STREQ(s, "3 files, ok");
+}
+
+// A table's texts are kept when registered (they are converted when first loaded): a caller's buffer
+// may go away right after, and a later table of the same module and language replaces an id's text.
+TEST_F(Resources, RegisteredTextsOutliveTheCallersBuffersAndLaterTablesReplaceThem) {
+    {
+        std::string text = "一時の文字列";
+        const hv::StringResource table[] = {{400, text.c_str()}, {401, "kept"}};
+        hv::RegisterStringTable("HV_App", "JPN", table);
+        text.assign(text.size(), 'x');
+    }
+    EXPECT_EQ(hv::LoadModuleString("HV_App", 400), CString(cp932::FromUtf8("一時の文字列")));
+    const hv::StringResource later[] = {{401, "replaced"}, {96, "印刷2"}};
+    hv::RegisterStringTable("HV_App", "JPN", later);
+    EXPECT_STREQ(hv::LoadModuleString("HV_App", 401), "replaced");
+    EXPECT_EQ(hv::LoadModuleString("HV_App", 96), CString(cp932::FromUtf8("印刷2")));
+    EXPECT_EQ(hv::LoadModuleString("HV_App", 100), CString(cp932::FromUtf8("ファイル %1 を %2 に送ります")));
+    CString s;
+    EXPECT_TRUE(hv::LoadModuleLanguageString("HV_App", "jpn", 400, s));
+    EXPECT_EQ(s, CString(cp932::FromUtf8("一時の文字列")));
 }
 
 TEST_F(Resources, PngImagesRoundTripAndBadBytesAreRefused) {
