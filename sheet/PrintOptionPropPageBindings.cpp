@@ -215,15 +215,21 @@ void CPrintOptionPropPage::RefreshBoundCatalogues() {
         CWnd* control = binding.catalogKey.IsEmpty() ? nullptr : GetOptionControl(binding.controlId);
         if (!control || !control->m_hWnd)
             continue;
-        CComboBox box;
-        box.Attach(control->m_hWnd);
+        // A box the page holds as its own control (DDX_Control) is used as it is: a window takes one object.
+        CComboBox attached;
+        auto* box = dynamic_cast<CComboBox*>(CWnd::FromHandlePermanent(control->m_hWnd));
+        if (!box) {
+            attached.Attach(control->m_hWnd);
+            box = &attached;
+        }
         // The position is kept, not the value: the catalogue's names replace the entries in place.
-        const int kept = box.GetCurSel();
+        const int kept = box->GetCurSel();
         FillBoundList(binding);
-        box.SetCurSel(kept);
-        ComboTarget<CComboBox> target(box);
+        box->SetCurSel(kept);
+        ComboTarget<CComboBox> target(*box);
         sheet->FillChoicesFromCatalog(&target, binding.catalogKey, nullptr, 1);
-        box.Detach();
+        if (box == &attached)
+            attached.Detach();
     }
 }
 

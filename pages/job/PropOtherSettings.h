@@ -23,7 +23,6 @@ public:
 
     BOOL OnInitDialog() override;
     void LoadControlsFromRecord() override;
-    void StoreControlsToRecord(ddb::CPrintOption* record) override;
     void RefreshControlStates() override;
     CForceWriteCheckBoxManager* FindForceWriteBox(int boxId) override;
     void RestoreDefaults() override;

@@ -1,11 +1,9 @@
 #include "pages/job/PropPagination.h"
 
 #include "optionmodel/OptionValueText.h"
-#include "optionvalues/ServerCatalog.h"
 #include "optionvalues/ValueDomains.h"
 #include "optionvalues/ValueLabels.h"
 #include "resources/VarnexPages_Pagination.h"
-#include "sheet/PrintOptionPropSheet.h"
 
 #include <cstdlib>
 
@@ -35,10 +33,14 @@ END_MESSAGE_MAP()
 
 CPropPagination::CPropPagination() : CPrintOptionPropPage(IDD_PROP_PAGINATION) {
     BindOption(IDC_PAGINATION_PRINT, "OUT_PAGI", OptionBindKind::Check);
-    // A file or range value outside its list selects nothing, and no selection stores -1.
-    BindOption(IDC_PAGINATION_FILE, "OUT_PGST", m_fileCodes, OutOfList::Unselected);
+    // A file or range value outside its list selects nothing, and no selection stores -1. The server's
+    // names of its settings files replace the numbered defaults.
+    BindOption(IDC_PAGINATION_FILE, "OUT_PGST",
+               AllowedValuesSource(BuildAllowedValues_OUT_PGST, GetValueLabel_OUT_PGST), OutOfList::Unselected)
+        .FromCatalog();
     BindOption(IDC_PAGINATION_SHEETS, "OUT_PGSS", OptionBindKind::Text);
-    BindOption(IDC_PAGINATION_RANGE, "OUT_PGSR", m_rangeCodes, OutOfList::Unselected);
+    BindOption(IDC_PAGINATION_RANGE, "OUT_PGSR",
+               AllowedValuesSource(BuildAllowedValues_OUT_PGSR, GetValueLabel_OUT_PGSR), OutOfList::Unselected);
     // The edit's text; the number stored is the checked start number.
     BindOption(IDC_PAGINATION_START, "OUT_PGSTNUM", OptionBindKind::Text);
     BindOption(IDC_PAGINATION_OWN_START, "OUT_PGOWSTN", OptionBindKind::Check);
@@ -46,7 +48,6 @@ CPropPagination::CPropPagination() : CPrintOptionPropPage(IDD_PROP_PAGINATION) {
 }
 
 void CPropPagination::DoDataExchange(CDataExchange* pDX) {
-    DDX_Control(pDX, IDC_PAGINATION_FILE, m_fileCombo);
     DDX_Control(pDX, IDC_PAGINATION_SHEETS, m_editSheets);
     DDX_Control(pDX, IDC_PAGINATION_START, m_editStart);
     CPrintOptionPropPage::DoDataExchange(pDX);
@@ -55,29 +56,6 @@ void CPropPagination::DoDataExchange(CDataExchange* pDX) {
 BOOL CPropPagination::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
     return InitControlsFromRecord();
-}
-
-void CPropPagination::FillChoiceLists() {
-    FillRangeCombo();
-    FillNumberFileCombo();
-}
-
-void CPropPagination::FillNumberFileCombo() {
-    m_fileCodes.clear();
-    BuildAllowedValues_OUT_PGST(m_fileCodes, GetCurrentModelType());
-    CStringList labels;
-    for (int value : m_fileCodes)
-        labels.AddTail(GetValueLabel_OUT_PGST(value, GetCurrentModelType()));
-    FillComboFromList(IDC_PAGINATION_FILE, labels);
-}
-
-void CPropPagination::FillRangeCombo() {
-    m_rangeCodes.clear();
-    BuildAllowedValues_OUT_PGSR(m_rangeCodes, GetCurrentModelType());
-    CStringList labels;
-    for (int value : m_rangeCodes)
-        labels.AddTail(GetValueLabel_OUT_PGSR(value, GetCurrentModelType()));
-    FillComboFromList(IDC_PAGINATION_RANGE, labels);
 }
 
 void CPropPagination::LoadControlsFromRecord() {
@@ -139,18 +117,6 @@ void CPropPagination::StoreControlsToRecord(ddb::CPrintOption* record) {
     CString start;
     start.Format("%ld", m_startNumber);
     SetOptionValueText(record, start, "OUT_PGSTNUM", 1);
-}
-
-void CPropPagination::RefreshFromCapabilities() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
-    if (!sheet || !sheet->GetCatalogFlag() || !m_fileCombo.m_hWnd)
-        return;
-    // The position is kept, not the value: the catalogue's names replace the entries in place.
-    const int kept = m_fileCombo.GetCurSel();
-    FillNumberFileCombo();
-    m_fileCombo.SetCurSel(kept);
-    ComboTarget<CComboBox> target(m_fileCombo);
-    sheet->FillChoicesFromCatalog(&target, "OUT_PGST", nullptr, 1);
 }
 
 void CPropPagination::OnChangeChoice() {

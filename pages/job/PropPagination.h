@@ -7,8 +7,6 @@
 #include "controls/OptionEdits.h"
 #include "sheet/PrintOptionPropPage.h"
 
-#include <vector>
-
 class CPropPagination : public CPrintOptionPropPage {
 public:
     CPropPagination();
@@ -19,12 +17,6 @@ public:
     // The start number first: the sheet list is checked only when the start number passes.
     BOOL Validate() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void FillChoiceLists() override;
-    // The server's names of its settings files in place of the numbered defaults.
-    void RefreshFromCapabilities() override;
-
-    virtual void FillNumberFileCombo();
-    virtual void FillRangeCombo();
     // FALSE (with the message shown and the focus on the edit) keeps the user on the page.
     virtual BOOL CheckSheetList();
     virtual BOOL CheckStartNumber();
@@ -38,11 +30,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CComboBox m_fileCombo;
     CPrintOptPageEdit m_editSheets;
     CPrintOptionPropEdit m_editStart;
     long m_startNumber = 1;
-    // The OUT_PGST and OUT_PGSR values of the entries: an entry's position is its value.
-    std::vector<int> m_fileCodes;
-    std::vector<int> m_rangeCodes;
 };

@@ -73,12 +73,7 @@ void CPropPrintPosition::FillChoiceLists() {
 void CPropPrintPosition::LoadControlsFromRecord() {
     // The bound check box and reference list first; the base reads them.
     CPrintOptionPropPage::LoadControlsFromRecord();
-    LoadAdjustCheck();
     LoadAdjustValues();
-}
-
-void CPropPrintPosition::LoadAdjustCheck() {
-    // A bound option: the base's load has read it.
 }
 
 void CPropPrintPosition::LoadAdjustValues() {

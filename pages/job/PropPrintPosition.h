@@ -21,7 +21,6 @@ public:
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
     void RefreshControlStates() override;
 
-    virtual void LoadAdjustCheck();
     virtual void LoadAdjustValues();
     virtual void LoadFrontShiftX();
     virtual void LoadFrontShiftY();

@@ -105,12 +105,6 @@ void CPropRepeatPrint::LoadControlsFromRecord() {
     LoadCustomOutputSize();
     LoadStartOrigin();
     LoadRepeatMargins();
-    LoadRepeatChecks();
-    LoadRipSizeBasis();
-}
-
-void CPropRepeatPrint::LoadRepeatChecks() {
-    // The three switches are bound options: the base's load above has read them.
 }
 
 void CPropRepeatPrint::FillOutputSizeCombo() {
@@ -131,7 +125,7 @@ void CPropRepeatPrint::LoadCustomOutputSize() {
     const auto range = [&](double low, double high) {
         CString text;
         text.Format(format, LPCTSTR(len::Text(*this, ConvertFromMillimetres(low))),
-                    LPCTSTR(GetLengthLabel(high, g_pPrintOptionSheet ? g_pPrintOptionSheet->GetUnit() : 1, 1, 0)));
+                    LPCTSTR(GetLengthLabel(high, Sheet() ? Sheet()->GetUnit() : 1, 1, 0)));
         return text;
     };
     m_strWidthRange = range(minimum.cx / 100.0, maximum.cx / 100.0);
@@ -164,10 +158,6 @@ void CPropRepeatPrint::LoadRepeatMargins() {
 double CPropRepeatPrint::ClampLength(double millimetres, double minimum, double maximum, double substitute) {
     const double shown = ConvertFromMillimetres(millimetres);
     return shown >= minimum && shown <= maximum ? millimetres : substitute;
-}
-
-void CPropRepeatPrint::LoadRipSizeBasis() {
-    // A bound radio group: the base's load above has read it, a value outside the group as the first.
 }
 
 void CPropRepeatPrint::LoadRepeatIcons() {
@@ -209,7 +199,7 @@ void CPropRepeatPrint::CalcRepeatCountText() {
         return;
     m_bCountShown = FALSE;
     m_strCount.Empty();
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     ddb::CJobInfo* job = sheet ? sheet->GetJobRecord() : nullptr;
     if (job && m_record) {
         namespace f = ddb::jobfield;
@@ -220,7 +210,7 @@ void CPropRepeatPrint::CalcRepeatCountText() {
             length = DWORD(GetOptionInt(m_record, "PG_CSIZY") / 10);
         } else {
             code = job->m_header.Int(f::kOutputSize);
-            if (code == -1 || sheet->GetSheetMode() == SheetModeBuildOption) {
+            if (code == -1 || SheetMode() == SheetModeBuildOption) {
                 width = DWORD(job->m_header.Int(f::kOutputWidth));
                 length = DWORD(job->m_header.Int(f::kOutputLength));
             } else {

@@ -20,12 +20,10 @@ public:
     void RefreshControlStates() override;
     void RefreshFromCapabilitiesIfAny(int modelType, int* out) override;
 
-    virtual void LoadRepeatChecks();
     virtual void FillOutputSizeCombo();
     virtual void LoadCustomOutputSize();
     virtual void LoadStartOrigin();
     virtual void LoadRepeatMargins();
-    virtual void LoadRipSizeBasis();
     virtual void LoadRepeatIcons();
     virtual void EnableRotationCheck();
     virtual void UpdateRepeatCount();

@@ -9,6 +9,8 @@
 #include "resources/VarnexPages_Special.h"
 #include "sheet/PrintOptionPropSheet.h"
 
+#include <algorithm>
+
 using namespace varnex;
 
 namespace {
@@ -37,11 +39,15 @@ CPropSpecial::CPropSpecial()
     RegisterSpecialPageResources();
     // The print lists' positions are the values: a value they lack shows no entry and stores -1.
     // A tray the list lacks shows the first entry and stores its code.
+    const OptionCodeSource printChoices = [this](std::vector<int>& codes, CStringList& labels) {
+        BuildAllowedValues_BUILD_PFCS_TAG(codes, GetCurrentModelType());
+        BuildChoiceList_BUILD_PFCS_TAG(&labels, GetCurrentModelType());
+    };
     BindOption(IDC_SPECIAL_FRONT_COVER, "BUILD_COVER_FRONT", OptionBindKind::Check);
-    BindOption(IDC_SPECIAL_FRONT_PRINT, "BUILD_PFCS_TAG", m_printCodes, OutOfList::Unselected);
+    BindOption(IDC_SPECIAL_FRONT_PRINT, "BUILD_PFCS_TAG", printChoices, OutOfList::Unselected);
     BindOption(IDC_SPECIAL_FRONT_TRAY, "BUILD_COVER_TRAY_F", m_trayCodes, OutOfList::First);
     BindOption(IDC_SPECIAL_BACK_COVER, "BUILD_COVER_REVERSE", OptionBindKind::Check);
-    BindOption(IDC_SPECIAL_BACK_PRINT, "BUILD_PBCS_TAG", m_printCodes, OutOfList::Unselected);
+    BindOption(IDC_SPECIAL_BACK_PRINT, "BUILD_PBCS_TAG", printChoices, OutOfList::Unselected);
     BindOption(IDC_SPECIAL_BACK_TRAY, "BUILD_COVER_TRAY_R", m_trayCodes, OutOfList::First);
     BindOption(IDC_SPECIAL_SLIP_SHEETS, "BUILD_EXPG", OptionBindKind::Check);
     ReadControlsBeforeRefresh();
@@ -56,23 +62,12 @@ BOOL CPropSpecial::OnInitDialog() {
 }
 
 void CPropSpecial::FillChoiceLists() {
-    FillCoverPrintList(IDC_SPECIAL_FRONT_PRINT);
     FillCoverTrayCombo(m_frontTray);
-    FillCoverPrintList(IDC_SPECIAL_BACK_PRINT);
     FillCoverTrayCombo(m_backTray);
 }
 
-void CPropSpecial::FillCoverPrintList(int comboId) {
-    const int modelType = GetCurrentModelType();
-    m_printCodes.clear();
-    BuildAllowedValues_BUILD_PFCS_TAG(m_printCodes, modelType);
-    CStringList texts;
-    BuildChoiceList_BUILD_PFCS_TAG(&texts, modelType);
-    FillComboFromList(comboId, texts);
-}
-
 void CPropSpecial::FillCoverTrayCombo(CTrayComboBox& box) {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!box.m_hWnd || !sheet)
         return;
     std::vector<int> installed;
@@ -117,9 +112,9 @@ void CPropSpecial::StoreControlsToRecord(ddb::CPrintOption* record) {
         return;
     // A cover from tray 8 is never printed on.
     if (TrayCodeOf(IDC_SPECIAL_FRONT_TRAY) == kTrayWithoutCoverPrint)
-        SetOptionValueText(record, "0", "BUILD_PFCS_TAG", 1);
+        SetOptionInt(record, "BUILD_PFCS_TAG", 0);
     if (TrayCodeOf(IDC_SPECIAL_BACK_TRAY) == kTrayWithoutCoverPrint)
-        SetOptionValueText(record, "0", "BUILD_PBCS_TAG", 1);
+        SetOptionInt(record, "BUILD_PBCS_TAG", 0);
     m_frontStock.Store(record);
     m_backStock.Store(record);
 }
@@ -160,7 +155,7 @@ BOOL CPropSpecial::Validate() {
 }
 
 bool CPropSpecial::HasSpecialPageLists() const {
-    const CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    const CPrintOptionPropSheet* sheet = Sheet();
     return sheet && sheet->GetSlipSheetList() && sheet->GetExceptionPageList();
 }
 
@@ -197,7 +192,7 @@ void CPropSpecial::SelectTray(CTrayComboBox& box, int comboId, int index) {
 }
 
 void CPropSpecial::RefreshFromCapabilities() {
-    if (!g_pPrintOptionSheet || !g_pPrintOptionSheet->GetCatalogFlag())
+    if (!Sheet() || !Sheet()->GetCatalogFlag())
         return;
     const std::pair<CTrayComboBox*, int> boxes[] = {{&m_frontTray, IDC_SPECIAL_FRONT_TRAY},
                                                     {&m_backTray, IDC_SPECIAL_BACK_TRAY}};
@@ -223,18 +218,10 @@ void CPropSpecial::RefreshFromCapabilitiesIfAny(int modelType, int* out) {
         if (!b.box->m_hWnd)
             continue;
         FillCoverTrayCombo(*b.box);
-        const int code = m_record ? atoi(GetOptionValueText(m_record, b.key)) : 0;
-        int index = -1;
-        for (std::size_t i = 0; i < m_trayCodes.size() && index < 0; ++i)
-            if (m_trayCodes[i] == code)
-                index = int(i);
-        if (index < 0) {
-            const int fallback = GetDefaultOptionValue(b.key);
-            for (std::size_t i = 0; i < m_trayCodes.size() && index < 0; ++i)
-                if (m_trayCodes[i] == fallback)
-                    index = int(i);
-        }
-        SelectTray(*b.box, b.id, index < 0 ? 0 : index);
+        auto at = std::find(m_trayCodes.begin(), m_trayCodes.end(), m_record ? GetOptionInt(m_record, b.key, 0) : 0);
+        if (at == m_trayCodes.end())
+            at = std::find(m_trayCodes.begin(), m_trayCodes.end(), GetDefaultOptionValue(b.key));
+        SelectTray(*b.box, b.id, at == m_trayCodes.end() ? 0 : int(at - m_trayCodes.begin()));
     }
     CPrintOptionPropPage::RefreshFromCapabilitiesIfAny(modelType, out);
 }
@@ -273,7 +260,7 @@ void CPropSpecial::OnBackStockEdit() {
 }
 
 void CPropSpecial::OnEditSlipSheets() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!HasSpecialPageLists())
         return;
     CPoSpecialDialog editor(sheet->GetSlipSheetList(), sheet->GetExceptionPageList(), this);

@@ -24,8 +24,6 @@ public:
     void RefreshFromCapabilities() override;
     void RefreshFromCapabilitiesIfAny(int modelType, int* out) override;
 
-    // The print choices of a cover (BUILD_PFCS_TAG's values, the value being the entry's position).
-    virtual void FillCoverPrintList(int comboId);
     virtual void LoadSpecialIcons();
     // The check box's option against the layout kind's, and against mixed-size originals (which is
     // only reported, never changed); a refusal puts the box back to previous.
@@ -60,7 +58,6 @@ private:
 
     CTrayComboBox m_frontTray;
     CTrayComboBox m_backTray;
-    std::vector<int> m_printCodes;
     std::vector<int> m_trayCodes; // entry i of either tray box stands for code i
     int m_previousFront = 0;
     int m_previousBack = 0;

@@ -6,17 +6,7 @@
 #include "resources/VarnexPages_Spool.h"
 #include "sheet/PrintOptionPropSheet.h"
 
-#include <cstdlib>
-
 using namespace varnex;
-
-namespace {
-
-int RecordNumber(const ddb::CPrintOption* record, LPCTSTR key) {
-    return record ? atoi(GetJobOptionValueText(record, key)) : 0;
-}
-
-} // namespace
 
 BEGIN_MESSAGE_MAP(CPropSpool, CPrintOptionPropPage)
 ON_BN_CLICKED(IDC_SPOOL_DONT_STORE, &CPropSpool::OnClickedStoreRadio)
@@ -31,29 +21,23 @@ CPropSpool::CPropSpool() : CPrintOptionPropPage(IDD_PROP_SPOOL) {
     BindOption(IDC_SPOOL_RIP_AFTER_RECEIVE, "SP_RCVCS", OptionBindKind::Check);
     BindOption(IDC_SPOOL_ROTATE_180, "OUT_R180", OptionBindKind::Check);
     BindOption(IDC_SPOOL_MIRROR, "OUT_MIRRIMG", OptionBindKind::Check);
-    BindOption(IDC_SPOOL_DUPLEX, "OUT_BOTH", m_duplexCodes, OutOfList::Unselected);
+    // The entry's position is the OUT_BOTH value. The two entries of duplex with the same or the
+    // opposite top are offered only to a record that asks for one of them when the page is first shown.
+    BindOption(
+        IDC_SPOOL_DUPLEX, "OUT_BOTH",
+        [this](std::vector<int>& codes, CStringList& texts) {
+            const int duplex = GetOptionInt(m_record, "OUT_BOTH", 0);
+            BuildChoiceList_OUT_BOTH(&texts, duplex == 3 || duplex == 4 ? 1 : 0, 0);
+            for (int code = 0; code < int(texts.GetCount()); ++code)
+                codes.push_back(code);
+        },
+        OutOfList::Unselected);
     ReadControlsBeforeRefresh();
 }
 
 BOOL CPropSpool::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
     return InitControlsFromRecord();
-}
-
-void CPropSpool::FillChoiceLists() {
-    FillDuplexList();
-}
-
-// The two entries of duplex with the same or the opposite top are offered only to a record that
-// asks for one of them when the page is first shown.
-void CPropSpool::FillDuplexList() {
-    const int duplex = RecordNumber(m_record, "OUT_BOTH");
-    CStringList texts;
-    BuildChoiceList_OUT_BOTH(&texts, duplex == 3 || duplex == 4 ? 1 : 0, 0);
-    m_duplexCodes.clear();
-    for (int code = 0; code < int(texts.GetCount()); ++code)
-        m_duplexCodes.push_back(code);
-    FillComboFromList(IDC_SPOOL_DUPLEX, texts);
 }
 
 int CPropSpool::GetDuplexIndex() const {

@@ -5,8 +5,6 @@
 
 #include "sheet/PrintOptionPropPage.h"
 
-#include <vector>
-
 class CPropSpool : public CPrintOptionPropPage {
 public:
     CPropSpool();
@@ -14,9 +12,7 @@ public:
     BOOL OnInitDialog() override;
     void LoadControlsFromRecord() override;
     BOOL Validate() override;
-    void FillChoiceLists() override;
 
-    virtual void FillDuplexList();
     // Enables or disables the three spool-option radios; where the sheet shows force-write boxes the
     // group's box is shown or hidden with them.
     virtual void EnableSpoolOptionRadios(BOOL enable);
@@ -39,7 +35,5 @@ private:
     // After a refused conflict: the previous entry comes back and the combo box takes the focus.
     void RestoreDuplex();
 
-    // The OUT_BOTH codes of the duplex entries: the entry's position is its code.
-    std::vector<int> m_duplexCodes;
     int m_nPrevDuplexIndex = -1;
 };

@@ -7,9 +7,6 @@
 #include "pages/job/PageTextChecks.h"
 #include "platform/base/system.h"
 #include "resources/VarnexPages_UserInfo.h"
-#include "sheet/PrintOptionPropSheet.h"
-
-#include <cstdlib>
 
 using namespace varnex;
 
@@ -36,7 +33,13 @@ CPropUserInfo::CPropUserInfo() : CPrintOptionPropPage(IDD_PROP_USERINFO) {
     BindOption(IDC_USERINFO_MAIL_ADDRESS, "USR_MLAD", OptionBindKind::Text);
     BindOption(IDC_USERINFO_AUTH, "OT_USEICC", OptionBindKind::Check);
     // The value is the index; an unset or unknown source selects nothing and stores the first entry.
-    BindOption(IDC_USERINFO_ID_SOURCE, "OT_USEICUID", m_sourceValues, OutOfList::First);
+    BindOption(
+        IDC_USERINFO_ID_SOURCE, "OT_USEICUID",
+        [this](std::vector<int>& codes, CStringList& texts) {
+            BuildAllowedValues_OT_USEICUID(codes, GetCurrentModelType());
+            BuildChoiceList_OT_USEICUID(&texts, GetCurrentModelType());
+        },
+        OutOfList::First);
     BindOption(IDC_USERINFO_USER_ID, "OT_USEICUC", OptionBindKind::Text);
     BindOption(IDC_USERINFO_ACCOUNT_ID, "OT_USEICAID", OptionBindKind::Text);
     for (CCharacterEdit* edit :
@@ -59,10 +62,6 @@ void CPropUserInfo::DoDataExchange(CDataExchange* pDX) {
 BOOL CPropUserInfo::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
     return InitControlsFromRecord();
-}
-
-void CPropUserInfo::FillChoiceLists() {
-    FillUserIdSourceList();
 }
 
 void CPropUserInfo::LimitAndClip(CPrintOptionPropEdit& edit, CString& text, int limit) {
@@ -93,14 +92,6 @@ void CPropUserInfo::LoadSecurityPassword() {
     LimitAndClip(m_editPassword, m_strPassword, jobpages::kFieldPasswordMaximum);
 }
 
-void CPropUserInfo::FillUserIdSourceList() {
-    m_sourceValues.clear();
-    BuildAllowedValues_OT_USEICUID(m_sourceValues, GetCurrentModelType());
-    CStringList texts;
-    BuildChoiceList_OT_USEICUID(&texts, GetCurrentModelType());
-    FillComboFromList(IDC_USERINFO_ID_SOURCE, texts);
-}
-
 void CPropUserInfo::LoadUserId() {
     if (m_editUserId.m_hWnd) {
         m_editUserId.SetPasswordChar(0);
@@ -126,12 +117,12 @@ void CPropUserInfo::LoadControlsFromRecord() {
     CPrintOptionPropPage::LoadControlsFromRecord();
     if (!m_record)
         return;
-    const int value = atoi(GetJobOptionValueText(m_record, "OT_USEICUID"));
+    const int value = GetOptionInt(m_record, "OT_USEICUID");
     if (m_sourceLoaded)
         SourceIndex() = chosen;
-    else if (g_pPrintOptionSheet && g_pPrintOptionSheet->GetSheetMode() > 1)
+    else if (SheetMode() > 1)
         SourceIndex() = 1;
-    else if (value < 0 || std::size_t(value) >= m_sourceValues.size())
+    else if (value < 0 || std::size_t(value) >= GetBoundCodes(IDC_USERINFO_ID_SOURCE).size())
         SourceIndex() = -1;
     // Loads without the page's window (its list is still empty) do not count.
     if (m_hWnd)

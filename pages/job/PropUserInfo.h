@@ -7,8 +7,6 @@
 #include "controls/OptionEdits.h"
 #include "sheet/PrintOptionPropPage.h"
 
-#include <vector>
-
 class CPropUserInfo : public CPrintOptionPropPage {
 public:
     CPropUserInfo();
@@ -17,11 +15,9 @@ public:
     void LoadControlsFromRecord() override;
     BOOL Validate() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void FillChoiceLists() override;
 
     virtual void LoadMailAddress();
     virtual void LoadSecurityPassword();
-    virtual void FillUserIdSourceList();
     virtual void LoadUserId();
     virtual void LoadAuthPassword();
     virtual void LoadAccountId();
@@ -60,6 +56,5 @@ private:
     CString m_strPassword;
     CString m_strAuthPassword;
     CString m_strTypedUserId;
-    std::vector<int> m_sourceValues;
     BOOL m_sourceLoaded = FALSE;
 };

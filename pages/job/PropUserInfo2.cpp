@@ -1,7 +1,6 @@
 #include "pages/job/PropUserInfo2.h"
 
 #include "resources/VarnexPages_UserInfo2.h"
-#include "sheet/PrintOptionPropSheet.h"
 
 using namespace varnex;
 
@@ -40,8 +39,7 @@ BOOL CPropUserInfo2::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
     if (!InitControlsFromRecord())
         return FALSE;
-    const int mode = g_pPrintOptionSheet ? g_pPrintOptionSheet->GetSheetMode() : 0;
-    if (mode == 0 || mode == 1) {
+    if (SheetMode() == 0 || SheetMode() == 1) {
         for (CEdit* edit : {static_cast<CEdit*>(&m_editUserName), static_cast<CEdit*>(&m_editAccount)}) {
             edit->ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
             edit->SetReadOnly(FALSE);

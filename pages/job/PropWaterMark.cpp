@@ -3,12 +3,9 @@
 #include "optionmodel/ForceWriteFlags.h"
 #include "optionmodel/OptionValueText.h"
 #include "optionvalues/ChoiceLists.h"
-#include "optionvalues/ServerCatalog.h"
 #include "optionvalues/ValueDomains.h"
 #include "resources/VarnexPages_WaterMark.h"
 #include "sheet/PrintOptionPropSheet.h"
-
-#include <algorithm>
 
 using namespace varnex;
 
@@ -33,12 +30,38 @@ END_MESSAGE_MAP()
 
 CPropWaterMark::CPropWaterMark() : CPrintOptionPropPage(IDD_PROP_WATERMARK) {
     BindOption(IDC_WATERMARK_PRINT, "OUT_WTMK", OptionBindKind::Check);
-    // 0 or less (and a number the list lacks) shows the first name; an emptied name stores 0.
-    BindOption(IDC_WATERMARK_NAME, "OUT_WTNO", m_nameCodes, OutOfList::First);
-    // A value the list lacks shows no order and stores the first, behind the page content.
-    BindOption(IDC_WATERMARK_ORDER, "OUT_WTOR", m_orderCodes, OutOfList::Unselected);
+    // The server's watermarks, OUT_WTNO being the list number + 1. 0 or less (and a number the list
+    // lacks) shows the first name; an emptied name stores 0. The catalogue's names replace the numbered
+    // defaults.
+    BindOption(
+        IDC_WATERMARK_NAME, "OUT_WTNO",
+        [](std::vector<int>& codes, CStringList& names) {
+            if (const CPrintOptionPropSheet* sheet = Sheet())
+                for (const auto& [number, name] : sheet->GetWatermarkNames()) {
+                    codes.push_back(number + 1);
+                    names.AddTail(name);
+                }
+        },
+        OutOfList::First)
+        .StoreWhenUnselected(0)
+        .FromCatalog();
+    // A value the list lacks shows no order and stores 0, behind the page content.
+    BindOption(
+        IDC_WATERMARK_ORDER, "OUT_WTOR",
+        [this](std::vector<int>& codes, CStringList& labels) {
+            BuildAllowedValues_OUT_WTOR(codes, GetCurrentModelType());
+            BuildChoiceList_OUT_WTOR(&labels, GetCurrentModelType());
+        },
+        OutOfList::Unselected)
+        .StoreWhenUnselected(0);
     // A value the list lacks shows (and stores) the first entry, top left; the buttons follow it.
-    BindOption(IDC_WATERMARK_POSITION, "OUT_WTPO", m_positionCodes, OutOfList::First);
+    BindOption(
+        IDC_WATERMARK_POSITION, "OUT_WTPO",
+        [this](std::vector<int>& codes, CStringList& labels) {
+            BuildAllowedValues_OUT_WTPO(codes, GetCurrentModelType());
+            BuildChoiceList_OUT_WTPO(&labels, GetCurrentModelType());
+        },
+        OutOfList::First);
     ReadControlsBeforeRefresh();
 }
 
@@ -53,50 +76,17 @@ BOOL CPropWaterMark::OnInitDialog() {
     return InitControlsFromRecord();
 }
 
+// A typed name is cut to the limit; the box keeps it through every refill.
 void CPropWaterMark::FillChoiceLists() {
-    FillWatermarkNames();
-    FillOrderCombo();
-    FillPositionCombo();
-}
-
-void CPropWaterMark::FillWatermarkNames() {
-    m_nameCodes.clear();
-    CStringList names;
-    if (const CPrintOptionPropSheet* sheet = g_pPrintOptionSheet)
-        for (const auto& [number, name] : sheet->GetWatermarkNames()) {
-            m_nameCodes.push_back(number + 1);
-            names.AddTail(name);
-        }
-    FillComboFromList(IDC_WATERMARK_NAME, names);
     if (m_nameCombo.m_hWnd)
         m_nameCombo.LimitText(kNameLimit);
 }
 
-void CPropWaterMark::FillOrderCombo() {
-    m_orderCodes.clear();
-    BuildAllowedValues_OUT_WTOR(m_orderCodes, GetCurrentModelType());
-    CStringList texts;
-    BuildChoiceList_OUT_WTOR(&texts, GetCurrentModelType());
-    FillComboFromList(IDC_WATERMARK_ORDER, texts);
-}
-
-void CPropWaterMark::FillPositionCombo() {
-    m_positionCodes.clear();
-    BuildAllowedValues_OUT_WTPO(m_positionCodes, GetCurrentModelType());
-    CStringList texts;
-    BuildChoiceList_OUT_WTPO(&texts, GetCurrentModelType());
-    FillComboFromList(IDC_WATERMARK_POSITION, texts);
-}
-
 int CPropWaterMark::PositionValueFromIndex(int index) const {
-    if (index < 0 || index >= int(m_positionCodes.size()))
-        return m_positionCodes.empty() ? 1 : m_positionCodes.front();
-    return m_positionCodes[std::size_t(index)];
-}
-
-int CPropWaterMark::PositionIndexFromValue(int value) const {
-    const auto found = std::find(m_positionCodes.begin(), m_positionCodes.end(), value);
-    return found == m_positionCodes.end() ? 0 : int(found - m_positionCodes.begin());
+    const std::vector<int>& codes = GetBoundCodes(IDC_WATERMARK_POSITION);
+    if (index < 0 || index >= int(codes.size()))
+        return codes.empty() ? 1 : codes.front();
+    return codes[std::size_t(index)];
 }
 
 void CPropWaterMark::LoadControlsFromRecord() {
@@ -133,28 +123,6 @@ BOOL CPropWaterMark::CheckWatermarkName() {
     return FALSE;
 }
 
-void CPropWaterMark::StoreControlsToRecord(ddb::CPrintOption* record) {
-    CPrintOptionPropPage::StoreControlsToRecord(record);
-    if (!record)
-        return;
-    if (FindBinding(IDC_WATERMARK_NAME)->number < 0)
-        SetOptionValueText(record, "0", "OUT_WTNO", 1);
-    if (FindBinding(IDC_WATERMARK_ORDER)->number < 0)
-        SetOptionValueText(record, "0", "OUT_WTOR", 1);
-}
-
-void CPropWaterMark::RefreshFromCapabilities() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
-    if (!sheet || !sheet->GetCatalogFlag() || !m_nameCombo.m_hWnd)
-        return;
-    // The position is kept, not the name: the catalogue's names replace the entries in place.
-    const int kept = m_nameCombo.GetCurSel();
-    FillWatermarkNames();
-    m_nameCombo.SetCurSel(kept);
-    ComboTarget<CComboBox> target(m_nameCombo);
-    sheet->FillChoicesFromCatalog(&target, "OUT_WTNO", nullptr, 1);
-}
-
 void CPropWaterMark::OnClickedWatermark() {
     RefreshControlStates();
 }
@@ -163,7 +131,7 @@ void CPropWaterMark::OnClickedWatermark() {
 void CPropWaterMark::OnPositionButton() {
     UpdateData(TRUE);
     OptionBinding* position = FindBinding(IDC_WATERMARK_POSITION);
-    position->number = PositionIndexFromValue(m_positionButton);
+    position->number = position->IndexOfValue(m_positionButton);
     SendDlgItemMessage(IDC_WATERMARK_POSITION, CB_SETCURSEL, WPARAM(position->number), 0);
 }
 

@@ -365,6 +365,12 @@ public:
         return InitControlsFromRecord();
     }
     CPrintOptFloatEdit m_lengthEdit;
+    // The box held as the page's own control, as a page with DDX_Control holds it.
+    CComboBox m_box;
+    static bool& HoldsBox() {
+        static bool holds = false;
+        return holds;
+    }
     static const hv::DialogTemplate& Template() {
         static const hv::DialogTemplate t = {
             16009,
@@ -385,6 +391,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override {
         DDX_Control(pDX, kRuleLength, m_lengthEdit);
+        if (HoldsBox())
+            DDX_Control(pDX, kRuleBox, m_box);
         CPrintOptionPropPage::DoDataExchange(pDX);
     }
 };
@@ -500,6 +508,7 @@ TEST_F(BindingRulesTest, CodeSourceAndCatalogueRefill) {
         std::string catalogue;
         int entry;             // an entry the catalogue names
         const char* entryUtf8; // its text with the catalogue
+        bool held = false;     // the page holds the box as its own control
     };
     const Case cases[] = {
         {"PropIndexPrint", "OUT_IDXSTF", &BuildAllowedValues_OUT_IDXSTF, &GetValueLabel_OUT_IDXSTF,
@@ -508,9 +517,12 @@ TEST_F(BindingRulesTest, CodeSourceAndCatalogueRefill) {
          "1-Roman"},
         {"PropImpositionPagination", "OUT_IMPGS", &BuildAllowedValues_OUT_PGST, &GetValueLabel_OUT_PGST,
          "Nombre1=Other\nNombre4=Draft\n", 3, "2-Draft"},
+        {"PropWaterMark: a box the page holds", "OUT_PGST", &BuildAllowedValues_OUT_PGST, &GetValueLabel_OUT_PGST,
+         "Nombre2=Roman\n", 1, "1-Roman", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
+        CBindingRulesPage::HoldsBox() = c.held;
         Bind([&](CBindingRulesPage& p) {
             p.BindOption(kRuleBox, c.key, p.AllowedValuesSource(c.allowed, c.label), OutOfList::First).FromCatalog();
         });
@@ -539,6 +551,7 @@ TEST_F(BindingRulesTest, CodeSourceAndCatalogueRefill) {
         DeletePageInfoTable();
         hv::ui::ResetWindowTableForTesting();
     }
+    CBindingRulesPage::HoldsBox() = false;
 }
 
 // KeepWhenEmpty: an empty list or an absent control stores nothing; without the rule the list's
