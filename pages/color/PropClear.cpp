@@ -1,7 +1,5 @@
 #include "pages/color/PropClear.h"
 
-#include "optionmodel/OptionStream.h"
-#include "optionmodel/PersistentOption.h"
 #include "optionrules/ConflictCheck.h"
 #include "optionvalues/ChoiceLists.h"
 #include "optionvalues/ServerCatalog.h"
@@ -28,9 +26,6 @@ constexpr int kTextLimit = 512;
 constexpr int kPositionButtons[] = {IDC_CLEAR_POS_UPPER_LEFT, IDC_CLEAR_POS_UPPER_RIGHT, IDC_CLEAR_POS_LOWER_LEFT,
                                     IDC_CLEAR_POS_LOWER_RIGHT, IDC_CLEAR_POS_CENTRE};
 constexpr int kPositionCount = int(std::size(kPositionButtons));
-
-// The radio groups, bound by their first buttons.
-constexpr int kRadioGroups[] = {IDC_CLEAR_TYPE_PATTERN, IDC_CLEAR_AREA_NORMAL};
 
 } // namespace
 
@@ -59,7 +54,8 @@ CPropClear::CPropClear() : CPrintOptionPropPage(IDD_PROP_CLEAR) {
     RegisterClearPageResources();
     BindOption(IDC_CLEAR_USE, "OUT_UCT", OptionBindKind::Check);
     BindOption(IDC_CLEAR_APPLICATION, "OUT_CPM", OptionBindKind::Choice);
-    BindOption(IDC_CLEAR_TYPE_PATTERN, "OUT_CPT", OptionBindKind::Radio, OutOfList::First);
+    BindOption(IDC_CLEAR_TYPE_PATTERN, "OUT_CPT", OptionBindKind::Radio, OutOfList::First)
+        .Convert([this](int value) { return GetChoiceIndex("OUT_CPT", value); }, nullptr);
     BindOption(IDC_CLEAR_PATTERN, "OUT_CPRP", OptionBindKind::Choice);
     BindOption(IDC_CLEAR_POSITION, "OUT_CPPL", OptionBindKind::Choice);
     BindOption(IDC_CLEAR_TILING, "OUT_CPPT", OptionBindKind::Check);
@@ -71,7 +67,8 @@ CPropClear::CPropClear() : CPrintOptionPropPage(IDD_PROP_CLEAR) {
     BindOption(IDC_CLEAR_PLATE_K, "OUT_CPPR_K", OptionBindKind::Check);
     BindOption(IDC_CLEAR_SPOT_PLATE, "OUT_CPPR_S", OptionBindKind::Check);
     BindOption(IDC_CLEAR_SPOT_PLATE_TEXT, "OUT_CPPRS_SS", OptionBindKind::Text);
-    BindOption(IDC_CLEAR_AREA_NORMAL, "OUT_CPNO", OptionBindKind::Radio, OutOfList::First);
+    BindOption(IDC_CLEAR_AREA_NORMAL, "OUT_CPNO", OptionBindKind::Radio, OutOfList::First)
+        .Convert([this](int value) { return GetChoiceIndex("OUT_CPNO", value); }, nullptr);
     BindOption(IDC_CLEAR_EMBOSS, "OUT_CPEM", OptionBindKind::Choice);
     ReadControlsBeforeRefresh();
 }
@@ -112,35 +109,16 @@ BOOL CPropClear::OnSetActive() {
 // Lists and texts
 
 void CPropClear::FillChoiceLists() {
-    FillApplicationList();
-    FillPatternList();
-    FillPositionList();
+    const std::pair<int, void (*)(CStringList*, int)> lists[] = {{IDC_CLEAR_APPLICATION, BuildChoiceList_OUT_CPM},
+                                                                 {IDC_CLEAR_PATTERN, BuildChoiceList_OUT_CPRP},
+                                                                 {IDC_CLEAR_POSITION, BuildChoiceList_OUT_CPPL},
+                                                                 {IDC_CLEAR_EMBOSS, BuildChoiceList_OUT_CPEM}};
+    for (const auto& [controlId, build] : lists) {
+        CStringList texts;
+        build(&texts, GetCurrentModelType());
+        FillComboFromList(controlId, texts);
+    }
     SyncPositionButtons();
-    FillEmbossList();
-}
-
-void CPropClear::FillApplicationList() {
-    CStringList texts;
-    BuildChoiceList_OUT_CPM(&texts, GetCurrentModelType());
-    FillComboFromList(IDC_CLEAR_APPLICATION, texts);
-}
-
-void CPropClear::FillPatternList() {
-    CStringList texts;
-    BuildChoiceList_OUT_CPRP(&texts, GetCurrentModelType());
-    FillComboFromList(IDC_CLEAR_PATTERN, texts);
-}
-
-void CPropClear::FillPositionList() {
-    CStringList texts;
-    BuildChoiceList_OUT_CPPL(&texts, GetCurrentModelType());
-    FillComboFromList(IDC_CLEAR_POSITION, texts);
-}
-
-void CPropClear::FillEmbossList() {
-    CStringList texts;
-    BuildChoiceList_OUT_CPEM(&texts, GetCurrentModelType());
-    FillComboFromList(IDC_CLEAR_EMBOSS, texts);
 }
 
 void CPropClear::SyncPositionButtons() {
@@ -209,7 +187,9 @@ void CPropClear::RefreshPatternListFromCatalog() {
     if (!sheet || !sheet->GetCatalogFlag() || !box)
         return;
     const int kept = box->GetCurSel();
-    FillPatternList();
+    CStringList texts;
+    BuildChoiceList_OUT_CPRP(&texts, GetCurrentModelType());
+    FillComboFromList(IDC_CLEAR_PATTERN, texts);
     box->SetCurSel(kept);
     ComboTarget<CComboBox> target(*box);
     sheet->FillChoicesFromCatalog(&target, "OUT_CPRP", nullptr, 1);
@@ -221,10 +201,6 @@ void CPropClear::LoadControlsFromRecord() {
     CPrintOptionPropPage::LoadControlsFromRecord();
     if (!m_record)
         return;
-    for (int group : kRadioGroups) {
-        OptionBinding* binding = FindBinding(group);
-        binding->number = GetChoiceIndex(binding->key, RecordNumber(m_record, binding->key));
-    }
     if (m_hWnd) {
         LimitBoundEdit(m_colorSpecEdit, kTextLimit);
         LimitBoundEdit(m_spotPlateEdit, kTextLimit);
@@ -259,17 +235,7 @@ BOOL CPropClear::Validate() {
 int CPropClear::CheckTwoColourConflict() {
     if (!UpdateData(TRUE))
         return 0;
-    CPrintOptionPropSheet* sheet = Sheet();
-    if (!sheet || !m_record)
-        return 1;
-    ddb::CPrintOption shown;
-    StoreIntoRecordCopy(&shown);
-    const int answer = CheckOptionConflict(&shown, &sheet->GetDefaultTemplate(), "OUT_UCT", "OT_2CPSM",
-                                           GetCurrentModelType(), sheet->GetSheetMode(), TRUE);
-    if (answer == optionrules::kConflictAccepted) {
-        CopyOptionValue(m_record, &shown, "OT_2CPSM");
-        return 1;
-    }
+    const int answer = AskConflict("OUT_UCT", "OT_2CPSM");
     if (answer != optionrules::kConflictRefused)
         return 1;
     if (CWnd* use = GetDlgItem(IDC_CLEAR_USE))
