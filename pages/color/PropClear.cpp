@@ -2,7 +2,7 @@
 
 #include "optionrules/ConflictCheck.h"
 #include "optionvalues/ChoiceLists.h"
-#include "optionvalues/ServerCatalog.h"
+#include "optionvalues/ValueDomains.h"
 #include "optionvalues/ValueLabels.h"
 #include "pages/color/ColorPageChoices.h"
 #include "pages/color/HVDialogUtils_CTCoatingColorSetupUI.h"
@@ -10,7 +10,6 @@
 #include "resources/VarnexPages_Clear.h"
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexStrings_DialogLibraries.h"
-#include "sheet/PrintOptionPropSheet.h"
 
 #include <new>
 #include <utility>
@@ -56,7 +55,9 @@ CPropClear::CPropClear() : CPrintOptionPropPage(IDD_PROP_CLEAR) {
     BindOption(IDC_CLEAR_APPLICATION, "OUT_CPM", OptionBindKind::Choice);
     BindOption(IDC_CLEAR_TYPE_PATTERN, "OUT_CPT", OptionBindKind::Radio, OutOfList::First)
         .Convert([this](int value) { return GetChoiceIndex("OUT_CPT", value); }, nullptr);
-    BindOption(IDC_CLEAR_PATTERN, "OUT_CPRP", OptionBindKind::Choice);
+    BindOption(IDC_CLEAR_PATTERN, "OUT_CPRP",
+               ChoiceListSource(*this, BuildAllowedValues_OUT_CPRP, BuildChoiceList_OUT_CPRP), OutOfList::First)
+        .FromCatalog();
     BindOption(IDC_CLEAR_POSITION, "OUT_CPPL", OptionBindKind::Choice);
     BindOption(IDC_CLEAR_TILING, "OUT_CPPT", OptionBindKind::Check);
     BindOption(IDC_CLEAR_INVERT, "OUT_CPPI", OptionBindKind::Check);
@@ -110,7 +111,6 @@ BOOL CPropClear::OnSetActive() {
 
 void CPropClear::FillChoiceLists() {
     const std::pair<int, void (*)(CStringList*, int)> lists[] = {{IDC_CLEAR_APPLICATION, BuildChoiceList_OUT_CPM},
-                                                                 {IDC_CLEAR_PATTERN, BuildChoiceList_OUT_CPRP},
                                                                  {IDC_CLEAR_POSITION, BuildChoiceList_OUT_CPPL},
                                                                  {IDC_CLEAR_EMBOSS, BuildChoiceList_OUT_CPEM}};
     for (const auto& [controlId, build] : lists) {
@@ -181,20 +181,6 @@ void CPropClear::ShowWarningMarker() {
     use->SetWindowPos(nullptr, marker.right, box.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void CPropClear::RefreshPatternListFromCatalog() {
-    CPrintOptionPropSheet* sheet = Sheet();
-    CComboBox* box = static_cast<CComboBox*>(GetDlgItem(IDC_CLEAR_PATTERN));
-    if (!sheet || !sheet->GetCatalogFlag() || !box)
-        return;
-    const int kept = box->GetCurSel();
-    CStringList texts;
-    BuildChoiceList_OUT_CPRP(&texts, GetCurrentModelType());
-    FillComboFromList(IDC_CLEAR_PATTERN, texts);
-    box->SetCurSel(kept);
-    ComboTarget<CComboBox> target(*box);
-    sheet->FillChoicesFromCatalog(&target, "OUT_CPRP", nullptr, 1);
-}
-
 // Values
 
 void CPropClear::LoadControlsFromRecord() {
@@ -212,8 +198,9 @@ void CPropClear::LoadControlsFromRecord() {
 
 // States
 
+// The registered patterns take the catalogue's names at every refresh.
 void CPropClear::RefreshControlStates() {
-    RefreshPatternListFromCatalog();
+    RefreshBoundCatalogues();
     CPrintOptionPropPage::RefreshControlStates();
     // Without its outside library a "編集..." button could open nothing: it is greyed rather than
     // left to do nothing when pressed.

@@ -6,7 +6,6 @@
 #include "pages/color/ColorPageChoices.h"
 #include "resources/VarnexDialogs_Controls.h"
 #include "resources/VarnexPages_Extra.h"
-#include "sheet/PrintOptionPropSheet.h"
 
 #include <algorithm>
 
@@ -69,10 +68,6 @@ CPropExtra::CPropExtra() : CPrintOptionPropPage(IDD_PROP_EXTRA) {
     ReadControlsBeforeRefresh();
 }
 
-int CPropExtra::CurrentColorMode() const {
-    return g_pPrintOptionSheet ? g_pPrintOptionSheet->GetColorMode() : -1;
-}
-
 // Mappings
 
 void CPropExtra::BuildSharpnessValues(std::vector<int>& values) {
@@ -102,8 +97,8 @@ int CPropExtra::GetColorModeGroup(int colorMode) {
 // Lists
 
 void CPropExtra::FillChoiceLists() {
-    FillDocumentTypeList(IDC_EXTRA_IMAGE_TYPE, CurrentColorMode());
-    FillDocumentTypeList(IDC_EXTRA_TEXT_TYPE, CurrentColorMode());
+    FillDocumentTypeList(IDC_EXTRA_IMAGE_TYPE, ColorMode());
+    FillDocumentTypeList(IDC_EXTRA_TEXT_TYPE, ColorMode());
     CStringList texts;
     BuildChoiceList_OT_SHRPNA(&texts, GetCurrentModelType());
     FillComboFromList(IDC_EXTRA_SHARPNESS_AREA, texts);
@@ -149,7 +144,7 @@ void CPropExtra::DoDataExchange(CDataExchange* pDX) {
 BOOL CPropExtra::OnInitDialog() {
     CreateSharpnessSlider();
     CPrintOptionPropPage::OnInitDialog();
-    m_colorModeGroup = GetColorModeGroup(CurrentColorMode());
+    m_colorModeGroup = GetColorModeGroup(ColorMode());
     SetStaticIcon(&m_glossNoteIcon, IDI_GLOSS_NOTE, 1);
     m_glossNoteIcon.ShowWindow(SW_HIDE);
     return InitControlsFromRecord();
@@ -179,7 +174,7 @@ void CPropExtra::StoreControlsToRecord(ddb::CPrintOption* record) {
 // Activation: a colour mode of another group than the lists were filled for refills the
 // document-type lists, and a document type the new list lacks takes the template's value.
 BOOL CPropExtra::OnSetActive() {
-    const int group = GetColorModeGroup(CurrentColorMode());
+    const int group = GetColorModeGroup(ColorMode());
     if (m_hWnd && group != m_colorModeGroup) {
         m_colorModeGroup = group;
         RefillDocumentTypes(IDC_EXTRA_IMAGE_TYPE, "OT_IMGS");
@@ -194,7 +189,7 @@ bool CPropExtra::IsListed(int controlId, int value) const {
 }
 
 void CPropExtra::RefillDocumentTypes(int controlId, LPCTSTR key) {
-    FillDocumentTypeList(controlId, CurrentColorMode());
+    FillDocumentTypeList(controlId, ColorMode());
     if (m_record && !IsListed(controlId, RecordNumber(m_record, key)))
         SetRecordNumber(m_record, key, GetDefaultOptionValue(key));
 }
@@ -216,7 +211,7 @@ void CPropExtra::ReselectFromRecord(int controlId, LPCTSTR key) {
     if (controlId == IDC_EXTRA_PRINTER_MODE)
         FillBoundList(binding);
     else
-        FillDocumentTypeList(controlId, CurrentColorMode());
+        FillDocumentTypeList(controlId, ColorMode());
     const int value = RecordNumber(m_record, key);
     binding.number = binding.IndexOfValue(IsListed(controlId, value) ? value : GetDefaultOptionValue(key));
     box->SetCurSel(binding.number);

@@ -45,7 +45,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    int CurrentColorMode() const;
     bool IsListed(int controlId, int value) const;
     // The record's document type is replaced by the template's when the box's list lacks it.
     void RefillDocumentTypes(int controlId, LPCTSTR key);

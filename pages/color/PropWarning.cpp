@@ -4,7 +4,6 @@
 #include "pages/color/ColorPageChoices.h"
 #include "platform/base/numtext.h"
 #include "resources/VarnexPages_Warning.h"
-#include "sheet/PrintOptionPropSheet.h"
 
 #include <cmath>
 
@@ -78,7 +77,7 @@ void CPropWarning::UseOwnTemplate() {
 int CPropWarning::GetModeIndex() {
     if (m_ownTemplate)
         return 2;
-    const int colorMode = g_pPrintOptionSheet ? g_pPrintOptionSheet->GetColorMode() : -1;
+    const int colorMode = ColorMode();
     return colorMode == 3 || colorMode == 4 ? 1 : 0;
 }
 
