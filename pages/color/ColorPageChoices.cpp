@@ -59,4 +59,12 @@ SpotConflictKeys SpotConflictKeysFor(bool clickedComposite) {
     return {"CL_SCNU", "CL_SPOTM"};
 }
 
+OptionCodeSource ChoiceListSource(const CPrintOptionPropPage& page, void (*allowed)(std::vector<int>&, int, int),
+                                  void (*choices)(CStringList*, int)) {
+    return [&page, allowed, choices](std::vector<int>& codes, CStringList& labels) {
+        allowed(codes, page.GetCurrentModelType(), 0);
+        choices(&labels, page.GetCurrentModelType());
+    };
+}
+
 } // namespace colorpages

@@ -4,6 +4,9 @@
 // spot-colour conflict. The pages call these; their tests check the tables.
 
 #include "platform/base/wintypes.h"
+#include "sheet/PrintOptionPropPage.h"
+
+#include <vector>
 
 namespace ddb {
 class CPrintOption;
@@ -35,5 +38,10 @@ struct SpotConflictKeys {
     const char* offered;
 };
 SpotConflictKeys SpotConflictKeysFor(bool clickedComposite);
+
+// A code source: the key's allowed values for the page's model type (option 0), entry i showing the i-th
+// text of the key's choice list.
+OptionCodeSource ChoiceListSource(const CPrintOptionPropPage& page, void (*allowed)(std::vector<int>&, int, int),
+                                  void (*choices)(CStringList*, int));
 
 } // namespace colorpages

@@ -1,7 +1,5 @@
 #include "pages/color/Prop2CPressSim.h"
 
-#include "optionmodel/OptionStream.h"
-#include "optionmodel/PersistentOption.h"
 #include "optionrules/ConflictCheck.h"
 #include "optionvalues/ValueLabels.h"
 #include "pages/color/ColorPageChoices.h"
@@ -9,7 +7,6 @@
 #include "pages/color/HVDialogUtils_SpotColorSubstUI.h"
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_TwoColorPressSim.h"
-#include "sheet/PrintOptionPropSheet.h"
 
 #include <new>
 
@@ -24,8 +21,6 @@ int g_plateIndex = 0;
 constexpr int kPlateEditIds[4] = {IDC_2CPS_TEXT_C, IDC_2CPS_TEXT_Y, IDC_2CPS_TEXT_M, IDC_2CPS_TEXT_K};
 constexpr int kArrowIds[5] = {IDC_2CPS_ARROW_C, IDC_2CPS_ARROW_Y, IDC_2CPS_ARROW_M, IDC_2CPS_ARROW_K,
                               IDC_2CPS_ARROW_SPOT};
-constexpr int kBoxIds[6] = {IDC_2CPS_SIMULATION, IDC_2CPS_PLATE_C, IDC_2CPS_PLATE_Y,
-                            IDC_2CPS_PLATE_M,    IDC_2CPS_PLATE_K, IDC_2CPS_SPOT};
 
 } // namespace
 
@@ -43,20 +38,21 @@ ON_BN_CLICKED(IDC_2CPS_CHOOSE_K, &CProp2CPressSim::OnChooseK)
 ON_BN_CLICKED(IDC_2CPS_CHOOSE_SPOT, &CProp2CPressSim::OnChooseSpot)
 END_MESSAGE_MAP()
 
-// The boxes and texts of the options child are bound; a text longer than its field (from a dialog)
-// shows whole and is stored cut to the field.
+// The boxes and texts of the options child are bound; a box is ticked exactly when its value is 1. A
+// text longer than its field (from a dialog) shows whole and is stored cut to the field.
 CProp2CPressSim::CProp2CPressSim() : CPropMultiModePage(16026) {
     RegisterTwoColorPressSimPageResources();
-    BindOption(IDC_2CPS_SIMULATION, "OT_2CPSM", OptionBindKind::Check);
-    BindOption(IDC_2CPS_PLATE_C, "OT_2CPS_C", OptionBindKind::Check);
+    const auto tickedAtOne = [](int value) { return value == 1 ? 1 : 0; };
+    BindOption(IDC_2CPS_SIMULATION, "OT_2CPSM", OptionBindKind::Check).Convert(tickedAtOne, nullptr);
+    BindOption(IDC_2CPS_PLATE_C, "OT_2CPS_C", OptionBindKind::Check).Convert(tickedAtOne, nullptr);
     BindOption(IDC_2CPS_TEXT_C, "OT_2CPS_C_SP", OptionBindKind::Text);
-    BindOption(IDC_2CPS_PLATE_Y, "OT_2CPS_Y", OptionBindKind::Check);
+    BindOption(IDC_2CPS_PLATE_Y, "OT_2CPS_Y", OptionBindKind::Check).Convert(tickedAtOne, nullptr);
     BindOption(IDC_2CPS_TEXT_Y, "OT_2CPS_Y_SP", OptionBindKind::Text);
-    BindOption(IDC_2CPS_PLATE_M, "OT_2CPS_M", OptionBindKind::Check);
+    BindOption(IDC_2CPS_PLATE_M, "OT_2CPS_M", OptionBindKind::Check).Convert(tickedAtOne, nullptr);
     BindOption(IDC_2CPS_TEXT_M, "OT_2CPS_M_SP", OptionBindKind::Text);
-    BindOption(IDC_2CPS_PLATE_K, "OT_2CPS_K", OptionBindKind::Check);
+    BindOption(IDC_2CPS_PLATE_K, "OT_2CPS_K", OptionBindKind::Check).Convert(tickedAtOne, nullptr);
     BindOption(IDC_2CPS_TEXT_K, "OT_2CPS_K_SP", OptionBindKind::Text);
-    BindOption(IDC_2CPS_SPOT, "OT_2CPS_S", OptionBindKind::Check);
+    BindOption(IDC_2CPS_SPOT, "OT_2CPS_S", OptionBindKind::Check).Convert(tickedAtOne, nullptr);
     BindOption(IDC_2CPS_TEXT_SPOT, "OT_2CPS_S_SP", OptionBindKind::Text);
     RegisterModeTemplates();
     ReadControlsBeforeRefresh();
@@ -147,23 +143,11 @@ void CProp2CPressSim::ShowPlateArrows() {
 
 // Values
 
+// In greyscale nothing is loaded.
 void CProp2CPressSim::LoadControlsFromRecord() {
     if (GetModeIndex() == kModeGrayscale)
         return;
     CPropMultiModePage::LoadControlsFromRecord();
-    LoadPlateChecks();
-    LoadPlateTexts();
-}
-
-// A box is ticked exactly when its value is 1.
-void CProp2CPressSim::LoadPlateChecks() {
-    for (int id : kBoxIds) {
-        OptionBinding* binding = FindBinding(id);
-        binding->number = binding->number == 1 ? 1 : 0;
-    }
-}
-
-void CProp2CPressSim::LoadPlateTexts() {
     for (CPrintOptionPropEdit& edit : m_plateEdits)
         LimitBoundEdit(edit, kPlateTextLimit);
     LimitBoundEdit(m_spotEdit, kSpotTextLimit);
@@ -198,17 +182,9 @@ BOOL CProp2CPressSim::Validate() {
 int CProp2CPressSim::CheckClearTonerConflict() {
     if (!UpdateData(TRUE))
         return 0;
-    CPrintOptionPropSheet* sheet = Sheet();
-    if (!sheet || !m_record || GetModeIndex() == kModeGrayscale)
+    if (GetModeIndex() == kModeGrayscale)
         return 1;
-    ddb::CPrintOption shown;
-    StoreIntoRecordCopy(&shown);
-    const int answer = CheckOptionConflict(&shown, &sheet->GetDefaultTemplate(), "OT_2CPSM", "OUT_UCT",
-                                           GetCurrentModelType(), sheet->GetSheetMode(), TRUE);
-    if (answer == optionrules::kConflictAccepted) {
-        CopyOptionValue(m_record, &shown, "OUT_UCT");
-        return 1;
-    }
+    const int answer = AskConflict("OT_2CPSM", "OUT_UCT");
     if (answer != optionrules::kConflictRefused)
         return 1;
     if (CWnd* box = GetModeDlgItem(IDC_2CPS_SIMULATION))

@@ -32,8 +32,6 @@ public:
     void UpdateModeTexts() override;
 
     virtual void RegisterModeTemplates();
-    virtual void LoadPlateChecks();
-    virtual void LoadPlateTexts();
     // The arrows are hidden under APPE.
     virtual void ShowPlateArrows();
     // 1: the page may go on; 0: the user refused to change clear toner, and the simulation box is

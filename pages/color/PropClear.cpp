@@ -1,10 +1,8 @@
 #include "pages/color/PropClear.h"
 
-#include "optionmodel/OptionStream.h"
-#include "optionmodel/PersistentOption.h"
 #include "optionrules/ConflictCheck.h"
 #include "optionvalues/ChoiceLists.h"
-#include "optionvalues/ServerCatalog.h"
+#include "optionvalues/ValueDomains.h"
 #include "optionvalues/ValueLabels.h"
 #include "pages/color/ColorPageChoices.h"
 #include "pages/color/HVDialogUtils_CTCoatingColorSetupUI.h"
@@ -12,7 +10,6 @@
 #include "resources/VarnexPages_Clear.h"
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexStrings_DialogLibraries.h"
-#include "sheet/PrintOptionPropSheet.h"
 
 #include <new>
 #include <utility>
@@ -28,9 +25,6 @@ constexpr int kTextLimit = 512;
 constexpr int kPositionButtons[] = {IDC_CLEAR_POS_UPPER_LEFT, IDC_CLEAR_POS_UPPER_RIGHT, IDC_CLEAR_POS_LOWER_LEFT,
                                     IDC_CLEAR_POS_LOWER_RIGHT, IDC_CLEAR_POS_CENTRE};
 constexpr int kPositionCount = int(std::size(kPositionButtons));
-
-// The radio groups, bound by their first buttons.
-constexpr int kRadioGroups[] = {IDC_CLEAR_TYPE_PATTERN, IDC_CLEAR_AREA_NORMAL};
 
 } // namespace
 
@@ -59,8 +53,11 @@ CPropClear::CPropClear() : CPrintOptionPropPage(IDD_PROP_CLEAR) {
     RegisterClearPageResources();
     BindOption(IDC_CLEAR_USE, "OUT_UCT", OptionBindKind::Check);
     BindOption(IDC_CLEAR_APPLICATION, "OUT_CPM", OptionBindKind::Choice);
-    BindOption(IDC_CLEAR_TYPE_PATTERN, "OUT_CPT", OptionBindKind::Radio, OutOfList::First);
-    BindOption(IDC_CLEAR_PATTERN, "OUT_CPRP", OptionBindKind::Choice);
+    BindOption(IDC_CLEAR_TYPE_PATTERN, "OUT_CPT", OptionBindKind::Radio, OutOfList::First)
+        .Convert([this](int value) { return GetChoiceIndex("OUT_CPT", value); }, nullptr);
+    BindOption(IDC_CLEAR_PATTERN, "OUT_CPRP",
+               ChoiceListSource(*this, BuildAllowedValues_OUT_CPRP, BuildChoiceList_OUT_CPRP), OutOfList::First)
+        .FromCatalog();
     BindOption(IDC_CLEAR_POSITION, "OUT_CPPL", OptionBindKind::Choice);
     BindOption(IDC_CLEAR_TILING, "OUT_CPPT", OptionBindKind::Check);
     BindOption(IDC_CLEAR_INVERT, "OUT_CPPI", OptionBindKind::Check);
@@ -71,7 +68,8 @@ CPropClear::CPropClear() : CPrintOptionPropPage(IDD_PROP_CLEAR) {
     BindOption(IDC_CLEAR_PLATE_K, "OUT_CPPR_K", OptionBindKind::Check);
     BindOption(IDC_CLEAR_SPOT_PLATE, "OUT_CPPR_S", OptionBindKind::Check);
     BindOption(IDC_CLEAR_SPOT_PLATE_TEXT, "OUT_CPPRS_SS", OptionBindKind::Text);
-    BindOption(IDC_CLEAR_AREA_NORMAL, "OUT_CPNO", OptionBindKind::Radio, OutOfList::First);
+    BindOption(IDC_CLEAR_AREA_NORMAL, "OUT_CPNO", OptionBindKind::Radio, OutOfList::First)
+        .Convert([this](int value) { return GetChoiceIndex("OUT_CPNO", value); }, nullptr);
     BindOption(IDC_CLEAR_EMBOSS, "OUT_CPEM", OptionBindKind::Choice);
     ReadControlsBeforeRefresh();
 }
@@ -112,35 +110,15 @@ BOOL CPropClear::OnSetActive() {
 // Lists and texts
 
 void CPropClear::FillChoiceLists() {
-    FillApplicationList();
-    FillPatternList();
-    FillPositionList();
+    const std::pair<int, void (*)(CStringList*, int)> lists[] = {{IDC_CLEAR_APPLICATION, BuildChoiceList_OUT_CPM},
+                                                                 {IDC_CLEAR_POSITION, BuildChoiceList_OUT_CPPL},
+                                                                 {IDC_CLEAR_EMBOSS, BuildChoiceList_OUT_CPEM}};
+    for (const auto& [controlId, build] : lists) {
+        CStringList texts;
+        build(&texts, GetCurrentModelType());
+        FillComboFromList(controlId, texts);
+    }
     SyncPositionButtons();
-    FillEmbossList();
-}
-
-void CPropClear::FillApplicationList() {
-    CStringList texts;
-    BuildChoiceList_OUT_CPM(&texts, GetCurrentModelType());
-    FillComboFromList(IDC_CLEAR_APPLICATION, texts);
-}
-
-void CPropClear::FillPatternList() {
-    CStringList texts;
-    BuildChoiceList_OUT_CPRP(&texts, GetCurrentModelType());
-    FillComboFromList(IDC_CLEAR_PATTERN, texts);
-}
-
-void CPropClear::FillPositionList() {
-    CStringList texts;
-    BuildChoiceList_OUT_CPPL(&texts, GetCurrentModelType());
-    FillComboFromList(IDC_CLEAR_POSITION, texts);
-}
-
-void CPropClear::FillEmbossList() {
-    CStringList texts;
-    BuildChoiceList_OUT_CPEM(&texts, GetCurrentModelType());
-    FillComboFromList(IDC_CLEAR_EMBOSS, texts);
 }
 
 void CPropClear::SyncPositionButtons() {
@@ -203,28 +181,12 @@ void CPropClear::ShowWarningMarker() {
     use->SetWindowPos(nullptr, marker.right, box.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void CPropClear::RefreshPatternListFromCatalog() {
-    CPrintOptionPropSheet* sheet = Sheet();
-    CComboBox* box = static_cast<CComboBox*>(GetDlgItem(IDC_CLEAR_PATTERN));
-    if (!sheet || !sheet->GetCatalogFlag() || !box)
-        return;
-    const int kept = box->GetCurSel();
-    FillPatternList();
-    box->SetCurSel(kept);
-    ComboTarget<CComboBox> target(*box);
-    sheet->FillChoicesFromCatalog(&target, "OUT_CPRP", nullptr, 1);
-}
-
 // Values
 
 void CPropClear::LoadControlsFromRecord() {
     CPrintOptionPropPage::LoadControlsFromRecord();
     if (!m_record)
         return;
-    for (int group : kRadioGroups) {
-        OptionBinding* binding = FindBinding(group);
-        binding->number = GetChoiceIndex(binding->key, RecordNumber(m_record, binding->key));
-    }
     if (m_hWnd) {
         LimitBoundEdit(m_colorSpecEdit, kTextLimit);
         LimitBoundEdit(m_spotPlateEdit, kTextLimit);
@@ -236,8 +198,9 @@ void CPropClear::LoadControlsFromRecord() {
 
 // States
 
+// The registered patterns take the catalogue's names at every refresh.
 void CPropClear::RefreshControlStates() {
-    RefreshPatternListFromCatalog();
+    RefreshBoundCatalogues();
     CPrintOptionPropPage::RefreshControlStates();
     // Without its outside library a "編集..." button could open nothing: it is greyed rather than
     // left to do nothing when pressed.
@@ -259,17 +222,7 @@ BOOL CPropClear::Validate() {
 int CPropClear::CheckTwoColourConflict() {
     if (!UpdateData(TRUE))
         return 0;
-    CPrintOptionPropSheet* sheet = Sheet();
-    if (!sheet || !m_record)
-        return 1;
-    ddb::CPrintOption shown;
-    StoreIntoRecordCopy(&shown);
-    const int answer = CheckOptionConflict(&shown, &sheet->GetDefaultTemplate(), "OUT_UCT", "OT_2CPSM",
-                                           GetCurrentModelType(), sheet->GetSheetMode(), TRUE);
-    if (answer == optionrules::kConflictAccepted) {
-        CopyOptionValue(m_record, &shown, "OT_2CPSM");
-        return 1;
-    }
+    const int answer = AskConflict("OUT_UCT", "OT_2CPSM");
     if (answer != optionrules::kConflictRefused)
         return 1;
     if (CWnd* use = GetDlgItem(IDC_CLEAR_USE))

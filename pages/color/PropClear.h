@@ -20,14 +20,9 @@ public:
     BOOL Validate() override;
 
     void FillChoiceLists() override;
-    virtual void FillApplicationList();
-    virtual void FillPatternList();
-    virtual void FillPositionList();
     // The position buttons follow the position list: a list without a selection counts as its first entry.
     virtual void SyncPositionButtons();
-    virtual void FillEmbossList();
     virtual void SetColorModeTextMember();
-    virtual void RefreshPatternListFromCatalog();
     virtual void ShowColorModeText();
     virtual void ShowGrayscaleNotice();
     // 1: the page may go on; 0: the user refused to change the simulation, and the use box is back

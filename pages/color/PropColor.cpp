@@ -1,8 +1,6 @@
 #include "pages/color/PropColor.h"
 
-#include "optionmodel/PersistentOption.h"
 #include "optionvalues/ChoiceLists.h"
-#include "optionvalues/ServerCatalog.h"
 #include "pages/color/ColorPageChoices.h"
 #include "resources/VarnexDialogs_Controls.h"
 #include "resources/VarnexPages_Color.h"
@@ -38,31 +36,41 @@ ON_BN_CLICKED(IDC_COLOR_APPLY_TO_TEXT, &CPropColor::OnClickedApplyToText)
 ON_MESSAGE(WM_SLIDER_POSCHANGED, &CPropColor::OnBrightnessMoved)
 END_MESSAGE_MAP()
 
+// The adjustment and density lists: entry i stands for value i, 0 ("しない") to 100, worded by the model.
+OptionCodeSource CPropColor::HundredSource(void (*build)(CStringList*, int)) {
+    return [this, build](std::vector<int>& codes, CStringList& labels) {
+        for (int value = 0; value <= 100; ++value)
+            codes.push_back(value);
+        build(&labels, GetCurrentModelType());
+    };
+}
+
 // A colour mode the list lacks shows the first and stores its code; a user adjustment outside 0 to 100
 // shows and stores "しない" (0); a density outside selects nothing and stores -1.
 CPropColor::CPropColor() : CPrintOptionPropPage(IDD_PROP_COLOR) {
-    for (int value = 0; value <= 100; ++value) {
-        m_adjustCodes.push_back(value);
-        m_densityCodes.push_back(value);
-    }
-    BindOption(IDC_COLOR_MODE, "CL_CMODE", m_colorModeCodes, OutOfList::First);
-    BindOption(IDC_COLOR_RASTER_CORRECTION, "OT_RASCC", OptionBindKind::Check);
-    BindOption(IDC_COLOR_APPLY_TO_TEXT, "CL_CISTT", OptionBindKind::Check);
-    BindOption(IDC_COLOR_IMAGE_ADJUST, "CL_ADUSRI", m_adjustCodes, OutOfList::First);
-    BindOption(IDC_COLOR_IMAGE_DENSITY, "CL_TCFI", m_densityCodes, OutOfList::Unselected);
-    BindOption(IDC_COLOR_TEXT_ADJUST, "CL_ADUSRT", m_adjustCodes, OutOfList::First);
-    BindOption(IDC_COLOR_TEXT_DENSITY, "CL_TCFC", m_densityCodes, OutOfList::Unselected);
-    BindOption(IDC_COLOR_ADJUST, "CL_ADUSR", m_adjustCodes, OutOfList::First);
+    BindOption(
+        IDC_COLOR_MODE, "CL_CMODE",
+        [this](std::vector<int>& codes, CStringList& labels) {
+            GetAllowedColorModes(codes);
+            GetColorModeLabels(labels);
+        },
+        OutOfList::First);
+    BindOption(IDC_COLOR_RASTER_CORRECTION, "OT_RASCC", OptionBindKind::Check).Convert(CheckStateOfRecord, nullptr);
+    BindOption(IDC_COLOR_APPLY_TO_TEXT, "CL_CISTT", OptionBindKind::Check).Convert(CheckStateOfRecord, nullptr);
+    BindOption(IDC_COLOR_IMAGE_ADJUST, "CL_ADUSRI", HundredSource(BuildChoiceList_CL_ADUSR), OutOfList::First)
+        .FromCatalog();
+    BindOption(IDC_COLOR_IMAGE_DENSITY, "CL_TCFI", HundredSource(BuildChoiceList_CL_TCFI), OutOfList::Unselected)
+        .FromCatalog();
+    BindOption(IDC_COLOR_TEXT_ADJUST, "CL_ADUSRT", HundredSource(BuildChoiceList_CL_ADUSR), OutOfList::First)
+        .FromCatalog();
+    BindOption(IDC_COLOR_TEXT_DENSITY, "CL_TCFC", HundredSource(BuildChoiceList_CL_TCFI), OutOfList::Unselected)
+        .FromCatalog();
+    BindOption(IDC_COLOR_ADJUST, "CL_ADUSR", HundredSource(BuildChoiceList_CL_ADUSR), OutOfList::First).FromCatalog();
     ReadControlsBeforeRefresh();
 }
 
 void CPropColor::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_COLOR_MODE, m_colorModeBox);
-    DDX_Control(pDX, IDC_COLOR_IMAGE_ADJUST, m_imageAdjustBox);
-    DDX_Control(pDX, IDC_COLOR_IMAGE_DENSITY, m_imageDensityBox);
-    DDX_Control(pDX, IDC_COLOR_TEXT_ADJUST, m_textAdjustBox);
-    DDX_Control(pDX, IDC_COLOR_TEXT_DENSITY, m_textDensityBox);
-    DDX_Control(pDX, IDC_COLOR_ADJUST, m_adjustBox);
     CPrintOptionPropPage::DoDataExchange(pDX);
 }
 
@@ -110,81 +118,10 @@ void CPropColor::CreatePreview() {
         m_preview.SetDlgCtrlID(IDC_COLOR_PREVIEW);
 }
 
-// Lists
-
-void CPropColor::FillChoiceLists() {
-    FillColorModeList();
-    FillImageUserAdjustList();
-    FillImageDensityList();
-    FillTextUserAdjustList();
-    FillTextDensityList();
-    FillUserAdjustList();
-}
-
-void CPropColor::FillColorModeList() {
-    m_colorModeCodes.clear();
-    GetAllowedColorModes(m_colorModeCodes);
-    CStringList labels;
-    GetColorModeLabels(labels);
-    FillComboFromList(IDC_COLOR_MODE, labels);
-}
-
-void CPropColor::FillAdjustList(int controlId) {
-    CStringList texts;
-    BuildChoiceList_CL_ADUSR(&texts, GetCurrentModelType());
-    FillComboFromList(controlId, texts);
-}
-
-void CPropColor::FillDensityList(int controlId) {
-    CStringList texts;
-    BuildChoiceList_CL_TCFI(&texts, GetCurrentModelType());
-    FillComboFromList(controlId, texts);
-}
-
-void CPropColor::FillImageUserAdjustList() {
-    FillAdjustList(IDC_COLOR_IMAGE_ADJUST);
-}
-void CPropColor::FillImageDensityList() {
-    FillDensityList(IDC_COLOR_IMAGE_DENSITY);
-}
-void CPropColor::FillTextUserAdjustList() {
-    FillAdjustList(IDC_COLOR_TEXT_ADJUST);
-}
-void CPropColor::FillTextDensityList() {
-    FillDensityList(IDC_COLOR_TEXT_DENSITY);
-}
-void CPropColor::FillUserAdjustList() {
-    FillAdjustList(IDC_COLOR_ADJUST);
-}
-
 // Values
 
-int CPropColor::GetColorModeCode(int index) {
-    if (m_colorModeCodes.empty())
-        GetAllowedColorModes(m_colorModeCodes);
+int CPropColor::GetColorModeCode(int index) const {
     return FindBinding(IDC_COLOR_MODE)->ValueOfIndex(index);
-}
-
-int CPropColor::FindColorModeIndex(int code) {
-    if (m_colorModeCodes.empty())
-        GetAllowedColorModes(m_colorModeCodes);
-    return FindBinding(IDC_COLOR_MODE)->IndexOfValue(code);
-}
-
-int CPropColor::GetUserAdjustValue(int index) const {
-    return FindBinding(IDC_COLOR_ADJUST)->ValueOfIndex(index);
-}
-
-int CPropColor::FindUserAdjustIndex(int value) const {
-    return FindBinding(IDC_COLOR_ADJUST)->IndexOfValue(value);
-}
-
-void CPropColor::LoadApplyImageToText() {
-    Shown(IDC_COLOR_APPLY_TO_TEXT) = CheckStateOfRecord(RecordNumber(m_record, "CL_CISTT"));
-}
-
-void CPropColor::LoadRasterColorCorrection() {
-    Shown(IDC_COLOR_RASTER_CORRECTION) = CheckStateOfRecord(RecordNumber(m_record, "OT_RASCC"));
 }
 
 void CPropColor::ShowBrightness(int brightness) {
@@ -196,13 +133,9 @@ void CPropColor::ShowBrightness(int brightness) {
 
 // The base loads every list and box; the brightness is the page's own.
 void CPropColor::LoadControlsFromRecord() {
-    if (m_colorModeCodes.empty())
-        GetAllowedColorModes(m_colorModeCodes);
     CPrintOptionPropPage::LoadControlsFromRecord();
     if (!m_record)
         return;
-    LoadApplyImageToText();
-    LoadRasterColorCorrection();
     m_nBrightness = BrightnessOfRecord(RecordNumber(m_record, "OT_BRIGT"));
     ShowBrightness(m_nBrightness);
 }
@@ -243,37 +176,16 @@ void CPropColor::RestoreDefaults() {
     CPrintOptionPropPage::RestoreDefaults();
 }
 
+// The base refills the catalogue boxes; the colour modes follow the model, selected by the record.
 void CPropColor::RefreshFromCapabilities() {
+    CPrintOptionPropPage::RefreshFromCapabilities();
     CPrintOptionPropSheet* sheet = Sheet();
-    if (!sheet || !sheet->GetCatalogFlag())
+    if (!sheet || !sheet->GetCatalogFlag() || !m_colorModeBox.m_hWnd)
         return;
-    struct CatalogBox {
-        CComboBox& box;
-        const char* key;
-        void (CPropColor::*fill)();
-    };
-    const CatalogBox boxes[] = {
-        {m_imageAdjustBox, "CL_ADUSRI", &CPropColor::FillImageUserAdjustList},
-        {m_textAdjustBox, "CL_ADUSRT", &CPropColor::FillTextUserAdjustList},
-        {m_adjustBox, "CL_ADUSR", &CPropColor::FillUserAdjustList},
-        {m_imageDensityBox, "CL_TCFI", &CPropColor::FillImageDensityList},
-        {m_textDensityBox, "CL_TCFC", &CPropColor::FillTextDensityList},
-    };
-    for (const CatalogBox& entry : boxes) {
-        if (!entry.box.m_hWnd)
-            continue;
-        // The position is kept, not the text: the catalogue's names replace entries in place.
-        const int kept = entry.box.GetCurSel();
-        (this->*entry.fill)();
-        entry.box.SetCurSel(kept);
-        ComboTarget<CComboBox> target(entry.box);
-        sheet->FillChoicesFromCatalog(&target, entry.key, nullptr, 1);
-    }
-    if (m_colorModeBox.m_hWnd) {
-        FillColorModeList();
-        m_colorModeBox.SetCurSel(FindColorModeIndex(RecordNumber(m_record, "CL_CMODE")));
-        UpdateData(TRUE);
-    }
+    OptionBinding& colorMode = *FindBinding(IDC_COLOR_MODE);
+    FillBoundList(colorMode);
+    m_colorModeBox.SetCurSel(colorMode.IndexOfValue(RecordNumber(m_record, "CL_CMODE")));
+    UpdateData(TRUE);
 }
 
 void CPropColor::FocusOptionControl(int controlId) {
@@ -297,7 +209,7 @@ void CPropColor::OnSelChangeColorMode() {
         CheckOptionAllowed("OT_IMGS");
         return;
     }
-    Shown(IDC_COLOR_MODE) = FindColorModeIndex(oldMode);
+    Shown(IDC_COLOR_MODE) = FindBinding(IDC_COLOR_MODE)->IndexOfValue(oldMode);
     m_colorModeBox.SetCurSel(Shown(IDC_COLOR_MODE));
 }
 

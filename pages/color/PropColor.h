@@ -8,8 +8,6 @@
 #include "controls/UserControls.h"
 #include "sheet/PrintOptionPropPage.h"
 
-#include <vector>
-
 class CPropColor : public CPrintOptionPropPage {
 public:
     CPropColor();
@@ -22,23 +20,9 @@ public:
     void RestoreDefaults() override;
     void RefreshFromCapabilities() override;
     void FocusOptionControl(int controlId) override;
-    void FillChoiceLists() override;
 
-    // Rebuilds the colour mode codes for the current model type and refills the colour mode list.
-    virtual void FillColorModeList();
-    virtual void FillImageUserAdjustList();
-    virtual void FillImageDensityList();
-    virtual void FillTextUserAdjustList();
-    virtual void FillTextDensityList();
-    virtual void FillUserAdjustList();
-    virtual void LoadApplyImageToText();
-    virtual void LoadRasterColorCorrection();
-
-    // Over the colour mode codes, built first when still empty.
-    int GetColorModeCode(int index);
-    int FindColorModeIndex(int code);
-    int GetUserAdjustValue(int index) const;
-    int FindUserAdjustIndex(int value) const;
+    // The colour mode code at an entry of the colour mode list.
+    int GetColorModeCode(int index) const;
     // Puts the slider at the brightness and recolours the preview from the slider's position.
     void ShowBrightness(int brightness);
 
@@ -58,23 +42,14 @@ protected:
 private:
     void CreateSlider();
     void CreatePreview();
-    void FillAdjustList(int controlId);
-    void FillDensityList(int controlId);
+    OptionCodeSource HundredSource(void (*build)(CStringList*, int));
     void HideEditButtons();
     void PublishColorMode(int colorMode);
     // The entry or check state the binding of a control holds.
     int& Shown(int controlId);
 
     CComboBox m_colorModeBox;
-    CComboBox m_imageAdjustBox;
-    CComboBox m_imageDensityBox;
-    CComboBox m_textAdjustBox;
-    CComboBox m_textDensityBox;
     CUserSliderCtrl m_slider;
     int m_nBrightness = 5;
     CUserPreViewCtrl m_preview;
-    CComboBox m_adjustBox;
-    std::vector<int> m_colorModeCodes;
-    std::vector<int> m_adjustCodes;  // 0 ("しない") to 100, each at the position of its value
-    std::vector<int> m_densityCodes; // likewise
 };

@@ -1,14 +1,10 @@
 #include "pages/color/PropColorSpot.h"
 
-#include "optionmodel/OptionStream.h"
-#include "optionmodel/PersistentOption.h"
 #include "optionrules/ConflictCheck.h"
-#include "optionvalues/ServerCatalog.h"
 #include "optionvalues/ValueLabels.h"
 #include "pages/color/ColorPageChoices.h"
 #include "resources/VarnexPages_Color.h"
 #include "resources/VarnexPages_ColorSpot.h"
-#include "sheet/PrintOptionPropSheet.h"
 
 using namespace varnex;
 using namespace colorpages;
@@ -26,23 +22,31 @@ ON_BN_CLICKED(IDC_SPOT_APPLY_CMYK, &CPropColorSpot::OnClickedApplyCmyk)
 END_MESSAGE_MAP()
 
 // Profiles 0 to 101 and intents 0 to 3, each entry at the position of its value: a profile outside
-// shows and stores 0, an intent outside selects nothing and stores -1.
+// shows and stores 0, an intent outside selects nothing and stores -1. The profile list words its second
+// entry after the sheet's current colour mode.
 CPropColorSpot::CPropColorSpot() : CPrintOptionPropPage(IDD_PROP_COLOR_SPOT) {
-    for (int value = 0; value < kSpotProfileCount; ++value)
-        m_profileCodes.push_back(value);
-    for (int value = 0; value < kSpotIntentCount; ++value)
-        m_intentCodes.push_back(value);
-    BindOption(IDC_SPOT_COMPOSITE, "CL_SPOTM", OptionBindKind::Check);
-    BindOption(IDC_SPOT_APPLY_CMYK, "CL_SCNU", OptionBindKind::Check);
-    BindOption(IDC_SPOT_PROFILE, "CL_SCCPRF", m_profileCodes, OutOfList::First);
-    BindOption(IDC_SPOT_INTENT, "CL_SCCINT", m_intentCodes, OutOfList::Unselected);
+    BindOption(IDC_SPOT_COMPOSITE, "CL_SPOTM", OptionBindKind::Check).Convert(CheckStateOfRecord, nullptr);
+    BindOption(IDC_SPOT_APPLY_CMYK, "CL_SCNU", OptionBindKind::Check).Convert(CheckStateOfRecord, nullptr);
+    BindOption(
+        IDC_SPOT_PROFILE, "CL_SCCPRF",
+        [this](std::vector<int>& codes, CStringList& labels) {
+            for (int value = 0; value < kSpotProfileCount; ++value) {
+                codes.push_back(value);
+                labels.AddTail(GetValueLabel_CL_SCCPRF(value, ColorMode(), GetCurrentModelType()));
+            }
+        },
+        OutOfList::First)
+        .FromCatalog();
+    BindOption(
+        IDC_SPOT_INTENT, "CL_SCCINT",
+        [this](std::vector<int>& codes, CStringList& labels) {
+            for (int value = 0; value < kSpotIntentCount; ++value) {
+                codes.push_back(value);
+                labels.AddTail(GetValueLabel_CL_SCCINT(value, GetCurrentModelType()));
+            }
+        },
+        OutOfList::Unselected);
     ReadControlsBeforeRefresh();
-}
-
-void CPropColorSpot::DoDataExchange(CDataExchange* pDX) {
-    DDX_Control(pDX, IDC_SPOT_PROFILE, m_profileBox);
-    DDX_Control(pDX, IDC_SPOT_INTENT, m_intentBox);
-    CPrintOptionPropPage::DoDataExchange(pDX);
 }
 
 int& CPropColorSpot::Shown(int controlId) {
@@ -60,11 +64,7 @@ BOOL CPropColorSpot::OnInitDialog() {
     return TRUE;
 }
 
-void CPropColorSpot::FillChoiceLists() {
-    FillSpotProfileList();
-    FillSpotIntentList();
-}
-
+// The profile names follow the colour mode: the list is filled again when the page comes back to another.
 BOOL CPropColorSpot::OnSetActive() {
     if (ColorMode() != m_nLastColorMode) {
         RefreshFromCapabilities();
@@ -75,24 +75,7 @@ BOOL CPropColorSpot::OnSetActive() {
     return CPrintOptionPropPage::OnSetActive();
 }
 
-// Lists and texts
-
-void CPropColorSpot::FillSpotProfileList() {
-    CComboBox* box = static_cast<CComboBox*>(GetDlgItem(IDC_SPOT_PROFILE));
-    if (!box)
-        return;
-    box->ResetContent();
-    for (int value = 0; value < kSpotProfileCount; ++value)
-        box->AddString(GetValueLabel_CL_SCCPRF(value, ColorMode(), GetCurrentModelType()));
-}
-
-void CPropColorSpot::FillSpotIntentList() {
-    CComboBox* box = static_cast<CComboBox*>(GetDlgItem(IDC_SPOT_INTENT));
-    if (!box || box->GetCount() > 0)
-        return;
-    for (int value = 0; value < kSpotIntentCount; ++value)
-        box->AddString(GetValueLabel_CL_SCCINT(value, GetCurrentModelType()));
-}
+// Texts
 
 void CPropColorSpot::ShowSpotDescription() {
     CString text;
@@ -121,53 +104,14 @@ void CPropColorSpot::ShowGrayscaleNotice() {
         control->SetWindowText(line + notice);
 }
 
-// Values
-
-int CPropColorSpot::GetSpotProfileValue(int index) const {
-    return FindBinding(IDC_SPOT_PROFILE)->ValueOfIndex(index);
-}
-
-int CPropColorSpot::GetSpotProfileIndex(int value) const {
-    return FindBinding(IDC_SPOT_PROFILE)->IndexOfValue(value);
-}
-
-void CPropColorSpot::LoadCompositeSpotCorrection() {
-    Shown(IDC_SPOT_COMPOSITE) = CheckStateOfRecord(RecordNumber(m_record, "CL_SPOTM"));
-}
-
-void CPropColorSpot::LoadApplyCmykToSpot() {
-    Shown(IDC_SPOT_APPLY_CMYK) = CheckStateOfRecord(RecordNumber(m_record, "CL_SCNU"));
-}
-
-// The base loads every binding; the two boxes keep what they showed at the load for a refused click.
+// The two boxes keep what they showed at the load for a refused click.
 void CPropColorSpot::LoadControlsFromRecord() {
     CPrintOptionPropPage::LoadControlsFromRecord();
-    if (!m_record)
-        return;
-    LoadCompositeSpotCorrection();
-    LoadApplyCmykToSpot();
     m_nSavedComposite = Shown(IDC_SPOT_COMPOSITE);
     m_nSavedApplyCmyk = Shown(IDC_SPOT_APPLY_CMYK);
 }
 
-void CPropColorSpot::StoreControlsToRecord(ddb::CPrintOption* record) {
-    if (m_hWnd && !UpdateData(TRUE))
-        return;
-    CPrintOptionPropPage::StoreControlsToRecord(record);
-}
-
-// States
-
-void CPropColorSpot::RefreshFromCapabilities() {
-    CPrintOptionPropSheet* sheet = Sheet();
-    if (!sheet || !sheet->GetCatalogFlag() || !m_profileBox.m_hWnd)
-        return;
-    const int kept = m_profileBox.GetCurSel();
-    FillSpotProfileList();
-    m_profileBox.SetCurSel(kept);
-    ComboTarget<CComboBox> target(m_profileBox);
-    sheet->FillChoicesFromCatalog(&target, "CL_SCCPRF", nullptr, 1);
-}
+// The conflict
 
 BOOL CPropColorSpot::Validate() {
     return CheckSpotConflict(0) != 0 ? TRUE : FALSE;
@@ -181,21 +125,13 @@ int CPropColorSpot::CheckSpotConflict(int clickedComposite) {
     if (!applyCmyk || !composite || !applyCmyk->IsWindowVisible() || !composite->IsWindowVisible() ||
         !applyCmyk->IsWindowEnabled() || !composite->IsWindowEnabled())
         return 1;
-    CPrintOptionPropSheet* sheet = Sheet();
-    if (!sheet || !m_record)
-        return 1;
     const SpotConflictKeys keys = SpotConflictKeysFor(clickedComposite != 0);
-    ddb::CPrintOption shown;
-    StoreIntoRecordCopy(&shown);
-    const int answer = CheckOptionConflict(&shown, &sheet->GetDefaultTemplate(), keys.changed, keys.offered,
-                                           GetCurrentModelType(), sheet->GetSheetMode(), TRUE);
-    switch (answer) {
+    switch (AskConflict(keys.changed, keys.offered)) {
     case optionrules::kConflictNone:
         return 1;
     case optionrules::kConflictAccepted: {
-        CopyOptionValue(m_record, &shown, keys.offered);
-        const int offered = CheckStateOfRecord(RecordNumber(m_record, keys.offered));
-        Shown(clickedComposite ? IDC_SPOT_APPLY_CMYK : IDC_SPOT_COMPOSITE) = offered;
+        OptionBinding* other = FindBinding(clickedComposite ? IDC_SPOT_APPLY_CMYK : IDC_SPOT_COMPOSITE);
+        other->number = other->Shown(RecordNumber(m_record, keys.offered));
         UpdateData(FALSE);
         return 1;
     }

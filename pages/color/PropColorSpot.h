@@ -5,26 +5,15 @@
 
 #include "sheet/PrintOptionPropPage.h"
 
-#include <vector>
-
 class CPropColorSpot : public CPrintOptionPropPage {
 public:
     CPropColorSpot();
 
     BOOL OnInitDialog() override;
-    void FillChoiceLists() override;
     BOOL OnSetActive() override;
     void LoadControlsFromRecord() override;
-    void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void RefreshFromCapabilities() override;
     BOOL Validate() override;
 
-    virtual void LoadCompositeSpotCorrection();
-    virtual void LoadApplyCmykToSpot();
-    // The profile list words its second entry after the sheet's current colour mode.
-    virtual void FillSpotProfileList();
-    // Filled once; later calls add nothing.
-    virtual void FillSpotIntentList();
     virtual void ShowSpotDescription();
     virtual void ShowColorModeText();
     virtual void ShowGrayscaleNotice();
@@ -32,13 +21,10 @@ public:
     // clicked, else the CMYK-adjustment box (or the page is being left). 1 = the page may go on; 0 =
     // the user refused the change offered, and the box clicked is back as it was.
     virtual int CheckSpotConflict(int clickedComposite);
-    virtual int GetSpotProfileValue(int index) const;
-    virtual int GetSpotProfileIndex(int value) const;
 
     int GetLastColorMode() const { return m_nLastColorMode; }
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     void OnClickedComposite();
     void OnClickedApplyCmyk();
     DECLARE_MESSAGE_MAP()
@@ -47,10 +33,6 @@ private:
     // The check state or entry the binding of a control holds.
     int& Shown(int controlId);
 
-    CComboBox m_profileBox;
-    CComboBox m_intentBox;
-    std::vector<int> m_profileCodes;
-    std::vector<int> m_intentCodes;
     int m_nLastColorMode = -1;
     int m_nSavedApplyCmyk = 0;
     int m_nSavedComposite = 0;

@@ -1,13 +1,13 @@
 #include "pages/color/PropExtra.h"
 
 #include "optionvalues/ChoiceLists.h"
-#include "optionvalues/ServerCatalog.h"
 #include "optionvalues/ValueDomains.h"
 #include "optionvalues/ValueLabels.h"
 #include "pages/color/ColorPageChoices.h"
 #include "resources/VarnexDialogs_Controls.h"
 #include "resources/VarnexPages_Extra.h"
-#include "sheet/PrintOptionPropSheet.h"
+
+#include <algorithm>
 
 using namespace varnex;
 using namespace colorpages;
@@ -24,24 +24,11 @@ constexpr int kSliderMax = 6;
 // no change, index 3.
 constexpr int kNoChangeIndex = 3;
 
-int IndexOf(const ValueList& values, int value, BOOL* found) {
+int IndexOf(const ValueList& values, int value) {
     for (std::size_t i = 0; i < values.size(); ++i)
-        if (values[i] == value) {
-            if (found)
-                *found = TRUE;
+        if (values[i] == value)
             return int(i);
-        }
-    if (found)
-        *found = FALSE;
     return 0;
-}
-
-int ValueAt(const ValueList& values, int index, int outside) {
-    return index >= 0 && index < int(values.size()) ? values[std::size_t(index)] : outside;
-}
-
-int FirstOr(const ValueList& values, int fallback) {
-    return values.empty() ? fallback : values.front();
 }
 
 } // namespace
@@ -53,28 +40,32 @@ ON_BN_CLICKED(IDC_EXTRA_APPLY_TO_TEXT, &CPropExtra::OnOptionChanged)
 ON_MESSAGE(WM_SLIDER_POSCHANGED, &CPropExtra::OnSharpnessMoved)
 END_MESSAGE_MAP()
 
-// The lists' values are mapped by the page (LoadControlsFromRecord, StoreControlsToRecord); the
-// bindings carry the data exchange, and load and store the check boxes (a state outside 0 to 2 shows
-// the box clear), the sharpness area and the gloss level (a level outside the list selects nothing)
-// as they are.
+// The bindings map the lists: a printer mode, document type or calibration the list lacks shows the
+// first entry; a composite overprint or gloss level outside selects nothing (no overprint selected
+// stores 0). A check box state outside 0 to 2 shows the box clear.
 CPropExtra::CPropExtra() : CPrintOptionPropPage(IDD_PROP_EXTRA) {
-    BindOption(IDC_EXTRA_PRINTER_MODE, "CL_PMODE", m_printerModeCodes, OutOfList::First);
-    BindOption(IDC_EXTRA_OVERPRINT, "OT_PSOP", m_overprintCodes, OutOfList::Unselected);
+    BindOption(IDC_EXTRA_PRINTER_MODE, "CL_PMODE",
+               ChoiceListSource(*this, BuildAllowedValues_CL_PMODE, BuildChoiceList_CL_PMODE), OutOfList::First);
+    BindOption(IDC_EXTRA_OVERPRINT, "OT_PSOP",
+               ChoiceListSource(*this, BuildAllowedValues_OT_PSOP, BuildChoiceList_OT_PSOP), OutOfList::Unselected)
+        .StoreWhenUnselected(0);
     BindOption(IDC_EXTRA_K_OVERPRINT, "OT_KOVER", OptionBindKind::Check);
     BindOption(IDC_EXTRA_IMAGE_TYPE, "OT_IMGS", m_imageTypeCodes, OutOfList::First);
-    BindOption(IDC_EXTRA_IMAGE_CALIBRATION, "OT_IMGC", m_calibrationCodes, OutOfList::First);
+    BindOption(IDC_EXTRA_IMAGE_CALIBRATION, "OT_IMGC",
+               ChoiceListSource(*this, BuildAllowedValues_OT_IMGC, BuildChoiceList_OT_IMGC), OutOfList::First)
+        .FromCatalog();
     BindOption(IDC_EXTRA_TEXT_TYPE, "OT_TXTS", m_textTypeCodes, OutOfList::First);
-    BindOption(IDC_EXTRA_TEXT_CALIBRATION, "OT_TXTC", m_calibrationCodes, OutOfList::First);
+    BindOption(IDC_EXTRA_TEXT_CALIBRATION, "OT_TXTC",
+               ChoiceListSource(*this, BuildAllowedValues_OT_IMGC, BuildChoiceList_OT_IMGC), OutOfList::First)
+        .FromCatalog();
     BindOption(IDC_EXTRA_APPLY_TO_TEXT, "OT_IQISTT", OptionBindKind::Check);
     BindOption(IDC_EXTRA_KNOCKOUT, "OUT_WOKNT", OptionBindKind::Check);
     BindOption(IDC_EXTRA_SHARPNESS_AREA, "OT_SHRPNA", OptionBindKind::Choice);
-    BindOption(IDC_EXTRA_GLOSS, "OT_GLSCTRL", m_glossCodes, OutOfList::Unselected);
+    BindOption(IDC_EXTRA_GLOSS, "OT_GLSCTRL",
+               ChoiceListSource(*this, BuildAllowedValues_GlossLevel, BuildChoiceList_GlossLevel),
+               OutOfList::Unselected);
     BindOption(IDC_EXTRA_STRONGER_GLOSS, "OT_GRSUP", OptionBindKind::Check);
     ReadControlsBeforeRefresh();
-}
-
-int CPropExtra::CurrentColorMode() const {
-    return g_pPrintOptionSheet ? g_pPrintOptionSheet->GetColorMode() : -1;
 }
 
 // Mappings
@@ -86,55 +77,13 @@ void CPropExtra::BuildSharpnessValues(std::vector<int>& values) {
 int CPropExtra::GetSharpnessValue(int index) {
     ValueList values;
     BuildSharpnessValues(values);
-    return ValueAt(values, index, 0);
+    return index >= 0 && index < int(values.size()) ? values[std::size_t(index)] : 0;
 }
 
 int CPropExtra::FindSharpnessIndex(int value) {
     ValueList values;
     BuildSharpnessValues(values);
-    return IndexOf(values, value, nullptr);
-}
-
-int CPropExtra::GetCompositeOverprintValue(int index) {
-    ValueList values;
-    BuildAllowedValues_OT_PSOP(values);
-    return ValueAt(values, index, 0);
-}
-
-int CPropExtra::GetPrinterModeValue(int index) const {
-    ValueList values;
-    BuildAllowedValues_CL_PMODE(values, GetCurrentModelType());
-    return ValueAt(values, index, FirstOr(values, 0));
-}
-
-int CPropExtra::FindPrinterModeIndex(int value, BOOL* found) const {
-    ValueList values;
-    BuildAllowedValues_CL_PMODE(values, GetCurrentModelType());
-    return IndexOf(values, value, found);
-}
-
-int CPropExtra::GetDocumentTypeValue(int index, int colorMode) const {
-    ValueList values;
-    BuildAllowedValues_OT_IMGS(values, GetCurrentModelType(), colorMode);
-    return ValueAt(values, index, FirstOr(values, 0));
-}
-
-int CPropExtra::FindDocumentTypeIndex(int value, BOOL* found, int colorMode) const {
-    ValueList values;
-    BuildAllowedValues_OT_IMGS(values, GetCurrentModelType(), colorMode);
-    return IndexOf(values, value, found);
-}
-
-int CPropExtra::GetCalibrationValue(int index) const {
-    ValueList values;
-    BuildAllowedValues_OT_IMGC(values, GetCurrentModelType(), 0);
-    return ValueAt(values, index, 201);
-}
-
-int CPropExtra::FindCalibrationIndex(int value) const {
-    ValueList values;
-    BuildAllowedValues_OT_IMGC(values, GetCurrentModelType(), 0);
-    return IndexOf(values, value, nullptr);
+    return IndexOf(values, value);
 }
 
 int CPropExtra::GetColorModeGroup(int colorMode) {
@@ -148,30 +97,11 @@ int CPropExtra::GetColorModeGroup(int colorMode) {
 // Lists
 
 void CPropExtra::FillChoiceLists() {
-    FillCompositeOverprintList();
-    FillPrinterModeList();
-    FillDocumentTypeList(IDC_EXTRA_IMAGE_TYPE, CurrentColorMode());
-    FillCalibrationList(IDC_EXTRA_IMAGE_CALIBRATION);
-    FillDocumentTypeList(IDC_EXTRA_TEXT_TYPE, CurrentColorMode());
-    FillCalibrationList(IDC_EXTRA_TEXT_CALIBRATION);
-    FillSharpnessAreaList();
-    FillGlossLevelList();
-}
-
-void CPropExtra::FillCompositeOverprintList() {
-    m_overprintCodes.clear();
-    BuildAllowedValues_OT_PSOP(m_overprintCodes, GetCurrentModelType());
+    FillDocumentTypeList(IDC_EXTRA_IMAGE_TYPE, ColorMode());
+    FillDocumentTypeList(IDC_EXTRA_TEXT_TYPE, ColorMode());
     CStringList texts;
-    BuildChoiceList_OT_PSOP(&texts, GetCurrentModelType());
-    FillComboFromList(IDC_EXTRA_OVERPRINT, texts);
-}
-
-void CPropExtra::FillPrinterModeList() {
-    m_printerModeCodes.clear();
-    BuildAllowedValues_CL_PMODE(m_printerModeCodes, GetCurrentModelType());
-    CStringList texts;
-    BuildChoiceList_CL_PMODE(&texts, GetCurrentModelType());
-    FillComboFromList(IDC_EXTRA_PRINTER_MODE, texts);
+    BuildChoiceList_OT_SHRPNA(&texts, GetCurrentModelType());
+    FillComboFromList(IDC_EXTRA_SHARPNESS_AREA, texts);
 }
 
 void CPropExtra::FillDocumentTypeList(int controlId, int colorMode) {
@@ -182,28 +112,6 @@ void CPropExtra::FillDocumentTypeList(int controlId, int colorMode) {
     for (int value : codes)
         texts.AddTail(GetValueLabel_OT_IMGS(value, GetCurrentModelType()));
     FillComboFromList(controlId, texts);
-}
-
-void CPropExtra::FillCalibrationList(int controlId) {
-    m_calibrationCodes.clear();
-    BuildAllowedValues_OT_IMGC(m_calibrationCodes, GetCurrentModelType(), 0);
-    CStringList texts;
-    BuildChoiceList_OT_IMGC(&texts, GetCurrentModelType());
-    FillComboFromList(controlId, texts);
-}
-
-void CPropExtra::FillSharpnessAreaList() {
-    CStringList texts;
-    BuildChoiceList_OT_SHRPNA(&texts, GetCurrentModelType());
-    FillComboFromList(IDC_EXTRA_SHARPNESS_AREA, texts);
-}
-
-void CPropExtra::FillGlossLevelList() {
-    m_glossCodes.clear();
-    BuildAllowedValues_GlossLevel(m_glossCodes, GetCurrentModelType());
-    CStringList texts;
-    BuildChoiceList_GlossLevel(&texts, GetCurrentModelType());
-    FillComboFromList(IDC_EXTRA_GLOSS, texts);
 }
 
 // Initialisation
@@ -236,7 +144,7 @@ void CPropExtra::DoDataExchange(CDataExchange* pDX) {
 BOOL CPropExtra::OnInitDialog() {
     CreateSharpnessSlider();
     CPrintOptionPropPage::OnInitDialog();
-    m_colorModeGroup = GetColorModeGroup(CurrentColorMode());
+    m_colorModeGroup = GetColorModeGroup(ColorMode());
     SetStaticIcon(&m_glossNoteIcon, IDI_GLOSS_NOTE, 1);
     m_glossNoteIcon.ShowWindow(SW_HIDE);
     return InitControlsFromRecord();
@@ -244,19 +152,11 @@ BOOL CPropExtra::OnInitDialog() {
 
 // Record and controls
 
+// The bindings load and store the lists and boxes; the sharpness slider is the page's own.
 void CPropExtra::LoadControlsFromRecord() {
     CPrintOptionPropPage::LoadControlsFromRecord();
     if (!m_record)
         return;
-    const int colorMode = CurrentColorMode();
-    FindBinding(IDC_EXTRA_PRINTER_MODE)->number = FindPrinterModeIndex(RecordNumber(m_record, "CL_PMODE"));
-    FindBinding(IDC_EXTRA_OVERPRINT)->number = RecordNumber(m_record, "OT_PSOP");
-    FindBinding(IDC_EXTRA_IMAGE_TYPE)->number =
-        FindDocumentTypeIndex(RecordNumber(m_record, "OT_IMGS"), nullptr, colorMode);
-    FindBinding(IDC_EXTRA_IMAGE_CALIBRATION)->number = FindCalibrationIndex(RecordNumber(m_record, "OT_IMGC"));
-    FindBinding(IDC_EXTRA_TEXT_TYPE)->number =
-        FindDocumentTypeIndex(RecordNumber(m_record, "OT_TXTS"), nullptr, colorMode);
-    FindBinding(IDC_EXTRA_TEXT_CALIBRATION)->number = FindCalibrationIndex(RecordNumber(m_record, "OT_TXTC"));
     const int sharpness = RecordNumber(m_record, "OT_SHRPN");
     m_sharpnessIndex = sharpness == -1 ? kNoChangeIndex : FindSharpnessIndex(sharpness);
     if (m_slider.m_hWnd)
@@ -267,22 +167,14 @@ void CPropExtra::StoreControlsToRecord(ddb::CPrintOption* record) {
     if (m_hWnd && !UpdateData(TRUE))
         return;
     CPrintOptionPropPage::StoreControlsToRecord(record);
-    if (!record)
-        return;
-    const int colorMode = CurrentColorMode();
-    SetRecordNumber(record, "CL_PMODE", GetPrinterModeValue(FindBinding(IDC_EXTRA_PRINTER_MODE)->number));
-    SetRecordNumber(record, "OT_PSOP", GetCompositeOverprintValue(FindBinding(IDC_EXTRA_OVERPRINT)->number));
-    SetRecordNumber(record, "OT_IMGS", GetDocumentTypeValue(FindBinding(IDC_EXTRA_IMAGE_TYPE)->number, colorMode));
-    SetRecordNumber(record, "OT_IMGC", GetCalibrationValue(FindBinding(IDC_EXTRA_IMAGE_CALIBRATION)->number));
-    SetRecordNumber(record, "OT_TXTS", GetDocumentTypeValue(FindBinding(IDC_EXTRA_TEXT_TYPE)->number, colorMode));
-    SetRecordNumber(record, "OT_TXTC", GetCalibrationValue(FindBinding(IDC_EXTRA_TEXT_CALIBRATION)->number));
-    SetRecordNumber(record, "OT_SHRPN", GetSharpnessValue(m_sharpnessIndex));
+    if (record)
+        SetRecordNumber(record, "OT_SHRPN", GetSharpnessValue(m_sharpnessIndex));
 }
 
 // Activation: a colour mode of another group than the lists were filled for refills the
 // document-type lists, and a document type the new list lacks takes the template's value.
 BOOL CPropExtra::OnSetActive() {
-    const int group = GetColorModeGroup(CurrentColorMode());
+    const int group = GetColorModeGroup(ColorMode());
     if (m_hWnd && group != m_colorModeGroup) {
         m_colorModeGroup = group;
         RefillDocumentTypes(IDC_EXTRA_IMAGE_TYPE, "OT_IMGS");
@@ -291,12 +183,14 @@ BOOL CPropExtra::OnSetActive() {
     return CPrintOptionPropPage::OnSetActive();
 }
 
+bool CPropExtra::IsListed(int controlId, int value) const {
+    const std::vector<int>& codes = GetBoundCodes(controlId);
+    return std::find(codes.begin(), codes.end(), value) != codes.end();
+}
+
 void CPropExtra::RefillDocumentTypes(int controlId, LPCTSTR key) {
-    const int colorMode = CurrentColorMode();
-    FillDocumentTypeList(controlId, colorMode);
-    BOOL found = FALSE;
-    FindDocumentTypeIndex(RecordNumber(m_record, key), &found, colorMode);
-    if (!found && m_record)
+    FillDocumentTypeList(controlId, ColorMode());
+    if (m_record && !IsListed(controlId, RecordNumber(m_record, key)))
         SetRecordNumber(m_record, key, GetDefaultOptionValue(key));
 }
 
@@ -313,40 +207,14 @@ void CPropExtra::ReselectFromRecord(int controlId, LPCTSTR key) {
     CComboBox* box = static_cast<CComboBox*>(GetDlgItem(controlId));
     if (!box || !m_record)
         return;
-    const bool printerMode = controlId == IDC_EXTRA_PRINTER_MODE;
-    const int colorMode = CurrentColorMode();
-    auto find = [&](int value, BOOL* found) {
-        return printerMode ? FindPrinterModeIndex(value, found) : FindDocumentTypeIndex(value, found, colorMode);
-    };
-    if (printerMode)
-        FillPrinterModeList();
+    OptionBinding& binding = *FindBinding(controlId);
+    if (controlId == IDC_EXTRA_PRINTER_MODE)
+        FillBoundList(binding);
     else
-        FillDocumentTypeList(controlId, colorMode);
-    BOOL found = FALSE;
-    int index = find(RecordNumber(m_record, key), &found);
-    if (!found)
-        index = find(GetDefaultOptionValue(key), nullptr);
-    box->SetCurSel(index);
-    FindBinding(controlId)->number = index;
-}
-
-// The calibrations are refilled and renamed in place: the selected position stays, whatever its name.
-void CPropExtra::RefreshFromCapabilities() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
-    if (!sheet || !sheet->GetCatalogFlag())
-        return;
-    const std::pair<int, LPCTSTR> boxes[] = {{IDC_EXTRA_IMAGE_CALIBRATION, "OT_IMGC"},
-                                             {IDC_EXTRA_TEXT_CALIBRATION, "OT_TXTC"}};
-    for (const auto& [id, key] : boxes) {
-        CComboBox* box = static_cast<CComboBox*>(GetDlgItem(id));
-        if (!box)
-            continue;
-        const int kept = box->GetCurSel();
-        FillCalibrationList(id);
-        box->SetCurSel(kept);
-        ComboTarget<CComboBox> target(*box);
-        sheet->FillChoicesFromCatalog(&target, key, nullptr, 1);
-    }
+        FillDocumentTypeList(controlId, ColorMode());
+    const int value = RecordNumber(m_record, key);
+    binding.number = binding.IndexOfValue(IsListed(controlId, value) ? value : GetDefaultOptionValue(key));
+    box->SetCurSel(binding.number);
 }
 
 void CPropExtra::FocusOptionControl(int controlId) {
@@ -367,10 +235,10 @@ void CPropExtra::OnSelChangePrinterMode() {
     if (!UpdateData(TRUE))
         return;
     OptionBinding* mode = FindBinding(IDC_EXTRA_PRINTER_MODE);
-    if (ConfirmPrinterModeRip(GetPrinterModeValue(mode->number)))
+    if (ConfirmPrinterModeRip(mode->ValueOfIndex(mode->number)))
         return;
     SetRecordNumber(m_record, "CL_PMODE", previous);
-    mode->number = FindPrinterModeIndex(previous);
+    mode->number = mode->IndexOfValue(previous);
     ::SendMessage(::GetDlgItem(m_hWnd, IDC_EXTRA_PRINTER_MODE), CB_SETCURSEL, WPARAM(mode->number), 0);
 }
 

@@ -20,31 +20,17 @@ public:
     void FillChoiceLists() override;
     void LoadControlsFromRecord() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void RefreshFromCapabilities() override;
     void RefreshFromCapabilitiesIfAny(int modelType, int* out) override;
     void FocusOptionControl(int controlId) override;
 
-    virtual void FillCompositeOverprintList();
-    virtual void FillPrinterModeList();
     virtual void FillDocumentTypeList(int controlId, int colorMode);
-    virtual void FillCalibrationList(int controlId);
     virtual void CreateSharpnessSlider();
-    virtual void FillSharpnessAreaList();
-    virtual void FillGlossLevelList();
 
-    // The mappings between list index and option value; each builds its list afresh for the sheet's
-    // model type. A value a list lacks has index 0 (found false); an index outside a list has the
-    // list's first value, the sharpness and the overprint 0.
+    // The sharpness values in slider order. An index outside the list has the value 0; a value the
+    // list lacks has index 0.
     static void BuildSharpnessValues(std::vector<int>& values);
     static int GetSharpnessValue(int index);
     static int FindSharpnessIndex(int value);
-    static int GetCompositeOverprintValue(int index);
-    int GetPrinterModeValue(int index) const;
-    int FindPrinterModeIndex(int value, BOOL* found = nullptr) const;
-    int GetDocumentTypeValue(int index, int colorMode) const;
-    int FindDocumentTypeIndex(int value, BOOL* found, int colorMode) const;
-    int GetCalibrationValue(int index) const;
-    int FindCalibrationIndex(int value) const;
     // 0 for the colour modes 0 and 1, 1 for 3 and 4, -1 for any other.
     static int GetColorModeGroup(int colorMode);
 
@@ -59,18 +45,14 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    int CurrentColorMode() const;
+    bool IsListed(int controlId, int value) const;
     // The record's document type is replaced by the template's when the box's list lacks it.
     void RefillDocumentTypes(int controlId, LPCTSTR key);
     // Refills a box and selects the record's value, or the template's when the list lacks it.
     void ReselectFromRecord(int controlId, LPCTSTR key);
 
-    std::vector<int> m_printerModeCodes;
-    std::vector<int> m_overprintCodes;
     std::vector<int> m_imageTypeCodes;
     std::vector<int> m_textTypeCodes;
-    std::vector<int> m_calibrationCodes;
-    std::vector<int> m_glossCodes;
     CUserSliderCtrl m_slider;
     int m_sharpnessIndex = -1;
     CStatic m_glossNoteIcon;

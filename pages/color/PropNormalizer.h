@@ -11,16 +11,4 @@ public:
     CPropNormalizer();
 
     BOOL OnInitDialog() override;
-    void FillChoiceLists() override;
-    void LoadControlsFromRecord() override;
-    void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void RefreshFromCapabilities() override;
-
-    virtual void FillColorCompressionList();
-    virtual void FillMonoCompressionList();
-    virtual void FillNormalizerFileList();
-    // The value at the index in the key's value list; an index outside it (-1 too) gives the first.
-    virtual int GetColorCompressionValue(int index) const;
-    virtual int GetMonoCompressionValue(int index) const;
-    virtual int GetNormalizerFileValue(int index) const;
 };

@@ -15,10 +15,19 @@ ON_CONTROL_RANGE(BN_CLICKED, IDC_PRERIP_PROCESS, IDC_PRERIP_PROCESS, &CPropPreRI
 ON_CONTROL_RANGE(BN_CLICKED, IDC_PRERIP_REVERSE_ORDER, IDC_PRERIP_REVERSE_ORDER, &CPropPreRIP::OnClickedCheck)
 END_MESSAGE_MAP()
 
-// The Latin-font box's index is its value; the check boxes store ticked as 1, clear as 0.
+// The Latin-font box's index is its value, a value outside the list selects nothing (and stores -1);
+// before the list is filled the record keeps its value. The check boxes store ticked as 1, clear as 0.
 CPropPreRIP::CPropPreRIP() : CPrintOptionPropPage(IDD_PROP_PRERIP) {
     BindOption(IDC_PRERIP_EMBED_FONTS, "PP_MKUPF", OptionBindKind::Check);
-    BindOption(IDC_PRERIP_LATIN, "PP_MFROMN", OptionBindKind::Choice);
+    BindOption(
+        IDC_PRERIP_LATIN, "PP_MFROMN",
+        [this](std::vector<int>& codes, CStringList& labels) {
+            BuildChoiceList_PP_MFROMN(&labels, GetCurrentModelType());
+            for (int value = 0; value < int(labels.GetCount()); ++value)
+                codes.push_back(value);
+        },
+        OutOfList::Unselected)
+        .KeepWhenEmpty();
     BindOption(IDC_PRERIP_REEMBED, "PP_MFREM", OptionBindKind::Check);
     BindOption(IDC_PRERIP_STOP_ON_FAILURE, "PP_MFCWF", OptionBindKind::Check);
     BindOption(IDC_PRERIP_PROCESS, "PP_PRERP", OptionBindKind::Check);
@@ -31,34 +40,21 @@ BOOL CPropPreRIP::OnInitDialog() {
     return InitControlsFromRecord();
 }
 
-void CPropPreRIP::FillChoiceLists() {
-    FillFontEmbeddingList();
-}
-
-void CPropPreRIP::FillFontEmbeddingList() {
-    CStringList texts;
-    BuildChoiceList_PP_MFROMN(&texts, GetCurrentModelType());
-    FillComboFromList(IDC_PRERIP_LATIN, texts);
-}
-
-// A value outside the list selects nothing.
 void CPropPreRIP::LoadControlsFromRecord() {
     CPrintOptionPropPage::LoadControlsFromRecord();
     if (!m_record)
         return;
-    FindBinding(IDC_PRERIP_LATIN)->number = RecordNumber(m_record, "PP_MFROMN");
     m_kept.clear();
     for (const OptionBinding& binding : GetBindings())
         if (binding.kind == OptionBindKind::Check)
             m_kept.push_back({binding.controlId, binding.number, false});
 }
 
-// The members as they stand: the index goes in as the value, -1 (no selection) too.
+// A box the user left alone keeps a loaded value other than 0 and 1.
 void CPropPreRIP::StoreControlsToRecord(ddb::CPrintOption* record) {
     CPrintOptionPropPage::StoreControlsToRecord(record);
     if (!record)
         return;
-    SetRecordNumber(record, "PP_MFROMN", FindBinding(IDC_PRERIP_LATIN)->number);
     for (const KeptValue& kept : m_kept)
         if (!kept.clicked && kept.loaded != 0 && kept.loaded != 1)
             SetRecordNumber(record, FindBinding(kept.controlId)->key, kept.loaded);

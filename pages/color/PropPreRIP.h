@@ -11,11 +11,8 @@ public:
     CPropPreRIP();
 
     BOOL OnInitDialog() override;
-    void FillChoiceLists() override;
     void LoadControlsFromRecord() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
-
-    virtual void FillFontEmbeddingList();
 
 protected:
     void OnClickedEmbedFonts();

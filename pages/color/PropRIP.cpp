@@ -1,6 +1,5 @@
 #include "pages/color/PropRIP.h"
 
-#include "optionmodel/PersistentOption.h"
 #include "optionvalues/ValueLabels.h"
 #include "pages/color/ColorPageChoices.h"
 #include "resources/VarnexPages_Color.h"
@@ -15,9 +14,11 @@ ON_BN_CLICKED(IDC_RIP_CPSI, &CPropRIP::OnClickedCpsi)
 ON_BN_CLICKED(IDC_RIP_APPE, &CPropRIP::OnClickedAppe)
 END_MESSAGE_MAP()
 
-// Not specified shows CPSI; the parallel box is read and written directly, not exchanged.
+// Not specified shows CPSI. The parallel box is ticked unless the record says 0; a store before the
+// window exists keeps the record's value.
 CPropRIP::CPropRIP() : CPrintOptionPropPage(IDD_PROP_RIP) {
     BindOption(IDC_RIP_CPSI, "BS_RIPMODE", OptionBindKind::Radio, OutOfList::UnsetAsFirst);
+    BindOption(IDC_RIP_PARALLEL, "BS_PRLRIP", OptionBindKind::Check).Convert(ParallelRipState, nullptr).KeepWhenEmpty();
     ReadControlsBeforeRefresh();
 }
 
@@ -34,35 +35,10 @@ BOOL CPropRIP::OnInitDialog() {
     return InitControlsFromRecord();
 }
 
-void CPropRIP::LoadControlsFromRecord() {
-    CPrintOptionPropPage::LoadControlsFromRecord();
-    if (m_record && m_hWnd)
-        CheckDlgButton(IDC_RIP_PARALLEL, ParallelRipState(RecordNumber(m_record, "BS_PRLRIP")));
-}
-
-// The parallel box is read from its window, not exchanged: a store before the window exists keeps
-// the record's value.
-void CPropRIP::StoreControlsToRecord(ddb::CPrintOption* record) {
-    if (m_hWnd && !UpdateData(TRUE))
-        return;
-    CPrintOptionPropPage::StoreControlsToRecord(record);
-    if (!record)
-        return;
-    if (m_hWnd)
-        SetRecordNumber(record, "BS_PRLRIP", IsDlgButtonChecked(IDC_RIP_PARALLEL) ? 1 : 0);
-}
-
 void CPropRIP::RefreshControlStates() {
     CPrintOptionPropPage::RefreshControlStates();
     ShowColorModeText();
     UpdateRipControls();
-}
-
-BOOL CPropRIP::OnKillActive() {
-    if (!UpdateData(TRUE))
-        return FALSE;
-    SetRecordNumber(m_record, "BS_PRLRIP", IsDlgButtonChecked(IDC_RIP_PARALLEL) ? 1 : 0);
-    return CPrintOptionPropPage::OnKillActive();
 }
 
 void CPropRIP::ShowColorModeText() {
@@ -78,7 +54,7 @@ void CPropRIP::ShowColorModeText() {
 }
 
 void CPropRIP::UpdateRipControls() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (sheet && sheet->GetUseSettings())
         return;
     if (CWnd* parallel = GetDlgItem(IDC_RIP_PARALLEL))
@@ -92,6 +68,8 @@ void CPropRIP::SelectRipType(int index) {
 }
 
 void CPropRIP::OnClickedCpsi() {
+    // The spot-colour check reads the page's values: the click goes into them first.
+    UpdateData(TRUE);
     UpdateRipControls();
     if (ConfirmSpotColorConflict())
         return;

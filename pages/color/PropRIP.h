@@ -11,9 +11,6 @@ public:
     CPropRIP();
 
     BOOL OnInitDialog() override;
-    BOOL OnKillActive() override;
-    void LoadControlsFromRecord() override;
-    void StoreControlsToRecord(ddb::CPrintOption* record) override;
     void RefreshControlStates() override;
 
     // The colour-mode line: the record's colour mode (not specified shows as full colour 1).

@@ -3,7 +3,6 @@
 #include "helpers/UnitConversion.h"
 #include "optionmodel/OptionValueText.h"
 #include "optionvalues/ChoiceLists.h"
-#include "optionvalues/ServerCatalog.h"
 #include "optionvalues/ValueDomains.h"
 #include "pages/color/ColorPageChoices.h"
 #include "platform/base/cp932.h"
@@ -69,14 +68,26 @@ END_MESSAGE_MAP()
 // The processing items' lists store their first value for no selection; a profile outside the
 // list selects nothing and stores -1, and so does a radio group whose value ticks no button.
 CPropSoftProof::CPropSoftProof() : CPrintOptionPropPage(IDD_PROP_SOFTPROOF) {
-    BindOption(IDC_SOFTPROOF_PS_ITEM, "SP_PRFLT", m_psItemCodes, OutOfList::First);
+    BindOption(IDC_SOFTPROOF_PS_ITEM, "SP_PRFLT",
+               ChoiceListSource(*this, BuildAllowedValues_SP_PRFLT, BuildChoiceList_SP_PRFLT), OutOfList::First);
     BindOption(IDC_SOFTPROOF_SAVE_AS_TIFF, "SP_SPTIF", OptionBindKind::Check);
     BindOption(IDC_SOFTPROOF_RESOLUTION, "SP_TFDPI", OptionBindKind::Text);
-    BindOption(IDC_SOFTPROOF_PDF_ITEM, "PR_PDFP", m_pdfItemCodes, OutOfList::First);
-    BindOption(IDC_SOFTPROOF_PDF_PROFILE, "PR_PPRF", m_profileCodes, OutOfList::Unselected);
+    // Every processing item: the job window does not restrict the list.
+    BindOption(
+        IDC_SOFTPROOF_PDF_ITEM, "PR_PDFP",
+        [this](std::vector<int>& codes, CStringList& labels) {
+            BuildAllowedValues_PR_PDFP(codes, GetCurrentModelType(), 0);
+            BuildChoiceList_PR_PDFP(&labels, GetCurrentModelType(), 0);
+        },
+        OutOfList::First);
+    // The profiles take the catalogue's names in place.
+    BindOption(IDC_SOFTPROOF_PDF_PROFILE, "PR_PPRF",
+               ChoiceListSource(*this, BuildAllowedValues_PR_PPRF, BuildChoiceList_PR_PPRF), OutOfList::Unselected)
+        .FromCatalog();
     BindOption(IDC_SOFTPROOF_KIND_NONE, "PR_SPPRFLT", OptionBindKind::Radio, OutOfList::Unselected);
     BindOption(IDC_SOFTPROOF_EXPORT, "PR_SPPDFX", OptionBindKind::Check);
-    BindOption(IDC_SOFTPROOF_EXPORT_ITEM, "PR_PDFX", m_exportItemCodes, OutOfList::First);
+    BindOption(IDC_SOFTPROOF_EXPORT_ITEM, "PR_PDFX",
+               ChoiceListSource(*this, BuildAllowedValues_PR_PDFX, BuildChoiceList_PR_PDFX), OutOfList::First);
     BindOption(IDC_SOFTPROOF_TARGET_FOLDER, "PR_PDFXD", OptionBindKind::Radio, OutOfList::Unselected);
     BindOption(IDC_SOFTPROOF_FOLDER, "PR_PDFXF", OptionBindKind::Text);
     BindOption(IDC_SOFTPROOF_SAVE_NONE, "SP_SAVEFT", OptionBindKind::Radio, OutOfList::Unselected);
@@ -156,44 +167,7 @@ BOOL CPropSoftProof::OnInitDialog() {
 }
 
 void CPropSoftProof::FillChoiceLists() {
-    FillPsPreflightList();
-    FillPdfProfileList();
-    FillExportItemList();
     FillSaveDestinationList();
-    FillPdfPreflightList();
-}
-
-void CPropSoftProof::FillPsPreflightList() {
-    m_psItemCodes.clear();
-    BuildAllowedValues_SP_PRFLT(m_psItemCodes, GetCurrentModelType());
-    CStringList texts;
-    BuildChoiceList_SP_PRFLT(&texts, GetCurrentModelType());
-    FillComboFromList(IDC_SOFTPROOF_PS_ITEM, texts);
-}
-
-// Every processing item: the job window does not restrict the list.
-void CPropSoftProof::FillPdfPreflightList() {
-    m_pdfItemCodes.clear();
-    BuildAllowedValues_PR_PDFP(m_pdfItemCodes, GetCurrentModelType(), 0);
-    CStringList texts;
-    BuildChoiceList_PR_PDFP(&texts, GetCurrentModelType(), 0);
-    FillComboFromList(IDC_SOFTPROOF_PDF_ITEM, texts);
-}
-
-void CPropSoftProof::FillPdfProfileList() {
-    m_profileCodes.clear();
-    BuildAllowedValues_PR_PPRF(m_profileCodes, GetCurrentModelType());
-    CStringList texts;
-    BuildChoiceList_PR_PPRF(&texts, GetCurrentModelType());
-    FillComboFromList(IDC_SOFTPROOF_PDF_PROFILE, texts);
-}
-
-void CPropSoftProof::FillExportItemList() {
-    m_exportItemCodes.clear();
-    BuildAllowedValues_PR_PDFX(m_exportItemCodes, GetCurrentModelType());
-    CStringList texts;
-    BuildChoiceList_PR_PDFX(&texts, GetCurrentModelType());
-    FillComboFromList(IDC_SOFTPROOF_EXPORT_ITEM, texts);
 }
 
 void CPropSoftProof::FillSaveDestinationList() {
@@ -263,19 +237,6 @@ void CPropSoftProof::UpdatePdfPreflightControls() {
                    IDC_SOFTPROOF_PDF_PROFILE_LABEL})
         if (CWnd* control = GetDlgItem(id))
             control->EnableWindow(FALSE);
-}
-
-// The profiles are refilled and renamed in place: the selected position stays, whatever its name.
-void CPropSoftProof::RefreshFromCapabilities() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
-    CComboBox* box = static_cast<CComboBox*>(GetDlgItem(IDC_SOFTPROOF_PDF_PROFILE));
-    if (!sheet || !sheet->GetCatalogFlag() || !box)
-        return;
-    const int kept = box->GetCurSel();
-    FillPdfProfileList();
-    box->SetCurSel(kept);
-    ComboTarget<CComboBox> target(*box);
-    sheet->FillChoicesFromCatalog(&target, "PR_PPRF", nullptr, 1);
 }
 
 // A disabled PDF preflight button cannot stay ticked.

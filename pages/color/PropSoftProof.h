@@ -20,12 +20,7 @@ public:
     void LoadControlsFromRecord() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
     void RefreshControlStates() override;
-    void RefreshFromCapabilities() override;
 
-    virtual void FillPsPreflightList();
-    virtual void FillPdfPreflightList();
-    virtual void FillPdfProfileList();
-    virtual void FillExportItemList();
     virtual void FillSaveDestinationList();
     // The catalogue's work folder for ripped files, when it names one, under the resolution.
     virtual void ShowRippedFileWorkPath();
@@ -58,10 +53,6 @@ private:
     BOOL RefuseField(int controlId, const CString& message);
     void SelectDestination();
 
-    std::vector<int> m_psItemCodes;
-    std::vector<int> m_pdfItemCodes;
-    std::vector<int> m_profileCodes;
-    std::vector<int> m_exportItemCodes;
     CPrintOptionPropEdit m_resolutionEdit;
     CPrintOptionPropEdit m_folderEdit;
     CString m_destinationName;

@@ -1,11 +1,9 @@
 #include "pages/color/PropWarning.h"
 
 #include "optionvalues/ChoiceLists.h"
-#include "optionvalues/ValueDomains.h"
 #include "pages/color/ColorPageChoices.h"
 #include "platform/base/numtext.h"
 #include "resources/VarnexPages_Warning.h"
-#include "sheet/PrintOptionPropSheet.h"
 
 #include <cmath>
 
@@ -43,9 +41,25 @@ CPropWarning::CPropWarning() : CPropMultiModePage(IDD_PROP_WARNING) {
     BindOption(IDC_WARNING_SPOT, "OT_SPOTW", OptionBindKind::Check);
     BindOption(IDC_WARNING_INK, "OT_INKTW", OptionBindKind::Check);
     BindOption(IDC_WARNING_INK_TOTAL, "OT_INKTA", OptionBindKind::Text);
-    BindOption(IDC_WARNING_HAIRLINE, "OT_HAIRW", OptionBindKind::Choice);
+    // The hairline mode's index is its value (no selection: -1); before the list is filled the record
+    // keeps its value.
+    BindOption(
+        IDC_WARNING_HAIRLINE, "OT_HAIRW",
+        [this](std::vector<int>& codes, CStringList& labels) {
+            BuildChoiceList_OT_HAIRW(&labels, GetCurrentModelType());
+            for (int value = 0; value < int(labels.GetCount()); ++value)
+                codes.push_back(value);
+        },
+        OutOfList::Unselected)
+        .KeepWhenEmpty();
     BindOption(IDC_WARNING_WIDTH, "OT_HRLNW", OptionBindKind::Text);
-    BindOption(IDC_WARNING_OVERPRINT, "OT_OVPRW", kOverprintCodes, OutOfList::First);
+    BindOption(
+        IDC_WARNING_OVERPRINT, "OT_OVPRW",
+        [this](std::vector<int>& codes, CStringList& labels) {
+            codes = kOverprintCodes;
+            BuildChoiceList_OT_OVPRW(&labels, GetCurrentModelType());
+        },
+        OutOfList::First);
     BindOption(IDC_WARNING_QR, "OT_QRW", OptionBindKind::Check);
     BindOption(IDC_WARNING_QR_LEVEL, "OT_QRTHRES", OptionBindKind::Text);
     BindOption(IDC_WARNING_QR_COLOR, "OT_CLQRW", OptionBindKind::Check);
@@ -63,7 +77,7 @@ void CPropWarning::UseOwnTemplate() {
 int CPropWarning::GetModeIndex() {
     if (m_ownTemplate)
         return 2;
-    const int colorMode = g_pPrintOptionSheet ? g_pPrintOptionSheet->GetColorMode() : -1;
+    const int colorMode = ColorMode();
     return colorMode == 3 || colorMode == 4 ? 1 : 0;
 }
 
@@ -99,36 +113,11 @@ BOOL CPropWarning::OnInitDialog() {
     return InitControlsFromRecord();
 }
 
-void CPropWarning::FillHairlineWarningList() {
-    CStringList texts;
-    BuildChoiceList_OT_HAIRW(&texts, GetCurrentModelType());
-    FillComboFromList(IDC_WARNING_HAIRLINE, texts);
-}
-
-void CPropWarning::FillOverprintWarningList() {
-    CStringList texts;
-    BuildChoiceList_OT_OVPRW(&texts, GetCurrentModelType());
-    FillComboFromList(IDC_WARNING_OVERPRINT, texts);
-}
-
-int CPropWarning::GetOverprintWarningValue(int index) const {
-    ValueList values;
-    BuildAllowedValues_OT_OVPRW(values, GetCurrentModelType());
-    if (values.empty())
-        return 0;
-    return index >= 0 && index < int(values.size()) ? values[size_t(index)] : values.front();
-}
-
-// The lists are filled once, with the window; the numbers show corrected when out of range.
+// The numbers show corrected when out of range.
 void CPropWarning::LoadControlsFromRecord() {
-    if (m_hWnd && ::SendMessage(::GetDlgItem(m_hWnd, IDC_WARNING_HAIRLINE), CB_GETCOUNT, 0, 0) == 0) {
-        FillHairlineWarningList();
-        FillOverprintWarningList();
-    }
     CPropMultiModePage::LoadControlsFromRecord();
     if (!m_record)
         return;
-    FindBinding(IDC_WARNING_HAIRLINE)->number = RecordNumber(m_record, "OT_HAIRW");
     FindBinding(IDC_WARNING_INK_TOTAL)->text.Format("%d", ShownInkTotal(RecordNumber(m_record, "OT_INKTA")));
     FindBinding(IDC_WARNING_WIDTH)->text = WidthText(RecordNumber(m_record, "OT_HRLNW"));
     FindBinding(IDC_WARNING_QR_LEVEL)->text.Format("%d", ShownQrLevel(RecordNumber(m_record, "OT_QRTHRES")));
@@ -159,12 +148,11 @@ void CPropWarning::LoadEdits() {
     }
 }
 
-// The fields go in as numbers; the hairline mode as its index (no selection: -1).
+// The fields go in as numbers.
 void CPropWarning::StoreControlsToRecord(ddb::CPrintOption* record) {
     CPropMultiModePage::StoreControlsToRecord(record);
     if (!record)
         return;
-    SetRecordNumber(record, "OT_HAIRW", FindBinding(IDC_WARNING_HAIRLINE)->number);
     SetRecordNumber(record, "OT_INKTA", atoi(FindBinding(IDC_WARNING_INK_TOTAL)->text));
     SetRecordNumber(record, "OT_HRLNW", StoredWidth(hv::ParseDouble(FindBinding(IDC_WARNING_WIDTH)->text)));
     SetRecordNumber(record, "OT_QRTHRES", atoi(FindBinding(IDC_WARNING_QR_LEVEL)->text));
@@ -173,10 +161,6 @@ void CPropWarning::StoreControlsToRecord(ddb::CPrintOption* record) {
 BOOL CPropWarning::OnSetActive() {
     SetCurrentMode(GetModeIndex());
     return CPropMultiModePage::OnSetActive();
-}
-
-void CPropWarning::RefreshControlStates() {
-    CPropMultiModePage::RefreshControlStates();
 }
 
 void CPropWarning::OnSwitchChanged() {

@@ -17,15 +17,10 @@ public:
     BOOL Validate() override;
     void LoadControlsFromRecord() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void RefreshControlStates() override;
     int GetModeIndex() override;
 
     // Loads the page's own template and makes the page a plain one. Called by the constructor.
     virtual void UseOwnTemplate();
-    virtual void FillHairlineWarningList();
-    virtual void FillOverprintWarningList();
-    // The value at an index of the overprint list; out of range: the first value.
-    virtual int GetOverprintWarningValue(int index) const;
     virtual BOOL ValidateInkTotal();
     virtual BOOL ValidateHairlineWidth();
     virtual BOOL ValidateQrLevel();

@@ -49,8 +49,6 @@ TEST(ExtraSharpness, ValuesInSliderOrder) {
     EXPECT_EQ(CPropExtra::GetSharpnessValue(-1), 0);
     EXPECT_EQ(CPropExtra::GetSharpnessValue(10), 0);
     EXPECT_EQ(CPropExtra::FindSharpnessIndex(99), 0);
-    EXPECT_EQ(CPropExtra::GetCompositeOverprintValue(-1), 0);
-    EXPECT_EQ(CPropExtra::GetCompositeOverprintValue(4), 4);
     const int groups[][2] = {{-1, -1}, {0, 0}, {1, 0}, {2, -1}, {3, 1}, {4, 1}, {5, -1}};
     for (const auto& [mode, group] : groups)
         EXPECT_EQ(CPropExtra::GetColorModeGroup(mode), group) << mode;
