@@ -34,17 +34,21 @@ CPropExtraDetail::CPropExtraDetail() : CPropMultiModePage(UINT(16026)) {
     RegisterModeTemplates();
     BindOption(IDC_XD_APPLY_TO_TEXT, "OT_IQISTT", OptionBindKind::Check);
     BindOption(IDC_XD_IMAGE_TYPE, "OT_IMGS", m_documentTypeCodes, OutOfList::First);
-    BindOption(IDC_XD_IMAGE_CALIBRATION, "OT_IMGC", m_calibrationCodes, OutOfList::First).StoreWhenUnselected(kAutomaticCalibration);
+    BindOption(IDC_XD_IMAGE_CALIBRATION, "OT_IMGC", m_calibrationCodes, OutOfList::First)
+        .StoreWhenUnselected(kAutomaticCalibration);
     BindOption(IDC_XD_TEXT_TYPE, "OT_TXTS", m_documentTypeCodes, OutOfList::First);
-    BindOption(IDC_XD_TEXT_CALIBRATION, "OT_TXTC", m_calibrationCodes, OutOfList::First).StoreWhenUnselected(kAutomaticCalibration);
+    BindOption(IDC_XD_TEXT_CALIBRATION, "OT_TXTC", m_calibrationCodes, OutOfList::First)
+        .StoreWhenUnselected(kAutomaticCalibration);
     BindOption(IDC_XD_RASTER_CORRECTION, "OT_RASCC", OptionBindKind::Check);
     BindOption(IDC_XD_RGB_BLACK_TO_K, "OT_RGB2K", OptionBindKind::Check);
     BindOption(IDC_XD_RGB_GRAY_TO_K, "OT_RGB2G", OptionBindKind::Check);
     BindOption(IDC_XD_FC_APPLY_TO_TEXT, "OT_IQISTT", OptionBindKind::Check);
     BindOption(IDC_XD_FC_IMAGE_TYPE, "OT_IMGS", m_documentTypeCodes, OutOfList::First);
-    BindOption(IDC_XD_FC_IMAGE_CALIBRATION, "OT_IMGC", m_calibrationCodes, OutOfList::First).StoreWhenUnselected(kAutomaticCalibration);
+    BindOption(IDC_XD_FC_IMAGE_CALIBRATION, "OT_IMGC", m_calibrationCodes, OutOfList::First)
+        .StoreWhenUnselected(kAutomaticCalibration);
     BindOption(IDC_XD_FC_TEXT_TYPE, "OT_TXTS", m_documentTypeCodes, OutOfList::First);
-    BindOption(IDC_XD_FC_TEXT_CALIBRATION, "OT_TXTC", m_calibrationCodes, OutOfList::First).StoreWhenUnselected(kAutomaticCalibration);
+    BindOption(IDC_XD_FC_TEXT_CALIBRATION, "OT_TXTC", m_calibrationCodes, OutOfList::First)
+        .StoreWhenUnselected(kAutomaticCalibration);
     BindOption(IDC_XD_FC_RASTER_CORRECTION, "OT_RASCC", OptionBindKind::Check);
     StoreShownModeOnly();
     TickOnlyForOne();
