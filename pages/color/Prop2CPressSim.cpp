@@ -198,18 +198,7 @@ BOOL CProp2CPressSim::Validate() {
 int CProp2CPressSim::CheckClearTonerConflict() {
     if (!UpdateData(TRUE))
         return 0;
-    CPrintOptionPropSheet* sheet = Sheet();
-    if (!sheet || !m_record || GetModeIndex() == kModeGrayscale)
-        return 1;
-    ddb::CPrintOption shown;
-    StoreIntoRecordCopy(&shown);
-    const int answer = CheckOptionConflict(&shown, &sheet->GetDefaultTemplate(), "OT_2CPSM", "OUT_UCT",
-                                           GetCurrentModelType(), sheet->GetSheetMode(), TRUE);
-    if (answer == optionrules::kConflictAccepted) {
-        CopyOptionValue(m_record, &shown, "OUT_UCT");
-        return 1;
-    }
-    if (answer != optionrules::kConflictRefused)
+    if (GetModeIndex() == kModeGrayscale || AskConflict("OT_2CPSM", "OUT_UCT") != optionrules::kConflictRefused)
         return 1;
     if (CWnd* box = GetModeDlgItem(IDC_2CPS_SIMULATION))
         box->SendMessage(BM_SETCHECK, box->SendMessage(BM_GETCHECK) == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);

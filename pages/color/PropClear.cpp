@@ -262,18 +262,7 @@ BOOL CPropClear::Validate() {
 int CPropClear::CheckTwoColourConflict() {
     if (!UpdateData(TRUE))
         return 0;
-    CPrintOptionPropSheet* sheet = Sheet();
-    if (!sheet || !m_record)
-        return 1;
-    ddb::CPrintOption shown;
-    StoreIntoRecordCopy(&shown);
-    const int answer = CheckOptionConflict(&shown, &sheet->GetDefaultTemplate(), "OUT_UCT", "OT_2CPSM",
-                                           GetCurrentModelType(), sheet->GetSheetMode(), TRUE);
-    if (answer == optionrules::kConflictAccepted) {
-        CopyOptionValue(m_record, &shown, "OT_2CPSM");
-        return 1;
-    }
-    if (answer != optionrules::kConflictRefused)
+    if (AskConflict("OUT_UCT", "OT_2CPSM") != optionrules::kConflictRefused)
         return 1;
     if (CWnd* use = GetDlgItem(IDC_CLEAR_USE))
         use->SendMessage(BM_SETCHECK, use->SendMessage(BM_GETCHECK) == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);

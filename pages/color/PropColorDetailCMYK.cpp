@@ -47,7 +47,7 @@ void CPropColorDetailCMYK::RegisterModeTemplates() {
 }
 
 int CPropColorDetailCMYK::GetModeIndex() {
-    return ColorDetailModeIndex(Sheet() ? Sheet()->GetColorMode() : -1);
+    return ColorDetailModeIndex(ColorMode());
 }
 
 // Every two-state box: ticked exactly when its key is 1. CL_BLHD has a box in each full-colour child.

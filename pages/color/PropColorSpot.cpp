@@ -185,19 +185,11 @@ int CPropColorSpot::CheckSpotConflict(int clickedComposite) {
     if (!applyCmyk || !composite || !applyCmyk->IsWindowVisible() || !composite->IsWindowVisible() ||
         !applyCmyk->IsWindowEnabled() || !composite->IsWindowEnabled())
         return 1;
-    CPrintOptionPropSheet* sheet = Sheet();
-    if (!sheet || !m_record)
-        return 1;
     const SpotConflictKeys keys = SpotConflictKeysFor(clickedComposite != 0);
-    ddb::CPrintOption shown;
-    StoreIntoRecordCopy(&shown);
-    const int answer = CheckOptionConflict(&shown, &sheet->GetDefaultTemplate(), keys.changed, keys.offered,
-                                           GetCurrentModelType(), sheet->GetSheetMode(), TRUE);
-    switch (answer) {
+    switch (AskConflict(keys.changed, keys.offered)) {
     case optionrules::kConflictNone:
         return 1;
     case optionrules::kConflictAccepted: {
-        CopyOptionValue(m_record, &shown, keys.offered);
         const int offered = CheckStateOfRecord(RecordNumber(m_record, keys.offered));
         Shown(clickedComposite ? IDC_SPOT_APPLY_CMYK : IDC_SPOT_COMPOSITE) = offered;
         UpdateData(FALSE);

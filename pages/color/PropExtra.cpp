@@ -73,10 +73,6 @@ CPropExtra::CPropExtra() : CPrintOptionPropPage(IDD_PROP_EXTRA) {
     ReadControlsBeforeRefresh();
 }
 
-int CPropExtra::CurrentColorMode() const {
-    return g_pPrintOptionSheet ? g_pPrintOptionSheet->GetColorMode() : -1;
-}
-
 // Mappings
 
 void CPropExtra::BuildSharpnessValues(std::vector<int>& values) {
@@ -150,9 +146,9 @@ int CPropExtra::GetColorModeGroup(int colorMode) {
 void CPropExtra::FillChoiceLists() {
     FillCompositeOverprintList();
     FillPrinterModeList();
-    FillDocumentTypeList(IDC_EXTRA_IMAGE_TYPE, CurrentColorMode());
+    FillDocumentTypeList(IDC_EXTRA_IMAGE_TYPE, ColorMode());
     FillCalibrationList(IDC_EXTRA_IMAGE_CALIBRATION);
-    FillDocumentTypeList(IDC_EXTRA_TEXT_TYPE, CurrentColorMode());
+    FillDocumentTypeList(IDC_EXTRA_TEXT_TYPE, ColorMode());
     FillCalibrationList(IDC_EXTRA_TEXT_CALIBRATION);
     FillSharpnessAreaList();
     FillGlossLevelList();
@@ -236,7 +232,7 @@ void CPropExtra::DoDataExchange(CDataExchange* pDX) {
 BOOL CPropExtra::OnInitDialog() {
     CreateSharpnessSlider();
     CPrintOptionPropPage::OnInitDialog();
-    m_colorModeGroup = GetColorModeGroup(CurrentColorMode());
+    m_colorModeGroup = GetColorModeGroup(ColorMode());
     SetStaticIcon(&m_glossNoteIcon, IDI_GLOSS_NOTE, 1);
     m_glossNoteIcon.ShowWindow(SW_HIDE);
     return InitControlsFromRecord();
@@ -248,7 +244,7 @@ void CPropExtra::LoadControlsFromRecord() {
     CPrintOptionPropPage::LoadControlsFromRecord();
     if (!m_record)
         return;
-    const int colorMode = CurrentColorMode();
+    const int colorMode = ColorMode();
     FindBinding(IDC_EXTRA_PRINTER_MODE)->number = FindPrinterModeIndex(RecordNumber(m_record, "CL_PMODE"));
     FindBinding(IDC_EXTRA_OVERPRINT)->number = RecordNumber(m_record, "OT_PSOP");
     FindBinding(IDC_EXTRA_IMAGE_TYPE)->number =
@@ -269,7 +265,7 @@ void CPropExtra::StoreControlsToRecord(ddb::CPrintOption* record) {
     CPrintOptionPropPage::StoreControlsToRecord(record);
     if (!record)
         return;
-    const int colorMode = CurrentColorMode();
+    const int colorMode = ColorMode();
     SetRecordNumber(record, "CL_PMODE", GetPrinterModeValue(FindBinding(IDC_EXTRA_PRINTER_MODE)->number));
     SetRecordNumber(record, "OT_PSOP", GetCompositeOverprintValue(FindBinding(IDC_EXTRA_OVERPRINT)->number));
     SetRecordNumber(record, "OT_IMGS", GetDocumentTypeValue(FindBinding(IDC_EXTRA_IMAGE_TYPE)->number, colorMode));
@@ -282,7 +278,7 @@ void CPropExtra::StoreControlsToRecord(ddb::CPrintOption* record) {
 // Activation: a colour mode of another group than the lists were filled for refills the
 // document-type lists, and a document type the new list lacks takes the template's value.
 BOOL CPropExtra::OnSetActive() {
-    const int group = GetColorModeGroup(CurrentColorMode());
+    const int group = GetColorModeGroup(ColorMode());
     if (m_hWnd && group != m_colorModeGroup) {
         m_colorModeGroup = group;
         RefillDocumentTypes(IDC_EXTRA_IMAGE_TYPE, "OT_IMGS");
@@ -292,7 +288,7 @@ BOOL CPropExtra::OnSetActive() {
 }
 
 void CPropExtra::RefillDocumentTypes(int controlId, LPCTSTR key) {
-    const int colorMode = CurrentColorMode();
+    const int colorMode = ColorMode();
     FillDocumentTypeList(controlId, colorMode);
     BOOL found = FALSE;
     FindDocumentTypeIndex(RecordNumber(m_record, key), &found, colorMode);
@@ -314,7 +310,7 @@ void CPropExtra::ReselectFromRecord(int controlId, LPCTSTR key) {
     if (!box || !m_record)
         return;
     const bool printerMode = controlId == IDC_EXTRA_PRINTER_MODE;
-    const int colorMode = CurrentColorMode();
+    const int colorMode = ColorMode();
     auto find = [&](int value, BOOL* found) {
         return printerMode ? FindPrinterModeIndex(value, found) : FindDocumentTypeIndex(value, found, colorMode);
     };
@@ -332,7 +328,7 @@ void CPropExtra::ReselectFromRecord(int controlId, LPCTSTR key) {
 
 // The calibrations are refilled and renamed in place: the selected position stays, whatever its name.
 void CPropExtra::RefreshFromCapabilities() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!sheet || !sheet->GetCatalogFlag())
         return;
     const std::pair<int, LPCTSTR> boxes[] = {{IDC_EXTRA_IMAGE_CALIBRATION, "OT_IMGC"},

@@ -59,7 +59,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    int CurrentColorMode() const;
     // The record's document type is replaced by the template's when the box's list lacks it.
     void RefillDocumentTypes(int controlId, LPCTSTR key);
     // Refills a box and selects the record's value, or the template's when the list lacks it.

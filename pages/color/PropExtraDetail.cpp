@@ -38,7 +38,7 @@ void CPropExtraDetail::RegisterModeTemplates() {
 }
 
 int CPropExtraDetail::GetModeIndex() {
-    return ExtraDetailModeIndex(Sheet() ? Sheet()->GetColorMode() : -1);
+    return ExtraDetailModeIndex(ColorMode());
 }
 
 CPropExtraDetail::ChildBoxes CPropExtraDetail::Boxes(int mode) {

@@ -102,7 +102,7 @@ void CPropNormalizer::RefreshControlStates() {
 
 // The entries are refilled and renamed in place: the selected position stays, whatever its name.
 void CPropNormalizer::RefreshFromCapabilities() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     CComboBox* box = static_cast<CComboBox*>(GetDlgItem(IDC_NORMALIZER_FILE));
     if (!sheet || !sheet->GetCatalogFlag() || !box)
         return;

@@ -79,7 +79,7 @@ void CPropRIP::ShowColorModeText() {
 }
 
 void CPropRIP::UpdateRipControls() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (sheet && sheet->GetUseSettings())
         return;
     if (CWnd* parallel = GetDlgItem(IDC_RIP_PARALLEL))

@@ -63,7 +63,7 @@ void CPropWarning::UseOwnTemplate() {
 int CPropWarning::GetModeIndex() {
     if (m_ownTemplate)
         return 2;
-    const int colorMode = g_pPrintOptionSheet ? g_pPrintOptionSheet->GetColorMode() : -1;
+    const int colorMode = ColorMode();
     return colorMode == 3 || colorMode == 4 ? 1 : 0;
 }
 

@@ -131,7 +131,7 @@ void CPropBasic::FillPrinterModeList() {
 void CPropBasic::SetupTrayList() {
     if (!m_trayCombo.m_hWnd)
         return;
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     std::vector<int> known;
     if (sheet)
         sheet->GetInstalledTrays(&known);
@@ -234,7 +234,7 @@ BOOL CPropBasic::IsCopiesBoxUnset() {
     if (GetPageInfoEntry().pageId != 36 || !FindItemByControlId(item, IDC_BASIC_COPIES_SPECIFIED) ||
         item.showState == 0)
         return FALSE;
-    return g_pPrintOptionSheet && !g_pPrintOptionSheet->GetCopiesSpecified() ? TRUE : FALSE;
+    return Sheet() && !Sheet()->GetCopiesSpecified() ? TRUE : FALSE;
 }
 
 // ---- validation ----
@@ -273,7 +273,7 @@ BOOL CPropBasic::ValidatePageList() {
     int mode = 1;
     if (m_pageListEdit.CheckPageList(subject, &noLargestPage, &mode, nullptr))
         return TRUE;
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     const BOOL sheetHidden = sheet && sheet->m_hWnd && !sheet->IsWindowVisible();
     if (sheetHidden && GetPendingFocusId() == IDC_BASIC_PAGE_LIST)
         return TRUE;
@@ -289,7 +289,7 @@ void CPropBasic::RefreshControlStates() {
     if (!m_hWnd || !UpdateData(TRUE))
         return;
     CPrintOptionPropPage::RefreshControlStates();
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     m_bCopiesSpecified = sheet ? sheet->GetCopiesSpecified() : 0;
     if (!UpdateData(FALSE))
         return;
@@ -346,7 +346,7 @@ int CPropBasic::PrinterModeValueFromIndex(int index) const {
 }
 
 void CPropBasic::OnSelChangeColorMode() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     const int oldMode = sheet ? sheet->GetColorMode() : -1;
     if (!UpdateData(TRUE))
         return;
@@ -378,19 +378,19 @@ void CPropBasic::OnSelChangePrinterMode() {
 BOOL CPropBasic::OnKillActive() {
     if (!UpdateData(TRUE))
         return FALSE;
-    if (HasControl(IDC_BASIC_COLOR_MODE) && g_pPrintOptionSheet)
-        g_pPrintOptionSheet->SetColorMode(ColorModeValueFromIndex(GetIndex(IDC_BASIC_COLOR_MODE)));
+    if (HasControl(IDC_BASIC_COLOR_MODE) && Sheet())
+        Sheet()->SetColorMode(ColorModeValueFromIndex(GetIndex(IDC_BASIC_COLOR_MODE)));
     return CPrintOptionPropPage::OnKillActive();
 }
 
 void CPropBasic::RestoreDefaults() {
-    if (g_pPrintOptionSheet && HasControl(IDC_BASIC_COLOR_MODE))
-        g_pPrintOptionSheet->SetColorMode(GetDefaultOptionValue("CL_CMODE"));
+    if (Sheet() && HasControl(IDC_BASIC_COLOR_MODE))
+        Sheet()->SetColorMode(GetDefaultOptionValue("CL_CMODE"));
     CPrintOptionPropPage::RestoreDefaults();
 }
 
 void CPropBasic::RefreshFromCapabilities() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!sheet || !sheet->GetCatalogFlag())
         return;
     if (m_trayCombo.m_hWnd) {
@@ -445,8 +445,8 @@ void CPropBasic::OnSelChangePageRange() {
 void CPropBasic::OnClickedCopiesSpecified() {
     if (!UpdateData(TRUE))
         return;
-    if (g_pPrintOptionSheet)
-        g_pPrintOptionSheet->SetCopiesSpecified(m_bCopiesSpecified);
+    if (Sheet())
+        Sheet()->SetCopiesSpecified(m_bCopiesSpecified);
     if (m_copiesEdit.m_hWnd)
         m_copiesEdit.EnableWindow(m_bCopiesSpecified ? TRUE : FALSE);
     RefreshControlStates();

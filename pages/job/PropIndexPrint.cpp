@@ -58,7 +58,7 @@ void CPropIndexPrint::FillSettingFileCombo() {
 void CPropIndexPrint::FillIndexTrayCombo() {
     if (!m_trayCombo.m_hWnd)
         return;
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     m_trayCombo.ResetContent();
     // The job window has no printer device list: the trays come from the sheet's tray list alone.
     m_trayCombo.Setup(nullptr, 0, sheet ? &sheet->GetTrayCodeList() : nullptr, {},
@@ -91,7 +91,7 @@ void CPropIndexPrint::OnClickedEditText() {
 }
 
 void CPropIndexPrint::RefreshFromCapabilities() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!sheet || !sheet->GetCatalogFlag() || !m_fileCombo.m_hWnd)
         return;
     // The position is kept, not the name: the catalogue's names replace the entries in place.

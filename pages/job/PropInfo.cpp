@@ -206,7 +206,7 @@ void CPropInfo::LoadFileName() {
 }
 
 void CPropInfo::LoadPaperSize() {
-    const int unit = g_pPrintOptionSheet ? g_pPrintOptionSheet->GetUnit() : 1;
+    const int unit = Sheet() ? Sheet()->GetUnit() : 1;
     m_strPaperSize = OrUnknown(GetPaperSizeLine(GetJobDetailFields(*m_job), unit, 0, 1, 0));
 }
 
@@ -250,7 +250,7 @@ void CPropInfo::LoadApplication() {
 }
 
 void CPropInfo::LoadStatusText() {
-    const int unit = g_pPrintOptionSheet ? g_pPrintOptionSheet->GetUnit() : 1;
+    const int unit = Sheet() ? Sheet()->GetUnit() : 1;
     m_strStatus = GetJobStatusText(*m_job, unit, GetCurrentModelType());
     const auto& h = m_job->m_header;
     const long sheet = h.Int(f::kOutputSheet);
@@ -270,7 +270,7 @@ void CPropInfo::LoadStatusText() {
 void CPropInfo::UpdateDetailButton() {
     m_strDetailText.Empty();
     BOOL show = FALSE;
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     switch (jobinfo::GetDetailSource(f::ErrorCode(m_job->m_status), f::DetailCode(m_job->m_status))) {
     case jobinfo::DetailSource::ErrorText:
         show = TRUE;
@@ -308,15 +308,15 @@ void CPropInfo::ShowStatusIcons() {
 
 void CPropInfo::ShowJobId() {
     m_strJobId = Number(m_job->m_header.Int(f::kJobId));
-    const BOOL shown = g_pPrintOptionSheet && g_pPrintOptionSheet->IsJobIdShown();
+    const BOOL shown = Sheet() && Sheet()->IsJobIdShown();
     ShowControl(IDC_INFO_JOBID_LABEL, shown);
     ShowControl(IDC_INFO_JOBID, shown);
 }
 
 void CPropInfo::AdjustControlsForMode() {
-    if (!g_pPrintOptionSheet || !m_job)
+    if (!Sheet() || !m_job)
         return;
-    const int mode = g_pPrintOptionSheet->GetSheetMode();
+    const int mode = Sheet()->GetSheetMode();
     const bool jdf = m_job->m_header.Int(f::kDocumentFormat) == kJdfFormat;
     if (mode == SheetModeBuildOption) {
         m_strFileName.Empty();
@@ -384,7 +384,7 @@ void CPropInfo::LoadTemplateName() {
 }
 
 void CPropInfo::AppendStockDetail(const ddb::StockSelection& stock) {
-    const int unit = g_pPrintOptionSheet ? g_pPrintOptionSheet->GetUnit() : 1;
+    const int unit = Sheet() ? Sheet()->GetUnit() : 1;
     const ddb::StockAttributes& a = stock.attributes;
     auto textOf = [](const char* bytes, std::size_t width) {
         return CString(std::string(bytes, strnlen(bytes, width)).c_str());
@@ -425,8 +425,8 @@ void CPropInfo::OnDetail() {
 
 void CPropInfo::OnJdfInfo() {
     CString text;
-    if (g_pPrintOptionSheet)
-        g_pPrintOptionSheet->GetJdfJobInfoText(text);
+    if (Sheet())
+        Sheet()->GetJdfJobInfoText(text);
     CPropInfoDisplayErr dialog(text, this);
     dialog.SetTitle(Text(IDS_INFO_JDF_TITLE));
     dialog.DoModal();

@@ -39,7 +39,7 @@ BOOL CPropInfoTemp::OnInitDialog() {
 }
 
 void CPropInfoTemp::LoadControlsFromRecord() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!sheet)
         return;
     const ddb::CPrintOptionTemplate& source = *sheet->GetWorkingTemplate();
@@ -62,7 +62,7 @@ void CPropInfoTemp::StoreControlsToRecord(ddb::CPrintOption* record) {
         m_strName = m_editName.GetText();
     // The comment is stored whenever the page stores into its own record: the template that the
     // sheet hands back on OK carries what the user typed.
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!sheet || !record || record != m_record)
         return;
     const CString comment = CutTo(m_strComment, kCommentLimit);

@@ -23,10 +23,6 @@ constexpr int kOtherSettingKind = 13;
 constexpr UINT kIdsColon = 18530;
 constexpr UINT kIdsSettingsFileFormat = 14526;
 
-int CurrentSheetMode() {
-    return g_pPrintOptionSheet ? g_pPrintOptionSheet->GetSheetMode() : 0;
-}
-
 bool IsBulkEditMode(int mode) {
     return mode == 7 || mode == 8;
 }
@@ -85,7 +81,7 @@ void CPropOtherSettings::BuildSettingItems() {
 }
 
 void CPropOtherSettings::AddItemState(int itemIndex) {
-    const int mode = CurrentSheetMode();
+    const int mode = SheetMode();
     const PageInfoItem& info = m_items.at(std::size_t(itemIndex)).info;
     if (IsBulkEditMode(mode))
         m_bulkEditStates.push_back(0);
@@ -111,7 +107,7 @@ CString CPropOtherSettings::RowValueText(const OtherSettingItem& item) const {
         if (value >= 0 && value < int(item.values.size()))
             return item.values[std::size_t(value)];
     }
-    const int unit = g_pPrintOptionSheet ? g_pPrintOptionSheet->GetUnit() : 1;
+    const int unit = Sheet() ? Sheet()->GetUnit() : 1;
     return GetJobOptionDisplayText(m_record, item.info.key, unit, GetCurrentModelType(), 0);
 }
 
@@ -207,7 +203,7 @@ void CPropOtherSettings::EnableValueEditor() {
     if (at < 0 || !combo)
         return;
     const PageInfoItem& info = m_items[std::size_t(at)].info;
-    const int mode = CurrentSheetMode();
+    const int mode = SheetMode();
     BOOL allowed = TRUE;
     CForceWriteCheckBoxManager* box = CPrintOptionPropPage::FindForceWriteBox(IDC_OTHER_VALUE + 200);
     if ((mode == 3 || mode == 11) && box && std::size_t(at) < m_forceWriteStates.size()) {
@@ -232,7 +228,7 @@ void CPropOtherSettings::EnableValueEditor() {
 }
 
 void CPropOtherSettings::RefreshItemMarker() {
-    const int mode = CurrentSheetMode();
+    const int mode = SheetMode();
     const int at = SelectedItem();
     if (IsBulkEditMode(mode)) {
         auto* button = static_cast<CButton*>(GetBulkEditButtonOfControl(IDC_OTHER_VALUE));
@@ -317,7 +313,7 @@ void CPropOtherSettings::RestoreDefaults() {
 }
 
 void CPropOtherSettings::RefreshFromCapabilities() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!sheet || !sheet->GetCatalogFlag())
         return;
     BuildSettingItems();

@@ -232,7 +232,7 @@ void CPropOutPut::FillOutputTrayList() {
     BuildAllowedValues_OUT_TRAY(m_trays, GetCurrentModelType());
     std::vector<CString> marked;
     int aFinisher = 0, sbFinisher = 0, chFinisher = 0, interTray = 0, sideTray = 0, found = 0;
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     // The sheet answers without a catalogue as if everything were installed; the marks need one.
     CString catalogPath;
     if (sheet && sheet->GetCatalogFlag() && sheet->GetProfileCatalogPath(&catalogPath) &&
@@ -284,7 +284,7 @@ void CPropOutPut::FillStapleList() {
     const std::vector<CString> texts = LabelsOf(m_staples, &GetValueLabel_OUT_STPL, GetCurrentModelType());
     std::vector<CString> marked;
     int aFinisher = 0, found = 0;
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (ReportedMissing("OUT_STPL")) {
         marked = MarkAllBut(texts, {GetValueLabel_OUT_STPL(0, 0)});
     } else if (sheet &&
@@ -323,7 +323,7 @@ void CPropOutPut::FillFoldList() {
 }
 
 void CPropOutPut::RefreshFromCapabilities() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!sheet || !sheet->GetCatalogFlag())
         return;
     const std::pair<CIOTIconComboBox*, void (CPropOutPut::*)()> boxes[] = {
@@ -559,20 +559,16 @@ BOOL CPropOutPut::ConfirmDuplexPaperConflicts(BOOL backSide) {
 BOOL CPropOutPut::ConfirmFinishingConflicts(LPCTSTR key) {
     if (!UpdateData(TRUE))
         return FALSE;
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!sheet || !m_record)
         return TRUE;
     ddb::CPrintOption shown;
     StoreIntoRecordCopy(&shown);
-    const ddb::CPrintOptionTemplate& defaults = sheet->GetDefaultTemplate();
-    const int modelType = GetCurrentModelType();
-    const int mode = sheet->GetSheetMode();
     const int kind = CPropLayout::GetLayoutKind(&shown);
     const char* layoutKey = kind == 1 ? "OUT_IMFN" : kind == 2 ? "OUT_BKLT" : nullptr;
     if (layoutKey) {
-        switch (CheckOptionConflict(&shown, &defaults, key, layoutKey, modelType, mode, TRUE)) {
+        switch (AskConflict(key, layoutKey, shown)) {
         case optionrules::kConflictAccepted:
-            CopyOptionValue(m_record, &shown, layoutKey);
             // The imposition or booklet page's summary entry must be rebuilt.
             if (CPrintOptionPropPage* layoutPage = sheet->GetPage(kind == 1 ? 29 : 11))
                 layoutPage->SetPendingDataFlag(TRUE);
@@ -583,15 +579,7 @@ BOOL CPropOutPut::ConfirmFinishingConflicts(LPCTSTR key) {
             break;
         }
     }
-    switch (CheckOptionConflict(&shown, &defaults, key, "OUT_SMX", modelType, mode, TRUE)) {
-    case optionrules::kConflictAccepted:
-        CopyOptionValue(m_record, &shown, "OUT_SMX");
-        return TRUE;
-    case optionrules::kConflictRefused:
-        return FALSE;
-    default:
-        return TRUE;
-    }
+    return AskConflict(key, "OUT_SMX", shown) == optionrules::kConflictRefused ? FALSE : TRUE;
 }
 
 // ---- finishing compatibility and picture ----

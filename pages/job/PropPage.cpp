@@ -128,7 +128,7 @@ void CPropPage::FillChoiceLists() {
 void CPropPage::FillTrayList() {
     if (!m_trayCombo.m_hWnd)
         return;
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     std::vector<int> installed;
     if (sheet)
         sheet->GetInstalledTrays(&installed);
@@ -228,7 +228,7 @@ void CPropPage::LoadControlsFromRecord() {
         OptionBinding* list = FindBinding(id);
         list->text = TruncateDbcsSafe(list->text, kPageListLimit);
     }
-    m_copiesChecked = g_pPrintOptionSheet && g_pPrintOptionSheet->GetCopiesSpecified() ? 1 : 0;
+    m_copiesChecked = Sheet() && Sheet()->GetCopiesSpecified() ? 1 : 0;
     LoadCustomSize();
     m_stock.Load(*this, m_record);
     m_previousDivision = Index(IDC_PAGE_DIVISION);
@@ -291,7 +291,7 @@ int CPropPage::CopiesItemFlag() const {
 }
 
 BOOL CPropPage::IsCopiesBoxUnset() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (GetPageInfoEntry().pageId != kPaperPageId || CopiesItemFlag() == 0)
         return FALSE;
     return sheet && sheet->GetCopiesSpecified() ? FALSE : TRUE;
@@ -301,7 +301,7 @@ void CPropPage::EnableCopiesControls() {
     if (!m_hWnd)
         return;
     BOOL enable = m_copiesChecked ? TRUE : FALSE;
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (CopiesItemFlag() == 0 && !(sheet && sheet->GetUseSettings()))
         enable = TRUE;
     for (int id : {IDC_PAGE_COPIES, IDC_PAGE_COPIES_SPIN})
@@ -313,7 +313,7 @@ void CPropPage::EnableCopiesControls() {
 // flag and wins over the item rules for the copies edit.
 void CPropPage::RefreshControlStates() {
     CPrintOptionPropPage::RefreshControlStates();
-    m_copiesChecked = g_pPrintOptionSheet && g_pPrintOptionSheet->GetCopiesSpecified() ? 1 : 0;
+    m_copiesChecked = Sheet() && Sheet()->GetCopiesSpecified() ? 1 : 0;
     if (!m_hWnd)
         return;
     CheckDlgButton(IDC_PAGE_COPIES_SPECIFIED, UINT(m_copiesChecked));
@@ -329,8 +329,8 @@ void CPropPage::OnOK() {
 void CPropPage::OnClickedCopiesSpecified() {
     if (!UpdateData(TRUE))
         return;
-    if (g_pPrintOptionSheet)
-        g_pPrintOptionSheet->SetCopiesSpecified(m_copiesChecked);
+    if (Sheet())
+        Sheet()->SetCopiesSpecified(m_copiesChecked);
     EnableCopiesControls();
     RefreshControlStates();
 }
@@ -338,7 +338,7 @@ void CPropPage::OnClickedCopiesSpecified() {
 // ---- capabilities ----
 
 void CPropPage::RefreshFromCapabilities() {
-    if (!g_pPrintOptionSheet || !g_pPrintOptionSheet->GetCatalogFlag() || !m_trayCombo.m_hWnd)
+    if (!Sheet() || !Sheet()->GetCatalogFlag() || !m_trayCombo.m_hWnd)
         return;
     const int kept = m_trayCombo.GetCurSel();
     FillTrayList();
@@ -473,17 +473,6 @@ BOOL CPropPage::ValidateCustomSize() {
 }
 
 // ---- conflicts with other pages' options ----
-
-int CPropPage::AskConflict(const char* keyA, const char* keyB, ddb::CPrintOption& shown) {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
-    if (!sheet || !m_record)
-        return optionrules::kConflictNone;
-    const int answer = CheckOptionConflict(&shown, &sheet->GetDefaultTemplate(), keyA, keyB, GetCurrentModelType(),
-                                           sheet->GetSheetMode(), TRUE);
-    if (answer == optionrules::kConflictAccepted)
-        CopyOptionValue(m_record, &shown, keyB);
-    return answer;
-}
 
 BOOL CPropPage::CheckPageRangeConflict() {
     if (!UpdateData(TRUE))

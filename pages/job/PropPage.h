@@ -85,7 +85,6 @@ private:
     int CopiesItemFlag() const;
     void FillValueList(int controlId, CodeList& codes, void (*build)(std::vector<int>&, int, int),
                        CString (*label)(int, int));
-    int AskConflict(const char* keyA, const char* keyB, ddb::CPrintOption& shown);
 
     CPrintOptionPropEdit m_copiesEdit;
     CTrayComboBox m_trayCombo;

@@ -142,7 +142,7 @@ void CPropPagination::StoreControlsToRecord(ddb::CPrintOption* record) {
 }
 
 void CPropPagination::RefreshFromCapabilities() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!sheet || !sheet->GetCatalogFlag() || !m_fileCombo.m_hWnd)
         return;
     // The position is kept, not the value: the catalogue's names replace the entries in place.

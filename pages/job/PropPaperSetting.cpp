@@ -129,7 +129,7 @@ void CPropPaperSetting::FillChoiceLists() {
 
 void CPropPaperSetting::LoadCustomPaperNames() {
     m_customPaperNames.clear();
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!sheet)
         return;
     for (int i = 1; i <= 10; ++i) {
@@ -369,21 +369,14 @@ void CPropPaperSetting::OnPaperTypeChanged(BOOL bypass) {
 BOOL CPropPaperSetting::CheckPaperDuplexConflict(BOOL bypass) {
     if (!UpdateData(TRUE))
         return FALSE;
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!m_record || !sheet)
         return TRUE;
     const char* paperKey = bypass ? "PG_PTYPEB" : "PG_PTYPE";
     const char* weightKey = bypass ? "PG_MTWTB" : "PG_MTWT";
     ddb::CPrintOption shown;
     StoreIntoRecordCopy(&shown);
-    const ddb::CPrintOptionTemplate& defaults = sheet->GetDefaultTemplate();
-    const int modelType = GetCurrentModelType();
-    const int mode = sheet->GetSheetMode();
-
-    switch (CheckOptionConflict(&shown, &defaults, paperKey, "OUT_BOTH", modelType, mode, TRUE)) {
-    case optionrules::kConflictAccepted:
-        CopyOptionValue(m_record, &shown, "OUT_BOTH");
-        break;
+    switch (AskConflict(paperKey, "OUT_BOTH", shown)) {
     case optionrules::kConflictRefused: {
         const int typeId = bypass ? IDC_PAPERSET_BYPASS_TYPE : IDC_PAPERSET_TYPE;
         SetPendingFocusId(typeId);
@@ -394,10 +387,7 @@ BOOL CPropPaperSetting::CheckPaperDuplexConflict(BOOL bypass) {
     default:
         break;
     }
-    switch (CheckOptionConflict(&shown, &defaults, weightKey, "OUT_BOTH", modelType, mode, TRUE)) {
-    case optionrules::kConflictAccepted:
-        CopyOptionValue(m_record, &shown, "OUT_BOTH");
-        return TRUE;
+    switch (AskConflict(weightKey, "OUT_BOTH", shown)) {
     case optionrules::kConflictRefused: {
         const int weightId = bypass ? IDC_PAPERSET_BYPASS_WEIGHT : IDC_PAPERSET_WEIGHT;
         SetPendingFocusId(weightId);

@@ -130,7 +130,7 @@ void CPropRepeatPrint::LoadCustomOutputSize() {
     const auto range = [&](double low, double high) {
         CString text;
         text.Format(format, LPCTSTR(len::Text(*this, ConvertFromMillimetres(low))),
-                    LPCTSTR(GetLengthLabel(high, g_pPrintOptionSheet ? g_pPrintOptionSheet->GetUnit() : 1, 1, 0)));
+                    LPCTSTR(GetLengthLabel(high, Sheet() ? Sheet()->GetUnit() : 1, 1, 0)));
         return text;
     };
     m_strWidthRange = range(minimum.cx / 100.0, maximum.cx / 100.0);
@@ -208,7 +208,7 @@ void CPropRepeatPrint::CalcRepeatCountText() {
         return;
     m_bCountShown = FALSE;
     m_strCount.Empty();
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     ddb::CJobInfo* job = sheet ? sheet->GetJobRecord() : nullptr;
     if (job && m_record) {
         namespace f = ddb::jobfield;

@@ -42,7 +42,7 @@ CPropSettingStates::CPropSettingStates() : CPrintOptionPropPage(IDD_PROP_SETTING
 CPropSettingStates::~CPropSettingStates() = default;
 
 SettingStateValues& CPropSettingStates::States() {
-    return g_pPrintOptionSheet ? g_pPrintOptionSheet->GetSettingStateValues() : m_ownStates;
+    return Sheet() ? Sheet()->GetSettingStateValues() : m_ownStates;
 }
 
 std::unique_ptr<CPrintOptionPropPage> CPropSettingStates::Make(const SheetPageSlotInfo&) {
@@ -56,7 +56,7 @@ BOOL CPropSettingStates::OnInitDialog() {
 }
 
 BOOL CPropSettingStates::CreateTree() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (m_pTree && m_pTree->GetSafeHwnd())
         m_pTree->DestroyWindow();
     m_pTree = std::make_unique<CPageTreeCtrl>();
@@ -88,14 +88,14 @@ BOOL CPropSettingStates::CreateTree() {
 }
 
 BOOL CPropSettingStates::BuildTreeFromTabs() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!m_hWnd || !sheet || !sheet->GetTabControl() || !m_pTree)
         return FALSE;
     return m_pTree->BuildFromTabs(sheet->GetTabControl(), -1);
 }
 
 void CPropSettingStates::PlaceTree() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!m_pTree || !m_pTree->GetSafeHwnd() || !sheet)
         return;
     CRect page;
@@ -139,8 +139,8 @@ BOOL CPropSettingStates::OnSetActive() {
 
 BOOL CPropSettingStates::OnKillActive() {
     States().rebuildAll = FALSE;
-    if (g_pPrintOptionSheet)
-        States().lastColorMode = g_pPrintOptionSheet->GetColorMode();
+    if (Sheet())
+        States().lastColorMode = Sheet()->GetColorMode();
     return CPrintOptionPropPage::OnKillActive();
 }
 
@@ -150,8 +150,8 @@ void CPropSettingStates::AfterReload() {
 }
 
 void CPropSettingStates::RefreshFromCapabilities() {
-    if (m_pTree && g_pPrintOptionSheet) {
-        m_pTree->SetCommonRecord(&g_pPrintOptionSheet->GetDefaultTemplate());
+    if (m_pTree && Sheet()) {
+        m_pTree->SetCommonRecord(&Sheet()->GetDefaultTemplate());
         m_pTree->SetModelType(GetCurrentModelType());
     }
     RefreshChoiceTexts();
@@ -159,7 +159,7 @@ void CPropSettingStates::RefreshFromCapabilities() {
 }
 
 BOOL CPropSettingStates::RefreshTree() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!m_pTree || !m_pTree->GetSafeHwnd() || !sheet)
         return FALSE;
     BOOL answer = TRUE;
@@ -196,7 +196,7 @@ BOOL CPropSettingStates::RefreshTree() {
 }
 
 void CPropSettingStates::FeedChoiceTexts() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     CString path;
     if (!m_pTree || !sheet || !sheet->GetProfileCatalogPath(&path))
         return;
@@ -227,7 +227,7 @@ void CPropSettingStates::RefreshChoiceTexts() {
     if (!m_pTree)
         return;
     CString path;
-    if (g_pPrintOptionSheet && g_pPrintOptionSheet->GetProfileCatalogPath(&path)) {
+    if (Sheet() && Sheet()->GetProfileCatalogPath(&path)) {
         FeedChoiceTexts();
         return;
     }
@@ -237,7 +237,7 @@ void CPropSettingStates::RefreshChoiceTexts() {
 }
 
 void CPropSettingStates::GoToItem(HTREEITEM item) {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     const CPageInfoTable* table = GetPageInfoTable(CString());
     if (!m_pTree || !item || !sheet || !table)
         return;
@@ -256,12 +256,12 @@ void CPropSettingStates::GoToItem(HTREEITEM item) {
 }
 
 BOOL CPropSettingStates::IsItemInEffect(int itemIndex, int pageId) {
-    CPrintOptionPropPage* page = g_pPrintOptionSheet ? g_pPrintOptionSheet->GetPage(pageId) : nullptr;
+    CPrintOptionPropPage* page = Sheet() ? Sheet()->GetPage(pageId) : nullptr;
     return page && page->EvaluateItemRule(itemIndex, pageId) ? TRUE : FALSE;
 }
 
 BOOL CPropSettingStates::AnswerBulkEditQuery(WPARAM boxId, int pageId) {
-    CPrintOptionPropPage* page = g_pPrintOptionSheet ? g_pPrintOptionSheet->GetPage(pageId) : nullptr;
+    CPrintOptionPropPage* page = Sheet() ? Sheet()->GetPage(pageId) : nullptr;
     if (!page || !GetPageInfoTable(CString()))
         return FALSE;
     PageInfoItem item;

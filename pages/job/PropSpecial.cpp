@@ -72,7 +72,7 @@ void CPropSpecial::FillCoverPrintList(int comboId) {
 }
 
 void CPropSpecial::FillCoverTrayCombo(CTrayComboBox& box) {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!box.m_hWnd || !sheet)
         return;
     std::vector<int> installed;
@@ -160,7 +160,7 @@ BOOL CPropSpecial::Validate() {
 }
 
 bool CPropSpecial::HasSpecialPageLists() const {
-    const CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    const CPrintOptionPropSheet* sheet = Sheet();
     return sheet && sheet->GetSlipSheetList() && sheet->GetExceptionPageList();
 }
 
@@ -197,7 +197,7 @@ void CPropSpecial::SelectTray(CTrayComboBox& box, int comboId, int index) {
 }
 
 void CPropSpecial::RefreshFromCapabilities() {
-    if (!g_pPrintOptionSheet || !g_pPrintOptionSheet->GetCatalogFlag())
+    if (!Sheet() || !Sheet()->GetCatalogFlag())
         return;
     const std::pair<CTrayComboBox*, int> boxes[] = {{&m_frontTray, IDC_SPECIAL_FRONT_TRAY},
                                                     {&m_backTray, IDC_SPECIAL_BACK_TRAY}};
@@ -273,7 +273,7 @@ void CPropSpecial::OnBackStockEdit() {
 }
 
 void CPropSpecial::OnEditSlipSheets() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!HasSpecialPageLists())
         return;
     CPoSpecialDialog editor(sheet->GetSlipSheetList(), sheet->GetExceptionPageList(), this);

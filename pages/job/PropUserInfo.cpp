@@ -129,7 +129,7 @@ void CPropUserInfo::LoadControlsFromRecord() {
     const int value = atoi(GetJobOptionValueText(m_record, "OT_USEICUID"));
     if (m_sourceLoaded)
         SourceIndex() = chosen;
-    else if (g_pPrintOptionSheet && g_pPrintOptionSheet->GetSheetMode() > 1)
+    else if (SheetMode() > 1)
         SourceIndex() = 1;
     else if (value < 0 || std::size_t(value) >= m_sourceValues.size())
         SourceIndex() = -1;

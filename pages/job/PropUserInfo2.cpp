@@ -40,7 +40,7 @@ BOOL CPropUserInfo2::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
     if (!InitControlsFromRecord())
         return FALSE;
-    const int mode = g_pPrintOptionSheet ? g_pPrintOptionSheet->GetSheetMode() : 0;
+    const int mode = SheetMode();
     if (mode == 0 || mode == 1) {
         for (CEdit* edit : {static_cast<CEdit*>(&m_editUserName), static_cast<CEdit*>(&m_editAccount)}) {
             edit->ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);

@@ -62,7 +62,7 @@ void CPropWaterMark::FillChoiceLists() {
 void CPropWaterMark::FillWatermarkNames() {
     m_nameCodes.clear();
     CStringList names;
-    if (const CPrintOptionPropSheet* sheet = g_pPrintOptionSheet)
+    if (const CPrintOptionPropSheet* sheet = Sheet())
         for (const auto& [number, name] : sheet->GetWatermarkNames()) {
             m_nameCodes.push_back(number + 1);
             names.AddTail(name);
@@ -144,7 +144,7 @@ void CPropWaterMark::StoreControlsToRecord(ddb::CPrintOption* record) {
 }
 
 void CPropWaterMark::RefreshFromCapabilities() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!sheet || !sheet->GetCatalogFlag() || !m_nameCombo.m_hWnd)
         return;
     // The position is kept, not the name: the catalogue's names replace the entries in place.
