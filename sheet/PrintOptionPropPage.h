@@ -430,6 +430,9 @@ protected:
     // kConflictAccepted or kConflictRefused.
     int AskConflict(LPCTSTR keyA, LPCTSTR keyB);
     int AskConflict(LPCTSTR keyA, LPCTSTR keyB, ddb::CPrintOption& shown);
+    // Record -> one binding, and (ReloadBinding) on into its control.
+    void LoadBinding(OptionBinding& binding);
+    void ReloadBinding(int controlId);
     OptionBinding* FindBinding(int controlId);
     const OptionBinding* FindBinding(int controlId) const;
     // The windows that hold a bound control: the page, or the mode children of a multi-mode page
@@ -471,7 +474,7 @@ private:
         CWnd* owner = nullptr;
         int controlId = 0;
     };
-    void ExchangeBoundLength(CDataExchange* pDX, CWnd* host, OptionBinding& binding);
+    void ExchangeOne(CDataExchange* pDX, CWnd* host, OptionBinding& binding);
     CRect CaptionRect(CWnd* control, const CString& text);
     void ApplyBoxModeRefresh(const PageInfoItem& item, CWnd* control, const ddb::CPrintOption& shown);
     void LayoutCheckBoxes(const PageInfoItem& item, CWnd* control);
