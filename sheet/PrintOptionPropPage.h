@@ -140,7 +140,9 @@ struct OptionBinding {
     // Radio, Choice and CodeList: what no selection stores, in place of the rule's answer.
     bool storesWhenUnselected = false;
     int whenUnselected = 0;
-    // Nothing is stored while the code list is empty or the control is absent: the record keeps its value.
+    // Nothing is stored while the control is absent (KeepWhenAbsent), or also while the code list is
+    // empty (KeepWhenEmpty): the record keeps its value.
+    bool keepsWhenAbsent = false;
     bool keepsWhenEmpty = false;
     // Number and Length: a record value outside [minimum, maximum] shows fallback. Length bounds are in
     // millimetres; a float edit takes them as its range, and -1 (not specified) lies above every bound.
@@ -152,6 +154,7 @@ struct OptionBinding {
     OptionBinding& Convert(std::function<int(int)> recordToShown, std::function<int(int)> shownToRecord);
     OptionBinding& FromCatalog(LPCTSTR catalogueKey = nullptr);
     OptionBinding& StoreWhenUnselected(int value);
+    OptionBinding& KeepWhenAbsent();
     OptionBinding& KeepWhenEmpty();
     OptionBinding& Bounds(double low, double high, double fallbackValue);
 

@@ -55,7 +55,13 @@ OptionBinding& OptionBinding::StoreWhenUnselected(int value) {
     return *this;
 }
 
+OptionBinding& OptionBinding::KeepWhenAbsent() {
+    keepsWhenAbsent = true;
+    return *this;
+}
+
 OptionBinding& OptionBinding::KeepWhenEmpty() {
+    keepsWhenAbsent = true;
     keepsWhenEmpty = true;
     return *this;
 }
@@ -315,10 +321,10 @@ void CPrintOptionPropPage::StoreControlsToRecord(ddb::CPrintOption* record) {
         return;
     std::vector<CWnd*> hosts;
     for (const OptionBinding& binding : m_bindings) {
-        if (binding.keepsWhenEmpty) {
+        if (binding.keepsWhenAbsent) {
             hosts.clear();
             GetBindingHosts(binding.controlId, hosts);
-            if (hosts.empty() || (binding.codes && binding.codes->empty()))
+            if (hosts.empty() || (binding.keepsWhenEmpty && binding.codes && binding.codes->empty()))
                 continue;
         }
         CString text;

@@ -49,17 +49,51 @@ ON_CBN_SELCHANGE(IDC_BASIC_DUPLEX, &CPropBasic::OnSelChangeDuplex)
 END_MESSAGE_MAP()
 
 CPropBasic::CPropBasic(UINT templateId) : CPrintOptionPropPage(templateId) {
-    for (int range = 0; range <= kListedPages; ++range)
-        m_pageRanges.push_back(range);
-    BindOption(IDC_BASIC_DONT_STORE, "SP_SPOPT", OptionBindKind::Radio, OutOfList::UnsetAsFirst);
-    BindOption(IDC_BASIC_STORE_RIPPED, "SP_SPRIP", OptionBindKind::Check);
-    BindOption(IDC_BASIC_COLOR_MODE, "CL_CMODE", m_colorModes, OutOfList::First);
-    BindOption(IDC_BASIC_PRINTER_MODE, "CL_PMODE", m_printerModes, OutOfList::First);
-    BindOption(IDC_BASIC_TRAY, "PG_PTRAY", m_trays, OutOfList::First);
-    BindOption(IDC_BASIC_PAGE_RANGE, "PG_RANGE", m_pageRanges, OutOfList::Unselected);
-    BindOption(IDC_BASIC_PAGE_LIST, "PG_RTEXT", OptionBindKind::Text);
-    BindOption(IDC_BASIC_COLLATE, "OUT_COLT", OptionBindKind::Check);
-    BindOption(IDC_BASIC_DUPLEX, "OUT_BOTH", m_duplexCodes, OutOfList::Unselected);
+    // The options of controls this template lacks keep what the record holds; so does the tray
+    // without trays to choose from.
+    BindOption(IDC_BASIC_DONT_STORE, "SP_SPOPT", OptionBindKind::Radio, OutOfList::UnsetAsFirst).KeepWhenAbsent();
+    BindOption(IDC_BASIC_STORE_RIPPED, "SP_SPRIP", OptionBindKind::Check).KeepWhenAbsent();
+    BindOption(
+        IDC_BASIC_COLOR_MODE, "CL_CMODE",
+        [this](std::vector<int>& codes, CStringList& labels) {
+            GetAllowedColorModes(codes);
+            GetColorModeLabels(labels);
+        },
+        OutOfList::First)
+        .KeepWhenAbsent();
+    BindOption(
+        IDC_BASIC_PRINTER_MODE, "CL_PMODE",
+        [this](std::vector<int>& codes, CStringList& labels) {
+            BuildAllowedValues_CL_PMODE(codes, GetCurrentModelType());
+            BuildChoiceList_CL_PMODE(&labels, GetCurrentModelType());
+        },
+        OutOfList::First)
+        .KeepWhenAbsent();
+    BindOption(IDC_BASIC_TRAY, "PG_PTRAY", m_trays, OutOfList::First).KeepWhenEmpty();
+    BindOption(
+        IDC_BASIC_PAGE_RANGE, "PG_RANGE",
+        [](std::vector<int>& codes, CStringList& labels) {
+            for (int range = 0; range <= kListedPages; ++range) {
+                codes.push_back(range);
+                labels.AddTail(GetValueLabel_PG_RANGE(range));
+            }
+        },
+        OutOfList::Unselected)
+        .KeepWhenAbsent();
+    BindOption(IDC_BASIC_PAGE_LIST, "PG_RTEXT", OptionBindKind::Text).KeepWhenAbsent();
+    BindOption(IDC_BASIC_COLLATE, "OUT_COLT", OptionBindKind::Check).KeepWhenAbsent();
+    // The two entries of duplex with the same or the opposite top are offered for the page's life only
+    // when the record asks for one of them when the list is filled.
+    BindOption(
+        IDC_BASIC_DUPLEX, "OUT_BOTH",
+        [this](std::vector<int>& codes, CStringList& labels) {
+            const int duplex = GetOptionInt(m_record, "OUT_BOTH");
+            BuildChoiceList_OUT_BOTH(&labels, duplex == 3 || duplex == 4 ? 1 : 0, 0);
+            for (int code = 0; code < int(labels.GetCount()); ++code)
+                codes.push_back(code);
+        },
+        OutOfList::Unselected)
+        .KeepWhenAbsent();
     ReadControlsBeforeRefresh();
 }
 
@@ -96,36 +130,14 @@ void CPropBasic::SetIndex(int controlId, int index) {
 
 BOOL CPropBasic::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
-    FillColorModeList();
-    FillPrinterModeList();
-    SetupTrayList();
-    FillPageRangeList();
-    FillDuplexList();
     if (m_copiesSpin.m_hWnd)
         m_copiesSpin.SetRange32(kCopiesMin, kCopiesMax);
-    LoadControlsFromRecord();
-    if (UpdateData(FALSE))
-        RefreshControlStates();
+    InitControlsFromRecord();
     return TRUE;
 }
 
-void CPropBasic::FillColorModeList() {
-    m_colorModes.clear();
-    GetAllowedColorModes(m_colorModes);
-    CStringList labels;
-    GetColorModeLabels(labels);
-    if (HasControl(IDC_BASIC_COLOR_MODE))
-        FillComboFromList(IDC_BASIC_COLOR_MODE, labels);
-}
-
-void CPropBasic::FillPrinterModeList() {
-    m_printerModes.clear();
-    BuildAllowedValues_CL_PMODE(m_printerModes, GetCurrentModelType());
-    if (!HasControl(IDC_BASIC_PRINTER_MODE))
-        return;
-    CStringList labels;
-    BuildChoiceList_CL_PMODE(&labels, GetCurrentModelType());
-    FillComboFromList(IDC_BASIC_PRINTER_MODE, labels);
+void CPropBasic::FillChoiceLists() {
+    SetupTrayList();
 }
 
 void CPropBasic::SetupTrayList() {
@@ -140,28 +152,6 @@ void CPropBasic::SetupTrayList() {
                       sheet ? sheet->GetTrayFlag1() : FALSE, FALSE, sheet ? sheet->GetUnit() : 1, TRUE, FALSE, FALSE,
                       FALSE);
     m_trays = m_trayCombo.m_trayCodes;
-}
-
-void CPropBasic::FillPageRangeList() {
-    if (!HasControl(IDC_BASIC_PAGE_RANGE))
-        return;
-    CStringList labels;
-    for (int range : m_pageRanges)
-        labels.AddTail(GetValueLabel_PG_RANGE(range));
-    FillComboFromList(IDC_BASIC_PAGE_RANGE, labels);
-}
-
-// The two entries of duplex with the same or the opposite top are offered for the page's life only
-// when the record asks for one of them when the list is filled.
-void CPropBasic::FillDuplexList() {
-    const int duplex = GetOptionInt(m_record, "OUT_BOTH");
-    CStringList texts;
-    BuildChoiceList_OUT_BOTH(&texts, duplex == 3 || duplex == 4 ? 1 : 0, 0);
-    m_duplexCodes.clear();
-    for (int code = 0; code < int(texts.GetCount()); ++code)
-        m_duplexCodes.push_back(code);
-    if (HasControl(IDC_BASIC_DUPLEX))
-        FillComboFromList(IDC_BASIC_DUPLEX, texts);
 }
 
 // ---- loading ----
@@ -212,14 +202,7 @@ void CPropBasic::StoreControlsToRecord(ddb::CPrintOption* record) {
         const CString name = untouched ? CString() : TruncateDbcsSafe(m_strJobName, kTextLimit);
         f::SetHeaderText(*m_job, f::kJobName, f::kJobNameWidth, std::string_view(name.GetString()));
     }
-    // The options of controls this template lacks keep what the record holds.
-    std::vector<std::pair<CString, CString>> kept;
-    for (const OptionBinding& binding : GetBindings())
-        if (!HasControl(binding.controlId) || (binding.controlId == IDC_BASIC_TRAY && m_trays.empty()))
-            kept.emplace_back(binding.key, GetJobOptionValueText(record, binding.key));
     CPrintOptionPropPage::StoreControlsToRecord(record);
-    for (const auto& [key, value] : kept)
-        SetOptionValueText(record, value, key, 1);
     if (HasControl(IDC_BASIC_COPIES)) {
         const long typed = std::atol(m_strCopies);
         m_nCopies = int(typed < kCopiesMin ? kCopiesMin : typed > kCopiesMax ? kCopiesMax : typed);
@@ -321,16 +304,19 @@ void CPropBasic::EnableSpoolOptionRadios(BOOL enable) {
 
 // ---- colour and printer modes ----
 
+std::vector<int> CPropBasic::ColorModes() const {
+    std::vector<int> modes = GetBoundCodes(IDC_BASIC_COLOR_MODE);
+    if (modes.empty())
+        GetAllowedColorModes(modes);
+    return modes;
+}
+
 int CPropBasic::ColorModeIndexOfValue(int value) {
-    if (m_colorModes.empty())
-        GetAllowedColorModes(m_colorModes);
-    return IndexFromValue(m_colorModes, value);
+    return IndexFromValue(ColorModes(), value);
 }
 
 int CPropBasic::ColorModeValueFromIndex(int index) {
-    if (m_colorModes.empty())
-        GetAllowedColorModes(m_colorModes);
-    return ValueFromIndex(m_colorModes, index);
+    return ValueFromIndex(ColorModes(), index);
 }
 
 int CPropBasic::PrinterModeIndexOfValue(int value, int* found) const {
@@ -399,7 +385,7 @@ void CPropBasic::RefreshFromCapabilities() {
         m_trayCombo.SetCurSel(selected);
     }
     if (HasControl(IDC_BASIC_COLOR_MODE)) {
-        FillColorModeList();
+        FillBoundList(*FindBinding(IDC_BASIC_COLOR_MODE));
         SetIndex(IDC_BASIC_COLOR_MODE, ColorModeIndexOfValue(GetOptionInt(m_record, "CL_CMODE")));
         UpdateData(FALSE);
         UpdateData(TRUE);
@@ -408,7 +394,7 @@ void CPropBasic::RefreshFromCapabilities() {
 
 void CPropBasic::RefreshFromCapabilitiesIfAny(int modelType, int* out) {
     if (HasControl(IDC_BASIC_PRINTER_MODE)) {
-        FillPrinterModeList();
+        FillBoundList(*FindBinding(IDC_BASIC_PRINTER_MODE));
         int found = 0;
         int index = PrinterModeIndexOfValue(GetOptionInt(m_record, "CL_PMODE"), &found);
         if (!found)

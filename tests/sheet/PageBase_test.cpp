@@ -539,29 +539,34 @@ TEST_F(BindingRulesTest, CodeSourceAndCatalogueRefill) {
     }
 }
 
-// KeepWhenEmpty: an empty list or an absent control stores nothing; without the rule the list's
-// answer goes in.
+// KeepWhenEmpty: an empty list or an absent control stores nothing; KeepWhenAbsent only the latter;
+// without a rule the list's answer goes in.
 TEST_F(BindingRulesTest, EmptyListOrAbsentControlKeepsTheRecordsValue) {
+    enum Rule { kNone, kAbsent, kEmpty };
     struct Case {
         const char* page;
         int controlId;
         int entries;
-        bool keep;
+        Rule rule;
         const char* stored;
     };
     const Case cases[] = {
-        {"PropOutPut: a model type without the choice", kRuleBox, 0, true, "7"},
-        {"PropLayoutOutput: a control the page lacks", kRuleAbsent, 3, true, "7"},
-        {"without the rule an empty list stores -1", kRuleBox, 0, false, "-1"},
-        {"with the rule a filled list stores the choice", kRuleBox, 3, true, "1"},
+        {"PropPage tray: a model type without trays", kRuleBox, 0, kEmpty, "7"},
+        {"PropBasic tray: a template without the box", kRuleAbsent, 3, kEmpty, "7"},
+        {"PropBasic printer mode: a template without the box", kRuleAbsent, 3, kAbsent, "7"},
+        {"PropBasic printer mode: an empty list stores as without a rule", kRuleBox, 0, kAbsent, "-1"},
+        {"without a rule an empty list stores -1", kRuleBox, 0, kNone, "-1"},
+        {"with the rule a filled list stores the choice", kRuleBox, 3, kEmpty, "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         Bind([&](CBindingRulesPage& p) {
             OptionBinding& b =
                 p.BindOption(c.controlId, "OUT_IDXTRY", NumberedFiles(c.entries), OutOfList::FirstOrUnset);
-            if (c.keep)
+            if (c.rule == kEmpty)
                 b.KeepWhenEmpty();
+            else if (c.rule == kAbsent)
+                b.KeepWhenAbsent();
         });
         SetValue("OUT_IDXTRY", "7");
         RunSheet([](hv::ui::ScriptedWindow&, CBindingRulesPage&) {});
