@@ -157,6 +157,14 @@ OptionCodeSource CPrintOptionPropPage::AllowedValuesSource(void (*allowed)(std::
     };
 }
 
+OptionCodeSource CPrintOptionPropPage::PositionsOf(OptionCodeSource source) {
+    return [source = std::move(source)](std::vector<int>& codes, CStringList& labels) {
+        source(codes, labels);
+        for (std::size_t i = 0; i < codes.size(); ++i)
+            codes[i] = int(i);
+    };
+}
+
 OptionBinding* CPrintOptionPropPage::FindBinding(int controlId) {
     return const_cast<OptionBinding*>(std::as_const(*this).FindBinding(controlId));
 }

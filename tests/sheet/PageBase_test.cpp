@@ -357,6 +357,7 @@ public:
     using CPrintOptionPropPage::BindOption;
     using CPrintOptionPropPage::ColorMode;
     using CPrintOptionPropPage::GetBoundCodes;
+    using CPrintOptionPropPage::PositionsOf;
     using CPrintOptionPropPage::SheetMode;
     BOOL OnInitDialog() override {
         CPrintOptionPropPage::OnInitDialog();
@@ -471,6 +472,18 @@ TEST(OptionBindingRules, ConversionBoundsAndUnselectedValue) {
                                                    : binding.Stored(binding.ValueOfIndex(c.chosen)),
                   c.stored);
     }
+}
+
+// PositionsOf: the entries of a source, each standing for its position (PropPaperSetting's preprinted,
+// punched, bypass colour and bypass duplex lists).
+TEST(OptionBindingRules, PositionsOfKeepsTheEntriesAndNumbersThem) {
+    const OptionCodeSource positions = CBindingRulesPage::PositionsOf(NumberedFiles(3));
+    std::vector<int> codes;
+    CStringList labels;
+    positions(codes, labels);
+    EXPECT_EQ(codes, (std::vector<int>{0, 1, 2}));
+    ASSERT_EQ(labels.GetCount(), 3);
+    EXPECT_EQ(std::string(LPCTSTR(labels.GetHead())), "File 1");
 }
 
 // A converted number round-trips through its edit.
