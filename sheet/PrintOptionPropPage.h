@@ -414,7 +414,8 @@ protected:
     // The common code source: the key's allowed values for the page's model type (option 0), each shown
     // by its label.
     OptionCodeSource AllowedValuesSource(void (*allowed)(std::vector<int>&, int, int), CString (*label)(int, int));
-    // The same entries, each standing for its position (a list whose option stores the position).
+    // The same entries, each standing for its position (a list whose option stores the position); the
+    // source may give the labels alone.
     static OptionCodeSource PositionsOf(OptionCodeSource source);
     // The bound boxes with a code source: each is emptied and filled with the source's entries.
     void FillBoundLists();

@@ -160,6 +160,7 @@ OptionCodeSource CPrintOptionPropPage::AllowedValuesSource(void (*allowed)(std::
 OptionCodeSource CPrintOptionPropPage::PositionsOf(OptionCodeSource source) {
     return [source = std::move(source)](std::vector<int>& codes, CStringList& labels) {
         source(codes, labels);
+        codes.resize(std::size_t(labels.GetCount()));
         for (std::size_t i = 0; i < codes.size(); ++i)
             codes[i] = int(i);
     };

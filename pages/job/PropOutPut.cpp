@@ -38,13 +38,6 @@ int CodeAt(const std::vector<int>& codes, int index) {
     return codes.empty() ? -1 : ValueFromIndex(codes, index);
 }
 
-std::vector<int> Positions(const CStringList& texts) {
-    std::vector<int> positions;
-    for (int i = 0; i < int(texts.GetCount()); ++i)
-        positions.push_back(i);
-    return positions;
-}
-
 CString Label(UINT id) {
     CString text;
     text.LoadString(id);
@@ -71,21 +64,32 @@ ON_BN_CLICKED(IDC_OUT_SQUARE_BACK, &CPropOutPut::OnChangeRefresh)
 END_MESSAGE_MAP()
 
 CPropOutPut::CPropOutPut() : CPrintOptionPropPage(IDD_PROP_OUTPUT) {
-    BindOption(IDC_OUT_DUPLEX, "OUT_BOTH", m_duplexCodes, OutOfList::Unselected);
-    BindOption(IDC_OUT_FACE, "OUT_FACE", m_faceCodes, OutOfList::Unselected);
+    // Duplex, face, offset, punch holes and square-fold strength store the entry's position.
+    BindOption(IDC_OUT_DUPLEX, "OUT_BOTH", PositionsOf([this](std::vector<int>&, CStringList& labels) {
+                   BuildChoiceList_OUT_BOTH(&labels, m_bExtendedDuplex ? 1 : 0, 0);
+               }),
+               OutOfList::Unselected);
+    BindOption(IDC_OUT_FACE, "OUT_FACE", ChoiceListPositions(&BuildChoiceList_OUT_FACE), OutOfList::Unselected);
     BindOption(IDC_OUT_TRAY, "OUT_TRAY", m_trays, OutOfList::FirstOrUnset);
-    BindOption(IDC_OUT_OFFSET, "OUT_OFST", m_offsetCodes, OutOfList::Unselected);
+    BindOption(IDC_OUT_OFFSET, "OUT_OFST", ChoiceListPositions(&BuildChoiceList_OUT_OFST), OutOfList::Unselected);
     BindOption(IDC_OUT_STAPLE, "OUT_STPL", m_staples, OutOfList::FirstOrUnset);
     BindOption(IDC_OUT_COLLATE, "OUT_COLT", OptionBindKind::Check);
     BindOption(IDC_OUT_REVERSE, "OUT_FRST", OptionBindKind::Check);
     BindOption(IDC_OUT_PUNCH, "OUT_PNCH", m_punches, OutOfList::FirstOrUnset);
     BindOption(IDC_OUT_FOLD, "OUT_FOLD", m_folds, OutOfList::FirstOrUnset);
-    BindOption(IDC_OUT_PUNCH_HOLES, "OUT_PNCHL", m_holeCodes, OutOfList::Unselected);
-    BindOption(IDC_OUT_EXT_FINISHER, "OUT_DFAS", m_externalFinishers, OutOfList::FirstOrUnset);
+    // The hole count's list stays empty on a page whose item hides it.
+    BindOption(IDC_OUT_PUNCH_HOLES, "OUT_PNCHL", PositionsOf([this](std::vector<int>&, CStringList& labels) {
+                   if (!IsPunchHoleCountUnused())
+                       BuildChoiceList_OUT_PNCHL(&labels, GetCurrentModelType());
+               }),
+               OutOfList::Unselected);
+    BindOption(IDC_OUT_EXT_FINISHER, "OUT_DFAS",
+               AllowedValuesSource(&BuildAllowedValues_OUT_DFAS, &GetValueLabel_OUT_DFAS), OutOfList::FirstOrUnset);
     BindOption(IDC_OUT_AUTO_DISTRIBUTE, "OUT_ATSL", OptionBindKind::Check);
     BindOption(IDC_OUT_TRIM, "OUT_TRM", OptionBindKind::Check);
     BindOption(IDC_OUT_SQUARE_BACK, "OUT_SQF", OptionBindKind::Check);
-    BindOption(IDC_OUT_SQUARE_STRENGTH, "OUT_SQFS", m_strengthCodes, OutOfList::Unselected);
+    BindOption(IDC_OUT_SQUARE_STRENGTH, "OUT_SQFS", ChoiceListPositions(&BuildChoiceList_OUT_SQFS),
+               OutOfList::Unselected);
     ReadControlsBeforeRefresh();
 }
 
@@ -123,18 +127,12 @@ BOOL CPropOutPut::OnInitDialog() {
         range->SetWindowText(text);
     }
     ComputeSpecialValueFlags();
-    FillDuplexList();
-    FillOutputFaceList();
+    FillBoundLists();
     FillOutputTrayList();
-    FillOffsetList();
     FillStapleList();
-    if (!IsPunchHoleCountUnused())
-        FillPunchHoleList();
     FillPunchList();
     FillFoldList();
     LoadFoldSheetCount();
-    FillExternalFinisherList();
-    FillSquareFoldStrengthList();
     SetTrimSizeLimits();
     for (const auto& [id, icon] :
          {std::pair{IDC_OUT_TRIM_ICON, IDI_TRIM}, std::pair{IDC_OUT_SQUARE_ICON, IDI_SQUARE_BACK}}) {
@@ -169,48 +167,9 @@ BOOL CPropOutPut::IsPunchHoleCountUnused() {
 
 // ---- lists ----
 
-void CPropOutPut::FillDuplexList() {
-    CStringList texts;
-    BuildChoiceList_OUT_BOTH(&texts, m_bExtendedDuplex ? 1 : 0, 0);
-    m_duplexCodes = Positions(texts);
-    FillComboFromList(IDC_OUT_DUPLEX, texts);
-}
-
-void CPropOutPut::FillOutputFaceList() {
-    CStringList texts;
-    BuildChoiceList_OUT_FACE(&texts, GetCurrentModelType());
-    m_faceCodes = Positions(texts);
-    FillComboFromList(IDC_OUT_FACE, texts);
-}
-
-void CPropOutPut::FillOffsetList() {
-    CStringList texts;
-    BuildChoiceList_OUT_OFST(&texts, GetCurrentModelType());
-    m_offsetCodes = Positions(texts);
-    FillComboFromList(IDC_OUT_OFFSET, texts);
-}
-
-void CPropOutPut::FillPunchHoleList() {
-    CStringList texts;
-    BuildChoiceList_OUT_PNCHL(&texts, GetCurrentModelType());
-    m_holeCodes = Positions(texts);
-    FillComboFromList(IDC_OUT_PUNCH_HOLES, texts);
-}
-
-void CPropOutPut::FillSquareFoldStrengthList() {
-    CStringList texts;
-    BuildChoiceList_OUT_SQFS(&texts, GetCurrentModelType());
-    m_strengthCodes = Positions(texts);
-    FillComboFromList(IDC_OUT_SQUARE_STRENGTH, texts);
-}
-
-void CPropOutPut::FillExternalFinisherList() {
-    m_externalFinishers.clear();
-    BuildAllowedValues_OUT_DFAS(m_externalFinishers, GetCurrentModelType());
-    CStringList texts;
-    for (int value : m_externalFinishers)
-        texts.AddTail(GetValueLabel_OUT_DFAS(value, GetCurrentModelType()));
-    FillComboFromList(IDC_OUT_EXT_FINISHER, texts);
+OptionCodeSource CPropOutPut::ChoiceListPositions(void (*build)(CStringList*, int)) {
+    return PositionsOf(
+        [this, build](std::vector<int>&, CStringList& labels) { build(&labels, GetCurrentModelType()); });
 }
 
 void CPropOutPut::FillMarkedBox(CIOTIconComboBox& box, const std::vector<int>& codes, CString (*label)(int, int),
@@ -356,7 +315,7 @@ int CPropOutPut::GetFoldValue(int index) const {
     return CodeAt(m_folds, index);
 }
 int CPropOutPut::GetExternalFinisherValue(int index) const {
-    return CodeAt(m_externalFinishers, index);
+    return CodeAt(GetBoundCodes(IDC_OUT_EXT_FINISHER), index);
 }
 int CPropOutPut::FindOutputTrayIndex(int value) const {
     return IndexFromValue(m_trays, value);
@@ -371,7 +330,7 @@ int CPropOutPut::FindFoldIndex(int value) const {
     return IndexFromValue(m_folds, value);
 }
 int CPropOutPut::FindExternalFinisherIndex(int value) const {
-    return IndexFromValue(m_externalFinishers, value);
+    return IndexFromValue(GetBoundCodes(IDC_OUT_EXT_FINISHER), value);
 }
 
 int CPropOutPut::GetIndex(int controlId) const {

@@ -484,6 +484,14 @@ TEST(OptionBindingRules, PositionsOfKeepsTheEntriesAndNumbersThem) {
     EXPECT_EQ(codes, (std::vector<int>{0, 1, 2}));
     ASSERT_EQ(labels.GetCount(), 3);
     EXPECT_EQ(std::string(LPCTSTR(labels.GetHead())), "File 1");
+    const OptionCodeSource labelsOnly = CBindingRulesPage::PositionsOf([](std::vector<int>&, CStringList& texts) {
+        texts.AddTail("A");
+        texts.AddTail("B");
+    });
+    codes.clear();
+    CStringList twoLabels;
+    labelsOnly(codes, twoLabels);
+    EXPECT_EQ(codes, (std::vector<int>{0, 1})) << "PropOutPut's duplex, face and offset lists";
 }
 
 // A converted number round-trips through its edit.
