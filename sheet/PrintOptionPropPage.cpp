@@ -568,15 +568,7 @@ void CPrintOptionPropPage::StoreIntoRecordCopy(ddb::CPrintOption* record) {
 }
 
 BOOL CPrintOptionPropPage::ConfirmSpotColorConflict() {
-    if (!m_record || !Sheet())
-        return TRUE;
-    ddb::CPrintOption shown;
-    StoreIntoRecordCopy(&shown);
-    const int answer = CheckOptionConflict(&shown, &Sheet()->GetDefaultTemplate(), "CL_SCNU", "CL_SPOTM",
-                                           GetCurrentModelType(), Sheet()->GetSheetMode(), TRUE);
-    if (answer == 1)
-        CopyOptionValue(m_record, &shown, "CL_SPOTM");
-    return answer == 2 ? FALSE : TRUE;
+    return AskConflict("CL_SCNU", "CL_SPOTM") == optionrules::kConflictRefused ? FALSE : TRUE;
 }
 
 // Lifecycle

@@ -143,7 +143,9 @@ struct OptionBinding {
     // Radio, Choice and CodeList: what no selection stores, in place of the rule's answer.
     bool storesWhenUnselected = false;
     int whenUnselected = 0;
-    // Nothing is stored while the code list is empty or the control is absent: the record keeps its value.
+    // Nothing is stored while the control is absent (KeepWhenAbsent), or also while the code list is
+    // empty (KeepWhenEmpty): the record keeps its value.
+    bool keepsWhenAbsent = false;
     bool keepsWhenEmpty = false;
     // Number and Length: a record value outside [minimum, maximum] shows fallback. Length bounds are in
     // millimetres; a float edit takes them as its range, and -1 (not specified) lies above every bound.
@@ -155,6 +157,7 @@ struct OptionBinding {
     OptionBinding& Convert(std::function<int(int)> recordToShown, std::function<int(int)> shownToRecord);
     OptionBinding& FromCatalog(LPCTSTR catalogueKey = nullptr);
     OptionBinding& StoreWhenUnselected(int value);
+    OptionBinding& KeepWhenAbsent();
     OptionBinding& KeepWhenEmpty();
     OptionBinding& Bounds(double low, double high, double fallbackValue);
 
@@ -414,6 +417,9 @@ protected:
     // The common code source: the key's allowed values for the page's model type (option 0), each shown
     // by its label.
     OptionCodeSource AllowedValuesSource(void (*allowed)(std::vector<int>&, int, int), CString (*label)(int, int));
+    // The same entries, each standing for its position (a list whose option stores the position); the
+    // source may give the labels alone.
+    static OptionCodeSource PositionsOf(OptionCodeSource source);
     // The bound boxes with a code source: each is emptied and filled with the source's entries.
     void FillBoundLists();
     void FillBoundList(OptionBinding& binding);
@@ -433,6 +439,9 @@ protected:
     // kConflictAccepted or kConflictRefused.
     int AskConflict(LPCTSTR keyA, LPCTSTR keyB);
     int AskConflict(LPCTSTR keyA, LPCTSTR keyB, ddb::CPrintOption& shown);
+    // Record -> one binding, and (ReloadBinding) on into its control.
+    void LoadBinding(OptionBinding& binding);
+    void ReloadBinding(int controlId);
     OptionBinding* FindBinding(int controlId);
     const OptionBinding* FindBinding(int controlId) const;
     // The windows that hold a bound control: the page, or the mode children of a multi-mode page
@@ -477,7 +486,7 @@ private:
         CWnd* owner = nullptr;
         int controlId = 0;
     };
-    void ExchangeBoundLength(CDataExchange* pDX, CWnd* host, OptionBinding& binding);
+    void ExchangeOne(CDataExchange* pDX, CWnd* host, OptionBinding& binding);
     CRect CaptionRect(CWnd* control, const CString& text);
     void ApplyBoxModeRefresh(const PageInfoItem& item, CWnd* control, const ddb::CPrintOption& shown);
     void LayoutCheckBoxes(const PageInfoItem& item, CWnd* control);

@@ -55,7 +55,13 @@ OptionBinding& OptionBinding::StoreWhenUnselected(int value) {
     return *this;
 }
 
+OptionBinding& OptionBinding::KeepWhenAbsent() {
+    keepsWhenAbsent = true;
+    return *this;
+}
+
 OptionBinding& OptionBinding::KeepWhenEmpty() {
+    keepsWhenAbsent = true;
     keepsWhenEmpty = true;
     return *this;
 }
@@ -149,6 +155,15 @@ OptionCodeSource CPrintOptionPropPage::AllowedValuesSource(void (*allowed)(std::
         allowed(codes, modelType, 0);
         for (int code : codes)
             labels.AddTail(label(code, modelType));
+    };
+}
+
+OptionCodeSource CPrintOptionPropPage::PositionsOf(OptionCodeSource source) {
+    return [source = std::move(source)](std::vector<int>& codes, CStringList& labels) {
+        source(codes, labels);
+        codes.resize(std::size_t(labels.GetCount()));
+        for (std::size_t i = 0; i < codes.size(); ++i)
+            codes[i] = int(i);
     };
 }
 
@@ -256,47 +271,64 @@ BOOL CPrintOptionPropPage::InitControlsFromRecord() {
 void CPrintOptionPropPage::LoadControlsFromRecord() {
     if (!m_record)
         return;
-    std::vector<CWnd*> hosts;
-    for (OptionBinding& binding : m_bindings) {
-        const CString text = GetJobOptionValueText(m_record, binding.key);
-        switch (binding.kind) {
-        case OptionBindKind::Text:
-            binding.text = text;
+    for (OptionBinding& binding : m_bindings)
+        LoadBinding(binding);
+}
+
+void CPrintOptionPropPage::LoadBinding(OptionBinding& binding) {
+    if (!m_record)
+        return;
+    const CString text = GetJobOptionValueText(m_record, binding.key);
+    switch (binding.kind) {
+    case OptionBindKind::Text:
+        binding.text = text;
+        break;
+    case OptionBindKind::Number:
+    case OptionBindKind::Check:
+        binding.number = binding.Shown(atoi(text));
+        break;
+    case OptionBindKind::Choice:
+        binding.number = GetChoiceIndex(binding.key, binding.Shown(atoi(text)));
+        break;
+    case OptionBindKind::Length: {
+        if (!binding.bounded) {
+            binding.length = RoundToUnitPrecision(ConvertFromMillimetres(binding.Shown(atoi(text)) / kLengthScale));
             break;
-        case OptionBindKind::Number:
-        case OptionBindKind::Check:
-            binding.number = binding.Shown(atoi(text));
-            break;
-        case OptionBindKind::Choice:
-            binding.number = GetChoiceIndex(binding.key, binding.Shown(atoi(text)));
-            break;
-        case OptionBindKind::Length: {
-            if (!binding.bounded) {
-                binding.length = RoundToUnitPrecision(ConvertFromMillimetres(binding.Shown(atoi(text)) / kLengthScale));
-                break;
+        }
+        // Read unsigned: -1 (not specified) lies above every bound.
+        const double stored = double(std::uint32_t(std::int32_t(binding.Shown(atoi(text)))));
+        const double low = RoundToUnitPrecision(ConvertFromMillimetres(binding.minimum));
+        const double high = RoundToUnitPrecision(ConvertFromMillimetres(binding.maximum));
+        std::vector<CWnd*> hosts;
+        GetBindingHosts(binding.controlId, hosts);
+        for (CWnd* host : hosts)
+            if (CPrintOptFloatEdit* edit = FloatEditOf(host, binding.controlId)) {
+                edit->m_dValueAtMin = ConvertFromMillimetres(binding.minimum);
+                edit->m_dValueAtMax = ConvertFromMillimetres(binding.maximum);
+                edit->m_dMin = low;
+                edit->m_dMax = high;
             }
-            // Read unsigned: -1 (not specified) lies above every bound.
-            const double stored = double(std::uint32_t(std::int32_t(binding.Shown(atoi(text)))));
-            const double low = RoundToUnitPrecision(ConvertFromMillimetres(binding.minimum));
-            const double high = RoundToUnitPrecision(ConvertFromMillimetres(binding.maximum));
-            hosts.clear();
-            GetBindingHosts(binding.controlId, hosts);
-            for (CWnd* host : hosts)
-                if (CPrintOptFloatEdit* edit = FloatEditOf(host, binding.controlId)) {
-                    edit->m_dValueAtMin = ConvertFromMillimetres(binding.minimum);
-                    edit->m_dValueAtMax = ConvertFromMillimetres(binding.maximum);
-                    edit->m_dMin = low;
-                    edit->m_dMax = high;
-                }
-            const double shown = RoundToUnitPrecision(ConvertFromMillimetres(stored / kLengthScale));
-            binding.length = shown < low || shown > high ? ConvertFromMillimetres(binding.fallback) : shown;
-            break;
-        }
-        case OptionBindKind::Radio:
-        case OptionBindKind::CodeList:
-            binding.number = binding.IndexOfValue(binding.Shown(atoi(text)));
-            break;
-        }
+        const double shown = RoundToUnitPrecision(ConvertFromMillimetres(stored / kLengthScale));
+        binding.length = shown < low || shown > high ? ConvertFromMillimetres(binding.fallback) : shown;
+        break;
+    }
+    case OptionBindKind::Radio:
+    case OptionBindKind::CodeList:
+        binding.number = binding.IndexOfValue(binding.Shown(atoi(text)));
+        break;
+    }
+}
+
+void CPrintOptionPropPage::ReloadBinding(int controlId) {
+    OptionBinding* binding = FindBinding(controlId);
+    if (!binding)
+        return;
+    LoadBinding(*binding);
+    std::vector<CWnd*> hosts;
+    GetBindingHosts(controlId, hosts);
+    for (CWnd* host : hosts) {
+        CDataExchange exchange(host, FALSE);
+        ExchangeOne(&exchange, host, *binding);
     }
 }
 
@@ -307,10 +339,10 @@ void CPrintOptionPropPage::StoreControlsToRecord(ddb::CPrintOption* record) {
     for (const OptionBinding& binding : m_bindings) {
         if (!IsBindingStored(binding))
             continue;
-        if (binding.keepsWhenEmpty) {
+        if (binding.keepsWhenAbsent) {
             hosts.clear();
             GetBindingHosts(binding.controlId, hosts);
-            if (hosts.empty() || (binding.codes && binding.codes->empty()))
+            if (hosts.empty() || (binding.keepsWhenEmpty && binding.codes && binding.codes->empty()))
                 continue;
         }
         CString text;
@@ -380,8 +412,9 @@ void ExchangeBinding(CDataExchange* pDX, OptionBinding& binding) {
 
 } // namespace
 
-void CPrintOptionPropPage::ExchangeBoundLength(CDataExchange* pDX, CWnd* host, OptionBinding& binding) {
-    CPrintOptFloatEdit* edit = FloatEditOf(host, binding.controlId);
+void CPrintOptionPropPage::ExchangeOne(CDataExchange* pDX, CWnd* host, OptionBinding& binding) {
+    CPrintOptFloatEdit* edit =
+        binding.kind == OptionBindKind::Length && binding.bounded ? FloatEditOf(host, binding.controlId) : nullptr;
     if (!edit) {
         ExchangeBinding(pDX, binding);
         return;
@@ -405,11 +438,7 @@ void CPrintOptionPropPage::DoDataExchange(CDataExchange* pDX) {
         for (CWnd* host : hosts) {
             CDataExchange inChild(host, pDX->m_bSaveAndValidate);
             // A control of a mode child: the child is the dialog of this exchange.
-            CDataExchange* exchange = host == pDX->m_pDlgWnd ? pDX : &inChild;
-            if (binding.kind == OptionBindKind::Length && binding.bounded)
-                ExchangeBoundLength(exchange, host, binding);
-            else
-                ExchangeBinding(exchange, binding);
+            ExchangeOne(host == pDX->m_pDlgWnd ? pDX : &inChild, host, binding);
             if (pDX->m_bSaveAndValidate)
                 break;
         }

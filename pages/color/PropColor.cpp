@@ -199,7 +199,7 @@ void CPropColor::FocusOptionControl(int controlId) {
 // Handlers
 
 void CPropColor::OnSelChangeColorMode() {
-    const int oldMode = Sheet() ? Sheet()->GetColorMode() : -1;
+    const int oldMode = ColorMode();
     if (!UpdateData(TRUE))
         return;
     const int code = GetColorModeCode(Shown(IDC_COLOR_MODE));

@@ -43,7 +43,7 @@ void CPropColorDetail::RegisterModeTemplates() {
 }
 
 int CPropColorDetail::GetModeIndex() {
-    return ColorDetailModeIndex(Sheet() ? Sheet()->GetColorMode() : -1);
+    return ColorDetailModeIndex(ColorMode());
 }
 
 void CPropColorDetail::InitModeChild(int index) {

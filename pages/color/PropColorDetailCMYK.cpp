@@ -73,7 +73,7 @@ void CPropColorDetailCMYK::RegisterModeTemplates() {
 }
 
 int CPropColorDetailCMYK::GetModeIndex() {
-    return ColorDetailModeIndex(Sheet() ? Sheet()->GetColorMode() : -1);
+    return ColorDetailModeIndex(ColorMode());
 }
 
 void CPropColorDetailCMYK::InitModeChild(int index) {

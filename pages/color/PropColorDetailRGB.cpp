@@ -114,7 +114,7 @@ void CPropColorDetailRGB::RegisterModeTemplates() {
 }
 
 int CPropColorDetailRGB::GetModeIndex() {
-    return RgbDetailModeIndex(Sheet() ? Sheet()->GetColorMode() : -1, GetCurrentModelType());
+    return RgbDetailModeIndex(ColorMode(), GetCurrentModelType());
 }
 
 BOOL CPropColorDetailRGB::IsModeCapabilityDependent(int index) {

@@ -61,7 +61,7 @@ void CPropExtraDetail::RegisterModeTemplates() {
 }
 
 int CPropExtraDetail::GetModeIndex() {
-    return ExtraDetailModeIndex(Sheet() ? Sheet()->GetColorMode() : -1);
+    return ExtraDetailModeIndex(ColorMode());
 }
 
 void CPropExtraDetail::InitModeChild(int index) {

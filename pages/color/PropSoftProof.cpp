@@ -175,8 +175,7 @@ void CPropSoftProof::FillSaveDestinationList() {
     if (!box)
         return;
     box->ResetContent();
-    if (const std::vector<CString>* names =
-            g_pPrintOptionSheet ? g_pPrintOptionSheet->GetSaveDestinationNames() : nullptr)
+    if (const std::vector<CString>* names = Sheet() ? Sheet()->GetSaveDestinationNames() : nullptr)
         for (const CString& name : *names)
             box->AddString(name);
 }
@@ -221,11 +220,11 @@ void CPropSoftProof::RefreshControlStates() {
 
 void CPropSoftProof::ShowRippedFileWorkPath() {
     CWnd* path = GetDlgItem(IDC_SOFTPROOF_WORK_PATH);
-    if (!path || !g_pPrintOptionSheet)
+    if (!path || !Sheet())
         return;
     CString folder;
     int found = 0;
-    if (g_pPrintOptionSheet->GetCatalogValue(folder, "WorkPathRippedFile", &found) && found && !folder.IsEmpty())
+    if (Sheet()->GetCatalogValue(folder, "WorkPathRippedFile", &found) && found && !folder.IsEmpty())
         path->SetWindowText(folder);
 }
 

@@ -108,7 +108,7 @@ void CProp1BitTiffBasic::FillOutputTrayList() {
     for (int code : m_outputTrays)
         names.push_back(GetValueLabel_OUT_TRAY(code, GetCurrentModelType()));
     std::vector<CString> marked;
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     int firstStacker = 0, secondStacker = 0, finisher = 0, found = 0;
     CString catalogPath;
     // Without a readable catalogue the query has no answer, and nothing is marked.

@@ -49,17 +49,51 @@ ON_CBN_SELCHANGE(IDC_BASIC_DUPLEX, &CPropBasic::OnSelChangeDuplex)
 END_MESSAGE_MAP()
 
 CPropBasic::CPropBasic(UINT templateId) : CPrintOptionPropPage(templateId) {
-    for (int range = 0; range <= kListedPages; ++range)
-        m_pageRanges.push_back(range);
-    BindOption(IDC_BASIC_DONT_STORE, "SP_SPOPT", OptionBindKind::Radio, OutOfList::UnsetAsFirst);
-    BindOption(IDC_BASIC_STORE_RIPPED, "SP_SPRIP", OptionBindKind::Check);
-    BindOption(IDC_BASIC_COLOR_MODE, "CL_CMODE", m_colorModes, OutOfList::First);
-    BindOption(IDC_BASIC_PRINTER_MODE, "CL_PMODE", m_printerModes, OutOfList::First);
-    BindOption(IDC_BASIC_TRAY, "PG_PTRAY", m_trays, OutOfList::First);
-    BindOption(IDC_BASIC_PAGE_RANGE, "PG_RANGE", m_pageRanges, OutOfList::Unselected);
-    BindOption(IDC_BASIC_PAGE_LIST, "PG_RTEXT", OptionBindKind::Text);
-    BindOption(IDC_BASIC_COLLATE, "OUT_COLT", OptionBindKind::Check);
-    BindOption(IDC_BASIC_DUPLEX, "OUT_BOTH", m_duplexCodes, OutOfList::Unselected);
+    // The options of controls this template lacks keep what the record holds; so does the tray
+    // without trays to choose from.
+    BindOption(IDC_BASIC_DONT_STORE, "SP_SPOPT", OptionBindKind::Radio, OutOfList::UnsetAsFirst).KeepWhenAbsent();
+    BindOption(IDC_BASIC_STORE_RIPPED, "SP_SPRIP", OptionBindKind::Check).KeepWhenAbsent();
+    BindOption(
+        IDC_BASIC_COLOR_MODE, "CL_CMODE",
+        [this](std::vector<int>& codes, CStringList& labels) {
+            GetAllowedColorModes(codes);
+            GetColorModeLabels(labels);
+        },
+        OutOfList::First)
+        .KeepWhenAbsent();
+    BindOption(
+        IDC_BASIC_PRINTER_MODE, "CL_PMODE",
+        [this](std::vector<int>& codes, CStringList& labels) {
+            BuildAllowedValues_CL_PMODE(codes, GetCurrentModelType());
+            BuildChoiceList_CL_PMODE(&labels, GetCurrentModelType());
+        },
+        OutOfList::First)
+        .KeepWhenAbsent();
+    BindOption(IDC_BASIC_TRAY, "PG_PTRAY", m_trays, OutOfList::First).KeepWhenEmpty();
+    BindOption(
+        IDC_BASIC_PAGE_RANGE, "PG_RANGE",
+        [](std::vector<int>& codes, CStringList& labels) {
+            for (int range = 0; range <= kListedPages; ++range) {
+                codes.push_back(range);
+                labels.AddTail(GetValueLabel_PG_RANGE(range));
+            }
+        },
+        OutOfList::Unselected)
+        .KeepWhenAbsent();
+    BindOption(IDC_BASIC_PAGE_LIST, "PG_RTEXT", OptionBindKind::Text).KeepWhenAbsent();
+    BindOption(IDC_BASIC_COLLATE, "OUT_COLT", OptionBindKind::Check).KeepWhenAbsent();
+    // The two entries of duplex with the same or the opposite top are offered for the page's life only
+    // when the record asks for one of them when the list is filled.
+    BindOption(
+        IDC_BASIC_DUPLEX, "OUT_BOTH",
+        [this](std::vector<int>& codes, CStringList& labels) {
+            const int duplex = GetOptionInt(m_record, "OUT_BOTH");
+            BuildChoiceList_OUT_BOTH(&labels, duplex == 3 || duplex == 4 ? 1 : 0, 0);
+            for (int code = 0; code < int(labels.GetCount()); ++code)
+                codes.push_back(code);
+        },
+        OutOfList::Unselected)
+        .KeepWhenAbsent();
     ReadControlsBeforeRefresh();
 }
 
@@ -103,36 +137,13 @@ BOOL CPropBasic::OnInitDialog() {
 }
 
 void CPropBasic::FillChoiceLists() {
-    FillColorModeList();
-    FillPrinterModeList();
     SetupTrayList();
-    FillPageRangeList();
-    FillDuplexList();
-}
-
-void CPropBasic::FillColorModeList() {
-    m_colorModes.clear();
-    GetAllowedColorModes(m_colorModes);
-    CStringList labels;
-    GetColorModeLabels(labels);
-    if (HasControl(IDC_BASIC_COLOR_MODE))
-        FillComboFromList(IDC_BASIC_COLOR_MODE, labels);
-}
-
-void CPropBasic::FillPrinterModeList() {
-    m_printerModes.clear();
-    BuildAllowedValues_CL_PMODE(m_printerModes, GetCurrentModelType());
-    if (!HasControl(IDC_BASIC_PRINTER_MODE))
-        return;
-    CStringList labels;
-    BuildChoiceList_CL_PMODE(&labels, GetCurrentModelType());
-    FillComboFromList(IDC_BASIC_PRINTER_MODE, labels);
 }
 
 void CPropBasic::SetupTrayList() {
     if (!m_trayCombo.m_hWnd)
         return;
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     std::vector<int> known;
     if (sheet)
         sheet->GetInstalledTrays(&known);
@@ -141,28 +152,6 @@ void CPropBasic::SetupTrayList() {
                       sheet ? sheet->GetTrayFlag1() : FALSE, FALSE, sheet ? sheet->GetUnit() : 1, TRUE, FALSE, FALSE,
                       FALSE);
     m_trays = m_trayCombo.m_trayCodes;
-}
-
-void CPropBasic::FillPageRangeList() {
-    if (!HasControl(IDC_BASIC_PAGE_RANGE))
-        return;
-    CStringList labels;
-    for (int range : m_pageRanges)
-        labels.AddTail(GetValueLabel_PG_RANGE(range));
-    FillComboFromList(IDC_BASIC_PAGE_RANGE, labels);
-}
-
-// The two entries of duplex with the same or the opposite top are offered for the page's life only
-// when the record asks for one of them when the list is filled.
-void CPropBasic::FillDuplexList() {
-    const int duplex = GetOptionInt(m_record, "OUT_BOTH");
-    CStringList texts;
-    BuildChoiceList_OUT_BOTH(&texts, duplex == 3 || duplex == 4 ? 1 : 0, 0);
-    m_duplexCodes.clear();
-    for (int code = 0; code < int(texts.GetCount()); ++code)
-        m_duplexCodes.push_back(code);
-    if (HasControl(IDC_BASIC_DUPLEX))
-        FillComboFromList(IDC_BASIC_DUPLEX, texts);
 }
 
 // ---- loading ----
@@ -213,14 +202,7 @@ void CPropBasic::StoreControlsToRecord(ddb::CPrintOption* record) {
         const CString name = untouched ? CString() : TruncateDbcsSafe(m_strJobName, kTextLimit);
         f::SetHeaderText(*m_job, f::kJobName, f::kJobNameWidth, std::string_view(name.GetString()));
     }
-    // The options of controls this template lacks keep what the record holds.
-    std::vector<std::pair<CString, CString>> kept;
-    for (const OptionBinding& binding : GetBindings())
-        if (!HasControl(binding.controlId) || (binding.controlId == IDC_BASIC_TRAY && m_trays.empty()))
-            kept.emplace_back(binding.key, GetJobOptionValueText(record, binding.key));
     CPrintOptionPropPage::StoreControlsToRecord(record);
-    for (const auto& [key, value] : kept)
-        SetOptionValueText(record, value, key, 1);
     if (HasControl(IDC_BASIC_COPIES)) {
         const long typed = std::atol(m_strCopies);
         m_nCopies = int(typed < kCopiesMin ? kCopiesMin : typed > kCopiesMax ? kCopiesMax : typed);
@@ -235,7 +217,7 @@ BOOL CPropBasic::IsCopiesBoxUnset() {
     if (GetPageInfoEntry().pageId != 36 || !FindItemByControlId(item, IDC_BASIC_COPIES_SPECIFIED) ||
         item.showState == 0)
         return FALSE;
-    return g_pPrintOptionSheet && !g_pPrintOptionSheet->GetCopiesSpecified() ? TRUE : FALSE;
+    return Sheet() && !Sheet()->GetCopiesSpecified() ? TRUE : FALSE;
 }
 
 // ---- validation ----
@@ -274,7 +256,7 @@ BOOL CPropBasic::ValidatePageList() {
     int mode = 1;
     if (m_pageListEdit.CheckPageList(subject, &noLargestPage, &mode, nullptr))
         return TRUE;
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     const BOOL sheetHidden = sheet && sheet->m_hWnd && !sheet->IsWindowVisible();
     if (sheetHidden && GetPendingFocusId() == IDC_BASIC_PAGE_LIST)
         return TRUE;
@@ -290,7 +272,7 @@ void CPropBasic::RefreshControlStates() {
     if (!m_hWnd)
         return;
     CPrintOptionPropPage::RefreshControlStates();
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     m_bCopiesSpecified = sheet ? sheet->GetCopiesSpecified() : 0;
     if (!UpdateData(FALSE))
         return;
@@ -322,16 +304,19 @@ void CPropBasic::EnableSpoolOptionRadios(BOOL enable) {
 
 // ---- colour and printer modes ----
 
+std::vector<int> CPropBasic::ColorModes() const {
+    std::vector<int> modes = GetBoundCodes(IDC_BASIC_COLOR_MODE);
+    if (modes.empty())
+        GetAllowedColorModes(modes);
+    return modes;
+}
+
 int CPropBasic::ColorModeIndexOfValue(int value) {
-    if (m_colorModes.empty())
-        GetAllowedColorModes(m_colorModes);
-    return IndexFromValue(m_colorModes, value);
+    return IndexFromValue(ColorModes(), value);
 }
 
 int CPropBasic::ColorModeValueFromIndex(int index) {
-    if (m_colorModes.empty())
-        GetAllowedColorModes(m_colorModes);
-    return ValueFromIndex(m_colorModes, index);
+    return ValueFromIndex(ColorModes(), index);
 }
 
 int CPropBasic::PrinterModeIndexOfValue(int value, int* found) const {
@@ -347,7 +332,7 @@ int CPropBasic::PrinterModeValueFromIndex(int index) const {
 }
 
 void CPropBasic::OnSelChangeColorMode() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     const int oldMode = sheet ? sheet->GetColorMode() : -1;
     if (!UpdateData(TRUE))
         return;
@@ -379,19 +364,19 @@ void CPropBasic::OnSelChangePrinterMode() {
 BOOL CPropBasic::OnKillActive() {
     if (!UpdateData(TRUE))
         return FALSE;
-    if (HasControl(IDC_BASIC_COLOR_MODE) && g_pPrintOptionSheet)
-        g_pPrintOptionSheet->SetColorMode(ColorModeValueFromIndex(GetIndex(IDC_BASIC_COLOR_MODE)));
+    if (HasControl(IDC_BASIC_COLOR_MODE) && Sheet())
+        Sheet()->SetColorMode(ColorModeValueFromIndex(GetIndex(IDC_BASIC_COLOR_MODE)));
     return CPrintOptionPropPage::OnKillActive();
 }
 
 void CPropBasic::RestoreDefaults() {
-    if (g_pPrintOptionSheet && HasControl(IDC_BASIC_COLOR_MODE))
-        g_pPrintOptionSheet->SetColorMode(GetDefaultOptionValue("CL_CMODE"));
+    if (Sheet() && HasControl(IDC_BASIC_COLOR_MODE))
+        Sheet()->SetColorMode(GetDefaultOptionValue("CL_CMODE"));
     CPrintOptionPropPage::RestoreDefaults();
 }
 
 void CPropBasic::RefreshFromCapabilities() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!sheet || !sheet->GetCatalogFlag())
         return;
     if (m_trayCombo.m_hWnd) {
@@ -400,7 +385,7 @@ void CPropBasic::RefreshFromCapabilities() {
         m_trayCombo.SetCurSel(selected);
     }
     if (HasControl(IDC_BASIC_COLOR_MODE)) {
-        FillColorModeList();
+        FillBoundList(*FindBinding(IDC_BASIC_COLOR_MODE));
         SetIndex(IDC_BASIC_COLOR_MODE, ColorModeIndexOfValue(GetOptionInt(m_record, "CL_CMODE")));
         UpdateData(FALSE);
         UpdateData(TRUE);
@@ -409,7 +394,7 @@ void CPropBasic::RefreshFromCapabilities() {
 
 void CPropBasic::RefreshFromCapabilitiesIfAny(int modelType, int* out) {
     if (HasControl(IDC_BASIC_PRINTER_MODE)) {
-        FillPrinterModeList();
+        FillBoundList(*FindBinding(IDC_BASIC_PRINTER_MODE));
         int found = 0;
         int index = PrinterModeIndexOfValue(GetOptionInt(m_record, "CL_PMODE"), &found);
         if (!found)
@@ -446,8 +431,8 @@ void CPropBasic::OnSelChangePageRange() {
 void CPropBasic::OnClickedCopiesSpecified() {
     if (!UpdateData(TRUE))
         return;
-    if (g_pPrintOptionSheet)
-        g_pPrintOptionSheet->SetCopiesSpecified(m_bCopiesSpecified);
+    if (Sheet())
+        Sheet()->SetCopiesSpecified(m_bCopiesSpecified);
     if (m_copiesEdit.m_hWnd)
         m_copiesEdit.EnableWindow(m_bCopiesSpecified ? TRUE : FALSE);
     RefreshControlStates();

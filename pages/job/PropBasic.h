@@ -17,7 +17,6 @@ public:
     explicit CPropBasic(UINT templateId = 16056);
 
     BOOL OnInitDialog() override;
-    void FillChoiceLists() override;
     BOOL OnKillActive() override;
     void LoadControlsFromRecord() override;
     BOOL Validate() override;
@@ -31,11 +30,8 @@ public:
     BOOL IsCopiesBoxUnset() override;
 
     virtual void LoadJobName();
-    virtual void FillColorModeList();
-    virtual void FillPrinterModeList();
+    void FillChoiceLists() override;
     virtual void SetupTrayList();
-    virtual void FillPageRangeList();
-    virtual void FillDuplexList();
     virtual void LoadCopiesText();
     // Enables or disables the three spool-option radios (and, where the sheet shows force-write
     // boxes, shows or hides the group's box).
@@ -47,6 +43,8 @@ public:
     // Duplex against the paper type and weight of one side; a refusal puts the previous entry back.
     virtual BOOL CheckDuplexPaperConflict(BOOL backSide);
 
+    // The colour modes of the box, or the allowed ones before it was filled.
+    std::vector<int> ColorModes() const;
     int ColorModeIndexOfValue(int value);
     int ColorModeValueFromIndex(int index);
     int PrinterModeIndexOfValue(int value, int* found) const;
@@ -79,11 +77,7 @@ protected:
     CTrayComboBox m_trayCombo;
     CPrintOptPageEdit m_pageListEdit;
 
-    std::vector<int> m_duplexCodes;
-    std::vector<int> m_colorModes;
-    std::vector<int> m_printerModes;
     std::vector<int> m_trays;
-    std::vector<int> m_pageRanges;
 
     CString m_strJobName;
     // The job name as loaded, and whether it was shown as unknown (an empty name).

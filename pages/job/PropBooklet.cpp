@@ -268,7 +268,7 @@ void CPropBooklet::LoadSubsetSheetCount() {
 }
 
 void CPropBooklet::UpdateSubsetSheetRange() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     const int row = m_saddle.m_nFinishing;
     const BOOL enabled = m_saddle.m_finishingCombo.m_hWnd && m_saddle.m_finishingCombo.IsWindowEnabled();
     const BOOL largeFinisher = row == 1 && sheet ? sheet->QueryInstalledOption("CHFinisher") : TRUE;

@@ -67,7 +67,7 @@ void CPropCover::FillPrintSetupList(int controlId) {
 }
 
 void CPropCover::FillCoverTrayList(int controlId) {
-    const CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    const CPrintOptionPropSheet* sheet = Sheet();
     const int mode = sheet ? sheet->GetSheetMode() : SheetModeDrop;
     const BOOL bypass = sheet ? sheet->GetTrayFlag1() : FALSE;
     const BOOL tray9 = sheet && mode != SheetModeDrop && mode != SheetModePrinter ? sheet->GetTrayFlag2() : FALSE;

@@ -23,10 +23,6 @@ constexpr int kFormListTextLimit = 261;
 constexpr int kUseForm = 1;
 constexpr int kRegisterForm = 2;
 
-int CurrentSheetMode() {
-    return g_pPrintOptionSheet ? g_pPrintOptionSheet->GetSheetMode() : 0;
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CPropFormPrint, CPrintOptionPropPage)
@@ -80,8 +76,8 @@ void CPropFormPrint::FillFormNames() {
         return;
     m_comboForms.ResetContent();
     const int stored = m_record ? atoi(GetJobOptionValueText(m_record, "SP_FMNUM")) : 0;
-    if (g_pPrintOptionSheet)
-        for (const auto& [number, name] : g_pPrintOptionSheet->GetFormNames()) {
+    if (Sheet())
+        for (const auto& [number, name] : Sheet()->GetFormNames()) {
             const int at = m_comboForms.AddString(name);
             if (stored == number + 1)
                 m_nFormIndex = at;
@@ -105,7 +101,7 @@ void CPropFormPrint::LoadControlsFromRecord() {
 
 // The bound radio group has its value; bulk editing cannot register a form.
 void CPropFormPrint::LoadMergeMode() {
-    if (CurrentSheetMode() == 7 && MergeChoice() == kRegisterForm)
+    if (SheetMode() == 7 && MergeChoice() == kRegisterForm)
         MergeChoice() = 0;
 }
 
@@ -172,7 +168,7 @@ void CPropFormPrint::EnableFormRegisterControls(BOOL enable) {
 }
 
 BOOL CPropFormPrint::IsRegistrationLocked() const {
-    if (CurrentSheetMode() == 7)
+    if (SheetMode() == 7)
         return TRUE;
     const ddb::CJobInfo* job = GetJob();
     return job && job->m_header.Byte(ddb::jobfield::kHeaderFlagB) != 0 ? TRUE : FALSE;
@@ -187,13 +183,13 @@ void CPropFormPrint::RefreshControlStates() {
 }
 
 void CPropFormPrint::RefreshFromCapabilities() {
-    if (!g_pPrintOptionSheet || !g_pPrintOptionSheet->GetCatalogFlag() || !m_comboForms.m_hWnd)
+    if (!Sheet() || !Sheet()->GetCatalogFlag() || !m_comboForms.m_hWnd)
         return;
     const int selected = m_comboForms.GetCurSel();
     FillFormNames();
     m_comboForms.SetCurSel(selected);
     ComboTarget<CComboBox> target(m_comboForms);
-    g_pPrintOptionSheet->FillChoicesFromCatalog(&target, "SP_FMNUM", nullptr, 1);
+    Sheet()->FillChoicesFromCatalog(&target, "SP_FMNUM", nullptr, 1);
 }
 
 // Handlers

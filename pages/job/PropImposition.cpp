@@ -113,7 +113,7 @@ void CPropImposition::FillOutputRangeCombo() {
 }
 
 void CPropImposition::FillCoverTrayCombo() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     const int mode = sheet ? sheet->GetSheetMode() : SheetModeDrop;
     const BOOL tray9 = sheet && mode != SheetModeDrop && mode != SheetModePrinter ? sheet->GetTrayFlag2() : FALSE;
     CPropLayoutOutput::FillTrays(m_coverTrayCombo, m_coverTrays, sheet ? sheet->GetTrayFlag1() : FALSE, tray9, FALSE);
@@ -190,7 +190,7 @@ void CPropImposition::RefreshControlStates() {
 }
 
 void CPropImposition::RefreshFromCapabilities() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!sheet || !sheet->GetCatalogFlag())
         return;
     // The kept selection is a position: the catalogue's names replace the entries in place.
@@ -237,16 +237,7 @@ BOOL CPropImposition::Validate() {
 BOOL CPropImposition::CheckOffsetOutputConflict() {
     if (!UpdateData(TRUE))
         return FALSE;
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
-    if (!sheet)
-        return TRUE;
-    ddb::CPrintOption copy;
-    StoreIntoRecordCopy(&copy);
-    const int answer = CheckOptionConflict(&copy, &sheet->GetDefaultTemplate(), "OUT_IMOF", "PG_RECDV",
-                                           GetCurrentModelType(), sheet->GetSheetMode(), TRUE);
-    if (answer == 1 && m_record)
-        CopyOptionValue(m_record, &copy, "PG_RECDV");
-    if (answer != 2)
+    if (AskConflict("OUT_IMOF", "PG_RECDV") != optionrules::kConflictRefused)
         return TRUE;
     SetPendingFocusId(IDC_IMP_OFFSET);
     m_nOffset = m_nOffsetBefore;

@@ -46,7 +46,7 @@ BOOL CPropImpositionPagination::OnInitDialog() {
 BOOL CPropImpositionPagination::OnSetActive() {
     const BOOL answer = CPrintOptionPropPage::OnSetActive();
     // A refresh would enable again what the page base disabled for a read-only sheet.
-    if (!g_pPrintOptionSheet || !g_pPrintOptionSheet->GetReadOnly())
+    if (!Sheet() || !Sheet()->GetReadOnly())
         RefreshControlStates();
     return answer;
 }
@@ -71,7 +71,7 @@ int CPropImpositionPagination::GetSelectedFile() const {
 
 void CPropImpositionPagination::RefreshControlStates() {
     CPrintOptionPropPage::RefreshControlStates();
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!sheet || IsForceWriteBoxMode(sheet->GetSheetMode()))
         return;
     if (!IsBulkEditTicked(IDC_IMPO_PAGINATION_CHECK))
@@ -84,7 +84,7 @@ void CPropImpositionPagination::RefreshControlStates() {
 void CPropImpositionPagination::EnableItemsByShownValues() {
     ddb::CPrintOption shown;
     StoreIntoRecordCopy(&shown);
-    const int mode = g_pPrintOptionSheet->GetSheetMode();
+    const int mode = Sheet()->GetSheetMode();
     for (const PageInfoItem& item : GetPageInfoEntry().items) {
         if (item.controlKind == 1)
             continue;
@@ -99,7 +99,7 @@ void CPropImpositionPagination::EnableItemsByShownValues() {
 }
 
 void CPropImpositionPagination::RefreshFromCapabilities() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!sheet || !sheet->GetCatalogFlag() || !m_fileCombo.m_hWnd)
         return;
     // The position is kept, not the value: the catalogue's names replace the entries in place.

@@ -12,16 +12,10 @@ public:
     CPropIndexPrint();
 
     BOOL OnInitDialog() override;
-    void FillChoiceLists() override;
     void RefreshControlStates() override;
-    // The server's names of its setting files in place of the numbered defaults.
-    void RefreshFromCapabilities() override;
-
-    virtual void FillSettingFileCombo();
     // The sheet's trays with the automatic entry; tray 9 left out, the bypass tray only when the
     // printer model keeps it.
-    virtual void FillIndexTrayCombo();
-    virtual void FillIndexWeightCombo();
+    void FillChoiceLists() override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -30,10 +24,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CComboBox m_fileCombo;
     CTrayComboBox m_trayCombo;
-    CComboBox m_weightCombo;
-    std::vector<int> m_fileCodes;
     std::vector<int> m_trayCodes;
-    std::vector<int> m_weightCodes;
 };

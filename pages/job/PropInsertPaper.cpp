@@ -89,7 +89,7 @@ void CPropInsertPaper::FillChoiceLists() {
 void CPropInsertPaper::FillTrayList(CTrayComboBox& combo) {
     if (!combo.m_hWnd)
         return;
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     std::vector<int> installed;
     if (sheet)
         sheet->GetInstalledTrays(&installed);
@@ -166,7 +166,7 @@ void CPropInsertPaper::StoreControlsToRecord(ddb::CPrintOption* record) {
 // ---- capabilities ----
 
 void CPropInsertPaper::RefreshFromCapabilities() {
-    if (!g_pPrintOptionSheet || !g_pPrintOptionSheet->GetCatalogFlag())
+    if (!Sheet() || !Sheet()->GetCatalogFlag())
         return;
     for (CTrayComboBox* combo : {&m_separatorTray, &m_frontTray, &m_backTray}) {
         if (!combo->m_hWnd)

@@ -64,7 +64,7 @@ BOOL CPropLayout::IsLayoutKindControl(int controlId) {
 }
 
 BOOL CPropLayout::GetLayoutKindCheck() {
-    return g_pPrintOptionSheet && g_pPrintOptionSheet->GetLayoutKindCheck() ? TRUE : FALSE;
+    return Sheet() && Sheet()->GetLayoutKindCheck() ? TRUE : FALSE;
 }
 
 CString CPropLayout::GetLayoutPageGroupName(const CString& pageName) {
@@ -133,13 +133,13 @@ BOOL CPropLayout::OnInitDialog() {
     CPropLayout::LoadControlsFromRecord();
     if (!UpdateData(FALSE))
         return FALSE;
-    if (g_pPrintOptionSheet)
-        g_pPrintOptionSheet->SetLayoutKind(m_nCurrentKind);
+    if (Sheet())
+        Sheet()->SetLayoutKind(m_nCurrentKind);
     return TRUE;
 }
 
 BOOL CPropLayout::OnSetActive() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     const int mode = SheetModeOf(sheet);
     if (IsBoxSheetModeForTemplate(mode) && m_record) {
         if (CForceWriteCheckBoxManager* box = FindForceWriteBox(IDC_LAYOUT_KIND_BOX)) {
@@ -217,8 +217,8 @@ void CPropLayout::OnLayoutKindClicked(int kind) {
     m_nPreviousKind = m_nCurrentKind;
     StoreLayoutKindCheck();
     if (kind != 0) {
-        if (kind == 1 && SheetModeOf(g_pPrintOptionSheet) == SheetModeBuildOption)
-            g_pPrintOptionSheet->SetImpositionConfirmPending(1);
+        if (kind == 1 && SheetModeOf(Sheet()) == SheetModeBuildOption)
+            Sheet()->SetImpositionConfirmPending(1);
         if (!Validate()) {
             m_nCurrentKind = m_nPreviousKind;
             UpdateData(FALSE);
@@ -234,12 +234,12 @@ void CPropLayout::ChangeLayoutKind(int kind) {
         m_nCurrentKind = m_nPreviousKind;
         UpdateData(FALSE);
     }
-    if (g_pPrintOptionSheet)
-        g_pPrintOptionSheet->SetLayoutKind(m_nCurrentKind);
+    if (Sheet())
+        Sheet()->SetLayoutKind(m_nCurrentKind);
 }
 
 BOOL CPropLayout::ShowLayoutKindPage(int kind, int) {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!sheet)
         return FALSE;
     if (auto* active = dynamic_cast<CPropLayout*>(sheet->GetActivePage()))
@@ -269,13 +269,13 @@ void CPropLayout::SetLayoutKindRadios(int kind, BOOL focus) {
 }
 
 void CPropLayout::RestoreSavedLayoutKind() {
-    m_nCurrentKind = SheetModeOf(g_pPrintOptionSheet) == SheetModeJobBulkEdit ? 0 : m_nPreviousKind;
+    m_nCurrentKind = SheetModeOf(Sheet()) == SheetModeJobBulkEdit ? 0 : m_nPreviousKind;
 }
 
 // Pending bulk-edit data of the family is taken once for all four pages: the kind counts as checked.
 // Like the base's, it acts only on a page with bulk-edit buttons.
 void CPropLayout::ClearPendingDataFlag() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (GetPendingDataFlag() && sheet && HasBulkEditButtons()) {
         sheet->SetLayoutKindCheck(1);
         if (CLumpCheckButton* box = FindBulkEditButton(IDC_LAYOUT_KIND_BOX))
@@ -288,7 +288,7 @@ void CPropLayout::ClearPendingDataFlag() {
 }
 
 void CPropLayout::StoreLayoutKindCheck() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (SheetModeOf(sheet) != SheetModeJobBulkEdit)
         return;
     if (CLumpCheckButton* box = FindBulkEditButton(IDC_LAYOUT_KIND_BOX))
@@ -296,7 +296,7 @@ void CPropLayout::StoreLayoutKindCheck() {
 }
 
 BOOL CPropLayout::ConfirmImpositionCommonSettings() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (SheetModeOf(sheet) != SheetModeBuildOption || m_nCurrentKind != 1 || !sheet->GetImpositionConfirmPending())
         return TRUE;
     CString text;
@@ -316,17 +316,13 @@ BOOL CPropLayout::CheckKindAgainst(std::initializer_list<const char*> keys) {
     if (!UpdateData(TRUE))
         return FALSE;
     const CString keyA = GetLayoutKindKey(m_nCurrentKind);
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
-    if (keyA.IsEmpty() || !sheet)
+    if (keyA.IsEmpty())
         return TRUE;
+    // One copy for the whole chain: a value taken for one key is seen by the next check.
     ddb::CPrintOption copy;
     StoreIntoRecordCopy(&copy);
     for (const char* keyB : keys) {
-        const int answer = CheckOptionConflict(&copy, &sheet->GetDefaultTemplate(), keyA, keyB, GetCurrentModelType(),
-                                               sheet->GetSheetMode(), TRUE);
-        if (answer == 1 && m_record)
-            CopyOptionValue(m_record, &copy, keyB);
-        if (answer == 2) {
+        if (AskConflict(keyA, keyB, copy) == optionrules::kConflictRefused) {
             RestoreSavedLayoutKind();
             UpdateData(FALSE);
             ShowLayoutKindPage(m_nCurrentKind);

@@ -86,7 +86,7 @@ BOOL CPropLayoutOutput::OnInitDialog() {
 }
 
 int CPropLayoutOutput::GetModeIndex() {
-    const int kind = g_pPrintOptionSheet ? g_pPrintOptionSheet->GetLayoutKind() : 0;
+    const int kind = Sheet() ? Sheet()->GetLayoutKind() : 0;
     return kind == 1 ? kModeImposition : kind == 2 ? kModeBooklet : kModeNone;
 }
 
@@ -227,7 +227,7 @@ void CPropLayoutOutput::FillTrays(CTrayComboBox& combo, CodeList& codes, BOOL ke
                                   BOOL addSameAsCover) {
     if (!Exists(combo))
         return;
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     std::vector<int> known;
     if (sheet)
         sheet->GetInstalledTrays(&known);
@@ -238,12 +238,12 @@ void CPropLayoutOutput::FillTrays(CTrayComboBox& combo, CodeList& codes, BOOL ke
 }
 
 void CPropLayoutOutput::FillImpositionTrayCombo() {
-    const BOOL bypass = g_pPrintOptionSheet ? g_pPrintOptionSheet->GetTrayFlag1() : FALSE;
+    const BOOL bypass = Sheet() ? Sheet()->GetTrayFlag1() : FALSE;
     FillTrays(m_impositionTrayCombo, m_impositionTrays, bypass, FALSE, FALSE);
 }
 
 void CPropLayoutOutput::FillBookletCoverTrayCombo() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     const int mode = sheet ? sheet->GetSheetMode() : SheetModeDrop;
     const BOOL tray9 = sheet && mode != SheetModeDrop && mode != SheetModePrinter ? sheet->GetTrayFlag2() : FALSE;
     FillTrays(m_coverTrayCombo, m_coverTrays, sheet ? sheet->GetTrayFlag1() : FALSE, tray9, FALSE);
@@ -364,7 +364,7 @@ void CPropLayoutOutput::StoreControlsToRecord(ddb::CPrintOption* record) {
 }
 
 void CPropLayoutOutput::RefreshFromCapabilities() {
-    if (!g_pPrintOptionSheet || !g_pPrintOptionSheet->GetCatalogFlag())
+    if (!Sheet() || !Sheet()->GetCatalogFlag())
         return;
     const std::pair<CTrayComboBox*, void (CPropLayoutOutput::*)()> trays[] = {
         {&m_impositionTrayCombo, &CPropLayoutOutput::FillImpositionTrayCombo},
@@ -440,17 +440,9 @@ BOOL CPropLayoutOutput::ValidateCustomSize(CPrintOptFloatEdit& width, CPrintOptF
 }
 
 BOOL CPropLayoutOutput::CheckOutputRangeConflict() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
-    if (!sheet || !m_record || !UpdateData(TRUE))
+    if (!Sheet() || !m_record || !UpdateData(TRUE))
         return TRUE;
-    // The page's record with what the controls show now.
-    ddb::CPrintOption copy;
-    StoreIntoRecordCopy(&copy);
-    const int answer = CheckOptionConflict(&copy, &sheet->GetDefaultTemplate(), "OUT_IMSR", "PG_RECSPC",
-                                           GetCurrentModelType(), sheet->GetSheetMode(), TRUE);
-    if (answer == 1)
-        CopyOptionValue(m_record, &copy, "PG_RECSPC");
-    if (answer != 2)
+    if (AskConflict("OUT_IMSR", "PG_RECSPC") != optionrules::kConflictRefused)
         return TRUE;
     SetPendingFocusId(IDC_LOUT_IMP_RANGE);
     if (Exists(m_rangeCombo))
@@ -465,7 +457,7 @@ void CPropLayoutOutput::UpdateLayoutLabel() {
     const int mode = GetCurrentMode();
     if (CWnd* label = GetModeDlgItem(mode == kModeNone ? IDC_LOUT_NONE_LABEL : IDC_LOUT_LAYOUT_LABEL))
         label->SetWindowText(text);
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     auto* child = dynamic_cast<CMultiModeDialog*>(GetModeChild(kModeNone));
     if (mode != kModeNone || !sheet || !sheet->IsCheckBoxMode() || !child || !child->m_firstRefresh)
         return;

@@ -133,18 +133,8 @@ void CPropMixSize::OnSelChangeFirstSize() {
 BOOL CPropMixSize::CheckConflictChain() {
     OptionBinding* box = FindBinding(IDC_MIX_ON);
     const int before = box->number;
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
     for (const char* key : kConflictKeys) {
-        bool passed = UpdateData(TRUE) != FALSE;
-        if (passed && sheet && m_record) {
-            ddb::CPrintOption shown;
-            StoreIntoRecordCopy(&shown);
-            const int answer = CheckOptionConflict(&shown, &sheet->GetDefaultTemplate(), "OUT_SMX", key,
-                                                   GetCurrentModelType(), sheet->GetSheetMode(), TRUE);
-            if (answer == optionrules::kConflictAccepted)
-                CopyOptionValue(m_record, &shown, key);
-            passed = answer != optionrules::kConflictRefused;
-        }
+        const bool passed = UpdateData(TRUE) && AskConflict("OUT_SMX", key) != optionrules::kConflictRefused;
         if (passed)
             continue;
         box->number = before;

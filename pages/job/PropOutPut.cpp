@@ -38,13 +38,6 @@ int CodeAt(const std::vector<int>& codes, int index) {
     return codes.empty() ? -1 : ValueFromIndex(codes, index);
 }
 
-std::vector<int> Positions(const CStringList& texts) {
-    std::vector<int> positions;
-    for (int i = 0; i < int(texts.GetCount()); ++i)
-        positions.push_back(i);
-    return positions;
-}
-
 CString Label(UINT id) {
     CString text;
     text.LoadString(id);
@@ -71,21 +64,32 @@ ON_BN_CLICKED(IDC_OUT_SQUARE_BACK, &CPropOutPut::OnChangeRefresh)
 END_MESSAGE_MAP()
 
 CPropOutPut::CPropOutPut() : CPrintOptionPropPage(IDD_PROP_OUTPUT) {
-    BindOption(IDC_OUT_DUPLEX, "OUT_BOTH", m_duplexCodes, OutOfList::Unselected);
-    BindOption(IDC_OUT_FACE, "OUT_FACE", m_faceCodes, OutOfList::Unselected);
+    // Duplex, face, offset, punch holes and square-fold strength store the entry's position.
+    BindOption(IDC_OUT_DUPLEX, "OUT_BOTH", PositionsOf([this](std::vector<int>&, CStringList& labels) {
+                   BuildChoiceList_OUT_BOTH(&labels, m_bExtendedDuplex ? 1 : 0, 0);
+               }),
+               OutOfList::Unselected);
+    BindOption(IDC_OUT_FACE, "OUT_FACE", ChoiceListPositions(&BuildChoiceList_OUT_FACE), OutOfList::Unselected);
     BindOption(IDC_OUT_TRAY, "OUT_TRAY", m_trays, OutOfList::FirstOrUnset);
-    BindOption(IDC_OUT_OFFSET, "OUT_OFST", m_offsetCodes, OutOfList::Unselected);
+    BindOption(IDC_OUT_OFFSET, "OUT_OFST", ChoiceListPositions(&BuildChoiceList_OUT_OFST), OutOfList::Unselected);
     BindOption(IDC_OUT_STAPLE, "OUT_STPL", m_staples, OutOfList::FirstOrUnset);
     BindOption(IDC_OUT_COLLATE, "OUT_COLT", OptionBindKind::Check);
     BindOption(IDC_OUT_REVERSE, "OUT_FRST", OptionBindKind::Check);
     BindOption(IDC_OUT_PUNCH, "OUT_PNCH", m_punches, OutOfList::FirstOrUnset);
     BindOption(IDC_OUT_FOLD, "OUT_FOLD", m_folds, OutOfList::FirstOrUnset);
-    BindOption(IDC_OUT_PUNCH_HOLES, "OUT_PNCHL", m_holeCodes, OutOfList::Unselected);
-    BindOption(IDC_OUT_EXT_FINISHER, "OUT_DFAS", m_externalFinishers, OutOfList::FirstOrUnset);
+    // The hole count's list stays empty on a page whose item hides it.
+    BindOption(IDC_OUT_PUNCH_HOLES, "OUT_PNCHL", PositionsOf([this](std::vector<int>&, CStringList& labels) {
+                   if (!IsPunchHoleCountUnused())
+                       BuildChoiceList_OUT_PNCHL(&labels, GetCurrentModelType());
+               }),
+               OutOfList::Unselected);
+    BindOption(IDC_OUT_EXT_FINISHER, "OUT_DFAS",
+               AllowedValuesSource(&BuildAllowedValues_OUT_DFAS, &GetValueLabel_OUT_DFAS), OutOfList::FirstOrUnset);
     BindOption(IDC_OUT_AUTO_DISTRIBUTE, "OUT_ATSL", OptionBindKind::Check);
     BindOption(IDC_OUT_TRIM, "OUT_TRM", OptionBindKind::Check);
     BindOption(IDC_OUT_SQUARE_BACK, "OUT_SQF", OptionBindKind::Check);
-    BindOption(IDC_OUT_SQUARE_STRENGTH, "OUT_SQFS", m_strengthCodes, OutOfList::Unselected);
+    BindOption(IDC_OUT_SQUARE_STRENGTH, "OUT_SQFS", ChoiceListPositions(&BuildChoiceList_OUT_SQFS),
+               OutOfList::Unselected);
     ReadControlsBeforeRefresh();
 }
 
@@ -139,17 +143,10 @@ BOOL CPropOutPut::OnInitDialog() {
 }
 
 void CPropOutPut::FillChoiceLists() {
-    FillDuplexList();
-    FillOutputFaceList();
     FillOutputTrayList();
-    FillOffsetList();
     FillStapleList();
-    if (!IsPunchHoleCountUnused())
-        FillPunchHoleList();
     FillPunchList();
     FillFoldList();
-    FillExternalFinisherList();
-    FillSquareFoldStrengthList();
 }
 
 void CPropOutPut::ComputeSpecialValueFlags() {
@@ -170,48 +167,9 @@ BOOL CPropOutPut::IsPunchHoleCountUnused() {
 
 // ---- lists ----
 
-void CPropOutPut::FillDuplexList() {
-    CStringList texts;
-    BuildChoiceList_OUT_BOTH(&texts, m_bExtendedDuplex ? 1 : 0, 0);
-    m_duplexCodes = Positions(texts);
-    FillComboFromList(IDC_OUT_DUPLEX, texts);
-}
-
-void CPropOutPut::FillOutputFaceList() {
-    CStringList texts;
-    BuildChoiceList_OUT_FACE(&texts, GetCurrentModelType());
-    m_faceCodes = Positions(texts);
-    FillComboFromList(IDC_OUT_FACE, texts);
-}
-
-void CPropOutPut::FillOffsetList() {
-    CStringList texts;
-    BuildChoiceList_OUT_OFST(&texts, GetCurrentModelType());
-    m_offsetCodes = Positions(texts);
-    FillComboFromList(IDC_OUT_OFFSET, texts);
-}
-
-void CPropOutPut::FillPunchHoleList() {
-    CStringList texts;
-    BuildChoiceList_OUT_PNCHL(&texts, GetCurrentModelType());
-    m_holeCodes = Positions(texts);
-    FillComboFromList(IDC_OUT_PUNCH_HOLES, texts);
-}
-
-void CPropOutPut::FillSquareFoldStrengthList() {
-    CStringList texts;
-    BuildChoiceList_OUT_SQFS(&texts, GetCurrentModelType());
-    m_strengthCodes = Positions(texts);
-    FillComboFromList(IDC_OUT_SQUARE_STRENGTH, texts);
-}
-
-void CPropOutPut::FillExternalFinisherList() {
-    m_externalFinishers.clear();
-    BuildAllowedValues_OUT_DFAS(m_externalFinishers, GetCurrentModelType());
-    CStringList texts;
-    for (int value : m_externalFinishers)
-        texts.AddTail(GetValueLabel_OUT_DFAS(value, GetCurrentModelType()));
-    FillComboFromList(IDC_OUT_EXT_FINISHER, texts);
+OptionCodeSource CPropOutPut::ChoiceListPositions(void (*build)(CStringList*, int)) {
+    return PositionsOf(
+        [this, build](std::vector<int>&, CStringList& labels) { build(&labels, GetCurrentModelType()); });
 }
 
 void CPropOutPut::FillMarkedBox(CIOTIconComboBox& box, const std::vector<int>& codes, CString (*label)(int, int),
@@ -233,7 +191,7 @@ void CPropOutPut::FillOutputTrayList() {
     BuildAllowedValues_OUT_TRAY(m_trays, GetCurrentModelType());
     std::vector<CString> marked;
     int aFinisher = 0, sbFinisher = 0, chFinisher = 0, interTray = 0, sideTray = 0, found = 0;
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     // The sheet answers without a catalogue as if everything were installed; the marks need one.
     CString catalogPath;
     if (sheet && sheet->GetCatalogFlag() && sheet->GetProfileCatalogPath(&catalogPath) &&
@@ -285,7 +243,7 @@ void CPropOutPut::FillStapleList() {
     const std::vector<CString> texts = LabelsOf(m_staples, &GetValueLabel_OUT_STPL, GetCurrentModelType());
     std::vector<CString> marked;
     int aFinisher = 0, found = 0;
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (ReportedMissing("OUT_STPL")) {
         marked = MarkAllBut(texts, {GetValueLabel_OUT_STPL(0, 0)});
     } else if (sheet &&
@@ -324,7 +282,7 @@ void CPropOutPut::FillFoldList() {
 }
 
 void CPropOutPut::RefreshFromCapabilities() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!sheet || !sheet->GetCatalogFlag())
         return;
     const std::pair<CIOTIconComboBox*, void (CPropOutPut::*)()> boxes[] = {
@@ -357,7 +315,7 @@ int CPropOutPut::GetFoldValue(int index) const {
     return CodeAt(m_folds, index);
 }
 int CPropOutPut::GetExternalFinisherValue(int index) const {
-    return CodeAt(m_externalFinishers, index);
+    return CodeAt(GetBoundCodes(IDC_OUT_EXT_FINISHER), index);
 }
 int CPropOutPut::FindOutputTrayIndex(int value) const {
     return IndexFromValue(m_trays, value);
@@ -372,7 +330,7 @@ int CPropOutPut::FindFoldIndex(int value) const {
     return IndexFromValue(m_folds, value);
 }
 int CPropOutPut::FindExternalFinisherIndex(int value) const {
-    return IndexFromValue(m_externalFinishers, value);
+    return IndexFromValue(GetBoundCodes(IDC_OUT_EXT_FINISHER), value);
 }
 
 int CPropOutPut::GetIndex(int controlId) const {
@@ -560,20 +518,16 @@ BOOL CPropOutPut::ConfirmDuplexPaperConflicts(BOOL backSide) {
 BOOL CPropOutPut::ConfirmFinishingConflicts(LPCTSTR key) {
     if (!UpdateData(TRUE))
         return FALSE;
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!sheet || !m_record)
         return TRUE;
     ddb::CPrintOption shown;
     StoreIntoRecordCopy(&shown);
-    const ddb::CPrintOptionTemplate& defaults = sheet->GetDefaultTemplate();
-    const int modelType = GetCurrentModelType();
-    const int mode = sheet->GetSheetMode();
     const int kind = CPropLayout::GetLayoutKind(&shown);
     const char* layoutKey = kind == 1 ? "OUT_IMFN" : kind == 2 ? "OUT_BKLT" : nullptr;
     if (layoutKey) {
-        switch (CheckOptionConflict(&shown, &defaults, key, layoutKey, modelType, mode, TRUE)) {
+        switch (AskConflict(key, layoutKey, shown)) {
         case optionrules::kConflictAccepted:
-            CopyOptionValue(m_record, &shown, layoutKey);
             // The imposition or booklet page's summary entry must be rebuilt.
             if (CPrintOptionPropPage* layoutPage = sheet->GetPage(kind == 1 ? 29 : 11))
                 layoutPage->SetPendingDataFlag(TRUE);
@@ -584,15 +538,7 @@ BOOL CPropOutPut::ConfirmFinishingConflicts(LPCTSTR key) {
             break;
         }
     }
-    switch (CheckOptionConflict(&shown, &defaults, key, "OUT_SMX", modelType, mode, TRUE)) {
-    case optionrules::kConflictAccepted:
-        CopyOptionValue(m_record, &shown, "OUT_SMX");
-        return TRUE;
-    case optionrules::kConflictRefused:
-        return FALSE;
-    default:
-        return TRUE;
-    }
+    return AskConflict(key, "OUT_SMX", shown) == optionrules::kConflictRefused ? FALSE : TRUE;
 }
 
 // ---- finishing compatibility and picture ----

@@ -31,16 +31,10 @@ public:
     void RefreshFromCapabilities() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    virtual void FillDuplexList();
-    virtual void FillOutputFaceList();
     virtual void FillOutputTrayList();
-    virtual void FillOffsetList();
     virtual void FillStapleList();
-    virtual void FillExternalFinisherList();
     virtual void FillPunchList();
     virtual void FillFoldList();
-    virtual void FillPunchHoleList();
-    virtual void FillSquareFoldStrengthList();
     virtual void LoadFoldSheetCount();
     virtual void LoadOffsetUnit();
     virtual void SetTrimSizeLimits();
@@ -101,6 +95,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The entries of a choice list for the model type, each standing for its position.
+    OptionCodeSource ChoiceListPositions(void (*build)(CStringList*, int));
     void SetIndex(int controlId, int index);
     void OnFinishingChanged(int controlId, LPCTSTR key);
     void RestoreDuplex();
@@ -109,16 +105,10 @@ private:
     void ShowValueMessage(int controlId, const CString& message);
     void SaveFinishingIndices();
 
-    std::vector<int> m_duplexCodes;
-    std::vector<int> m_faceCodes;
     std::vector<int> m_trays;
-    std::vector<int> m_offsetCodes;
     std::vector<int> m_staples;
     std::vector<int> m_punches;
-    std::vector<int> m_holeCodes;
     std::vector<int> m_folds;
-    std::vector<int> m_externalFinishers;
-    std::vector<int> m_strengthCodes;
 
     CIOTIconComboBox m_trayCombo;
     CIOTIconComboBox m_stapleCombo;

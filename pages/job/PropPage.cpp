@@ -9,7 +9,6 @@
 #include "optionvalues/PaperSizeLists.h"
 #include "optionvalues/ValueDomains.h"
 #include "optionvalues/ValueLabels.h"
-#include "pages/job/LayoutLengths.h"
 #include "pages/job/PropLayout.h"
 #include "platform/base/numtext.h"
 #include "resources/VarnexPages_Page.h"
@@ -19,7 +18,6 @@
 #include <cstdlib>
 
 using namespace varnex;
-namespace len = layoutlengths;
 
 namespace {
 
@@ -72,19 +70,28 @@ END_MESSAGE_MAP()
 CPropPage::CPropPage() : CPrintOptionPropPage(IDD_PROP_PAGE), m_stock("ST_", IDC_PAGE_STOCK_NAME) {
     // The copies and record pages edits show a number of at least 1 and are stored by the page.
     BindOption(IDC_PAGE_COPIES, "PG_NUMBR", OptionBindKind::Text);
-    BindOption(IDC_PAGE_TRAY, "PG_PTRAY", m_trayCodes, OutOfList::First);
+    // Without trays to choose from the tray stays as the record holds it.
+    BindOption(IDC_PAGE_TRAY, "PG_PTRAY", m_trayCodes, OutOfList::First).KeepWhenEmpty();
     // Page range, record division and orientation store their position: -1 shows no entry and
     // stays -1.
-    BindOption(IDC_PAGE_RANGE, "PG_RANGE", m_rangeCodes, OutOfList::Unselected);
+    BindOption(IDC_PAGE_RANGE, "PG_RANGE", AllowedValuesSource(&BuildAllowedValues_PG_RANGE, &GetValueLabel_PG_RANGE),
+               OutOfList::Unselected);
     BindOption(IDC_PAGE_PAGE_LIST, "PG_RTEXT", OptionBindKind::Text);
-    BindOption(IDC_PAGE_DIVISION, "PG_RECDV", m_divisionCodes, OutOfList::Unselected);
+    BindOption(IDC_PAGE_DIVISION, "PG_RECDV",
+               AllowedValuesSource(&BuildAllowedValues_PG_RECDV, &GetValueLabel_PG_RECDV), OutOfList::Unselected);
     BindOption(IDC_PAGE_RECORD_PAGES, "PG_RECPG", OptionBindKind::Text);
     BindOption(IDC_PAGE_RECORD_SELECTION, "PG_RECSPC", OptionBindKind::Check);
     BindOption(IDC_PAGE_RECORD_NUMBERS, "PG_RECSPN", OptionBindKind::Text);
     BindOption(IDC_PAGE_PAPER_SIZE, "PG_PSIZE", m_paperSizes, OutOfList::First);
-    BindOption(IDC_PAGE_FIT, "PG_FITTN", m_fitCodes, OutOfList::First);
+    BindOption(IDC_PAGE_FIT, "PG_FITTN", AllowedValuesSource(&BuildAllowedValues_PG_FITTN, &GetValueLabel_PG_FITTN),
+               OutOfList::First);
     BindOption(IDC_PAGE_CENTRE, "PG_CENTR", OptionBindKind::Check);
-    BindOption(IDC_PAGE_ORIENTATION, "DOCOR_TAG", m_orientationCodes, OutOfList::Unselected);
+    BindOption(IDC_PAGE_ORIENTATION, "DOCOR_TAG",
+               AllowedValuesSource(&BuildAllowedValues_DOCOR_TAG, &GetValueLabel_DOCOR_TAG), OutOfList::Unselected);
+    // The custom size; its bounds follow the model type (LoadCustomSize). A size outside them shows
+    // 297.00 x 210.00 mm.
+    BindOption(IDC_PAGE_WIDTH, "PG_CSIZX", OptionBindKind::Length).Bounds(0, 0, kFallbackWidthMm);
+    BindOption(IDC_PAGE_LENGTH, "PG_CSIZY", OptionBindKind::Length).Bounds(0, 0, kFallbackLengthMm);
     ReadControlsBeforeRefresh();
 }
 
@@ -117,10 +124,6 @@ BOOL CPropPage::OnInitDialog() {
 void CPropPage::FillChoiceLists() {
     FillTrayList();
     FillPaperSizeList();
-    FillRecordDivisionList();
-    FillFitList();
-    FillOrientationList();
-    FillPageRangeList();
 }
 
 // ---- lists ----
@@ -128,7 +131,7 @@ void CPropPage::FillChoiceLists() {
 void CPropPage::FillTrayList() {
     if (!m_trayCombo.m_hWnd)
         return;
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     std::vector<int> installed;
     if (sheet)
         sheet->GetInstalledTrays(&installed);
@@ -145,34 +148,6 @@ void CPropPage::FillPaperSizeList() {
     FillPaperSizeCombo(box, m_paperSizes, GetCurrentModelType(), TRUE, TRUE, TRUE, 0, FALSE, FALSE);
 }
 
-void CPropPage::FillValueList(int controlId, CodeList& codes, void (*build)(std::vector<int>&, int, int),
-                              CString (*label)(int, int)) {
-    const int modelType = GetCurrentModelType();
-    codes.clear();
-    build(codes, modelType, 0);
-    CStringList texts;
-    for (int code : codes)
-        texts.AddTail(label(code, modelType));
-    if (m_hWnd)
-        FillComboFromList(controlId, texts);
-}
-
-void CPropPage::FillRecordDivisionList() {
-    FillValueList(IDC_PAGE_DIVISION, m_divisionCodes, &BuildAllowedValues_PG_RECDV, &GetValueLabel_PG_RECDV);
-}
-
-void CPropPage::FillFitList() {
-    FillValueList(IDC_PAGE_FIT, m_fitCodes, &BuildAllowedValues_PG_FITTN, &GetValueLabel_PG_FITTN);
-}
-
-void CPropPage::FillOrientationList() {
-    FillValueList(IDC_PAGE_ORIENTATION, m_orientationCodes, &BuildAllowedValues_DOCOR_TAG, &GetValueLabel_DOCOR_TAG);
-}
-
-void CPropPage::FillPageRangeList() {
-    FillValueList(IDC_PAGE_RANGE, m_rangeCodes, &BuildAllowedValues_PG_RANGE, &GetValueLabel_PG_RANGE);
-}
-
 int CPropPage::DirectionFromIndex(int index) const {
     ValueList values;
     BuildAllowedValues_GR_DIRCT(values, GetCurrentModelType());
@@ -182,18 +157,6 @@ int CPropPage::DirectionFromIndex(int index) const {
 int CPropPage::DirectionIndexOf(int value) const {
     ValueList values;
     BuildAllowedValues_GR_DIRCT(values, GetCurrentModelType());
-    return PositionOf(values, value);
-}
-
-int CPropPage::FitFromIndex(int index) const {
-    ValueList values;
-    BuildAllowedValues_PG_FITTN(values, GetCurrentModelType());
-    return ValueAt(values, index);
-}
-
-int CPropPage::FitIndexOf(int value) const {
-    ValueList values;
-    BuildAllowedValues_PG_FITTN(values, GetCurrentModelType());
     return PositionOf(values, value);
 }
 
@@ -212,6 +175,7 @@ void CPropPage::SetIndex(int controlId, int index) {
 void CPropPage::LoadControlsFromRecord() {
     if (!m_record)
         return;
+    SetCustomSizeBounds();
     CPrintOptionPropPage::LoadControlsFromRecord();
     m_directionIndex = DirectionIndexOf(GetOptionInt(m_record, "GR_DIRCT"));
     if (m_hWnd) {
@@ -228,8 +192,7 @@ void CPropPage::LoadControlsFromRecord() {
         OptionBinding* list = FindBinding(id);
         list->text = TruncateDbcsSafe(list->text, kPageListLimit);
     }
-    m_copiesChecked = g_pPrintOptionSheet && g_pPrintOptionSheet->GetCopiesSpecified() ? 1 : 0;
-    LoadCustomSize();
+    m_copiesChecked = Sheet() && Sheet()->GetCopiesSpecified() ? 1 : 0;
     m_stock.Load(*this, m_record);
     m_previousDivision = Index(IDC_PAGE_DIVISION);
     m_previousSelection = Index(IDC_PAGE_RECORD_SELECTION);
@@ -237,25 +200,19 @@ void CPropPage::LoadControlsFromRecord() {
     m_previousTray = Index(IDC_PAGE_TRAY);
 }
 
-void CPropPage::LoadCustomSize() {
+void CPropPage::SetCustomSizeBounds() {
     SIZE minimum{}, maximum{};
     GetCustomSizeLimitsHundredths(&minimum, &maximum, GetCurrentModelType(), false);
     const double minWidth = std::uint32_t(minimum.cx) / 100.0;
     const double maxWidth = std::uint32_t(maximum.cx) / 100.0;
     const double minLength = std::uint32_t(minimum.cy) / 100.0;
     const double maxLength = std::uint32_t(maximum.cy) / 100.0;
-    len::SetBounds(*this, m_widthEdit, minWidth, maxWidth);
-    len::SetBounds(*this, m_lengthEdit, minLength, maxLength);
-    m_widthValue =
-        len::ShownOrFallback(*this, m_widthEdit, len::RecordUnsigned(m_record, "PG_CSIZX"), kFallbackWidthMm);
-    m_lengthValue =
-        len::ShownOrFallback(*this, m_lengthEdit, len::RecordUnsigned(m_record, "PG_CSIZY"), kFallbackLengthMm);
+    FindBinding(IDC_PAGE_WIDTH)->Bounds(minWidth, maxWidth, kFallbackWidthMm);
+    FindBinding(IDC_PAGE_LENGTH)->Bounds(minLength, maxLength, kFallbackLengthMm);
     if (!m_hWnd)
         return;
     m_widthEdit.SetLimitText(kLengthTextLimit);
     m_lengthEdit.SetLimitText(kLengthTextLimit);
-    m_widthEdit.SetWindowText(len::Text(*this, m_widthValue));
-    m_lengthEdit.SetWindowText(len::Text(*this, m_lengthValue));
     SetRangeText(GetDlgItem(IDC_PAGE_WIDTH_RANGE), minWidth, maxWidth, 1);
     SetRangeText(GetDlgItem(IDC_PAGE_LENGTH_RANGE), minLength, maxLength, 1);
 }
@@ -263,23 +220,17 @@ void CPropPage::LoadCustomSize() {
 void CPropPage::StoreControlsToRecord(ddb::CPrintOption* record) {
     if (!record)
         return;
-    const int trayBefore = GetOptionInt(record, "PG_PTRAY");
     if (m_paperSizes.empty()) {
         ValueList sizes;
         GetAllowedPaperSizes(sizes, 1, 1, 1, GetCurrentModelType(), 0);
         m_paperSizes.assign(sizes.begin(), sizes.end());
     }
     CPrintOptionPropPage::StoreControlsToRecord(record);
-    // Without trays to choose from the tray stays as the record holds it.
-    if (m_trayCodes.empty())
-        SetOptionInt(record, "PG_PTRAY", trayBefore);
     m_copiesValue = LeadingNumber(FindBinding(IDC_PAGE_COPIES)->text);
     SetOptionInt(record, "PG_NUMBR", std::clamp(m_copiesValue, kCountMin, kCountMax));
     m_recordPagesValue = LeadingNumber(FindBinding(IDC_PAGE_RECORD_PAGES)->text);
     SetOptionInt(record, "PG_RECPG", m_recordPagesValue);
     SetOptionInt(record, "GR_DIRCT", DirectionFromIndex(m_directionIndex));
-    SetOptionInt(record, "PG_CSIZX", len::Stored(*this, m_widthValue));
-    SetOptionInt(record, "PG_CSIZY", len::Stored(*this, m_lengthValue));
     m_stock.Store(record);
 }
 
@@ -291,7 +242,7 @@ int CPropPage::CopiesItemFlag() const {
 }
 
 BOOL CPropPage::IsCopiesBoxUnset() {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (GetPageInfoEntry().pageId != kPaperPageId || CopiesItemFlag() == 0)
         return FALSE;
     return sheet && sheet->GetCopiesSpecified() ? FALSE : TRUE;
@@ -301,7 +252,7 @@ void CPropPage::EnableCopiesControls() {
     if (!m_hWnd)
         return;
     BOOL enable = m_copiesChecked ? TRUE : FALSE;
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (CopiesItemFlag() == 0 && !(sheet && sheet->GetUseSettings()))
         enable = TRUE;
     for (int id : {IDC_PAGE_COPIES, IDC_PAGE_COPIES_SPIN})
@@ -313,7 +264,7 @@ void CPropPage::EnableCopiesControls() {
 // flag and wins over the item rules for the copies edit.
 void CPropPage::RefreshControlStates() {
     CPrintOptionPropPage::RefreshControlStates();
-    m_copiesChecked = g_pPrintOptionSheet && g_pPrintOptionSheet->GetCopiesSpecified() ? 1 : 0;
+    m_copiesChecked = Sheet() && Sheet()->GetCopiesSpecified() ? 1 : 0;
     if (!m_hWnd)
         return;
     CheckDlgButton(IDC_PAGE_COPIES_SPECIFIED, UINT(m_copiesChecked));
@@ -329,8 +280,8 @@ void CPropPage::OnOK() {
 void CPropPage::OnClickedCopiesSpecified() {
     if (!UpdateData(TRUE))
         return;
-    if (g_pPrintOptionSheet)
-        g_pPrintOptionSheet->SetCopiesSpecified(m_copiesChecked);
+    if (Sheet())
+        Sheet()->SetCopiesSpecified(m_copiesChecked);
     EnableCopiesControls();
     RefreshControlStates();
 }
@@ -338,7 +289,7 @@ void CPropPage::OnClickedCopiesSpecified() {
 // ---- capabilities ----
 
 void CPropPage::RefreshFromCapabilities() {
-    if (!g_pPrintOptionSheet || !g_pPrintOptionSheet->GetCatalogFlag() || !m_trayCombo.m_hWnd)
+    if (!Sheet() || !Sheet()->GetCatalogFlag() || !m_trayCombo.m_hWnd)
         return;
     const int kept = m_trayCombo.GetCurSel();
     FillTrayList();
@@ -346,7 +297,9 @@ void CPropPage::RefreshFromCapabilities() {
 }
 
 void CPropPage::RefreshFromCapabilitiesIfAny(int modelType, int* out) {
-    LoadCustomSize();
+    SetCustomSizeBounds();
+    for (int id : {IDC_PAGE_WIDTH, IDC_PAGE_LENGTH})
+        ReloadBinding(id);
     if (m_trayCombo.m_hWnd) {
         FillTrayList();
         int found = 0;
@@ -439,30 +392,21 @@ BOOL CPropPage::ValidateRecordNumbers() {
 BOOL CPropPage::ValidateCustomSize() {
     if (!UpdateData(TRUE))
         return FALSE;
-    CString widthText, lengthText;
-    m_widthEdit.GetWindowText(widthText);
-    m_lengthEdit.GetWindowText(lengthText);
-    m_widthValue = RoundToUnitPrecision(hv::ParseDouble(widthText));
-    m_lengthValue = RoundToUnitPrecision(hv::ParseDouble(lengthText));
     if (!m_widthEdit.IsWindowEnabled() || !m_lengthEdit.IsWindowEnabled())
         return TRUE;
     SIZE minimum{}, maximum{};
     GetCustomSizeLimitsHundredths(&minimum, &maximum, GetCurrentModelType(), false);
     const struct {
         CPrintOptFloatEdit* edit;
-        const CString* text;
-        double* value;
         UINT message;
         double low, high;
     } checks[] = {
-        {&m_widthEdit, &widthText, &m_widthValue, IDS_PAGE_PAPER_WIDTH, minimum.cx / 100.0, maximum.cx / 100.0},
-        {&m_lengthEdit, &lengthText, &m_lengthValue, IDS_PAGE_PAPER_LENGTH, minimum.cy / 100.0, maximum.cy / 100.0},
+        {&m_widthEdit, IDS_PAGE_PAPER_WIDTH, minimum.cx / 100.0, maximum.cx / 100.0},
+        {&m_lengthEdit, IDS_PAGE_PAPER_LENGTH, minimum.cy / 100.0, maximum.cy / 100.0},
     };
     for (const auto& check : checks) {
-        if (!check.edit->HasInvalidValue() && !check.text->IsEmpty()) {
-            *check.value = check.edit->GetValue();
+        if (!check.edit->HasInvalidValue() && check.edit->GetWindowTextLength() > 0)
             continue;
-        }
         CString message;
         FormatRangeText(message, check.message, check.low, check.high);
         ::AfxMessageBox(message, MB_OK | MB_ICONSTOP);
@@ -473,17 +417,6 @@ BOOL CPropPage::ValidateCustomSize() {
 }
 
 // ---- conflicts with other pages' options ----
-
-int CPropPage::AskConflict(const char* keyA, const char* keyB, ddb::CPrintOption& shown) {
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
-    if (!sheet || !m_record)
-        return optionrules::kConflictNone;
-    const int answer = CheckOptionConflict(&shown, &sheet->GetDefaultTemplate(), keyA, keyB, GetCurrentModelType(),
-                                           sheet->GetSheetMode(), TRUE);
-    if (answer == optionrules::kConflictAccepted)
-        CopyOptionValue(m_record, &shown, keyB);
-    return answer;
-}
 
 BOOL CPropPage::CheckPageRangeConflict() {
     if (!UpdateData(TRUE))

@@ -31,13 +31,8 @@ public:
 
     virtual void FillTrayList();
     virtual void FillPaperSizeList();
-    virtual void FillRecordDivisionList();
-    virtual void FillFitList();
-    virtual void FillOrientationList();
-    virtual void FillPageRangeList();
-    // Limits, bounds, range labels and the shown width and length (297.00 x 210.00 mm for a record
-    // size outside the limits).
-    virtual void LoadCustomSize();
+    // The custom size's bounds for the model type, its edits' limits and range labels.
+    void SetCustomSizeBounds();
     virtual BOOL ValidateCopies();
     virtual BOOL ValidatePageRangeText();
     virtual BOOL ValidateCustomSize();
@@ -52,14 +47,10 @@ public:
     // value outside the list is stored as the list's first value.
     int DirectionFromIndex(int index) const;
     int DirectionIndexOf(int value) const;
-    int FitFromIndex(int index) const;
-    int FitIndexOf(int value) const;
 
     const CodeList& GetTrayCodes() const { return m_trayCodes; }
     const CodeList& GetPaperSizeCodes() const { return m_paperSizes; }
     const StockRow& GetStock() const { return m_stock; }
-    double GetWidthValue() const { return m_widthValue; }
-    double GetLengthValue() const { return m_lengthValue; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -83,9 +74,6 @@ private:
     void FocusFailed(int controlId);
     void EnableCopiesControls();
     int CopiesItemFlag() const;
-    void FillValueList(int controlId, CodeList& codes, void (*build)(std::vector<int>&, int, int),
-                       CString (*label)(int, int));
-    int AskConflict(const char* keyA, const char* keyB, ddb::CPrintOption& shown);
 
     CPrintOptionPropEdit m_copiesEdit;
     CTrayComboBox m_trayCombo;
@@ -97,15 +85,9 @@ private:
     int m_copiesValue = 1;
     int m_copiesChecked = 0;
     int m_recordPagesValue = 1;
-    double m_widthValue = 0.0;
-    double m_lengthValue = 0.0;
     int m_directionIndex = 0;
     CodeList m_trayCodes;
     CodeList m_paperSizes;
-    CodeList m_rangeCodes;
-    CodeList m_divisionCodes;
-    CodeList m_fitCodes;
-    CodeList m_orientationCodes;
     int m_previousDivision = -1;
     int m_previousSelection = 0;
     int m_previousRange = -1;

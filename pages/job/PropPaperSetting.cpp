@@ -56,15 +56,28 @@ CPropPaperSetting::CPropPaperSetting() : CPrintOptionPropPage(IDD_PROP_PAPER_SET
     BindOption(IDC_PAPERSET_TYPE, "PG_PTYPE", m_paperTypes, OutOfList::First);
     BindOption(IDC_PAPERSET_WEIGHT, "PG_MTWT", m_weights, OutOfList::FirstOrUnset);
     BindOption(IDC_PAPERSET_WEIGHT_VALUE, "PG_MTWTV", OptionBindKind::Text);
-    BindOption(IDC_PAPERSET_COLOR, "PG_PPCL", m_colors, OutOfList::FirstOrUnset);
-    BindOption(IDC_PAPERSET_PREPRINTED, "PG_MTPRT", m_preprinted, OutOfList::Unselected);
-    BindOption(IDC_PAPERSET_PUNCHED, "PG_MTDP", m_punched, OutOfList::Unselected);
+    BindOption(IDC_PAPERSET_COLOR, "PG_PPCL", AllowedValuesSource(&BuildAllowedValues_PG_PPCL, &GetPaperColorLabel),
+               OutOfList::FirstOrUnset);
+    // Preprinted, punched, the bypass colour and the bypass duplex store the entry's position.
+    BindOption(IDC_PAPERSET_PREPRINTED, "PG_MTPRT",
+               PositionsOf(AllowedValuesSource(&BuildAllowedValues_PG_MTPRT, &GetValueLabel_PG_MTPRT)),
+               OutOfList::Unselected);
+    BindOption(IDC_PAPERSET_PUNCHED, "PG_MTDP",
+               PositionsOf(AllowedValuesSource(&BuildAllowedValues_PG_MTDP, &GetValueLabel_PG_MTDP)),
+               OutOfList::Unselected);
     BindOption(IDC_PAPERSET_SET_COUNT, "PG_MTSEQ", OptionBindKind::Text);
     BindOption(IDC_PAPERSET_APPLY_TO_BYPASS, "PG_ATSB", OptionBindKind::Check);
     BindOption(IDC_PAPERSET_BYPASS_TYPE, "PG_PTYPEB", m_bypassPaperTypes, OutOfList::First);
     BindOption(IDC_PAPERSET_BYPASS_WEIGHT, "PG_MTWTB", m_bypassWeights, OutOfList::FirstOrUnset);
-    BindOption(IDC_PAPERSET_BYPASS_COLOR, "PG_PPCLB", m_bypassColors, OutOfList::Unselected);
-    BindOption(IDC_PAPERSET_BYPASS_DUPLEX, "PG_DUPBF", m_bypassDuplex, OutOfList::Unselected);
+    BindOption(IDC_PAPERSET_BYPASS_COLOR, "PG_PPCLB",
+               PositionsOf(AllowedValuesSource(&BuildAllowedValues_PG_PPCL, &GetPaperColorLabel)),
+               OutOfList::Unselected);
+    BindOption(IDC_PAPERSET_BYPASS_DUPLEX, "PG_DUPBF", PositionsOf([](std::vector<int>& codes, CStringList& labels) {
+                   BuildAllowedValues_PG_DUPBF(codes);
+                   for (int code : codes)
+                       labels.AddTail(GetValueLabel_PG_DUPBF(code, 0));
+               }),
+               OutOfList::Unselected);
     ReadControlsBeforeRefresh();
 }
 
@@ -90,46 +103,16 @@ void CPropPaperSetting::SetIndex(int controlId, int index) {
         binding->number = index;
 }
 
-void CPropPaperSetting::FillCodeCombo(int controlId, std::vector<int>& codes, const std::vector<int>& values,
-                                      CString (*label)(int, int), int modelType) {
-    codes = values;
-    CStringList texts;
-    for (int code : codes)
-        texts.AddTail(label(code, modelType));
-    FillComboFromList(controlId, texts);
-}
-
 void CPropPaperSetting::FillChoiceLists() {
-    const int modelType = GetCurrentModelType();
     FillPaperTypeCombo();
     FillWeightCombo(FALSE);
-    std::vector<int> values;
-    BuildAllowedValues_PG_PPCL(values, modelType);
-    FillCodeCombo(IDC_PAPERSET_COLOR, m_colors, values, &GetPaperColorLabel, modelType);
-    // The bypass colour stores its position in the same list.
-    FillCodeCombo(IDC_PAPERSET_BYPASS_COLOR, m_bypassColors, values, &GetPaperColorLabel, modelType);
-    for (std::size_t i = 0; i < m_bypassColors.size(); ++i)
-        m_bypassColors[i] = int(i);
-    values.clear();
-    BuildAllowedValues_PG_MTPRT(values, modelType);
-    FillCodeCombo(IDC_PAPERSET_PREPRINTED, m_preprinted, values, &GetValueLabel_PG_MTPRT, modelType);
-    values.clear();
-    BuildAllowedValues_PG_MTDP(values, modelType);
-    FillCodeCombo(IDC_PAPERSET_PUNCHED, m_punched, values, &GetValueLabel_PG_MTDP, modelType);
     FillBypassPaperTypeCombo();
     FillWeightCombo(TRUE);
-    values.clear();
-    BuildAllowedValues_PG_DUPBF(values);
-    FillCodeCombo(IDC_PAPERSET_BYPASS_DUPLEX, m_bypassDuplex, values, &GetValueLabel_PG_DUPBF, 0);
-    // These three lists store the entry's position.
-    for (std::vector<int>* positions : {&m_preprinted, &m_punched, &m_bypassDuplex})
-        for (std::size_t i = 0; i < positions->size(); ++i)
-            (*positions)[i] = int(i);
 }
 
 void CPropPaperSetting::LoadCustomPaperNames() {
     m_customPaperNames.clear();
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!sheet)
         return;
     for (int i = 1; i <= 10; ++i) {
@@ -369,21 +352,14 @@ void CPropPaperSetting::OnPaperTypeChanged(BOOL bypass) {
 BOOL CPropPaperSetting::CheckPaperDuplexConflict(BOOL bypass) {
     if (!UpdateData(TRUE))
         return FALSE;
-    CPrintOptionPropSheet* sheet = g_pPrintOptionSheet;
+    CPrintOptionPropSheet* sheet = Sheet();
     if (!m_record || !sheet)
         return TRUE;
     const char* paperKey = bypass ? "PG_PTYPEB" : "PG_PTYPE";
     const char* weightKey = bypass ? "PG_MTWTB" : "PG_MTWT";
     ddb::CPrintOption shown;
     StoreIntoRecordCopy(&shown);
-    const ddb::CPrintOptionTemplate& defaults = sheet->GetDefaultTemplate();
-    const int modelType = GetCurrentModelType();
-    const int mode = sheet->GetSheetMode();
-
-    switch (CheckOptionConflict(&shown, &defaults, paperKey, "OUT_BOTH", modelType, mode, TRUE)) {
-    case optionrules::kConflictAccepted:
-        CopyOptionValue(m_record, &shown, "OUT_BOTH");
-        break;
+    switch (AskConflict(paperKey, "OUT_BOTH", shown)) {
     case optionrules::kConflictRefused: {
         const int typeId = bypass ? IDC_PAPERSET_BYPASS_TYPE : IDC_PAPERSET_TYPE;
         SetPendingFocusId(typeId);
@@ -394,10 +370,7 @@ BOOL CPropPaperSetting::CheckPaperDuplexConflict(BOOL bypass) {
     default:
         break;
     }
-    switch (CheckOptionConflict(&shown, &defaults, weightKey, "OUT_BOTH", modelType, mode, TRUE)) {
-    case optionrules::kConflictAccepted:
-        CopyOptionValue(m_record, &shown, "OUT_BOTH");
-        return TRUE;
+    switch (AskConflict(weightKey, "OUT_BOTH", shown)) {
     case optionrules::kConflictRefused: {
         const int weightId = bypass ? IDC_PAPERSET_BYPASS_WEIGHT : IDC_PAPERSET_WEIGHT;
         SetPendingFocusId(weightId);

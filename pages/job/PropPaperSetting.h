@@ -47,8 +47,6 @@ protected:
 private:
     void OnPaperTypeChanged(BOOL bypass);
     void SetIndex(int controlId, int index);
-    void FillCodeCombo(int controlId, std::vector<int>& codes, const std::vector<int>& values,
-                       CString (*label)(int, int), int modelType);
     // Another page changed the tray's paper type: its position, a new weight list and its default.
     void FollowRecordPaperType(BOOL bypass);
 
@@ -56,11 +54,6 @@ private:
     std::vector<int> m_bypassPaperTypes;
     std::vector<int> m_weights;
     std::vector<int> m_bypassWeights;
-    std::vector<int> m_colors;
-    std::vector<int> m_bypassColors;
-    std::vector<int> m_preprinted;
-    std::vector<int> m_punched;
-    std::vector<int> m_bypassDuplex;
     std::map<int, CString> m_customPaperNames;
     int m_applyToBypass = -1; // -1 until the record is first loaded
     int m_nPrevPaperType = 0;

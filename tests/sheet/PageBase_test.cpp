@@ -359,6 +359,7 @@ public:
     using CPrintOptionPropPage::BindOption;
     using CPrintOptionPropPage::ColorMode;
     using CPrintOptionPropPage::GetBoundCodes;
+    using CPrintOptionPropPage::PositionsOf;
     using CPrintOptionPropPage::SheetMode;
     BOOL OnInitDialog() override {
         CPrintOptionPropPage::OnInitDialog();
@@ -483,6 +484,26 @@ TEST(OptionBindingRules, ConversionBoundsAndUnselectedValue) {
     }
 }
 
+// PositionsOf: the entries of a source, each standing for its position (PropPaperSetting's preprinted,
+// punched, bypass colour and bypass duplex lists).
+TEST(OptionBindingRules, PositionsOfKeepsTheEntriesAndNumbersThem) {
+    const OptionCodeSource positions = CBindingRulesPage::PositionsOf(NumberedFiles(3));
+    std::vector<int> codes;
+    CStringList labels;
+    positions(codes, labels);
+    EXPECT_EQ(codes, (std::vector<int>{0, 1, 2}));
+    ASSERT_EQ(labels.GetCount(), 3);
+    EXPECT_EQ(std::string(LPCTSTR(labels.GetHead())), "File 1");
+    const OptionCodeSource labelsOnly = CBindingRulesPage::PositionsOf([](std::vector<int>&, CStringList& texts) {
+        texts.AddTail("A");
+        texts.AddTail("B");
+    });
+    codes.clear();
+    CStringList twoLabels;
+    labelsOnly(codes, twoLabels);
+    EXPECT_EQ(codes, (std::vector<int>{0, 1})) << "PropOutPut's duplex, face and offset lists";
+}
+
 // A converted number round-trips through its edit.
 TEST_F(BindingRulesTest, ConvertedNumberShowsAndStoresThroughTheEdit) {
     Bind([](CBindingRulesPage& p) {
@@ -554,29 +575,34 @@ TEST_F(BindingRulesTest, CodeSourceAndCatalogueRefill) {
     CBindingRulesPage::HoldsBox() = false;
 }
 
-// KeepWhenEmpty: an empty list or an absent control stores nothing; without the rule the list's
-// answer goes in.
+// KeepWhenEmpty: an empty list or an absent control stores nothing; KeepWhenAbsent only the latter;
+// without a rule the list's answer goes in.
 TEST_F(BindingRulesTest, EmptyListOrAbsentControlKeepsTheRecordsValue) {
+    enum Rule { kNone, kAbsent, kEmpty };
     struct Case {
         const char* page;
         int controlId;
         int entries;
-        bool keep;
+        Rule rule;
         const char* stored;
     };
     const Case cases[] = {
-        {"PropOutPut: a model type without the choice", kRuleBox, 0, true, "7"},
-        {"PropLayoutOutput: a control the page lacks", kRuleAbsent, 3, true, "7"},
-        {"without the rule an empty list stores -1", kRuleBox, 0, false, "-1"},
-        {"with the rule a filled list stores the choice", kRuleBox, 3, true, "1"},
+        {"PropPage tray: a model type without trays", kRuleBox, 0, kEmpty, "7"},
+        {"PropBasic tray: a template without the box", kRuleAbsent, 3, kEmpty, "7"},
+        {"PropBasic printer mode: a template without the box", kRuleAbsent, 3, kAbsent, "7"},
+        {"PropBasic printer mode: an empty list stores as without a rule", kRuleBox, 0, kAbsent, "-1"},
+        {"without a rule an empty list stores -1", kRuleBox, 0, kNone, "-1"},
+        {"with the rule a filled list stores the choice", kRuleBox, 3, kEmpty, "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         Bind([&](CBindingRulesPage& p) {
             OptionBinding& b =
                 p.BindOption(c.controlId, "OUT_IDXTRY", NumberedFiles(c.entries), OutOfList::FirstOrUnset);
-            if (c.keep)
+            if (c.rule == kEmpty)
                 b.KeepWhenEmpty();
+            else if (c.rule == kAbsent)
+                b.KeepWhenAbsent();
         });
         SetValue("OUT_IDXTRY", "7");
         RunSheet([](hv::ui::ScriptedWindow&, CBindingRulesPage&) {});
