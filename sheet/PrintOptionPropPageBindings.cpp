@@ -68,6 +68,11 @@ OptionBinding& OptionBinding::Bounds(double low, double high, double fallbackVal
     return *this;
 }
 
+OptionBinding& OptionBinding::RecordField() {
+    recordField = true;
+    return *this;
+}
+
 int OptionBinding::Shown(int recordValue) const {
     const int shown = toShown ? toShown(recordValue) : recordValue;
     if (bounded && kind == OptionBindKind::Number && (shown < minimum || shown > maximum))
@@ -251,7 +256,9 @@ void CPrintOptionPropPage::LoadControlsFromRecord() {
         return;
     std::vector<CWnd*> hosts;
     for (OptionBinding& binding : m_bindings) {
-        const CString text = GetJobOptionValueText(m_record, binding.key);
+        CString text = GetJobOptionValueText(m_record, binding.key);
+        if (binding.recordField)
+            text.Format("%d", GetOptionInt(m_record, binding.key));
         switch (binding.kind) {
         case OptionBindKind::Text:
             binding.text = text;
@@ -332,7 +339,10 @@ void CPrintOptionPropPage::StoreControlsToRecord(ddb::CPrintOption* record) {
                     binding.Stored(int(RoundHalfAway(ConvertToMillimetres(binding.length) * kLengthScale))));
             continue;
         }
-        SetOptionValueText(record, text, binding.key, 1);
+        if (binding.recordField)
+            SetOptionInt(record, binding.key, atoi(text));
+        else
+            SetOptionValueText(record, text, binding.key, 1);
     }
 }
 

@@ -23,10 +23,6 @@ constexpr int kFormListTextLimit = 261;
 constexpr int kUseForm = 1;
 constexpr int kRegisterForm = 2;
 
-int CurrentSheetMode() {
-    return g_pPrintOptionSheet ? g_pPrintOptionSheet->GetSheetMode() : 0;
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CPropFormPrint, CPrintOptionPropPage)
@@ -80,8 +76,8 @@ void CPropFormPrint::FillFormNames() {
         return;
     m_comboForms.ResetContent();
     const int stored = m_record ? atoi(GetJobOptionValueText(m_record, "SP_FMNUM")) : 0;
-    if (g_pPrintOptionSheet)
-        for (const auto& [number, name] : g_pPrintOptionSheet->GetFormNames()) {
+    if (Sheet())
+        for (const auto& [number, name] : Sheet()->GetFormNames()) {
             const int at = m_comboForms.AddString(name);
             if (stored == number + 1)
                 m_nFormIndex = at;
@@ -97,15 +93,13 @@ void CPropFormPrint::LoadControlsFromRecord() {
     m_nFormIndex = index < 0 ? 0 : index;
     LoadMergeMode();
     LoadFormPassword();
-    LoadEraseBackgroundCheck();
     LoadFormNumber();
-    LoadFormName();
-    LoadForceOverwriteCheck();
+    LimitBoundEdit(m_editName, kFormNameLimit);
 }
 
 // The bound radio group has its value; bulk editing cannot register a form.
 void CPropFormPrint::LoadMergeMode() {
-    if (CurrentSheetMode() == 7 && MergeChoice() == kRegisterForm)
+    if (SheetMode() == 7 && MergeChoice() == kRegisterForm)
         MergeChoice() = 0;
 }
 
@@ -118,10 +112,6 @@ void CPropFormPrint::LoadFormPassword() {
     m_editPassword.m_pfnCharTest = &RejectDoubleByteChar;
 }
 
-// The check boxes are bound options; their loads have nothing of their own to do.
-void CPropFormPrint::LoadEraseBackgroundCheck() {}
-void CPropFormPrint::LoadForceOverwriteCheck() {}
-
 void CPropFormPrint::LoadFormNumber() {
     if (m_spinNumber.m_hWnd)
         m_spinNumber.SetRange32(jobpages::kFormNumberMinimum, jobpages::kFormNumberMaximum);
@@ -131,10 +121,6 @@ void CPropFormPrint::LoadFormNumber() {
         m_editNumber.SetLimitText(UINT(widest.GetLength()));
     m_nFormNumber = atoi(GetJobOptionValueText(m_record, "SP_FMNMR"));
     m_strFormNumber.Format("%d", m_nFormNumber);
-}
-
-void CPropFormPrint::LoadFormName() {
-    LimitBoundEdit(m_editName, kFormNameLimit);
 }
 
 // Storing
@@ -172,7 +158,7 @@ void CPropFormPrint::EnableFormRegisterControls(BOOL enable) {
 }
 
 BOOL CPropFormPrint::IsRegistrationLocked() const {
-    if (CurrentSheetMode() == 7)
+    if (SheetMode() == 7)
         return TRUE;
     const ddb::CJobInfo* job = GetJob();
     return job && job->m_header.Byte(ddb::jobfield::kHeaderFlagB) != 0 ? TRUE : FALSE;
@@ -187,13 +173,14 @@ void CPropFormPrint::RefreshControlStates() {
 }
 
 void CPropFormPrint::RefreshFromCapabilities() {
-    if (!g_pPrintOptionSheet || !g_pPrintOptionSheet->GetCatalogFlag() || !m_comboForms.m_hWnd)
+    CPrintOptionPropSheet* sheet = Sheet();
+    if (!sheet || !sheet->GetCatalogFlag() || !m_comboForms.m_hWnd)
         return;
     const int selected = m_comboForms.GetCurSel();
     FillFormNames();
     m_comboForms.SetCurSel(selected);
     ComboTarget<CComboBox> target(m_comboForms);
-    g_pPrintOptionSheet->FillChoicesFromCatalog(&target, "SP_FMNUM", nullptr, 1);
+    sheet->FillChoicesFromCatalog(&target, "SP_FMNUM", nullptr, 1);
 }
 
 // Handlers
