@@ -1,16 +1,13 @@
 #include "pages/job/Prop1BitTiffBasic.h"
 
-#include "helpers/ChoiceListHelpers.h"
-#include "optionvalues/ChoiceLists.h"
+#include "optionmodel/OptionValueText.h"
 #include "optionvalues/ValueDomains.h"
 #include "optionvalues/ValueLabels.h"
-#include "pages/job/LayoutLengths.h"
 #include "resources/VarnexDialogs_Controls.h"
 #include "resources/VarnexPages_Basic.h"
 #include "sheet/PrintOptionPropSheet.h"
 
 using namespace varnex;
-namespace len = layoutlengths;
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "pages/job/PropBooklet.h"
 
+#include "optionmodel/OptionValueText.h"
 #include "optionmodel/PersistentOption.h"
 #include "optionvalues/ValueDomains.h"
 #include "optionvalues/ValueLabels.h"
-#include "pages/job/LayoutLengths.h"
 #include "platform/base/numtext.h"
 #include "resources/VarnexDialogs_Controls.h"
 #include "resources/VarnexPages_Booklet.h"
@@ -15,7 +15,6 @@
 #include <cstdlib>
 
 using namespace varnex;
-namespace len = layoutlengths;
 
 namespace {
 

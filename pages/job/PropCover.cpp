@@ -1,13 +1,11 @@
 #include "pages/job/PropCover.h"
 
-#include "helpers/StringHelpers.h"
-#include "pages/job/LayoutLengths.h"
 #include "helpers/ChoiceListHelpers.h"
+#include "helpers/StringHelpers.h"
 #include "resources/VarnexPages_Cover.h"
 #include "sheet/PrintOptionPropSheet.h"
 
 using namespace varnex;
-namespace len = layoutlengths;
 
 namespace {
 

@@ -1,20 +1,14 @@
 #include "pages/job/PropImposition.h"
 
-#include "optionmodel/OptionStream.h"
-#include "optionmodel/OptionValueText.h"
-#include "optionmodel/PersistentOption.h"
 #include "optionrules/ConflictCheck.h"
-#include "optionvalues/ServerCatalog.h"
 #include "optionvalues/ValueDomains.h"
 #include "optionvalues/ValueLabels.h"
-#include "pages/job/LayoutLengths.h"
 #include "pages/job/PropLayoutOutput.h"
 #include "resources/VarnexPages_Imposition.h"
 #include "resources/VarnexPages_SaddleStitch.h"
 #include "sheet/PrintOptionPropSheet.h"
 
 using namespace varnex;
-namespace len = layoutlengths;
 
 BEGIN_MESSAGE_MAP(CPropImposition, CPropLayout)
 ON_BN_CLICKED(IDC_IMP_OFFSET, &CPropImposition::OnOffsetClicked)

@@ -4,14 +4,12 @@
 #include "optionmodel/PersistentOption.h"
 #include "optionvalues/ValueDomains.h"
 #include "optionvalues/ValueLabels.h"
-#include "pages/job/LayoutLengths.h"
 #include "resources/VarnexPages_InsertPaper.h"
 #include "sheet/PrintOptionPropSheet.h"
 
 #include <cstdlib>
 
 using namespace varnex;
-namespace len = layoutlengths;
 
 namespace {
 
