@@ -153,6 +153,9 @@ struct OptionBinding {
     double minimum = 0;
     double maximum = 0;
     double fallback = 0;
+    // The key has no option text (the option list leaves it out): its record field is read and written
+    // as a number.
+    bool recordField = false;
 
     OptionBinding& Convert(std::function<int(int)> recordToShown, std::function<int(int)> shownToRecord);
     OptionBinding& FromCatalog(LPCTSTR catalogueKey = nullptr);
@@ -160,6 +163,7 @@ struct OptionBinding {
     OptionBinding& KeepWhenAbsent();
     OptionBinding& KeepWhenEmpty();
     OptionBinding& Bounds(double low, double high, double fallbackValue);
+    OptionBinding& RecordField();
 
     // Radio and CodeList: the index that shows a record value, and the value that an index stores.
     int IndexOfValue(int value) const;

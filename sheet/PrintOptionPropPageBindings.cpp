@@ -74,6 +74,11 @@ OptionBinding& OptionBinding::Bounds(double low, double high, double fallbackVal
     return *this;
 }
 
+OptionBinding& OptionBinding::RecordField() {
+    recordField = true;
+    return *this;
+}
+
 int OptionBinding::Shown(int recordValue) const {
     const int shown = toShown ? toShown(recordValue) : recordValue;
     if (bounded && kind == OptionBindKind::Number && (shown < minimum || shown > maximum))
@@ -278,7 +283,9 @@ void CPrintOptionPropPage::LoadControlsFromRecord() {
 void CPrintOptionPropPage::LoadBinding(OptionBinding& binding) {
     if (!m_record)
         return;
-    const CString text = GetJobOptionValueText(m_record, binding.key);
+    CString text = GetJobOptionValueText(m_record, binding.key);
+    if (binding.recordField)
+        text.Format("%d", GetOptionInt(m_record, binding.key));
     switch (binding.kind) {
     case OptionBindKind::Text:
         binding.text = text;
@@ -373,7 +380,10 @@ void CPrintOptionPropPage::StoreControlsToRecord(ddb::CPrintOption* record) {
                     binding.Stored(int(RoundHalfAway(ConvertToMillimetres(binding.length) * kLengthScale))));
             continue;
         }
-        SetOptionValueText(record, text, binding.key, 1);
+        if (binding.recordField)
+            SetOptionInt(record, binding.key, atoi(text));
+        else
+            SetOptionValueText(record, text, binding.key, 1);
     }
 }
 

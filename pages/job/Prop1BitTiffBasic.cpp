@@ -1,16 +1,13 @@
 #include "pages/job/Prop1BitTiffBasic.h"
 
-#include "helpers/ChoiceListHelpers.h"
-#include "optionvalues/ChoiceLists.h"
+#include "optionmodel/OptionValueText.h"
 #include "optionvalues/ValueDomains.h"
 #include "optionvalues/ValueLabels.h"
-#include "pages/job/LayoutLengths.h"
 #include "resources/VarnexDialogs_Controls.h"
 #include "resources/VarnexPages_Basic.h"
 #include "sheet/PrintOptionPropSheet.h"
 
 using namespace varnex;
-namespace len = layoutlengths;
 
 namespace {
 
@@ -21,13 +18,6 @@ constexpr int kSliderTop = 85;
 constexpr int kSliderLeft = 18;
 constexpr int kSliderWidth = 300;
 
-std::vector<int> Positions(const CStringList& texts) {
-    std::vector<int> positions;
-    for (int i = 0; i < int(texts.GetCount()); ++i)
-        positions.push_back(i);
-    return positions;
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CProp1BitTiffBasic, CPropBasic)
@@ -36,15 +26,19 @@ END_MESSAGE_MAP()
 
 CProp1BitTiffBasic::CProp1BitTiffBasic() : CPropBasic(IDD_PROP_ONEBIT_BASIC) {
     BindOption(IDC_BASIC_JOB_DELETION, "OUT_LOCK", OptionBindKind::Check);
-    BindOption(IDC_BASIC_FACE, "OUT_FACE", m_faceCodes, OutOfList::Unselected);
+    BindOption(IDC_BASIC_FACE, "OUT_FACE", AllowedValuesSource(BuildAllowedValues_OUT_FACE, GetValueLabel_OUT_FACE),
+               OutOfList::Unselected);
     BindOption(IDC_BASIC_OUTPUT_TRAY, "OUT_TRAY", m_outputTrays, OutOfList::First);
-    BindOption(IDC_BASIC_OFFSET, "OUT_OFST", m_offsetCodes, OutOfList::Unselected);
+    BindOption(IDC_BASIC_OFFSET, "OUT_OFST", AllowedValuesSource(BuildAllowedValues_OUT_OFST, GetValueLabel_OUT_OFST),
+               OutOfList::Unselected);
+    // The box shows the composition of separations, stored as OT_COMPO 0.
+    BindOption(IDC_BASIC_COMPOSITION, "OT_COMPO", OptionBindKind::Check)
+        .Convert([](int value) { return value != 1 ? 1 : 0; }, [](int shown) { return shown ? 0 : 1; });
 }
 
 void CProp1BitTiffBasic::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_BASIC_OUTPUT_TRAY, m_outputTrayCombo);
     CPropBasic::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_BASIC_COMPOSITION, m_bComposition);
 }
 
 // The page base's initialisation, not the basic page's: this template has none of the basic page's
@@ -60,9 +54,7 @@ BOOL CProp1BitTiffBasic::OnInitDialog() {
 
 void CProp1BitTiffBasic::FillChoiceLists() {
     SetupTrayList();
-    FillOutputFaceList();
     FillOutputTrayList();
-    FillOffsetList();
 }
 
 void CProp1BitTiffBasic::CreateDensitySlider() {
@@ -83,20 +75,6 @@ void CProp1BitTiffBasic::CreateDensitySlider() {
     m_slider.SetDlgCtrlID(IDC_BASIC_DENSITY);
     m_slider.SetEndLabels(IDS_BASIC_LIGHTER, IDS_BASIC_DARKER);
     m_slider.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
-}
-
-void CProp1BitTiffBasic::FillOutputFaceList() {
-    CStringList texts;
-    BuildChoiceList_OUT_FACE(&texts, GetCurrentModelType());
-    m_faceCodes = Positions(texts);
-    FillComboFromList(IDC_BASIC_FACE, texts);
-}
-
-void CProp1BitTiffBasic::FillOffsetList() {
-    CStringList texts;
-    BuildChoiceList_OUT_OFST(&texts, GetCurrentModelType());
-    m_offsetCodes = Positions(texts);
-    FillComboFromList(IDC_BASIC_OFFSET, texts);
 }
 
 void CProp1BitTiffBasic::FillOutputTrayList() {
@@ -127,14 +105,6 @@ void CProp1BitTiffBasic::FillOutputTrayList() {
     m_outputTrayCombo.FillNames(names, marked);
 }
 
-int CProp1BitTiffBasic::OutputTrayValueFromIndex(int index) const {
-    return ValueFromIndex(m_outputTrays, index);
-}
-
-int CProp1BitTiffBasic::OutputTrayIndexOfValue(int value) const {
-    return IndexFromValue(m_outputTrays, value);
-}
-
 void CProp1BitTiffBasic::SetSliderValue(int value) {
     if (m_slider.m_hWnd)
         m_slider.SetPos(value - kDensityMiddle);
@@ -147,7 +117,6 @@ LRESULT CProp1BitTiffBasic::OnSliderMoved(WPARAM, LPARAM position) {
 
 void CProp1BitTiffBasic::LoadControlsFromRecord() {
     CPropBasic::LoadControlsFromRecord();
-    m_bComposition = GetOptionInt(m_record, "OT_COMPO") != 1 ? 1 : 0;
     const int density = GetOptionInt(m_record, "OBT_DGAINLV");
     m_nDensity = density == -1 ? kDensityMiddle : density;
     SetSliderValue(m_nDensity);
@@ -161,7 +130,6 @@ void CProp1BitTiffBasic::StoreControlsToRecord(ddb::CPrintOption* record) {
     if (!record || !UpdateData(TRUE))
         return;
     CPropBasic::StoreControlsToRecord(record);
-    SetOptionInt(record, "OT_COMPO", m_bComposition ? 0 : 1);
     SetOptionInt(record, "OUT_COLT", 1);
     SetOptionInt(record, "OBT_DGAINLV", m_slider.m_hWnd ? m_slider.GetPos() + kDensityMiddle : m_nDensity);
 }

@@ -19,13 +19,9 @@ public:
     void FocusOptionControl(int controlId) override;
 
     virtual void CreateDensitySlider();
-    virtual void FillOutputFaceList();
     virtual void FillOutputTrayList();
-    virtual void FillOffsetList();
     // Slider position := value - 3.
     virtual void SetSliderValue(int value);
-    int OutputTrayValueFromIndex(int index) const;
-    int OutputTrayIndexOfValue(int value) const;
 
     int GetDensity() const { return m_nDensity; }
     CUserSliderCtrl& GetSlider() { return m_slider; }
@@ -38,9 +34,6 @@ protected:
 private:
     CUserSliderCtrl m_slider;
     CIOTIconComboBox m_outputTrayCombo;
-    std::vector<int> m_faceCodes;
     std::vector<int> m_outputTrays;
-    std::vector<int> m_offsetCodes;
-    int m_bComposition = 0;
     int m_nDensity = 3;
 };

@@ -1,9 +1,9 @@
 #include "pages/job/PropBooklet.h"
 
+#include "optionmodel/OptionValueText.h"
 #include "optionmodel/PersistentOption.h"
-#include "optionvalues/ChoiceLists.h"
 #include "optionvalues/ValueDomains.h"
-#include "pages/job/LayoutLengths.h"
+#include "optionvalues/ValueLabels.h"
 #include "platform/base/numtext.h"
 #include "resources/VarnexDialogs_Controls.h"
 #include "resources/VarnexPages_Booklet.h"
@@ -15,7 +15,6 @@
 #include <cstdlib>
 
 using namespace varnex;
-namespace len = layoutlengths;
 
 namespace {
 
@@ -66,7 +65,11 @@ CPropBooklet::CPropBooklet() : CPropLayout(IDD_PROP_BOOKLET) {
     // checks neither radio and stores -1.
     BindOption(IDC_BKL_RIP_PRINTABLE, "OUT_BKLE", OptionBindKind::Radio, OutOfList::UnsetAsFirst);
     BindOption(IDC_BKL_REDUCE, "OUT_BKLR", OptionBindKind::Check);
-    BindOption(IDC_BKL_SUBSETS, "OUT_BKLS", m_subsetCodes, OutOfList::Unselected);
+    BindOption(IDC_BKL_SUBSETS, "OUT_BKLS", AllowedValuesSource(BuildAllowedValues_OUT_BKLS, GetValueLabel_OUT_BKLS),
+               OutOfList::Unselected);
+    // The binding side is stored 1 (right or top) and 2 (left or bottom), -1 as the first; 0 checks neither.
+    BindOption(IDC_BKL_SIDE_RIGHT, "OUT_BKLB", OptionBindKind::Radio, OutOfList::Unselected)
+        .Convert([](int side) { return (side == -1 ? 1 : side) - 1; }, [](int index) { return index + 1; });
     BindOption(IDC_BKL_OFFSET, "OUT_BKLO", OptionBindKind::Check);
 }
 
@@ -82,16 +85,12 @@ SubsetSheetRange CPropBooklet::RangeFor(int sheetMode, int finishingRow, BOOL fi
 
 void CPropBooklet::DoDataExchange(CDataExchange* pDX) {
     CPropLayout::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_BKL_SIDE_RIGHT, m_sideRadios[0]);
-    DDX_Control(pDX, IDC_BKL_SIDE_LEFT, m_sideRadios[1]);
-    DDX_Radio(pDX, IDC_BKL_SIDE_RIGHT, m_nSide);
     DDX_Control(pDX, IDC_BKL_MARGIN, m_marginEdit);
     DDX_Text(pDX, IDC_BKL_MARGIN, m_strMargin);
     DDV_MaxChars(pDX, m_strMargin, kLengthChars);
     DDX_Control(pDX, IDC_BKL_SHIFT, m_shiftEdit);
     DDX_Text(pDX, IDC_BKL_SHIFT, m_strShift);
     DDV_MaxChars(pDX, m_strShift, kLengthChars);
-    DDX_Control(pDX, IDC_BKL_SUBSETS, m_subsetCombo);
     DDX_Control(pDX, IDC_BKL_COUNT, m_countEdit);
     DDX_Text(pDX, IDC_BKL_COUNT, m_strCount);
     DDV_MaxChars(pDX, m_strCount, m_nCountChars);
@@ -115,7 +114,6 @@ BOOL CPropBooklet::OnInitDialog() {
 
 void CPropBooklet::FillChoiceLists() {
     m_saddle.FillFinishingCombo(*this);
-    FillSubsetCombo();
     m_saddle.FillSquareFoldStrengthCombo(*this);
 }
 
@@ -127,18 +125,6 @@ BOOL CPropBooklet::OnSetActive() {
 }
 
 // ---- lists and pictures ----
-
-void CPropBooklet::FillSubsetCombo() {
-    // Filled once: the list does not depend on the printer.
-    m_subsetCodes.clear();
-    BuildAllowedValues_OUT_BKLS(m_subsetCodes, GetCurrentModelType());
-    if (!m_subsetCombo.m_hWnd)
-        return;
-    CStringList labels;
-    BuildChoiceList_OUT_BKLS(&labels, GetCurrentModelType());
-    for (POSITION pos = labels.GetHeadPosition(); pos;)
-        m_subsetCombo.AddString(labels.GetNext(pos));
-}
 
 void CPropBooklet::LoadCataloguePicture() {
     if (!m_cataloguePicture.m_hWnd)
@@ -188,8 +174,8 @@ void CPropBooklet::UpdatePreview() {
     if (!m_preview.m_hWnd || !UpdateData(TRUE))
         return;
     const int subsets = BoundNumber(IDC_BKL_SUBSETS);
-    const int picture = FindPreviewPicture(m_nSide + 1, subsets <= 1 ? subsets : 1, m_saddle.m_nFinishing,
-                                           BoundNumber(IDC_BKL_CATALOGUE));
+    const int picture = FindPreviewPicture(BoundNumber(IDC_BKL_SIDE_RIGHT) + 1, subsets <= 1 ? subsets : 1,
+                                           m_saddle.m_nFinishing, BoundNumber(IDC_BKL_CATALOGUE));
     m_preview.ClearLayers();
     m_preview.AddLayer(IDP_SHEET_PANEL, 0, 0);
     m_preview.AddLayer(picture, 0, 0);
@@ -214,25 +200,9 @@ void CPropBooklet::LoadControlsFromRecord() {
         return;
     if (m_countSpin.m_hWnd)
         m_countSpin.SetRange32(1, 30);
-    LoadBindingSide();
-    LoadRipSizeChoice();
     LoadBindingMargins();
     m_saddle.Load(*m_record, *this);
     LoadSubsetSheetCount();
-    LoadBookletChecks();
-}
-
-void CPropBooklet::LoadBindingSide() {
-    const int side = GetOptionInt(m_record, "OUT_BKLB");
-    m_nSide = (side == -1 ? 1 : side) - 1;
-}
-
-void CPropBooklet::LoadRipSizeChoice() {
-    // A bound radio group: the base's load has read it, -1 as the printable area.
-}
-
-void CPropBooklet::LoadBookletChecks() {
-    // Catalogue printing, automatic reduction and offset output are bound: the base's load read them.
 }
 
 void CPropBooklet::SetMarginBounds(CPrintOptFloatEdit& edit, int rangeId, double minimumMm, double maximumMm) {
@@ -272,7 +242,7 @@ void CPropBooklet::UpdateSubsetSheetRange() {
     const int row = m_saddle.m_nFinishing;
     const BOOL enabled = m_saddle.m_finishingCombo.m_hWnd && m_saddle.m_finishingCombo.IsWindowEnabled();
     const BOOL largeFinisher = row == 1 && sheet ? sheet->QueryInstalledOption("CHFinisher") : TRUE;
-    const SubsetSheetRange range = RangeFor(sheet ? sheet->GetSheetMode() : SheetModeDrop, row, enabled, largeFinisher);
+    const SubsetSheetRange range = RangeFor(SheetMode(), row, enabled, largeFinisher);
     m_nCountMin = range.minimum;
     m_nCountMax = range.maximum;
     m_nCountDefault = range.defaultCount;
@@ -299,7 +269,6 @@ void CPropBooklet::UpdateSubsetSheetRange() {
 void CPropBooklet::StoreControlsToRecord(ddb::CPrintOption* record) {
     if (!record || !UpdateData(TRUE))
         return;
-    SetOptionInt(record, "OUT_BKLB", m_nSide + 1);
     SetOptionInt(record, "OUT_BKLW", int(RoundHalfAway(ConvertToMillimetres(m_dMargin) * 100)));
     SetOptionInt(record, "OUT_BKLM", int(RoundHalfAway(ConvertToMillimetres(m_dShift) * 100)));
     m_nCount = std::atoi(m_strCount);

@@ -9,7 +9,6 @@
 #include "controls/OptionEdits.h"
 #include "controls/PngStatic.h"
 #include "controls/UserControls.h"
-#include "helpers/ChoiceListHelpers.h"
 #include "pages/job/PropLayout.h"
 #include "pages/job/SaddleStitchGroup.h"
 #include "platform/ui/commctrl.h"
@@ -43,12 +42,8 @@ public:
     void RestoreDefaults() override;
     void LoadControlData() override;
 
-    virtual void FillSubsetCombo();
-    virtual void LoadBindingSide();
-    virtual void LoadRipSizeChoice();
     virtual void LoadBindingMargins();
     virtual void LoadSubsetSheetCount();
-    virtual void LoadBookletChecks();
     virtual void CreatePreview();
     virtual void RegisterPreviewPictures();
     virtual void UpdatePreview();
@@ -85,8 +80,6 @@ private:
     // A stored length (0.01 mm) in the display unit, 0 when outside the edit's bounds.
     double LoadedLength(const CPrintOptFloatEdit& edit, const char* key) const;
 
-    CButton m_sideRadios[2];
-    int m_nSide = 0;
     CPngStatic m_cataloguePicture;
     CPrintOptFloatEdit m_marginEdit;
     CString m_strMargin;
@@ -94,8 +87,6 @@ private:
     CPrintOptFloatEdit m_shiftEdit;
     CString m_strShift;
     double m_dShift = 0;
-    CComboBox m_subsetCombo;
-    CodeList m_subsetCodes;
     CPrintOptionPropEdit m_countEdit;
     CString m_strCount;
     int m_nCountChars = 1;

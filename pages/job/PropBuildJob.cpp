@@ -1,8 +1,6 @@
 #include "pages/job/PropBuildJob.h"
 
-#include "optionmodel/PersistentOption.h"
 #include "pages/job/CheckBoxConflicts.h"
-#include "platform/ui/ddx.h"
 #include "resources/VarnexPages_BuildJob.h"
 
 using namespace varnex;
@@ -13,28 +11,16 @@ END_MESSAGE_MAP()
 
 CPropBuildJob::CPropBuildJob() : CPrintOptionPropPage(IDD_PROP_BUILD_JOB) {
     BindOption(IDC_BUILD_NEW_SHEET, "BUILD_NEW_SHEET", OptionBindKind::Check);
+    // The back-side box's key is no option of the option list: the binding moves the record's field.
+    BindOption(IDC_BUILD_NEW_SHEET_BACK, "BUILD_NEW_SHEET_BACK", OptionBindKind::Check)
+        .Convert([](int value) { return value == 1 ? 1 : 0; }, nullptr)
+        .RecordField();
     ReadControlsBeforeRefresh();
 }
 
 BOOL CPropBuildJob::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
     return InitControlsFromRecord();
-}
-
-void CPropBuildJob::DoDataExchange(CDataExchange* pDX) {
-    CPrintOptionPropPage::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_BUILD_NEW_SHEET_BACK, m_backState);
-}
-
-void CPropBuildJob::LoadControlsFromRecord() {
-    CPrintOptionPropPage::LoadControlsFromRecord();
-    m_backState = m_record && m_record->m_block.BUILD_NEW_SHEET_BACK == 1 ? 1 : 0;
-}
-
-void CPropBuildJob::StoreControlsToRecord(ddb::CPrintOption* record) {
-    CPrintOptionPropPage::StoreControlsToRecord(record);
-    if (record)
-        record->m_block.BUILD_NEW_SHEET_BACK = m_backState ? 1 : 0;
 }
 
 int CPropBuildJob::NewSheetState() const {

@@ -10,22 +10,15 @@ public:
     CPropBuildJob();
 
     BOOL OnInitDialog() override;
-    void LoadControlsFromRecord() override;
-    void StoreControlsToRecord(ddb::CPrintOption* record) override;
     BOOL Validate() override;
 
     // The check box's option against the layout kind's; see specialpages::CheckLayoutConflict.
     virtual BOOL CheckLayoutConflict(int checkBoxId, LPCTSTR key, int previous);
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     void OnNewSheetClicked();
     DECLARE_MESSAGE_MAP()
 
 private:
     int NewSheetState() const;
-
-    // The back-side box: its key is no option of the option list, so the page moves the record's
-    // field itself.
-    int m_backState = 0;
 };

@@ -1,22 +1,25 @@
 #include "pages/job/PropCover.h"
 
-#include "helpers/StringHelpers.h"
-#include "pages/job/LayoutLengths.h"
 #include "helpers/ChoiceListHelpers.h"
+#include "helpers/StringHelpers.h"
 #include "resources/VarnexPages_Cover.h"
 #include "sheet/PrintOptionPropSheet.h"
 
 using namespace varnex;
-namespace len = layoutlengths;
 
 namespace {
 
-// Front and back: the print-setting list and the inside-blank box with their keys. These options have
-// no option text, so the page reads and writes their record fields itself.
-constexpr int kPrintSetupIds[2] = {IDC_COVER_FRONT_PRINT, IDC_COVER_BACK_PRINT};
-constexpr const char* kPrintSetupKeys[2] = {"BUILD_PRINT_SETUP_F", "BUILD_PRINT_SETUP_R"};
-constexpr int kInsideBlankIds[2] = {IDC_COVER_FRONT_NOT_INSIDE, IDC_COVER_BACK_NOT_INSIDE};
-constexpr const char* kInsideBlankKeys[2] = {"BUILD_NOT_INSIDE_F", "BUILD_NOT_INSIDE_R"};
+// Front and back: the print-setting list and the inside-blank box with their keys.
+struct CoverSide {
+    int printSetupId;
+    const char* printSetupKey;
+    int insideBlankId;
+    const char* insideBlankKey;
+};
+constexpr CoverSide kSides[2] = {
+    {IDC_COVER_FRONT_PRINT, "BUILD_PRINT_SETUP_F", IDC_COVER_FRONT_NOT_INSIDE, "BUILD_NOT_INSIDE_F"},
+    {IDC_COVER_BACK_PRINT, "BUILD_PRINT_SETUP_R", IDC_COVER_BACK_NOT_INSIDE, "BUILD_NOT_INSIDE_R"},
+};
 
 } // namespace
 
@@ -34,6 +37,21 @@ CPropCover::CPropCover() : CPrintOptionPropPage(IDD_PROP_COVER) {
     BindOption(IDC_COVER_FRONT_TRAY, "BUILD_COVER_TRAY_F", m_trayCodes, OutOfList::First);
     BindOption(IDC_COVER_BACK, "BUILD_COVER_REVERSE", OptionBindKind::Check);
     BindOption(IDC_COVER_BACK_TRAY, "BUILD_COVER_TRAY_R", m_trayCodes, OutOfList::First);
+    // These options have no option text: the bindings move their record fields. A print setting the list
+    // lacks selects nothing; the first entry stores 0, any other or none 1.
+    const OptionCodeSource printSetup = [](std::vector<int>& codes, CStringList& labels) {
+        codes = {0, 1};
+        labels.AddTail(GetCoverPrintText(FALSE));
+        labels.AddTail(GetCoverPrintText(TRUE));
+    };
+    for (const CoverSide& side : kSides) {
+        BindOption(side.printSetupId, side.printSetupKey, printSetup, OutOfList::Unselected)
+            .StoreWhenUnselected(1)
+            .RecordField();
+        BindOption(side.insideBlankId, side.insideBlankKey, OptionBindKind::Check)
+            .Convert([](int value) { return value == 1 ? 1 : 0; }, nullptr)
+            .RecordField();
+    }
     ReadControlsBeforeRefresh();
 }
 
@@ -41,10 +59,6 @@ void CPropCover::DoDataExchange(CDataExchange* pDX) {
     CPrintOptionPropPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_COVER_FRONT_TRAY, m_trayBoxes[0]);
     DDX_Control(pDX, IDC_COVER_BACK_TRAY, m_trayBoxes[1]);
-    for (int side = 0; side < 2; ++side) {
-        DDX_CBIndex(pDX, kPrintSetupIds[side], m_printSetup[side]);
-        DDX_Check(pDX, kInsideBlankIds[side], m_insideBlank[side]);
-    }
 }
 
 BOOL CPropCover::OnInitDialog() {
@@ -53,22 +67,13 @@ BOOL CPropCover::OnInitDialog() {
 }
 
 void CPropCover::FillChoiceLists() {
-    FillPrintSetupList(IDC_COVER_FRONT_PRINT);
     FillCoverTrayList(IDC_COVER_FRONT_TRAY);
-    FillPrintSetupList(IDC_COVER_BACK_PRINT);
     FillCoverTrayList(IDC_COVER_BACK_TRAY);
-}
-
-void CPropCover::FillPrintSetupList(int controlId) {
-    CStringList texts;
-    texts.AddTail(GetCoverPrintText(FALSE));
-    texts.AddTail(GetCoverPrintText(TRUE));
-    FillComboFromList(controlId, texts);
 }
 
 void CPropCover::FillCoverTrayList(int controlId) {
     const CPrintOptionPropSheet* sheet = Sheet();
-    const int mode = sheet ? sheet->GetSheetMode() : SheetModeDrop;
+    const int mode = SheetMode();
     const BOOL bypass = sheet ? sheet->GetTrayFlag1() : FALSE;
     const BOOL tray9 = sheet && mode != SheetModeDrop && mode != SheetModePrinter ? sheet->GetTrayFlag2() : FALSE;
     CComboBox& box = m_trayBoxes[controlId == IDC_COVER_BACK_TRAY ? 1 : 0];
@@ -76,36 +81,6 @@ void CPropCover::FillCoverTrayList(int controlId) {
         box.SubclassDlgItem(UINT(controlId), this);
     FillTrayChoices(nullptr, 0, &box, &m_trayCodes, kTrayAutoSelect, bypass, tray9, 0, TRUE, FALSE, nullptr, nullptr,
                     FALSE, FALSE);
-}
-
-void CPropCover::LoadControlsFromRecord() {
-    CPrintOptionPropPage::LoadControlsFromRecord();
-    for (int side = 0; side < 2; ++side)
-        m_printSetup[side] = GetOptionInt(m_record, kPrintSetupKeys[side]);
-    LoadFrontCoverCheck();
-    LoadBackCoverCheck();
-    LoadFrontInsideBlankCheck();
-    LoadBackInsideBlankCheck();
-}
-
-// The cover boxes are bound options: the base's load has read them.
-void CPropCover::LoadFrontCoverCheck() {}
-void CPropCover::LoadBackCoverCheck() {}
-
-void CPropCover::LoadFrontInsideBlankCheck() {
-    m_insideBlank[0] = GetOptionInt(m_record, kInsideBlankKeys[0]) == 1 ? 1 : 0;
-}
-
-void CPropCover::LoadBackInsideBlankCheck() {
-    m_insideBlank[1] = GetOptionInt(m_record, kInsideBlankKeys[1]) == 1 ? 1 : 0;
-}
-
-void CPropCover::StoreControlsToRecord(ddb::CPrintOption* record) {
-    CPrintOptionPropPage::StoreControlsToRecord(record);
-    for (int side = 0; side < 2; ++side) {
-        SetOptionInt(record, kPrintSetupKeys[side], PrintSetupValueFromIndex(m_printSetup[side]));
-        SetOptionInt(record, kInsideBlankKeys[side], m_insideBlank[side] == 1 ? 1 : 0);
-    }
 }
 
 void CPropCover::OnCoverChanged() {

@@ -93,10 +93,8 @@ void CPropFormPrint::LoadControlsFromRecord() {
     m_nFormIndex = index < 0 ? 0 : index;
     LoadMergeMode();
     LoadFormPassword();
-    LoadEraseBackgroundCheck();
     LoadFormNumber();
-    LoadFormName();
-    LoadForceOverwriteCheck();
+    LimitBoundEdit(m_editName, kFormNameLimit);
 }
 
 // The bound radio group has its value; bulk editing cannot register a form.
@@ -114,10 +112,6 @@ void CPropFormPrint::LoadFormPassword() {
     m_editPassword.m_pfnCharTest = &RejectDoubleByteChar;
 }
 
-// The check boxes are bound options; their loads have nothing of their own to do.
-void CPropFormPrint::LoadEraseBackgroundCheck() {}
-void CPropFormPrint::LoadForceOverwriteCheck() {}
-
 void CPropFormPrint::LoadFormNumber() {
     if (m_spinNumber.m_hWnd)
         m_spinNumber.SetRange32(jobpages::kFormNumberMinimum, jobpages::kFormNumberMaximum);
@@ -127,10 +121,6 @@ void CPropFormPrint::LoadFormNumber() {
         m_editNumber.SetLimitText(UINT(widest.GetLength()));
     m_nFormNumber = atoi(GetJobOptionValueText(m_record, "SP_FMNMR"));
     m_strFormNumber.Format("%d", m_nFormNumber);
-}
-
-void CPropFormPrint::LoadFormName() {
-    LimitBoundEdit(m_editName, kFormNameLimit);
 }
 
 // Storing
@@ -183,13 +173,14 @@ void CPropFormPrint::RefreshControlStates() {
 }
 
 void CPropFormPrint::RefreshFromCapabilities() {
-    if (!Sheet() || !Sheet()->GetCatalogFlag() || !m_comboForms.m_hWnd)
+    CPrintOptionPropSheet* sheet = Sheet();
+    if (!sheet || !sheet->GetCatalogFlag() || !m_comboForms.m_hWnd)
         return;
     const int selected = m_comboForms.GetCurSel();
     FillFormNames();
     m_comboForms.SetCurSel(selected);
     ComboTarget<CComboBox> target(m_comboForms);
-    Sheet()->FillChoicesFromCatalog(&target, "SP_FMNUM", nullptr, 1);
+    sheet->FillChoicesFromCatalog(&target, "SP_FMNUM", nullptr, 1);
 }
 
 // Handlers

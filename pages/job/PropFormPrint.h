@@ -22,10 +22,7 @@ public:
     virtual void LoadMergeMode();
     virtual void FillFormNames();
     virtual void LoadFormPassword();
-    virtual void LoadEraseBackgroundCheck();
     virtual void LoadFormNumber();
-    virtual void LoadFormName();
-    virtual void LoadForceOverwriteCheck();
     virtual void EnableFormUseControls(BOOL enable);
     virtual void EnableFormRegisterControls(BOOL enable);
     // Each answers TRUE when accepted; a refusal shows its message and focuses the control.

@@ -1,7 +1,7 @@
 #include "pages/job/PropGraphics.h"
 
-#include "optionvalues/ChoiceLists.h"
 #include "optionvalues/ValueDomains.h"
+#include "optionvalues/ValueLabels.h"
 #include "resources/VarnexPages_Graphics.h"
 
 using namespace varnex;
@@ -24,7 +24,8 @@ END_MESSAGE_MAP()
 CPropGraphics::CPropGraphics() : CPrintOptionPropPage(IDD_PROP_GRAPHICS) {
     BindOption(IDC_GRAPHICS_TITLE_NONE, "GR_PTITL", OptionBindKind::Radio, OutOfList::UnsetAsFirst);
     BindOption(IDC_GRAPHICS_TITLE_EDIT, "GR_TITLE", OptionBindKind::Text);
-    BindOption(IDC_GRAPHICS_DIRECTION, "GR_DIRCT", m_directionCodes, OutOfList::First);
+    BindOption(IDC_GRAPHICS_DIRECTION, "GR_DIRCT",
+               AllowedValuesSource(BuildAllowedValues_GR_DIRCT, GetValueLabel_GR_DIRCT), OutOfList::First);
     ReadControlsBeforeRefresh();
 }
 
@@ -36,18 +37,6 @@ void CPropGraphics::DoDataExchange(CDataExchange* pDX) {
 BOOL CPropGraphics::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
     return InitControlsFromRecord();
-}
-
-void CPropGraphics::FillChoiceLists() {
-    FillDirectionCombo();
-}
-
-void CPropGraphics::FillDirectionCombo() {
-    m_directionCodes.clear();
-    BuildAllowedValues_GR_DIRCT(m_directionCodes, GetCurrentModelType());
-    CStringList labels;
-    BuildChoiceList_GR_DIRCT(&labels, GetCurrentModelType());
-    FillComboFromList(IDC_GRAPHICS_DIRECTION, labels);
 }
 
 int CPropGraphics::GetTitleKind() const {

@@ -5,8 +5,6 @@
 #include "controls/OptionEdits.h"
 #include "sheet/PrintOptionPropPage.h"
 
-#include <vector>
-
 class CPropGraphics : public CPrintOptionPropPage {
 public:
     CPropGraphics();
@@ -15,14 +13,11 @@ public:
     // The bound values, the title cut to its field.
     void LoadControlsFromRecord() override;
     BOOL Validate() override;
-    void FillChoiceLists() override;
 
     // The title kind shown by the radio buttons: 0 none, 1 file name, 2 typed text; -1 none ticked.
     int GetTitleKind() const;
 
 protected:
-    // A direction not in the list shows the first entry (automatic); no entry stores its code.
-    virtual void FillDirectionCombo();
     virtual BOOL CheckTitleText();
 
     void DoDataExchange(CDataExchange* pDX) override;
@@ -31,5 +26,4 @@ protected:
 
 private:
     CPrintOptionPropEdit m_titleEdit;
-    std::vector<int> m_directionCodes;
 };

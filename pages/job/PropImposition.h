@@ -24,14 +24,9 @@ public:
     void RefreshControlStates() override;
     void RefreshFromCapabilities() override;
 
-    virtual void FillImpositionTemplateCombo();
-    virtual void FillPageNumberTemplateCombo();
     virtual void FillCoverTrayCombo();
     virtual void FillBodyTrayCombo();
-    virtual void FillOutputRangeCombo();
     virtual void LoadImpositionPictures();
-    // OUT_IMOT when the body list holds it, else 0: a tray the list lacks shows the automatic entry.
-    virtual int GetBodyTrayToShow();
     // Offset output against the record division: FALSE when the user refused the change (the box is
     // back as it was before the click, or as loaded when the page is being left).
     virtual BOOL CheckOffsetOutputConflict();
@@ -55,21 +50,11 @@ private:
     // The exchanged state of a bound check box or list.
     int BoundNumber(int controlId) const;
 
-    CComboBox m_templateCombo;
-    int m_nTemplate = -1;
-    CComboBox m_pageNumberCombo;
-    CodeList m_pageNumberCodes;
-    CodeList m_rangeCodes;
     CTrayComboBox m_coverTrayCombo;
-    int m_nCoverTray = -1;
     CTrayComboBox m_bodyTrayCombo;
-    int m_nBodyTray = -1;
     CodeList m_coverTrays;
     CodeList m_bodyTrays;
-    CButton m_offsetCheck;
-    int m_nOffset = 0;
     int m_nOffsetBefore = 0;
-    CComboBox m_rangeCombo;
     CPngStatic m_numberedPicture;
     CPngStatic m_plainPicture;
     CSaddleStitchGroup m_saddle{kImpositionSaddleStitch};

@@ -3,7 +3,6 @@
 #include "optionmodel/OptionValueText.h"
 #include "optionmodel/PersistentOption.h"
 #include "optionrules/OptionRules.h"
-#include "optionvalues/ServerCatalog.h"
 #include "optionvalues/ValueDomains.h"
 #include "optionvalues/ValueLabels.h"
 #include "resources/VarnexPages_ImpositionPagination.h"
@@ -29,13 +28,11 @@ END_MESSAGE_MAP()
 CPropImpositionPagination::CPropImpositionPagination() : CPrintOptionPropPage(IDD_PROP_IMPOSITION_PAGINATION) {
     BindOption(IDC_IMPO_PAGINATION_CHECK, "OUT_IMPG", OptionBindKind::Check);
     // A value outside the list (-1, or above 99) selects nothing, and no selection stores -1.
-    BindOption(IDC_IMPO_PAGINATION_FILE, "OUT_IMPGS", m_fileCodes, OutOfList::Unselected);
+    // The server's settings files name the entries.
+    BindOption(IDC_IMPO_PAGINATION_FILE, "OUT_IMPGS",
+               AllowedValuesSource(BuildAllowedValues_OUT_PGST, GetValueLabel_OUT_PGST), OutOfList::Unselected)
+        .FromCatalog();
     ReadControlsBeforeRefresh();
-}
-
-void CPropImpositionPagination::DoDataExchange(CDataExchange* pDX) {
-    DDX_Control(pDX, IDC_IMPO_PAGINATION_FILE, m_fileCombo);
-    CPrintOptionPropPage::DoDataExchange(pDX);
 }
 
 BOOL CPropImpositionPagination::OnInitDialog() {
@@ -49,19 +46,6 @@ BOOL CPropImpositionPagination::OnSetActive() {
     if (!Sheet() || !Sheet()->GetReadOnly())
         RefreshControlStates();
     return answer;
-}
-
-void CPropImpositionPagination::FillChoiceLists() {
-    FillPageNumberTemplateCombo();
-}
-
-void CPropImpositionPagination::FillPageNumberTemplateCombo() {
-    m_fileCodes.clear();
-    BuildAllowedValues_OUT_PGST(m_fileCodes, GetCurrentModelType());
-    CStringList labels;
-    for (int value : m_fileCodes)
-        labels.AddTail(GetValueLabel_OUT_PGST(value, GetCurrentModelType()));
-    FillComboFromList(IDC_IMPO_PAGINATION_FILE, labels);
 }
 
 int CPropImpositionPagination::GetSelectedFile() const {
@@ -84,7 +68,7 @@ void CPropImpositionPagination::RefreshControlStates() {
 void CPropImpositionPagination::EnableItemsByShownValues() {
     ddb::CPrintOption shown;
     StoreIntoRecordCopy(&shown);
-    const int mode = Sheet()->GetSheetMode();
+    const int mode = SheetMode();
     for (const PageInfoItem& item : GetPageInfoEntry().items) {
         if (item.controlKind == 1)
             continue;
@@ -96,18 +80,6 @@ void CPropImpositionPagination::EnableItemsByShownValues() {
         if (!IsOptionAvailable(&shown, item.key, GetCurrentModelType(), mode))
             EnableItemControl(control, FALSE);
     }
-}
-
-void CPropImpositionPagination::RefreshFromCapabilities() {
-    CPrintOptionPropSheet* sheet = Sheet();
-    if (!sheet || !sheet->GetCatalogFlag() || !m_fileCombo.m_hWnd)
-        return;
-    // The position is kept, not the value: the catalogue's names replace the entries in place.
-    const int kept = m_fileCombo.GetCurSel();
-    FillPageNumberTemplateCombo();
-    m_fileCombo.SetCurSel(kept);
-    ComboTarget<CComboBox> target(m_fileCombo);
-    sheet->FillChoicesFromCatalog(&target, "OUT_IMPGS", nullptr, 1);
 }
 
 void CPropImpositionPagination::OnClickedPageNumbers() {

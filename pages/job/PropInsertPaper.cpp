@@ -4,14 +4,12 @@
 #include "optionmodel/PersistentOption.h"
 #include "optionvalues/ValueDomains.h"
 #include "optionvalues/ValueLabels.h"
-#include "pages/job/LayoutLengths.h"
 #include "resources/VarnexPages_InsertPaper.h"
 #include "sheet/PrintOptionPropSheet.h"
 
 #include <cstdlib>
 
 using namespace varnex;
-namespace len = layoutlengths;
 
 namespace {
 
@@ -49,11 +47,13 @@ CPropInsertPaper::CPropInsertPaper()
     : CPrintOptionPropPage(IDD_PROP_INSERT_PAPER), m_separatorStock("ST_S", IDC_INSERT_STOCK_NAME),
       m_frontStock("ST_BF", IDC_INSERT_FRONT_STOCK_NAME), m_backStock("ST_BB", IDC_INSERT_BACK_STOCK_NAME) {
     BindOption(IDC_INSERT_PER_SET, "OUT_SPRT", OptionBindKind::Check);
-    // The three boxes show the same tray codes; a tray the list lacks shows the first entry.
+    // The three boxes show the same tray codes; a tray the list lacks shows the first entry. Without
+    // trays to choose from the three trays stay as the record holds them.
     for (const TrayBox& box : kTrayBoxes)
-        BindOption(box.controlId, box.key, m_trayCodes, OutOfList::First);
+        BindOption(box.controlId, box.key, m_trayCodes, OutOfList::First).KeepWhenEmpty();
     // The position is the entry's index: -1 shows none and stays -1.
-    BindOption(IDC_INSERT_POSITION, "OUT_SPOS", m_positionCodes, OutOfList::Unselected);
+    BindOption(IDC_INSERT_POSITION, "OUT_SPOS",
+               AllowedValuesSource(BuildAllowedValues_OUT_SPOS, GetValueLabel_OUT_SPOS), OutOfList::Unselected);
     BindOption(IDC_INSERT_UNIT, "OUT_SSET", OptionBindKind::Text);
     BindOption(IDC_INSERT_FRONT, "OUT_BLPF", OptionBindKind::Check);
     BindOption(IDC_INSERT_BACK, "OUT_BLPB", OptionBindKind::Check);
@@ -83,7 +83,6 @@ BOOL CPropInsertPaper::OnInitDialog() {
 void CPropInsertPaper::FillChoiceLists() {
     for (CTrayComboBox* combo : {&m_separatorTray, &m_frontTray, &m_backTray})
         FillTrayList(*combo);
-    FillInsertPositionList();
 }
 
 void CPropInsertPaper::FillTrayList(CTrayComboBox& combo) {
@@ -98,16 +97,6 @@ void CPropInsertPaper::FillTrayList(CTrayComboBox& combo) {
                 sheet ? sheet->GetTrayFlag1() : FALSE, sheet ? sheet->GetTrayFlag2() : FALSE, 3, FALSE, FALSE, FALSE,
                 FALSE);
     m_trayCodes = combo.m_trayCodes;
-}
-
-void CPropInsertPaper::FillInsertPositionList() {
-    m_positionCodes.clear();
-    BuildAllowedValues_OUT_SPOS(m_positionCodes, GetCurrentModelType());
-    CStringList texts;
-    for (int code : m_positionCodes)
-        texts.AddTail(GetValueLabel_OUT_SPOS(code, GetCurrentModelType()));
-    if (m_hWnd)
-        FillComboFromList(IDC_INSERT_POSITION, texts);
 }
 
 void CPropInsertPaper::ShowIcons() {
@@ -145,14 +134,7 @@ void CPropInsertPaper::LoadControlsFromRecord() {
 void CPropInsertPaper::StoreControlsToRecord(ddb::CPrintOption* record) {
     if (!record)
         return;
-    int traysBefore[3];
-    for (int i = 0; i < 3; ++i)
-        traysBefore[i] = GetOptionInt(record, kTrayBoxes[i].key);
     CPrintOptionPropPage::StoreControlsToRecord(record);
-    // Without trays to choose from the three trays stay as the record holds them.
-    if (m_trayCodes.empty())
-        for (int i = 0; i < 3; ++i)
-            SetOptionInt(record, kTrayBoxes[i].key, traysBefore[i]);
     if (IsPerUnitBoxShown())
         SetOptionInt(record, "OUT_SPRT", m_perUnit == 1 ? 1 : 0);
     // The number typed, as it stands: a disabled edit is not checked.

@@ -24,7 +24,6 @@ public:
     // The three tray boxes show the same codes: the sheet's trays without the automatic entry, the
     // bypass and tray 9 only when the model has them.
     virtual void FillTrayList(CTrayComboBox& combo);
-    virtual void FillInsertPositionList();
     virtual void ShowIcons();
     // The unit (sets or records per separator) in 1..999 while its edit is enabled.
     virtual BOOL ValidateUnit();
@@ -54,7 +53,6 @@ private:
     int m_perUnit = 0; // the per-unit box, shown only when the page-information file asks for it
     int m_unitValue = 0;
     CodeList m_trayCodes;
-    CodeList m_positionCodes;
     StockRow m_separatorStock;
     StockRow m_frontStock;
     StockRow m_backStock;

@@ -1,7 +1,7 @@
 #include "pages/job/PropMemo.h"
 
-#include "optionvalues/ChoiceLists.h"
 #include "optionvalues/ValueDomains.h"
+#include "optionvalues/ValueLabels.h"
 #include "resources/VarnexPages_Memo.h"
 
 using namespace varnex;
@@ -22,10 +22,12 @@ END_MESSAGE_MAP()
 
 CPropMemo::CPropMemo() : CPrintOptionPropPage(IDD_PROP_MEMO) {
     BindOption(IDC_MEMO_PRINT, "SP_MEMO", OptionBindKind::Check);
-    BindOption(IDC_MEMO_KIND, "SP_MEMOT", m_memoKinds, OutOfList::First);
+    BindOption(IDC_MEMO_KIND, "SP_MEMOT", AllowedValuesSource(BuildAllowedValues_SP_MEMOT, GetValueLabel_SP_MEMOT),
+               OutOfList::First);
     BindOption(IDC_MEMO_COMMENT, "MEMO_CMT", OptionBindKind::Text);
     BindOption(IDC_MEMO_OVERWRITE, "MEMO_OVR", OptionBindKind::Check);
-    BindOption(IDC_MEMO_COLOUR, "MEMO_CLR", m_textColours, OutOfList::First);
+    BindOption(IDC_MEMO_COLOUR, "MEMO_CLR", AllowedValuesSource(BuildAllowedValues_MEMO_CLR, GetValueLabel_MEMO_CLR),
+               OutOfList::First);
     ReadControlsBeforeRefresh();
 }
 
@@ -37,27 +39,6 @@ void CPropMemo::DoDataExchange(CDataExchange* pDX) {
 BOOL CPropMemo::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
     return InitControlsFromRecord();
-}
-
-void CPropMemo::FillChoiceLists() {
-    FillMemoKindCombo();
-    FillTextColourCombo();
-}
-
-void CPropMemo::FillMemoKindCombo() {
-    m_memoKinds.clear();
-    BuildAllowedValues_SP_MEMOT(m_memoKinds, GetCurrentModelType());
-    CStringList texts;
-    BuildChoiceList_SP_MEMOT(&texts, GetCurrentModelType());
-    FillComboFromList(IDC_MEMO_KIND, texts);
-}
-
-void CPropMemo::FillTextColourCombo() {
-    m_textColours.clear();
-    BuildAllowedValues_MEMO_CLR(m_textColours, GetCurrentModelType());
-    CStringList texts;
-    BuildChoiceList_MEMO_CLR(&texts, GetCurrentModelType());
-    FillComboFromList(IDC_MEMO_COLOUR, texts);
 }
 
 void CPropMemo::LoadControlsFromRecord() {

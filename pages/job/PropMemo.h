@@ -6,8 +6,6 @@
 #include "controls/OptionEdits.h"
 #include "sheet/PrintOptionPropPage.h"
 
-#include <vector>
-
 class CPropMemo : public CPrintOptionPropPage {
 public:
     CPropMemo();
@@ -16,11 +14,6 @@ public:
     // The bound values, the comment cut to its field.
     void LoadControlsFromRecord() override;
     BOOL Validate() override;
-    void FillChoiceLists() override;
-
-    // A kind or colour not in its list shows the first entry; no entry stores the first value.
-    virtual void FillMemoKindCombo();
-    virtual void FillTextColourCombo();
     // A comment memo needs its text; FALSE (with the message shown) keeps the user on the page.
     virtual BOOL CheckMemoComment();
 
@@ -31,6 +24,4 @@ protected:
 
 private:
     CPrintOptionPropEdit m_editComment;
-    std::vector<int> m_memoKinds;
-    std::vector<int> m_textColours;
 };

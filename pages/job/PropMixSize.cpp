@@ -1,14 +1,10 @@
 #include "pages/job/PropMixSize.h"
 
-#include "optionmodel/OptionStream.h"
-#include "optionmodel/PersistentOption.h"
 #include "optionrules/ConflictCheck.h"
-#include "optionvalues/ChoiceLists.h"
 #include "optionvalues/ValueDomains.h"
 #include "optionvalues/ValueLabels.h"
 #include "resources/VarnexDialogs_Controls.h"
 #include "resources/VarnexPages_MixSize.h"
-#include "sheet/PrintOptionPropSheet.h"
 
 using namespace varnex;
 
@@ -20,9 +16,6 @@ constexpr int kPreviewLeftUnits = 222;
 constexpr int kPreviewTopUnits = 28;
 constexpr int kPreviewWidth = 156;
 constexpr int kPreviewHeight = 216;
-
-// The lists are the same for every printer model type.
-constexpr int kListModelType = 0;
 
 } // namespace
 
@@ -38,10 +31,14 @@ CPropMixSize::CPropMixSize() : CPrintOptionPropPage(IDD_PROP_MIX_SIZE) {
     // Not specified (all bits of a field set) shows an unticked box and the first entry of each list;
     // storing then writes what is shown.
     BindOption(IDC_MIX_ON, "OUT_SMX", OptionBindKind::Check);
-    BindOption(IDC_MIX_FIRST_SIZE, "OUT_SMXFSZ", m_sizes, OutOfList::First);
-    BindOption(IDC_MIX_FIRST_ORIENTATION, "OUT_SMXFOR", m_firstOrientations, OutOfList::First);
-    BindOption(IDC_MIX_OTHER_ORIENTATION, "OUT_SMXMOR", m_otherOrientations, OutOfList::First);
-    BindOption(IDC_MIX_ROTATION, "OUT_SMXROT", m_rotations, OutOfList::First);
+    // The lists are the same for every printer model type.
+    BindOption(IDC_MIX_FIRST_SIZE, "OUT_SMXFSZ",
+               AllowedValuesSource(BuildAllowedValues_OUT_SMXFSZ, GetValueLabel_OUT_SMXFSZ), OutOfList::First);
+    const OptionCodeSource orientations = AllowedValuesSource(BuildAllowedValues_OUT_SMXFOR, GetValueLabel_OUT_SMXFOR);
+    BindOption(IDC_MIX_FIRST_ORIENTATION, "OUT_SMXFOR", orientations, OutOfList::First);
+    BindOption(IDC_MIX_OTHER_ORIENTATION, "OUT_SMXMOR", orientations, OutOfList::First);
+    BindOption(IDC_MIX_ROTATION, "OUT_SMXROT",
+               AllowedValuesSource(BuildAllowedValues_OUT_SMXROT, GetValueLabel_OUT_SMXROT), OutOfList::First);
 }
 
 void CPropMixSize::DoDataExchange(CDataExchange* pDX) {
@@ -69,28 +66,6 @@ void CPropMixSize::CreatePreview() {
         m_preview.SetDlgCtrlID(IDC_MIX_PREVIEW);
 }
 
-void CPropMixSize::FillChoiceLists() {
-    struct List {
-        int controlId;
-        CodeList* codes;
-        void (*build)(ValueList&, int, int);
-        void (*texts)(CStringList*, int);
-    };
-    const List lists[] = {
-        {IDC_MIX_FIRST_SIZE, &m_sizes, &BuildAllowedValues_OUT_SMXFSZ, &BuildChoiceList_OUT_SMXFSZ},
-        {IDC_MIX_FIRST_ORIENTATION, &m_firstOrientations, &BuildAllowedValues_OUT_SMXFOR, &BuildChoiceList_OUT_SMXFOR},
-        {IDC_MIX_OTHER_ORIENTATION, &m_otherOrientations, &BuildAllowedValues_OUT_SMXFOR, &BuildChoiceList_OUT_SMXFOR},
-        {IDC_MIX_ROTATION, &m_rotations, &BuildAllowedValues_OUT_SMXROT, &BuildChoiceList_OUT_SMXROT},
-    };
-    for (const List& list : lists) {
-        list.codes->clear();
-        list.build(*list.codes, kListModelType, 0);
-        CStringList texts;
-        list.texts(&texts, kListModelType);
-        FillComboFromList(list.controlId, texts);
-    }
-}
-
 int CPropMixSize::PartnerSize(int sizeCode) {
     switch (sizeCode) {
     case 1:
@@ -113,7 +88,7 @@ int CPropMixSize::PartnerSize(int sizeCode) {
 void CPropMixSize::UpdateOtherSizeText() {
     const OptionBinding* size = FindBinding(IDC_MIX_FIRST_SIZE);
     const int partner = PartnerSize(size->ValueOfIndex(size->number));
-    m_otherSizeText = partner < 0 ? CString() : GetValueLabel_OUT_SMXFSZ(partner, kListModelType);
+    m_otherSizeText = partner < 0 ? CString() : GetValueLabel_OUT_SMXFSZ(partner);
 }
 
 void CPropMixSize::LoadControlsFromRecord() {
@@ -134,8 +109,7 @@ BOOL CPropMixSize::CheckConflictChain() {
     OptionBinding* box = FindBinding(IDC_MIX_ON);
     const int before = box->number;
     for (const char* key : kConflictKeys) {
-        const bool passed = UpdateData(TRUE) && AskConflict("OUT_SMX", key) != optionrules::kConflictRefused;
-        if (passed)
+        if (UpdateData(TRUE) && AskConflict("OUT_SMX", key) != optionrules::kConflictRefused)
             continue;
         box->number = before;
         SetPendingFocusId(IDC_MIX_ON);

@@ -7,7 +7,6 @@
 
 #include "controls/OptionEdits.h"
 #include "controls/UserControls.h"
-#include "helpers/ChoiceListHelpers.h"
 #include "sheet/PrintOptionPropPage.h"
 
 class CPropMixSize : public CPrintOptionPropPage {
@@ -15,7 +14,6 @@ public:
     CPropMixSize();
 
     BOOL OnInitDialog() override;
-    void FillChoiceLists() override;
     void LoadControlsFromRecord() override;
     BOOL Validate() override;
 
@@ -42,8 +40,4 @@ private:
     CPrintOptionPropEdit m_otherSizeEdit;
     CString m_otherSizeText;
     CUserPreViewCtrl m_preview;
-    CodeList m_sizes;
-    CodeList m_firstOrientations;
-    CodeList m_otherOrientations;
-    CodeList m_rotations;
 };

@@ -610,6 +610,35 @@ TEST_F(BindingRulesTest, EmptyListOrAbsentControlKeepsTheRecordsValue) {
     }
 }
 
+// RecordField: a key the option text leaves out is read and written as its record field; without the
+// rule the binding shows the text's answer for it (-1) and stores nothing.
+TEST_F(BindingRulesTest, RecordFieldMovesAKeyWithoutOptionText) {
+    struct Case {
+        const char* page;
+        bool field;
+        const char* shown;
+        int stored; // after the user typed 0
+    };
+    const Case cases[] = {
+        {"PropCover, PropBuildJob: the field is shown and stored", true, "1", 0},
+        {"without the rule the field stays as it was", false, "-1", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        Bind([&](CBindingRulesPage& p) {
+            OptionBinding& b = p.BindOption(kRuleNumber, "BUILD_PRINT_SETUP_F", OptionBindKind::Number);
+            if (c.field)
+                b.RecordField();
+        });
+        SetNumber("BUILD_PRINT_SETUP_F", 1);
+        RunSheet([&](hv::ui::ScriptedWindow& w, CBindingRulesPage&) {
+            EXPECT_EQ(w.TextUtf8(kRuleNumber), c.shown);
+            w.SetText(kRuleNumber, "0");
+        });
+        EXPECT_EQ(Number("BUILD_PRINT_SETUP_F"), c.stored);
+    }
+}
+
 // Bounds on a length: the float edit takes them as its range (rounded to the unit), a stored value
 // outside them (also -1, not specified) shows the fallback, and a typed bound stores the limit itself.
 TEST_F(BindingRulesTest, BoundedLengthShowsTheFallbackAndStoresExactLimits) {
