@@ -2,7 +2,8 @@
 # tests) are parsed once per build instead of once per file, which was a third of a file's compile time.
 # Only headers that change no meaning go in: a file still includes what it uses. A target takes the
 # header compiled for a donor of its own kind (same code-generation flags, or the compiler refuses it):
-# libraries, plain test programs and test programs with Qt (position-independent as Qt asks).
+# libraries, plain test programs and test programs with Qt (position-independent as Qt asks). With gcc only
+# the libraries use one.
 option(HV_PRECOMPILE_HEADERS "Precompile the standard and test framework headers" ON)
 set(HV_PCH_STANDARD <algorithm> <array> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
     <functional> <map> <memory> <mutex> <optional> <set> <string> <string_view> <utility> <vector>)
@@ -62,6 +63,10 @@ function(hv_use_pch name kind)
         # the header for itself.
         # (A deferred call's arguments are read when it runs, hence the name written in now.)
         cmake_language(EVAL CODE "cmake_language(DEFER CALL hv_use_library_pch [[${name}]])")
+        return()
+    elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # gcc 12 then warns of its own string code inlined into test files (array bounds it misjudges),
+        # as it does not when it reads the headers; the test programs, a few units each, gain little.
         return()
     else()
         hv_links_qt(qt ${ARGN})
