@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format and length of the source files and that the libraries
 # depend one way, builds the sanitizer build (clang, AddressSanitizer/UBSan), fuzzes every reader of
-# outside input in it for a bounded time and runs all tests in it, then builds the normal build and runs
-# all tests there; last the thread-sanitizer run of the base, HTTP and communication tests.
+# outside input in it for a bounded time and runs all tests in it (each program whole), then builds the
+# normal build and runs all tests there; last the thread-sanitizer run of the base, HTTP and communication tests.
 # Each step's time is printed after it (the last step's summary closes the run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,7 +40,8 @@ bash scripts/build.sh asan
 step "fuzzing the readers of outside input"
 bash tests/fuzz/run.sh "${HV_FUZZ_SECONDS:-15}" || status=1
 step "asan tests"
-ctest --test-dir build-asan -j "$(nproc)" --output-on-failure || status=1
+# Each test program once whole: a sanitized process costs more to start than most cases take (see the script).
+python3 scripts/run-test-programs.py build-asan --retry-cases || status=1
 step "normal build"
 bash scripts/build.sh normal
 step "normal tests"

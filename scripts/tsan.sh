@@ -4,7 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tests=(base_tests net_tests comm_tests)
-cmake -S . -B build-tsan -G Ninja -DHV_TSAN=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+# Line tables are all the sanitizer's reports need; the test files compiled several to a unit as in the
+# other builds.
+cmake -S . -B build-tsan -G Ninja -DHV_TSAN=ON -DHV_UNITY_TESTS=ON -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DCMAKE_C_FLAGS_DEBUG="-g1" >/dev/null
 cmake --build build-tsan -j "${HV_JOBS:-$(nproc)}" --target "${tests[@]}"
 # A report ends the test process with a failure; suppressions would have to be listed here.
 export TSAN_OPTIONS="halt_on_error=1 exitcode=66 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp ${TSAN_OPTIONS:-}"
