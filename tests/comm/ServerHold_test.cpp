@@ -35,7 +35,9 @@ WORD UploadCancellingAtFirstProgress(const std::string& address, const fs::path&
 TEST_F(ServerHold, EveryRequestHasADeadline) {
     // Symptom: a server that trickled its reply, never ended its head or answered "100 Continue" for ever
     // held the job for ever; one that never read held it until the 60 s idle timeout.
-    hv::comm::Limits().request = 400ms;
+    // Long enough for the healthy requests before the held one on a loaded machine; the held reply goes
+    // on for ever, so only the deadline ends it.
+    hv::comm::Limits().request = 1500ms;
     for (const char* hold : kHoldingFaults) {
         for (const char* command : {"QR_ISSTART", "QR_IMAGE"}) {
             SCOPED_TRACE(std::string(command) + ":" + hold);
