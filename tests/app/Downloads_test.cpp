@@ -228,7 +228,7 @@ TEST_F(Downloads, FilesPastTheReadersBoundsListsPastTheirCountAndSlowServersFail
         // A trickling file meets a short deadline; the others have all the time a loaded machine needs.
         const bool trickles = std::any_of(c.faults.begin(), c.faults.end(),
                                           [](const std::string& f) { return f.find("trickle") != std::string::npos; });
-        CExecute::s_totalTimeoutSeconds = trickles ? 3 : 120;
+        CExecute::s_totalTimeoutSeconds = trickles ? 5 : 120;
         server_.reset();
         fs::remove_all(Out());
         StartServer({"ZT-PW4410-1"}, c.faults);
