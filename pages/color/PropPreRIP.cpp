@@ -19,14 +19,10 @@ END_MESSAGE_MAP()
 // before the list is filled the record keeps its value. The check boxes store ticked as 1, clear as 0.
 CPropPreRIP::CPropPreRIP() : CPrintOptionPropPage(IDD_PROP_PRERIP) {
     BindOption(IDC_PRERIP_EMBED_FONTS, "PP_MKUPF", OptionBindKind::Check);
-    BindOption(
-        IDC_PRERIP_LATIN, "PP_MFROMN",
-        [this](std::vector<int>& codes, CStringList& labels) {
-            BuildChoiceList_PP_MFROMN(&labels, GetCurrentModelType());
-            for (int value = 0; value < int(labels.GetCount()); ++value)
-                codes.push_back(value);
-        },
-        OutOfList::Unselected)
+    BindOption(IDC_PRERIP_LATIN, "PP_MFROMN", PositionsOf([this](std::vector<int>&, CStringList& labels) {
+                   BuildChoiceList_PP_MFROMN(&labels, GetCurrentModelType());
+               }),
+               OutOfList::Unselected)
         .KeepWhenEmpty();
     BindOption(IDC_PRERIP_REEMBED, "PP_MFREM", OptionBindKind::Check);
     BindOption(IDC_PRERIP_STOP_ON_FAILURE, "PP_MFCWF", OptionBindKind::Check);

@@ -43,14 +43,10 @@ CPropWarning::CPropWarning() : CPropMultiModePage(IDD_PROP_WARNING) {
     BindOption(IDC_WARNING_INK_TOTAL, "OT_INKTA", OptionBindKind::Text);
     // The hairline mode's index is its value (no selection: -1); before the list is filled the record
     // keeps its value.
-    BindOption(
-        IDC_WARNING_HAIRLINE, "OT_HAIRW",
-        [this](std::vector<int>& codes, CStringList& labels) {
-            BuildChoiceList_OT_HAIRW(&labels, GetCurrentModelType());
-            for (int value = 0; value < int(labels.GetCount()); ++value)
-                codes.push_back(value);
-        },
-        OutOfList::Unselected)
+    BindOption(IDC_WARNING_HAIRLINE, "OT_HAIRW", PositionsOf([this](std::vector<int>&, CStringList& labels) {
+                   BuildChoiceList_OT_HAIRW(&labels, GetCurrentModelType());
+               }),
+               OutOfList::Unselected)
         .KeepWhenEmpty();
     BindOption(IDC_WARNING_WIDTH, "OT_HRLNW", OptionBindKind::Text);
     BindOption(
