@@ -14,6 +14,9 @@
 #include "resources/VarnexPictures.h"
 #include "sheet/SheetLayout.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -73,35 +76,43 @@ private:
     std::thread thread_;
 };
 
-void InstallDriver(int& argc, char** argv, FontLoader& fonts) {
+// The program's icon, drawn while Qt starts and the first window is built, on a thread that only takes
+// a processor the start leaves free: the window system is given the icon once that window has been
+// painted. Whatever is left of the drawing ends before the program does (the last copy of a future
+// from std::async waits for it).
+using IconDrawing = std::shared_future<Icon>;
+
+Icon DrawIconWhenIdle() {
+    sched_param idle{};
+    pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+    return DrawIcon();
+}
+
+void InstallDriver(int& argc, char** argv, FontLoader& fonts, IconDrawing& icon) {
     hv::ui::SetDriver(nullptr); // the console, unless the presenter takes over
     if (!DisplayUsed())
         return;
-    // Every window carries the program's icon, at each size it is drawn at. It is drawn (its largest size
-    // takes a while) beside the loading of the window module and the start of Qt, which wait mostly on
-    // the disk and the display.
-    std::future<Icon> icon;
     try {
-        icon = std::async(std::launch::async, DrawIcon);
+        icon = std::async(std::launch::async, DrawIconWhenIdle);
     } catch (const std::system_error&) {
         icon = std::async(std::launch::deferred, DrawIcon);
     }
     HMODULE module = hv::LoadLibraryFromModuleFolder(_T("HV_VarnexQt.dll"));
     using Install = bool (*)(int*, char**, const std::vector<std::vector<unsigned char>>*);
-    using SetIcon = bool (*)(const Icon*);
+    using SetIconDrawing = bool (*)(const IconDrawing*);
     using LoadFonts = void (*)();
     auto install = module ? reinterpret_cast<Install>(GetProcAddress(module, "HvInstallQtPresenter")) : nullptr;
-    auto setIcon = module ? reinterpret_cast<SetIcon>(GetProcAddress(module, "HvSetQtProgramIconImages")) : nullptr;
+    auto setIconDrawing =
+        module ? reinterpret_cast<SetIconDrawing>(GetProcAddress(module, "HvSetQtProgramIconDrawing")) : nullptr;
     auto loadFonts = module ? reinterpret_cast<LoadFonts>(GetProcAddress(module, "HvLoadQtFonts")) : nullptr;
-    if (!install || !setIcon || !loadFonts) {
+    if (!install || !setIconDrawing || !loadFonts) {
         std::fprintf(stderr,
                      "HV_Varnex: the window module libHV_VarnexQt.so could not be loaded; running without windows\n");
         return;
     }
     if (install(&argc, argv, nullptr)) {
         fonts.Start(loadFonts);
-        const Icon drawn = icon.get();
-        setIcon(&drawn);
+        setIconDrawing(&icon);
     }
 }
 
@@ -126,8 +137,9 @@ int ProgramMain(int argc, char** argv, void (*driverInstalled)()) {
     struct PreloadEnd {
         ~PreloadEnd() { EndPageInfoTablePreload(); }
     } preloadEnd;
+    IconDrawing icon;
     FontLoader fonts;
-    InstallDriver(argc, argv, fonts);
+    InstallDriver(argc, argv, fonts, icon);
     if (driverInstalled)
         driverInstalled();
     RegisterJobPages();

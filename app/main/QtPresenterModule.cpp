@@ -10,9 +10,12 @@
 #include <QImage>
 #include <QPixmap>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdint>
 #include <cstring>
+#include <chrono>
+#include <future>
 #include <vector>
 
 // Installs the presenter and gives every window the program's icon (PNG bytes, one entry per size).
@@ -25,31 +28,52 @@ HvInstallQtPresenter(int* argc, char** argv, const std::vector<std::vector<unsig
     return true;
 }
 
-// Gives every window the program's icon once the presenter is installed: its pixels at each size (the
-// program draws and decodes it while Qt starts, so that only the pixels are copied here).
-extern "C" __attribute__((visibility("default"))) bool HvSetQtProgramIconImages(const std::vector<hv::Image>* icon) {
-    if (!icon || !qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return false;
-    QIcon windowIcon;
-    for (const hv::Image& image : *icon) {
+namespace {
+
+// The program's icon from its pixels at each size (straight-alpha 0xAARRGGBB words, row by row, as Qt's
+// ARGB32 holds them); sizes without pixels are left out.
+QIcon IconOf(const std::vector<hv::Image>& sizes) {
+    QIcon icon;
+    for (const hv::Image& image : sizes) {
         if (image.IsNull() || image.pixels.size() != std::size_t(image.width) * std::size_t(image.height))
             continue;
-        // Both hold straight-alpha 0xAARRGGBB words, row by row.
         QImage pixels(image.width, image.height, QImage::Format_ARGB32);
         for (int y = 0; y < image.height; ++y)
             std::memcpy(pixels.scanLine(y), image.pixels.data() + std::size_t(y) * std::size_t(image.width),
                         std::size_t(image.width) * sizeof(std::uint32_t));
-        windowIcon.addPixmap(QPixmap::fromImage(std::move(pixels)));
+        icon.addPixmap(QPixmap::fromImage(std::move(pixels)));
     }
-    if (windowIcon.isNull())
+    return icon;
+}
+
+// Gives every window the program's icon once it is drawn, and not before the first window has been
+// painted: the window system takes each size of it, which the first window need not wait for.
+void ApplyIconWhenDrawn(const std::shared_future<std::vector<hv::Image>>& drawing) {
+    if (drawing.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
+        QTimer::singleShot(20, QCoreApplication::instance(), [drawing] { ApplyIconWhenDrawn(drawing); });
+        return;
+    }
+    const QIcon icon = IconOf(drawing.get());
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon); // every top-level window that has no icon of its own
+}
+
+} // namespace
+
+// The program's icon as the program draws it (its pixels at each size), for every window once the first
+// one has been painted.
+extern "C" __attribute__((visibility("default"))) bool
+HvSetQtProgramIconDrawing(const std::shared_future<std::vector<hv::Image>>* drawing) {
+    if (!drawing || !drawing->valid() || !qobject_cast<QApplication*>(QCoreApplication::instance()))
         return false;
-    QApplication::setWindowIcon(windowIcon); // every top-level window that has no icon of its own
+    hv::ui::AfterFirstPaint([drawing = *drawing] { ApplyIconWhenDrawn(drawing); });
     return true;
 }
 
-// Reads the system's font list into Qt's font database (fontconfig's configuration and caches), which
-// the first text drawn would otherwise wait for. Safe on any thread once the presenter is installed:
-// Qt's font database serialises its users.
+// Reads the system's font list into Qt's font database (fontconfig's configuration and caches) and
+// finds the pixel size of the dialog font, which the first text drawn would otherwise wait for. Safe on
+// any thread once the presenter is installed: Qt's font database serialises its users.
 extern "C" __attribute__((visibility("default"))) void HvLoadQtFonts() {
     QFontDatabase::families();
+    hv::qt::ModelFont(nullptr); // and the size that fits the dialog font's height
 }

@@ -250,7 +250,7 @@ std::unique_ptr<HttpRequest> HttpConnection::OpenRequest(const std::string& verb
     target.idleTimeout = session_.IdleTimeout();
     target.totalTimeout = session_.TotalTimeout();
     target.abort = session_.AbortFlag();
-    target.signals = session_.AbortSignals();
+    target.abortSignals = session_.AbortSignals();
     target.waitHook = session_.WaitHook();
     return std::make_unique<HttpRequest>(std::move(target));
 }
@@ -294,7 +294,7 @@ struct HttpRequest::Impl {
     void CheckBounds() {
         if (target.abort && target.abort->load())
             throw InternetException(kErrorOperationCancelled, "the request was aborted");
-        for (const auto& signal : target.signals)
+        for (const auto& signal : target.abortSignals)
             if (signal && signal->Due())
                 throw InternetException(kErrorOperationCancelled, "the request was aborted");
         const auto now = std::chrono::steady_clock::now();

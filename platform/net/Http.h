@@ -156,10 +156,10 @@ struct RequestTarget {
     std::string verb;
     std::string object;
     std::chrono::milliseconds idleTimeout{60000};
-    std::chrono::milliseconds totalTimeout{0};               // see InternetSession::SetTotalTimeout
-    std::shared_ptr<const std::atomic<bool>> abort;          // see InternetSession::SetAbortFlag
-    std::vector<std::shared_ptr<const AbortSignal>> signals; // see InternetSession::AddAbortSignal
-    std::function<void()> waitHook;                          // see InternetSession::SetWaitHook
+    std::chrono::milliseconds totalTimeout{0};                    // see InternetSession::SetTotalTimeout
+    std::shared_ptr<const std::atomic<bool>> abort;               // see InternetSession::SetAbortFlag
+    std::vector<std::shared_ptr<const AbortSignal>> abortSignals; // see InternetSession::AddAbortSignal
+    std::function<void()> waitHook;                               // see InternetSession::SetWaitHook
 };
 
 // One HTTP exchange. Headers, then either SendRequest (no body) or SendRequestEx + Write... + EndRequest,

@@ -1,18 +1,24 @@
 // The Qt application of the program: whether a display is there, the presenter installed as the
-// driver, Qt's own texts in the user's language and the program's icon on every window.
+// driver, Qt's own texts in the user's language, the program's icon on every window and work that
+// waits for the first window to be painted.
 
 #include "platform/base/numtext.h"
 #include "platform/base/resources.h"
 #include "platform/qt/presenter.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
 #include <QTranslator>
+#include <QWindow>
 
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace hv::qt {
 
@@ -99,6 +105,59 @@ bool SetProgramIcon(const std::vector<std::vector<unsigned char>>& pngs) {
         return false;
     QApplication::setWindowIcon(icon); // every top-level window that has no icon of its own
     return true;
+}
+
+namespace {
+
+// Watches every event of the application for the first exposure of a top-level window; the work is
+// queued then, so that it runs once that exposure (the window's first paint) has been handled.
+class FirstPaintWatch : public QObject {
+public:
+    explicit FirstPaintWatch(std::function<void()> work) : work_(std::move(work)) {}
+
+    void Fire() {
+        if (fired_)
+            return;
+        fired_ = true;
+        QCoreApplication::instance()->removeEventFilter(this);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                work_();
+                deleteLater();
+            },
+            Qt::QueuedConnection);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose) {
+            auto* window = qobject_cast<QWindow*>(watched);
+            if (window && window->isTopLevel() && window->isExposed())
+                Fire();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> work_;
+    bool fired_ = false;
+};
+
+} // namespace
+
+void AfterFirstPaint(std::function<void()> work) {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!qobject_cast<QGuiApplication*>(application))
+        return;
+    auto* watch = new FirstPaintWatch(std::move(work));
+    watch->setParent(application);
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->isExposed()) {
+            watch->Fire();
+            return;
+        }
+    application->installEventFilter(watch);
 }
 
 } // namespace hv::ui

@@ -25,6 +25,7 @@ namespace {
 QFont FieldFont(int height) {
     QFont font(QStringLiteral("IPAGothic"));
     font.setStyleHint(QFont::Monospace);
+    font.setHintingPreference(QFont::PreferFullHinting);
     font.setPixelSize(std::max(height, 6));
     return font;
 }

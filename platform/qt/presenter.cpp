@@ -49,6 +49,7 @@
 #include <functional>
 #include <optional>
 #include <map>
+#include <mutex>
 #include <utility>
 #include <cstdlib>
 #include <cstring>
@@ -74,15 +75,27 @@ DWORD StyleOf(HWND hwnd) {
     return DWORD(::GetWindowLong(hwnd, GWL_STYLE));
 }
 
+// The dialog face, hinted to the pixel grid as the platform the windows were designed on draws its
+// dialog font: crisp strokes at small sizes, and each glyph is loaded once rather than once for every
+// fraction of a pixel it is placed at.
+QFont DialogFace() {
+    QFont font(QStringLiteral("IPAPGothic"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
 // The pixel size at which the shown font's line (ascent and descent) is no taller than the text
 // height the model measures for a font of that height, so that text fits where the model put it.
+// Asked from any thread (the program can find the common height while its window is built).
 int FittedPixelSize(int height) {
+    static std::mutex mutex;
     static std::map<int, int> fitted;
+    std::lock_guard lock(mutex);
     auto it = fitted.find(height);
     if (it != fitted.end())
         return it->second;
-    QFont font(QStringLiteral("IPAPGothic"));
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = DialogFace();
     int size = height;
     for (; size > 6; --size) {
         font.setPixelSize(size);
@@ -97,8 +110,7 @@ int FittedPixelSize(int height) {
 
 // The font a window draws with: its WM_SETFONT font, else the dialog's 9 point font.
 QFont ModelFont(const LOGFONT* lf) {
-    QFont font(QStringLiteral("IPAPGothic"));
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = DialogFace();
     int height = lf && lf->lfHeight ? std::abs(int(lf->lfHeight)) : 12;
     font.setPixelSize(FittedPixelSize(std::max(height, 6)));
     if (lf) {

@@ -26,6 +26,7 @@
 
 #include "platform/ui/driver.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -142,5 +143,9 @@ bool InstallDefaultDriver(int& argc, char** argv);
 // picture as PNG bytes at several sizes. Nothing happens without a Qt application; false when no
 // size could be read.
 bool SetProgramIcon(const std::vector<std::vector<unsigned char>>& pngs);
+// Runs work from the event loop once a top-level window has first been shown and painted (queued at
+// once when one already has been): for what no window needs before the user sees it. Nothing happens
+// without a Qt application.
+void AfterFirstPaint(std::function<void()> work);
 
 } // namespace hv::ui

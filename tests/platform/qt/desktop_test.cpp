@@ -16,6 +16,8 @@
 
 #include <QPushButton>
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -600,6 +602,56 @@ TEST_F(DesktopTest, EveryWindowCarriesTheProgramsIcon) {
         ::MessageBox(dlg.m_hWnd, "?", "Varnex", MB_OK);
     });
     QApplication::setWindowIcon(QIcon());
+}
+
+// Handles Qt's events until done says so or two seconds have passed.
+bool Until(const std::function<bool()>& done) {
+    QDeadlineTimer deadline(2000);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// A window that counts its paints.
+class CountedPaints : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+TEST(FirstPaint, DeferredWorkRunsOnceTheFirstWindowHasBeenPainted) {
+    qtuser::TheApp();
+    // As at the program's start: no window shown (earlier cases may leave theirs).
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        shown->hide();
+    ASSERT_TRUE(Until([] {
+        for (QWindow* window : QGuiApplication::topLevelWindows())
+            if (window->isExposed())
+                return false;
+        return true;
+    }));
+    int paintsWhenRun = -1;
+    int runs = 0;
+    CountedPaints window;
+    hv::ui::AfterFirstPaint([&] {
+        paintsWhenRun = window.paints;
+        ++runs;
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 0) << "no window is shown yet";
+    window.resize(200, 100);
+    window.show();
+    ASSERT_TRUE(Until([&] { return runs > 0; }));
+    EXPECT_GE(paintsWhenRun, 1) << "it ran before the window was painted";
+    // Asked for once a window has been painted, the work is queued at once (not run inside the call).
+    bool later = false;
+    hv::ui::AfterFirstPaint([&] { later = true; });
+    EXPECT_FALSE(later);
+    EXPECT_TRUE(Until([&] { return later; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1) << "the first work ran once";
 }
 
 } // namespace
