@@ -6,8 +6,9 @@
 // document (the job window comes first); the counter in_main_ms is the part from main to the window
 // (the rest is starting the process and loading its libraries). The last case starts /bin/true, the
 // cost of any process on the machine at that moment. Goal: under 150 ms.
-// When DISPLAY names an X server, two more cases run on it (QT_QPA_PLATFORM=xcb): the job window, and a
-// plain Qt program showing one dialog of a few controls (bench/app/qt_dialog_probe.cpp) beside it.
+// When DISPLAY names an X server, three more cases run on it (QT_QPA_PLATFORM=xcb): the job window, a
+// plain Qt program showing one dialog of a few controls (bench/app/qt_dialog_probe.cpp), and the two by
+// turns with the ratio of their times. Goal: the job window within 1.2 times the plain dialog.
 
 #include <benchmark/benchmark.h>
 
@@ -172,6 +173,32 @@ void BM_X_PlainQtDialog(benchmark::State& state) {
     Run(state, {}, std::string(HV_BINARY_DIR) + "/bin/qt_dialog_probe", "xcb");
 }
 
+// The two starts of the cases above by turns, each job window beside a plain dialog, so that a change in
+// the machine's load falls on both: the time is the job window's, ratio the job windows' time over the
+// plain dialogs'.
+void BM_X_JobWindowByPlainDialog(benchmark::State& state) {
+    const std::vector<std::string> document = {(Folder() / "document.ps").string()};
+    const std::string plain = std::string(HV_BINARY_DIR) + "/bin/qt_dialog_probe";
+    StartOnce(Probe(), document, "xcb");
+    StartOnce(plain, {}, "xcb");
+    double jobs = 0;
+    double plains = 0;
+    for (auto _ : state) {
+        const Timing job = StartOnce(Probe(), document, "xcb");
+        const Timing dialog = StartOnce(plain, {}, "xcb");
+        const std::string& failure = job.failure.empty() ? dialog.failure : job.failure;
+        if (!failure.empty()) {
+            state.SkipWithError(failure.c_str());
+            break;
+        }
+        state.SetIterationTime(job.total);
+        jobs += job.total;
+        plains += dialog.total;
+    }
+    state.counters["plain_ms"] = benchmark::Counter(plains * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = plains > 0 ? jobs / plains : 0;
+}
+
 void BM_AnyProcess(benchmark::State& state) {
     for (auto _ : state)
         state.SetIterationTime(StartOnce("/bin/true", {}, "offscreen", false).total);
@@ -187,6 +214,7 @@ int main(int argc, char** argv) {
     if (std::getenv("DISPLAY")) {
         BENCHMARK(BM_X_JobWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
         BENCHMARK(BM_X_PlainQtDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+        BENCHMARK(BM_X_JobWindowByPlainDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
