@@ -21,11 +21,13 @@ namespace hv::qt {
 namespace {
 
 // A fixed-pitch face whose half-width characters are half as wide as the full-width ones, as the
-// model measures them; each character is drawn at the model's place anyway.
+// model measures them; each character is drawn at the model's place anyway (hinted and set as the
+// dialog font is).
 QFont FieldFont(int height) {
     QFont font(QStringLiteral("IPAGothic"));
     font.setStyleHint(QFont::Monospace);
     font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     font.setPixelSize(std::max(height, 6));
     return font;
 }

@@ -77,11 +77,13 @@ DWORD StyleOf(HWND hwnd) {
 
 // The dialog face, hinted to the pixel grid as the platform the windows were designed on draws its
 // dialog font: crisp strokes at small sizes, and each glyph is loaded once rather than once for every
-// fraction of a pixel it is placed at.
+// fraction of a pixel it is placed at. Its characters are set one after the other as that platform sets
+// them: text of a script that needs shaping (joined or reordered letters) is still shaped.
 QFont DialogFace() {
     QFont font(QStringLiteral("IPAPGothic"));
     font.setStyleHint(QFont::SansSerif);
     font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
