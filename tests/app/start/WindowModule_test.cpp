@@ -6,10 +6,11 @@
 #include "platform/base/module.h"
 #include "platform/ui/driver.h"
 
+#include "tests/support/QtApp.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QIcon>
 #include <QImage>
 #include <QWidget>
@@ -22,17 +23,11 @@
 
 namespace {
 
+using hv::testing::HandleEventsUntil;
+
 HMODULE WindowModule() {
     static HMODULE module = LoadLibrary(HV_BINARY_DIR "/bin/libHV_VarnexQt.so");
     return module;
-}
-
-// Handles Qt's events until done says so or two seconds have passed.
-bool Until(const std::function<bool()>& done) {
-    QDeadlineTimer deadline(2000);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
 }
 
 std::vector<hv::Image> IconOfOneColour(unsigned colour) {
@@ -88,11 +83,11 @@ TEST(WindowModule, TheIconComesOnceTheFirstWindowIsPaintedAndItsDrawingHasEnded)
     QWidget window;
     window.resize(200, 100);
     window.show();
-    ASSERT_TRUE(Until([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
-    Until([] { return false; }); // the drawing has not ended: nothing comes
+    ASSERT_TRUE(HandleEventsUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
+    HandleEventsUntil([] { return false; }); // the drawing has not ended: nothing comes
     EXPECT_TRUE(QApplication::windowIcon().isNull());
     drawn.set_value(IconOfOneColour(0xFFA05020u));
-    ASSERT_TRUE(Until([] { return !QApplication::windowIcon().isNull(); }));
+    ASSERT_TRUE(HandleEventsUntil([] { return !QApplication::windowIcon().isNull(); }));
     EXPECT_EQ(window.windowIcon().pixmap(32, 32).toImage().pixelColor(8, 8), QColor(0xA0, 0x50, 0x20));
     QApplication::setWindowIcon(QIcon());
 }

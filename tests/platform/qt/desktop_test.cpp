@@ -12,11 +12,12 @@
 #include "platform/ui/user.h"
 #include "tests/platform/qt/qtuser.h"
 
+#include "tests/support/QtApp.h"
+
 #include <gtest/gtest.h>
 
 #include <QPushButton>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -32,6 +33,8 @@
 #include <vector>
 
 namespace {
+
+using hv::testing::HandleEventsUntil;
 
 using qtuser::Click;
 using qtuser::Press;
@@ -604,14 +607,6 @@ TEST_F(DesktopTest, EveryWindowCarriesTheProgramsIcon) {
     QApplication::setWindowIcon(QIcon());
 }
 
-// Handles Qt's events until done says so or two seconds have passed.
-bool Until(const std::function<bool()>& done) {
-    QDeadlineTimer deadline(2000);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 // A window that counts its paints.
 class CountedPaints : public QWidget {
 public:
@@ -626,7 +621,7 @@ TEST(FirstPaint, DeferredWorkRunsOnceTheFirstWindowHasBeenPainted) {
     // As at the program's start: no window shown (earlier cases may leave theirs).
     for (QWidget* shown : QApplication::topLevelWidgets())
         shown->hide();
-    ASSERT_TRUE(Until([] {
+    ASSERT_TRUE(HandleEventsUntil([] {
         for (QWindow* window : QGuiApplication::topLevelWindows())
             if (window->isExposed())
                 return false;
@@ -643,13 +638,13 @@ TEST(FirstPaint, DeferredWorkRunsOnceTheFirstWindowHasBeenPainted) {
     EXPECT_EQ(runs, 0) << "no window is shown yet";
     window.resize(200, 100);
     window.show();
-    ASSERT_TRUE(Until([&] { return runs > 0; }));
+    ASSERT_TRUE(HandleEventsUntil([&] { return runs > 0; }));
     EXPECT_GE(paintsWhenRun, 1) << "it ran before the window was painted";
     // Asked for once a window has been painted, the work is queued at once (not run inside the call).
     bool later = false;
     hv::ui::AfterFirstPaint([&] { later = true; });
     EXPECT_FALSE(later);
-    EXPECT_TRUE(Until([&] { return later; }));
+    EXPECT_TRUE(HandleEventsUntil([&] { return later; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(runs, 1) << "the first work ran once";
 }
