@@ -6,6 +6,7 @@
 #include "platform/qt/fields.h"
 #include "platform/qt/scrollbars.h"
 #include "platform/qt/trackbar.h"
+#include "platform/qt/windowpixels.h"
 #include "platform/ui/afxwin.h"
 #include "platform/ui/editfield.h"
 #include "platform/ui/user.h"
@@ -49,6 +50,7 @@
 #include <functional>
 #include <optional>
 #include <map>
+#include <future>
 #include <mutex>
 #include <utility>
 #include <cstdlib>
@@ -1278,6 +1280,9 @@ void Presenter::Sync() {
         w->placed = target;
         if (w->geometry() != target)
             w->setGeometry(target);
+        if (!parent && !w->parentWidget())
+            if (std::future<void> ready = PrepareWindowPixels(*w); ready.valid())
+                preparingPixels_.push_back(std::move(ready));
         bool enabled = ::IsWindowEnabled(hwnd);
         if (w->isEnabled() != enabled)
             w->setEnabled(enabled);
@@ -1348,6 +1353,11 @@ void Presenter::Sync() {
         QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
     }
     UpdateCursor();
+    // Nothing paints into a window, resizes it or lets it go during a Sync: the pixels prepared above
+    // are ready before anything can.
+    for (std::future<void>& ready : preparingPixels_)
+        ready.wait();
+    preparingPixels_.clear();
 }
 
 void Presenter::UpdateCursor() {

@@ -27,6 +27,7 @@
 #include "platform/ui/driver.h"
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -119,6 +120,7 @@ private:
     std::unique_ptr<QWidget> notes_; // the parent of the help notes, which go with the presenter
     std::unique_ptr<QObject> waker_;
     std::unique_ptr<DropList> dropList_;
+    std::vector<std::future<void>> preparingPixels_; // new windows' pixels mapped during a Sync (windowpixels.h)
     bool syncScheduled_ = false;
     bool dirty_ = true;     // the model changed since the last Sync
     bool painting_ = false; // a window paints itself: what it touches meanwhile changes nothing shown

@@ -7,6 +7,7 @@
 #include "platform/base/images.h"
 #include "platform/qt/presenter.h"
 #include "platform/qt/scrollbars.h"
+#include "platform/qt/windowpixels.h"
 #include "platform/ui/afxwin.h"
 #include "platform/ui/editfield.h"
 #include "platform/ui/user.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
+#include <QPainter>
 #include <QPushButton>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -28,6 +31,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -647,6 +651,42 @@ TEST(FirstPaint, DeferredWorkRunsOnceTheFirstWindowHasBeenPainted) {
     EXPECT_TRUE(HandleEventsUntil([&] { return later; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(runs, 1) << "the first work ran once";
+}
+
+// A window that fills itself with one colour and counts its paints.
+class FilledWindow : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), QColor(0x20, 0x80, 0x40));
+        ++paints;
+    }
+};
+
+TEST(WindowPixels, ANewWindowIsPaintedIntoThePixelsMadeForItBeforeItsFirstPaint) {
+    qtuser::TheApp();
+    FilledWindow window;
+    window.resize(300, 200);
+    window.winId(); // its native window, as the presenter makes it before preparing the pixels
+    std::future<void> ready = hv::qt::PrepareWindowPixels(window);
+    ASSERT_TRUE(ready.valid());
+    ready.wait();
+    QBackingStore* store = window.backingStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->size(), QSize(300, 200));
+    const auto* prepared = static_cast<const QImage*>(store->paintDevice());
+    ASSERT_NE(prepared, nullptr);
+    const uchar* pixels = prepared->constBits();
+    EXPECT_FALSE(hv::qt::PrepareWindowPixels(window).valid()) << "the pixels are made once";
+
+    window.show();
+    ASSERT_TRUE(HandleEventsUntil([&] { return window.paints > 0; }));
+    const auto* painted = static_cast<const QImage*>(store->paintDevice());
+    EXPECT_EQ(painted->constBits(), pixels) << "the first paint made the pixels again";
+    EXPECT_EQ(painted->pixelColor(150, 100), QColor(0x20, 0x80, 0x40));
+    EXPECT_FALSE(hv::qt::PrepareWindowPixels(window).valid()) << "a painted window's pixels are Qt's to size";
 }
 
 } // namespace
