@@ -183,6 +183,7 @@ bool EncodePng(const Image& image, std::vector<unsigned char>& out) {
     // icon theme once): quick to write matters more than a few bytes less.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 1);
+    png_set_compression_mem_level(png, 1); // a small state to set up for each picture
     png_write_info(png, info);
     png_set_bgr(png);
     for (int y = 0; y < image.height; ++y)
