@@ -375,8 +375,13 @@ void CPageListCtrl::SetPageInfoPath(const CString& path) {
 
 int CPageListCtrl::GetImageIndexOfCaption(const CString& caption) const {
     int pageId = 0;
-    const CString separator = LoadText(18561).IsEmpty() ? CString("::") : LoadText(18561);
+    CString separator = LoadText(18561);
+    if (separator.IsEmpty())
+        separator = "::";
     for (const controls::PageListInfoEntry& entry : PageInfo(m_strPageInfoPath)) {
+        // A caption that does not even end with the one asked for is passed over without splitting it.
+        if (!entry.caption.view().ends_with(caption.view()))
+            continue;
         CString tail = entry.caption;
         int last = -1;
         for (int at = tail.Find(separator); at >= 0; at = tail.Find(separator, at + 1))
