@@ -2,19 +2,17 @@
 // a run without one never maps Qt and the libraries it brings.
 
 #include "platform/base/images.h"
+#include "platform/qt/convert.h"
 #include "platform/qt/presenter.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QImage>
 #include <QPixmap>
 #include <QStringList>
 #include <QTimer>
 
 #include <chrono>
-#include <cstdint>
-#include <cstring>
 #include <future>
 #include <vector>
 
@@ -30,18 +28,13 @@ HvInstallQtPresenter(int* argc, char** argv, const std::vector<std::vector<unsig
 
 namespace {
 
-// The program's icon from its pixels at each size (straight-alpha 0xAARRGGBB words, row by row, as Qt's
-// ARGB32 holds them); sizes without pixels are left out.
+// The program's icon from its pixels at each size; sizes without pixels are left out.
 QIcon IconOf(const std::vector<hv::Image>& sizes) {
     QIcon icon;
     for (const hv::Image& image : sizes) {
         if (image.IsNull() || image.pixels.size() != std::size_t(image.width) * std::size_t(image.height))
             continue;
-        QImage pixels(image.width, image.height, QImage::Format_ARGB32);
-        for (int y = 0; y < image.height; ++y)
-            std::memcpy(pixels.scanLine(y), image.pixels.data() + std::size_t(y) * std::size_t(image.width),
-                        std::size_t(image.width) * sizeof(std::uint32_t));
-        icon.addPixmap(QPixmap::fromImage(std::move(pixels)));
+        icon.addPixmap(QPixmap::fromImage(hv::qt::FromPixels(image)));
     }
     return icon;
 }

@@ -1,12 +1,17 @@
 #pragma once
-// Texts and colours between the window model (CP932, COLORREF) and Qt.
+// Texts, colours and pixels between the window model (CP932, COLORREF, hv::Image) and Qt.
 
 #include "platform/base/cp932.h"
+#include "platform/base/images.h"
 #include "platform/ui/winuser.h"
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -22,6 +27,15 @@ inline std::string Cp932(const QString& text) {
 
 inline QColor Color(COLORREF c) {
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+// Both hold straight-alpha 0xAARRGGBB words, row by row.
+inline QImage FromPixels(const hv::Image& image) {
+    QImage q(image.width, image.height, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(q.scanLine(y), image.pixels.data() + std::size_t(y) * std::size_t(image.width),
+                    std::size_t(image.width) * sizeof(std::uint32_t));
+    return q;
 }
 
 } // namespace hv::qt

@@ -139,14 +139,6 @@ QFont WindowFont(HWND hwnd) {
     return FontOf(nullptr);
 }
 
-QImage FromPixels(const hv::Image& image) {
-    QImage q(image.width, image.height, QImage::Format_ARGB32);
-    for (int y = 0; y < image.height; ++y)
-        std::memcpy(q.scanLine(y), &image.pixels[std::size_t(y) * std::size_t(image.width)],
-                    std::size_t(image.width) * 4);
-    return q;
-}
-
 QImage ResourceImage(UINT id, int cell, int cx, int cy, bool hasKey, COLORREF key) {
     hv::Image image;
     if (!id || !hv::ui::LoadResourceImage(id, image))

@@ -611,13 +611,16 @@ TEST_F(DesktopTest, EveryWindowCarriesTheProgramsIcon) {
     QApplication::setWindowIcon(QIcon());
 }
 
-// A window that counts its paints.
-class CountedPaints : public QWidget {
+// A window that fills itself with one colour and counts its paints.
+class FilledWindow : public QWidget {
 public:
     int paints = 0;
 
 protected:
-    void paintEvent(QPaintEvent*) override { ++paints; }
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), QColor(0x20, 0x80, 0x40));
+        ++paints;
+    }
 };
 
 TEST(FirstPaint, DeferredWorkRunsOnceTheFirstWindowHasBeenPainted) {
@@ -633,7 +636,7 @@ TEST(FirstPaint, DeferredWorkRunsOnceTheFirstWindowHasBeenPainted) {
     }));
     int paintsWhenRun = -1;
     int runs = 0;
-    CountedPaints window;
+    FilledWindow window;
     hv::ui::AfterFirstPaint([&] {
         paintsWhenRun = window.paints;
         ++runs;
@@ -652,18 +655,6 @@ TEST(FirstPaint, DeferredWorkRunsOnceTheFirstWindowHasBeenPainted) {
     QCoreApplication::processEvents();
     EXPECT_EQ(runs, 1) << "the first work ran once";
 }
-
-// A window that fills itself with one colour and counts its paints.
-class FilledWindow : public QWidget {
-public:
-    int paints = 0;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), QColor(0x20, 0x80, 0x40));
-        ++paints;
-    }
-};
 
 TEST(WindowPixels, ANewWindowIsPaintedIntoThePixelsMadeForItBeforeItsFirstPaint) {
     qtuser::TheApp();
