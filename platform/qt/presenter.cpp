@@ -54,7 +54,6 @@
 #include <mutex>
 #include <utility>
 #include <cstdlib>
-#include <cstring>
 
 namespace hv::qt {
 namespace {
