@@ -91,18 +91,22 @@ int QuorilCancel(WORD id) {
     if (it == Jobs().end())
         return 0;
     it->second->cancelEvent.Set();
-    if (it->second->printerList)
+    if (it->second->printerList) {
         it->second->stop->AbortNow();
-    else
+    } else {
         it->second->cancelDeadline->AbortAfter(Limits().cancelGrace);
+        it->second->cancelled.store(true);
+    }
     return 1;
 }
 
 void QuorilFinalize() {
     // The program is ending: each worker gets a bounded time to finish. A running upload whose server
     // answers in time still ends as it would, a request still waiting at three quarters of the time is
-    // stopped, and a printer list, whose names nobody reads after this, stops at once. The map is taken
-    // out under the lock and the workers are waited for outside it, since a worker may call an export.
+    // stopped, and a printer list, whose names nobody reads after this, stops at once. A cancelled upload
+    // is left to its cancel's own bounds, so that its QR_CANCEL is not stopped before it goes out (a
+    // program that sends directly ends right after a cancel). The map is taken out under the lock and the
+    // workers are waited for outside it, since a worker may call an export.
     JobMap jobs;
     {
         std::lock_guard<std::mutex> lock(JobsMutex());
@@ -110,10 +114,12 @@ void QuorilFinalize() {
     }
     const auto limit = Limits().finalize;
     const auto deadline = std::chrono::steady_clock::now() + limit;
+    // The awaited reply's grace, then the QR_CANCEL's own.
+    const auto cancelledDeadline = deadline + 2 * Limits().cancelGrace;
     for (auto& [id, job] : jobs) {
         if (job->printerList)
             job->stop->AbortNow();
-        else
+        else if (!job->cancelled.load())
             job->stop->AbortAfter(limit * 3 / 4);
     }
     for (auto& [id, job] : jobs) {
@@ -127,7 +133,8 @@ void QuorilFinalize() {
         {
             WorkerEnd& end = *job->workerEnd;
             std::unique_lock<std::mutex> lock(end.mutex);
-            ended = end.signalled.wait_until(lock, deadline, [&end] { return end.ended; });
+            ended = end.signalled.wait_until(lock, job->cancelled.load() ? cancelledDeadline : deadline,
+                                             [&end] { return end.ended; });
         }
         if (ended || !job->workerThread.joinable()) {
             if (job->workerThread.joinable())

@@ -170,21 +170,26 @@ int RunUpload(QuorilJob* job, const WorkerContext& ctx) {
         return result == 2 || result == 3 ? QUORIL_PRINTER_REFUSED : QUORIL_FAILED;
     }
     int sessionNumber = 0;
-    if (!session->SendStart(ctx.server, job->options, printer.c_str(), job->documentPath.c_str(), &sessionNumber)) {
-        int result = session->LastResult();
-        session->CloseConnection();
-        return result != 0 ? QUORIL_SERVER_RESULT : QUORIL_FAILED;
-    }
     auto cancelWith = [&](int code) {
         session->CloseFile();
         progress.Flush();
-        // After a cancel the QR_CANCEL has a grace of its own: the one the cancel gave may be spent.
-        if (job->cancelDeadline->Due())
+        // After a cancel the QR_CANCEL has a grace of its own: the one the cancel gave may be spent, or
+        // nearly so.
+        if (job->cancelled.load())
             job->cancelDeadline->Rearm(Limits().cancelGrace);
         session->SendCancel(sessionNumber);
         session->CloseConnection();
         return code;
     };
+    if (!session->SendStart(ctx.server, job->options, printer.c_str(), job->documentPath.c_str(), &sessionNumber)) {
+        // A QR_START cut off by a cancel's grace may have opened a session all the same: it is cancelled,
+        // with the number that came of its reply (0 when none did).
+        if (job->cancelled.load() && job->cancelDeadline->Due())
+            return cancelWith(QUORIL_FAILED);
+        int result = session->LastResult();
+        session->CloseConnection();
+        return result != 0 ? QUORIL_SERVER_RESULT : QUORIL_FAILED;
+    }
     if (ctx.cancel->TestAndReset())
         return cancelWith(QUORIL_FAILED);
 

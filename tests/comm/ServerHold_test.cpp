@@ -4,6 +4,7 @@
 
 #include "tests/comm/CommFixture.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace hv::test {
@@ -86,6 +87,86 @@ TEST_F(ServerHold, ACancelDuringAReplyWaitGivesTheReplyAGrace) {
         const WORD id = UploadCancellingAtFirstProgress(address_, Document(2 * 1024000));
         EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 1);
         EXPECT_EQ(server_->CommandSequence(), "WEBPATH QR_ISSTART QR_START QR_IMAGE QR_CANCEL");
+        EXPECT_TRUE(SpooledJobs(spool_).empty());
+        server_.reset();
+    }
+}
+
+// The commands the server took, in a fixed order: it records a request when it answers it, so a reply it
+// delays past the client's QR_CANCEL comes after it in its record.
+std::vector<std::string> SortedCommands(const std::vector<hv::printserver::LogEntry>& log) {
+    std::vector<std::string> commands;
+    for (const auto& entry : log)
+        commands.push_back(entry.command);
+    std::sort(commands.begin(), commands.end());
+    return commands;
+}
+
+TEST_F(ServerHold, ACancelledSessionIsCancelledOnTheServerWithinGracesOfItsOwn) {
+    // Symptoms: a QR_START that a cancel's grace cut off was followed by nothing, though the server may
+    // have opened the session; a cancel followed at once by QuorilFinalize (a direct sending ends so) sent
+    // no QR_CANCEL when the awaited reply came late, since the stop of QuorilFinalize also stopped it.
+    // The server's delays are far beyond the grace, and the limits of the requests far beyond the test's
+    // bound: only the cancel's grace can end the waits here.
+    hv::comm::Limits().request = 600s;
+    hv::comm::Limits().idle = 600s;
+    hv::comm::Limits().cancelGrace = 800ms;
+    // QuorilFinalize's stop would come at 300 ms, long before the grace ends.
+    hv::comm::Limits().finalize = 400ms;
+    enum class When { WhileStarting, AtFirstProgress };
+    struct Case {
+        std::string fault;
+        When cancel;
+        bool finalize; // QuorilFinalize right after the cancel
+        std::vector<std::string> commands;
+        const char* session; // X_SESSION of the QR_CANCEL: 0 when no reply of QR_START came
+    };
+    const std::vector<std::string> starting = {"WEBPATH", "QR_ISSTART", "QR_START", "QR_CANCEL"};
+    const std::vector<std::string> sending = {"WEBPATH", "QR_ISSTART", "QR_START", "QR_IMAGE", "QR_CANCEL"};
+    const Case cases[] = {
+        {"QR_START#1:delay=2000", When::WhileStarting, false, starting, "0"},
+        {"QR_START#1:stall", When::WhileStarting, false, starting, "0"},
+        {"QR_START#1:delay=2000", When::WhileStarting, true, starting, "0"},
+        {"QR_START#1:delay=200", When::WhileStarting, true, starting, "1"},
+        {"QR_IMAGE#1:delay=2000", When::AtFirstProgress, true, sending, "1"},
+        {"QR_IMAGE#1:stall", When::AtFirstProgress, true, sending, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault + (c.finalize ? " and QuorilFinalize" : ""));
+        StartServer({c.fault});
+        std::mutex mutex;
+        std::condition_variable sending;
+        bool progressed = false;
+        MessageLog::Instance().SetOnPost([&](const Message& m) {
+            std::lock_guard<std::mutex> lock(mutex);
+            progressed = progressed || m.Kind() == 1;
+            sending.notify_all();
+        });
+        QuorilServer record = MakeServer(address_);
+        std::vector<std::string> options = {"JOB_NAME=t"};
+        int count = 1;
+        const WORD id = QuorilUpload(&record, options.data(), &count, Document(5000).c_str(), kWindow);
+        if (c.cancel == When::AtFirstProgress) {
+            std::unique_lock<std::mutex> lock(mutex);
+            ASSERT_TRUE(sending.wait_for(lock, hv::testing::kWorkerBound, [&] { return progressed; }));
+        }
+        ASSERT_EQ(QuorilCancel(id), 1);
+        if (c.finalize) {
+            ASSERT_TRUE(FinalizeWithinBound());
+        }
+        EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 1);
+        MessageLog::Instance().SetOnPost(nullptr);
+        // Every request answered or given up, so that the record is whole.
+        server_->Stop();
+        const auto log = server_->Log();
+        std::vector<std::string> expected = c.commands;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(SortedCommands(log), expected) << server_->CommandSequence();
+        for (const auto& entry : log) {
+            if (entry.command == "QR_CANCEL") {
+                EXPECT_EQ(entry.Field("X_SESSION"), c.session);
+            }
+        }
         EXPECT_TRUE(SpooledJobs(spool_).empty());
         server_.reset();
     }
