@@ -33,6 +33,17 @@ WORD UploadCancellingAtFirstProgress(const std::string& address, const fs::path&
     return id;
 }
 
+// The commands the server took, in a fixed order: it records a request when it answers it or sees it cut
+// off, which for a delayed reply or a chunk cut off while it was sent may come after the QR_CANCEL that
+// followed it. Read once the server has stopped, when every request has ended.
+std::vector<std::string> SortedCommands(const std::vector<hv::printserver::LogEntry>& log) {
+    std::vector<std::string> commands;
+    for (const auto& entry : log)
+        commands.push_back(entry.command);
+    std::sort(commands.begin(), commands.end());
+    return commands;
+}
+
 TEST_F(ServerHold, EveryRequestHasADeadline) {
     // Symptom: a server that trickled its reply, never ended its head or answered "100 Continue" for ever
     // held the job for ever; one that never read held it until the 60 s idle timeout.
@@ -86,20 +97,13 @@ TEST_F(ServerHold, ACancelDuringAReplyWaitGivesTheReplyAGrace) {
         StartServer({c.fault});
         const WORD id = UploadCancellingAtFirstProgress(address_, Document(2 * 1024000));
         EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 1);
-        EXPECT_EQ(server_->CommandSequence(), "WEBPATH QR_ISSTART QR_START QR_IMAGE QR_CANCEL");
+        server_->Stop();
+        EXPECT_EQ(SortedCommands(server_->Log()),
+                  (std::vector<std::string>{"QR_CANCEL", "QR_IMAGE", "QR_ISSTART", "QR_START", "WEBPATH"}))
+            << server_->CommandSequence();
         EXPECT_TRUE(SpooledJobs(spool_).empty());
         server_.reset();
     }
-}
-
-// The commands the server took, in a fixed order: it records a request when it answers it, so a reply it
-// delays past the client's QR_CANCEL comes after it in its record.
-std::vector<std::string> SortedCommands(const std::vector<hv::printserver::LogEntry>& log) {
-    std::vector<std::string> commands;
-    for (const auto& entry : log)
-        commands.push_back(entry.command);
-    std::sort(commands.begin(), commands.end());
-    return commands;
 }
 
 TEST_F(ServerHold, ACancelledSessionIsCancelledOnTheServerWithinGracesOfItsOwn) {
@@ -113,7 +117,16 @@ TEST_F(ServerHold, ACancelledSessionIsCancelledOnTheServerWithinGracesOfItsOwn) 
     hv::comm::Limits().cancelGrace = 800ms;
     // QuorilFinalize's stop would come at 300 ms, long before the grace ends.
     hv::comm::Limits().finalize = 400ms;
+    // The moments of a cancel. The server is reached by a name whose every look-up is counted: each request
+    // has a connection of its own, and the job's third is QR_START's, so the cancel follows its start
+    // however long the requests before it took.
     enum class When { WhileStarting, AtFirstProgress };
+    struct Moment {
+        std::mutex mutex;
+        std::condition_variable reached;
+        int lookups = 0;
+        bool progressed = false;
+    };
     struct Case {
         std::string fault;
         When cancel;
@@ -127,28 +140,38 @@ TEST_F(ServerHold, ACancelledSessionIsCancelledOnTheServerWithinGracesOfItsOwn) 
         {"QR_START#1:delay=2000", When::WhileStarting, false, starting, "0"},
         {"QR_START#1:stall", When::WhileStarting, false, starting, "0"},
         {"QR_START#1:delay=2000", When::WhileStarting, true, starting, "0"},
-        {"QR_START#1:delay=200", When::WhileStarting, true, starting, "1"},
+        {"QR_START#1:delay=400", When::WhileStarting, true, starting, "1"},
         {"QR_IMAGE#1:delay=2000", When::AtFirstProgress, true, sending, "1"},
         {"QR_IMAGE#1:stall", When::AtFirstProgress, true, sending, "1"},
     };
+    struct LookupReset {
+        ~LookupReset() { hv::net::SetNameLookupForTests(nullptr); }
+    } lookupReset;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault + (c.finalize ? " and QuorilFinalize" : ""));
         StartServer({c.fault});
-        std::mutex mutex;
-        std::condition_variable sending;
-        bool progressed = false;
-        MessageLog::Instance().SetOnPost([&](const Message& m) {
-            std::lock_guard<std::mutex> lock(mutex);
-            progressed = progressed || m.Kind() == 1;
-            sending.notify_all();
+        // Shared with the job's worker and its look-ups, which may still report after this round.
+        auto moment = std::make_shared<Moment>();
+        hv::net::SetNameLookupForTests([moment, address = address_](const std::string&) -> std::vector<std::string> {
+            std::lock_guard<std::mutex> lock(moment->mutex);
+            ++moment->lookups;
+            moment->reached.notify_all();
+            return {address};
         });
-        QuorilServer record = MakeServer(address_);
+        MessageLog::Instance().SetOnPost([moment](const Message& m) {
+            std::lock_guard<std::mutex> lock(moment->mutex);
+            moment->progressed = moment->progressed || m.Kind() == 1;
+            moment->reached.notify_all();
+        });
+        QuorilServer record = MakeServer("cancel.print.test");
         std::vector<std::string> options = {"JOB_NAME=t"};
         int count = 1;
         const WORD id = QuorilUpload(&record, options.data(), &count, Document(5000).c_str(), kWindow);
-        if (c.cancel == When::AtFirstProgress) {
-            std::unique_lock<std::mutex> lock(mutex);
-            ASSERT_TRUE(sending.wait_for(lock, hv::testing::kWorkerBound, [&] { return progressed; }));
+        {
+            std::unique_lock<std::mutex> lock(moment->mutex);
+            ASSERT_TRUE(moment->reached.wait_for(lock, hv::testing::kWorkerBound, [&] {
+                return c.cancel == When::WhileStarting ? moment->lookups >= 3 : moment->progressed;
+            }));
         }
         ASSERT_EQ(QuorilCancel(id), 1);
         if (c.finalize) {
@@ -156,7 +179,6 @@ TEST_F(ServerHold, ACancelledSessionIsCancelledOnTheServerWithinGracesOfItsOwn) 
         }
         EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 1);
         MessageLog::Instance().SetOnPost(nullptr);
-        // Every request answered or given up, so that the record is whole.
         server_->Stop();
         const auto log = server_->Log();
         std::vector<std::string> expected = c.commands;
