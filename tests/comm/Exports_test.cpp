@@ -83,6 +83,9 @@ TEST_F(Exports, APrinterListPastTheBoundFailsAndListsNothing) {
 }
 
 TEST_F(Exports, FinalizeWaitsForARunningUpload) {
+    // Its own stop is far beyond what this upload needs on a loaded machine (under the thread sanitizer
+    // the upload alone took over a second of the default's 1.5 s).
+    hv::comm::Limits().finalize = std::chrono::milliseconds(5000);
     StartServer({"QR_END:delay=300"});
     QuorilServer record = MakeServer(address_);
     int count = 0;
