@@ -3,7 +3,12 @@
 #include "app/VarnexApp.h"
 #include "platform/base/cp932.h"
 #include "platform/base/files.h"
+#include "platform/ui/msgbox.h"
 #include "resources/VarnexDialogs_Destinations.h"
+#include "resources/VarnexStrings_App.h"
+
+#include <filesystem>
+#include <system_error>
 
 using namespace varnex;
 
@@ -11,12 +16,45 @@ namespace {
 
 constexpr const char* kSection = "Settings";
 constexpr int kMaxFolderBytes = 259;
+// Links followed before a chain is taken as it stands.
+constexpr int kMaxLinkHops = 40;
 
 CString DriveAndFolder(const CString& path) {
     char drive[_MAX_DRIVE] = {};
     char folder[_MAX_DIR] = {};
     _splitpath(path, drive, folder, nullptr, nullptr);
     return CString(drive) + folder;
+}
+
+// The file that a save to path writes: "." and ".." resolved, and symbolic links followed, also a
+// last link whose target does not exist yet (the save creates that target).
+std::filesystem::path SavedFile(const CString& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path file = fs::absolute(fs::path(hv::ToOsPath(path.view())), error);
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        const fs::path resolved = fs::weakly_canonical(file, error);
+        if (error)
+            return file.lexically_normal();
+        file = resolved;
+        if (!fs::is_symlink(fs::symlink_status(file, error)))
+            break;
+        const fs::path target = fs::read_symlink(file, error);
+        if (error)
+            break;
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return file;
+}
+
+// The settings file that every start without "Setting=" loads must not be written from here: ticked
+// "send without the job window", it would send every later start at once, with no window left to
+// untick it in.
+bool IsOwnSettingsFile(const CString& path) {
+    const CVarnexApp* app = GetVarnexApp();
+    if (!app || app->m_strOwnSettingsFilePath.IsEmpty() || path.IsEmpty())
+        return false;
+    return SavedFile(path) == SavedFile(app->m_strOwnSettingsFilePath);
 }
 
 } // namespace
@@ -53,8 +91,22 @@ INT_PTR CKwdSaveDlg::DoModal() {
         if (CVarnexApp* varnex = GetVarnexApp())
             m_strInitialFolder = DriveAndFolder(varnex->m_strUserFilePath);
     m_ofn.lpstrInitialDir = m_strInitialFolder;
-    if (CFileDialog::DoModal() != IDOK)
-        return 0;
+    for (;;) {
+        if (CFileDialog::DoModal() != IDOK)
+            return 0;
+        const CString chosen = GetPathName();
+        if (!IsOwnSettingsFile(chosen))
+            break;
+        CString format;
+        format.LoadString(IDS_APP_OWN_SETTINGS_FILE_REFUSED);
+        CString text;
+        text.Format(format, static_cast<LPCTSTR>(chosen));
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        // The user chooses again, in the folder of the refused name, with the boxes as left.
+        m_strInitialFolder = DriveAndFolder(chosen);
+        m_ofn.lpstrInitialDir = m_strInitialFolder;
+        m_ofn.lpstrFile[0] = '\0';
+    }
     if (app) {
         app->WriteProfileString(kSection, "FILESAVEPATH", DriveAndFolder(GetPathName()));
         app->WriteProfileInt(kSection, "DIRECT", m_nDirect);

@@ -117,9 +117,10 @@ BOOL CVarnexApp::InitInstance() {
     }
 
     const CString settingsExtension = LoadText(varnex::IDS_APP_SETTINGS_EXTENSION);
+    m_strOwnSettingsFilePath =
+        hv::CombinePath(m_nSettingsFolder ? settingsFolder : programFolder, programBase + settingsExtension);
     if (m_strUserFilePath.IsEmpty())
-        m_strUserFilePath =
-            hv::CombinePath(m_nSettingsFolder ? settingsFolder : programFolder, programBase + settingsExtension);
+        m_strUserFilePath = m_strOwnSettingsFilePath;
     m_strDefaultFilePath =
         hv::CombinePath(programFolder, LoadText(varnex::IDS_APP_DEFAULT_FILE_NAME) + settingsExtension);
 

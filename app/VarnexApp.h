@@ -55,6 +55,8 @@ public:
     std::unique_ptr<CPrintSetting> m_pStartupSettings;
     CServerInfoArray m_destinations;
     CString m_strUserFilePath;
+    // The user settings file of a start without "Setting=", which every such start loads.
+    CString m_strOwnSettingsFilePath;
     CString m_strDefaultFilePath;
     CString m_strProfileFolder;
     CString m_strSpotColorFolder;

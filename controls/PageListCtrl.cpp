@@ -225,6 +225,13 @@ void CCommonPageListCtrl::ExpandAllGroups(BOOL expand) {
         SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
+BOOL CCommonPageListCtrl::HasGroups() const {
+    for (const controls::PageListRowData& row : m_rows)
+        if (row.topLevel && row.hasChildren)
+            return TRUE;
+    return FALSE;
+}
+
 int CCommonPageListCtrl::GetNextPageId(int pageIndex) const {
     for (std::size_t i = 0; i < m_rows.size(); ++i)
         if (m_rows[i].pageIndex == pageIndex)

@@ -46,6 +46,8 @@ class CCommonPageListCtrl : public CListCtrl {
 public:
     void SelectPage(int pageIndex);
     void ExpandAllGroups(BOOL expand);
+    // TRUE when a first-level row heads child rows, so that expanding or collapsing changes the list.
+    BOOL HasGroups() const;
     // The page after pageIndex in list order, collapsed groups included; the first after the last;
     // 0 when no row has pageIndex.
     int GetNextPageId(int pageIndex) const;

@@ -22,6 +22,9 @@ const hv::StringResource kAppStrings[] = {
     {IDS_APP_DROP_LIST_DAMAGED,
      "ドロップされたファイルの一覧（%"
      "s）が壊れているため、ファイルを追加できませんでした。\n一覧のファイルは削除していません。"},
+    {IDS_APP_OWN_SETTINGS_FILE_REFUSED,
+     "%s は起動時に読み込まれる設定ファイルのため、設定ファイルの作成では保存できません。\n"
+     "別のファイル名を指定してください。"},
 };
 const std::size_t kAppStringCount = sizeof kAppStrings / sizeof kAppStrings[0];
 
@@ -34,6 +37,9 @@ const hv::StringResource kAppStringsEnglish[] = {
     {IDS_APP_DEFAULT_FILE_MISSING, "The default file does not exist.\n[%s]\nPlease check the file."},
     {IDS_APP_DROP_LIST_DAMAGED,
      "The list of dropped files (%s) is damaged, so no file was added from it.\nThe list file was not deleted."},
+    {IDS_APP_OWN_SETTINGS_FILE_REFUSED,
+     "%s is the settings file that is read at start-up, so a settings file cannot be created over it.\n"
+     "Please specify another file name."},
 };
 const std::size_t kAppStringEnglishCount = sizeof kAppStringsEnglish / sizeof kAppStringsEnglish[0];
 

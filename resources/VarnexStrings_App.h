@@ -23,6 +23,7 @@ enum AppStringId : UINT {
     IDS_APP_USER_FILE_MISSING = 4011,
     IDS_APP_DEFAULT_FILE_MISSING = 4042,
     IDS_APP_DROP_LIST_DAMAGED = 4960,
+    IDS_APP_OWN_SETTINGS_FILE_REFUSED = 4970,
 };
 
 extern const hv::StringResource kAppStrings[];

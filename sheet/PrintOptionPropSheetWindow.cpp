@@ -236,6 +236,10 @@ BOOL CPrintOptionPropSheet::FillPageList() {
     m_busy = true;
     const BOOL filled = m_pageList->BuildFromTabs(GetTabControl(), flag);
     m_busy = false;
+    // Without a group row the two buttons would change nothing.
+    const BOOL groups = filled && m_pageList->HasGroups();
+    m_expandButton.EnableWindow(groups);
+    m_collapseButton.EnableWindow(groups);
     return filled;
 }
 

@@ -688,6 +688,18 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case VK_END:
             next = last;
             break;
+        case VK_PRIOR:
+        case VK_NEXT: {
+            // The first press goes to the edge of the rows shown, the next ones a page further.
+            const int page = std::max(1, int(::SendMessage(hwnd, LVM_GETCOUNTPERPAGE, 0, 0)));
+            if ((d = Data(hwnd)) == nullptr)
+                return 0;
+            const int top = std::min(d->topIndex, last);
+            const int edge = wParam == VK_PRIOR ? top : std::min(top + page - 1, last);
+            next = focus < 0 ? edge : focus != edge ? edge : focus + (wParam == VK_PRIOR ? -(page - 1) : page - 1);
+            next = std::clamp(next, 0, last);
+            break;
+        }
         default:
             return 0;
         }

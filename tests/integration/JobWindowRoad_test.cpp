@@ -3,9 +3,11 @@
 
 #include "app/VarnexApp.h"
 #include "platform/base/cp932.h"
+#include "platform/base/files.h"
 #include "platform/base/module.h"
 #include "platform/ui/scripted.h"
 #include "platform/ui/window.h"
+#include "resources/VarnexDialogs_Destinations.h"
 #include "resources/VarnexDialogs_JobWindow.h"
 #include "resources/VarnexDialogs_Sending.h"
 #include "resources/VarnexStrings.h"
@@ -177,6 +179,53 @@ TEST_F(JobWindowRoadTest, SettingsSavedFromTheWindowAreReadBackAtTheNextStart) {
         DeletePageInfoTable();
         hv::ui::ResetWindowTableForTesting();
     }
+}
+
+// Symptom: "設定ファイルの作成" saved over the program's own settings file with "設定ウィンドウを出さずに印刷"
+// ticked, and every later start sent at once without the job window.
+TEST_F(JobWindowRoadTest, CreatingASettingsFileLeavesTheProgramsOwnFileAlone) {
+    ASSERT_TRUE(server);
+    // A first start finds where the program's own settings file lies; it then holds the destinations.
+    std::string own;
+    {
+        CVarnexApp app;
+        hv::ui::ScriptedDriver user;
+        user.OnPropertySheet([&](ScriptedWindow& w) {
+            own = hv::ToOsPath(GetVarnexApp()->m_strOwnSettingsFilePath.view());
+            w.Click(IDCANCEL);
+        });
+        Main({tmp / "bin/HV_Varnex", Pdf()});
+    }
+    ASSERT_FALSE(own.empty());
+    CProfileManager::ReleaseInstance();
+    DeletePageInfoTable();
+    hv::ui::ResetWindowTableForTesting();
+    fs::create_directories(fs::path(own).parent_path());
+    fs::copy_file(Settings(), own, fs::copy_options::overwrite_existing);
+    const std::string before = hv::testing::ReadBytes(own);
+
+    const std::string direct = tmp / "docs/direct.vxC";
+    CVarnexApp app;
+    ui.OnMessageBox("上書きしますか", IDYES).Repeat();
+    ui.AnswerFileDialog({own}, 0, [](ScriptedWindow& e) {
+        if (e.Check(varnex::IDC_KWDSAVE_DIRECT) != BST_CHECKED)
+            e.Click(varnex::IDC_KWDSAVE_DIRECT);
+    });
+    ui.AnswerFileDialog({direct});
+    ui.OnPropertySheet([&](ScriptedWindow& w) {
+        w.Click(varnex::IDC_JOB_SETTINGS_FILE);
+        w.Click(IDCANCEL);
+    });
+    Run({Pdf()}, false);
+    EXPECT_TRUE(ui.AllStepsUsed());
+    EXPECT_EQ(hv::testing::ReadBytes(own), before);
+    EXPECT_NE(hv::testing::ReadBytes(direct).find("DIRECT=1"), std::string::npos);
+    std::vector<std::string> texts;
+    for (const auto& box : ui.MessageBoxes())
+        if (box.TextUtf8().find("上書きしますか") == std::string::npos)
+            texts.push_back(box.TextUtf8());
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].rfind(own + " は起動時に読み込まれる設定ファイル", 0), 0u) << texts[0];
 }
 
 // Symptom: with no destination name stored, the panel selected the second destination (a prefix search

@@ -279,6 +279,8 @@ TEST_F(SheetTest, ExpandAndCollapseButtonsFoldEveryGroup) {
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         CPageListCtrl* list = sheet->GetPageList();
         EXPECT_EQ(list->GetItemCount(), 6);
+        EXPECT_TRUE(::IsWindowEnabled(w.Item(IDC_SHEET_EXPAND)));
+        EXPECT_TRUE(::IsWindowEnabled(w.Item(IDC_SHEET_COLLAPSE)));
         w.Click(IDC_SHEET_COLLAPSE);
         EXPECT_EQ(list->GetItemCount(), 4);
         w.Click(IDC_SHEET_EXPAND);
@@ -393,6 +395,45 @@ TEST_F(SheetTest, ShippedDropFileGivesEveryListedPageARow) {
         w.Click(IDOK);
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);
+}
+
+TEST_F(SheetTest, ShippedDropFileListPagesByPageKeysAndHasNothingToFold) {
+    auto sheet = MakeSheet(SheetModeDrop, std::string(HV_SOURCE_DIR) + "/data/POptUI_PageInfo_Drop");
+    sheet->SetStartPage(36);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        CPageListCtrl* list = sheet->GetPageList();
+        // Symptom: "展開する" and "たたむ" were offered on a list without group rows and changed nothing.
+        EXPECT_FALSE(list->HasGroups());
+        EXPECT_FALSE(::IsWindowEnabled(w.Item(IDC_SHEET_EXPAND)));
+        EXPECT_FALSE(::IsWindowEnabled(w.Item(IDC_SHEET_COLLAPSE)));
+        // A list about ten rows high, shorter than the list of pages.
+        CRect row;
+        ASSERT_TRUE(list->GetItemRect(0, &row, LVIR_BOUNDS));
+        CRect frame;
+        CRect client;
+        list->GetWindowRect(&frame);
+        list->GetClientRect(&client);
+        list->SetWindowPos(nullptr, 0, 0, frame.Width(), frame.Height() - client.Height() + 10 * row.Height(),
+                           SWP_NOMOVE | SWP_NOZORDER);
+        const int page = list->GetCountPerPage();
+        ASSERT_GT(page, 2);
+        ASSERT_GT(list->GetItemCount(), 2 * page);
+        ASSERT_EQ(list->GetTopIndex(), 0);
+        // Symptom: Page Down and Page Up left the selection, and the page shown, where they were.
+        const struct {
+            int key;
+            int row;
+        } kSteps[] = {{VK_NEXT, page - 1}, {VK_NEXT, 2 * page - 2}, {VK_PRIOR, page - 1}, {VK_PRIOR, 0}};
+        for (const auto& step : kSteps) {
+            w.KeyTo(IDC_SHEET_PAGE_LIST, step.key);
+            EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), step.row);
+            controls::PageListRowData data;
+            ASSERT_TRUE(list->GetPageEntry(data, int(list->GetItemData(step.row))));
+            EXPECT_EQ(sheet->GetCurrentTabIndex(), data.pageIndex) << "row " << step.row;
+        }
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
 }
 
 TEST_F(SheetTest, StoreAllPagesClearsTheCopiesWhenTheBasicPagesBoxIsUnset) {

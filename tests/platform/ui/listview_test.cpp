@@ -134,4 +134,38 @@ TEST_F(ListViewTest, TheSelectionMarkFollowsItsRowAndAnchorsShiftSelection) {
     EXPECT_EQ(list.GetSelectionMark(), 3);
 }
 
+TEST_F(ListViewTest, PageKeysGoToTheEdgeOfTheRowsShownThenAPageFurther) {
+    Recorder parent;
+    auto& list = *static_cast<CListCtrl*>(CWnd::FromHandle(
+        parent.Child(WC_LISTVIEW, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER, 16531)));
+    list.InsertColumn(0, "page", LVCFMT_LEFT, 200);
+    for (int i = 0; i < 20; ++i)
+        list.InsertItem(i, std::to_string(i).c_str());
+    CRect row;
+    ASSERT_TRUE(list.GetItemRect(0, &row, LVIR_BOUNDS));
+    CRect frame;
+    list.GetWindowRect(&frame);
+    CRect client;
+    list.GetClientRect(&client);
+    list.SetWindowPos(nullptr, 0, 0, frame.Width(), frame.Height() - client.Height() + 5 * row.Height(),
+                      SWP_NOMOVE | SWP_NOZORDER);
+    ASSERT_EQ(list.GetCountPerPage(), 5);
+    list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    hv::ui::ScriptedWindow w(parent.hwnd);
+    // Symptom: Page Up and Page Down left the selection where it was.
+    const struct {
+        int key;
+        int selected, top;
+    } kSteps[] = {{VK_NEXT, 4, 0},  {VK_NEXT, 8, 4},  {VK_NEXT, 12, 8}, {VK_PRIOR, 8, 8},  {VK_PRIOR, 4, 4},
+                  {VK_PRIOR, 0, 0}, {VK_PRIOR, 0, 0}, {VK_END, 19, 15}, {VK_NEXT, 19, 15}, {VK_PRIOR, 15, 15}};
+    int step = 0;
+    for (const auto& s : kSteps) {
+        w.KeyTo(16531, s.key);
+        EXPECT_EQ(Selected(list), std::to_string(s.selected)) << "step " << step;
+        EXPECT_EQ(list.GetTopIndex(), s.top) << "step " << step;
+        EXPECT_EQ(list.GetNextItem(-1, LVNI_FOCUSED), s.selected) << "step " << step;
+        ++step;
+    }
+}
+
 } // namespace
