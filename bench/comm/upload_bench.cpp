@@ -41,6 +41,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -260,17 +261,20 @@ bool PlainJob(const std::string& address) {
 std::mutex g_mutex;
 std::condition_variable g_done;
 long g_result = -1;
-long g_progressMessages = 0;
+std::atomic<long> g_progressMessages{0};
 
+// The stand-in for a window's queue costs as little as it can: progress is only counted (the finished
+// message, posted after every progress message, makes the count visible to the waiting thread), so that
+// the case measures the library; the window case measures a real queue.
 BOOL Post(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
     static const UINT upload = hv::comm::UploadMessage();
     if (message != upload)
         return TRUE;
-    std::lock_guard<std::mutex> lock(g_mutex);
     if ((wParam & 0xFFFF) != 0) {
-        ++g_progressMessages;
+        g_progressMessages.fetch_add(1, std::memory_order_relaxed);
         return TRUE;
     }
+    std::lock_guard<std::mutex> lock(g_mutex);
     g_result = long(lParam);
     g_done.notify_all();
     return TRUE;

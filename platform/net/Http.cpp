@@ -79,6 +79,14 @@ struct PendingLookup {
     std::vector<std::string> addresses;
 };
 
+// Whether a header line carries the header of that name, in lower case (names compare without case).
+bool HasHeaderName(std::string_view line, std::string_view lowerName) {
+    const std::string_view name = line.substr(0, line.find(':'));
+    return name.size() == lowerName.size() &&
+           std::equal(name.begin(), name.end(), lowerName.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
 std::string HeaderName(const std::string& line) {
     std::string name = line.substr(0, line.find(':'));
     for (char& c : name)
@@ -343,7 +351,7 @@ struct HttpRequest::Impl {
         // the generated one, and a line with a name only ("Accept:") sends nothing.
         auto callerHas = [&](const char* name) {
             return std::any_of(headers.begin(), headers.end(),
-                               [&](const std::string& h) { return HeaderName(h) == name; });
+                               [&](const std::string& h) { return HasHeaderName(h, name); });
         };
         std::string out = verb + " " + requestTarget + " HTTP/1.0\r\n";
         if (!callerHas("host"))
@@ -691,7 +699,7 @@ void HttpRequest::AddRequestHeaders(const std::string& lines) {
         auto& headers = impl_->headers;
         std::string name = HeaderName(line);
         auto same =
-            std::find_if(headers.begin(), headers.end(), [&](const std::string& h) { return HeaderName(h) == name; });
+            std::find_if(headers.begin(), headers.end(), [&](const std::string& h) { return HasHeaderName(h, name); });
         if (same != headers.end())
             *same = line;
         else
