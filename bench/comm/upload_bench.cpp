@@ -1,6 +1,9 @@
 // Upload throughput, client CPU and memory of one whole job (256 MB unless HV_BENCH_MB says otherwise),
-// several rounds (HV_BENCH_ROUNDS, default 5), every case once per round in the same order so that a
-// loaded machine weighs on all of them alike. Run by hand: build/bin/comm_bench
+// several rounds (HV_BENCH_ROUNDS, default 5), every case once per round, the order reversed every other
+// round, so that a loaded machine weighs on all of them alike. Run by hand: build/bin/comm_bench. On a
+// shared machine the spread is wide: take 40 rounds or more. To compare two builds, run their benches
+// by turns (A B B A ...) with `sync` before each run: each run writes its document, and the writeback of
+// one run otherwise slows the next.
 //
 // Against a trivial sink server (its own process; it only reads each request and answers it):
 //   plain      the anchor: the fastest client the protocol allows, on plain sockets - the same
@@ -20,8 +23,8 @@
 // Each case reports min/median/max of MB/s and of the ratio of its MB/s to the anchor's in the same round,
 // of the client CPU (user+system of this process) per 256 MB and of its ratio to the anchor's in the same
 // round, the medians of user and system time apart and of the context switches per job, the server's CPU
-// share of the wall time, and at the end the peak resident memory of this process. HV_BENCH_CASES="library curl-job"
-// runs the anchor and the cases named only.
+// share of the wall time, and at the end the peak resident memory of this process.
+// HV_BENCH_CASES="library curl-job" runs the anchor and the cases named only.
 
 #include "comm/HVTSS_Diveriz.h"
 #include "comm/QuorilPlatform.h"
