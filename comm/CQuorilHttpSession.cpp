@@ -72,6 +72,12 @@ BOOL CQuorilHttpSession::FindCgiPath() {
     return found;
 }
 
+const std::string& CQuorilHttpSession::CommandHeaders() {
+    if (m_commandHeaders.empty())
+        m_commandHeaders = hv::comm::MakeHeaders(hv::comm::LibraryString(13));
+    return m_commandHeaders;
+}
+
 BOOL CQuorilHttpSession::StartCommand() {
     if (m_cgiPath.empty())
         return FALSE;
@@ -118,7 +124,7 @@ BOOL CQuorilHttpSession::ReadReply(const char* ownKey, std::string* ownValue, st
 BOOL CQuorilHttpSession::SendIsStart(const char* printer, int* isStart) {
     if (!StartCommand())
         return FALSE;
-    std::string headers = hv::comm::MakeHeaders(hv::comm::LibraryString(13));
+    const std::string& headers = CommandHeaders();
     std::string body = hv::comm::IsStartBody(printer ? printer : "");
     if (!SendForm("POST", m_cgiPath, &headers, &body))
         return FALSE;
@@ -133,7 +139,7 @@ BOOL CQuorilHttpSession::SendStart(const QuorilServer& server, const std::vector
                                    const char* printer, const char* documentPath, int* session) {
     if (!StartCommand())
         return FALSE;
-    std::string headers = hv::comm::MakeHeaders(hv::comm::LibraryString(13));
+    const std::string& headers = CommandHeaders();
     std::string body = hv::comm::StartBody(server, options, printer ? printer : "", documentPath ? documentPath : "",
                                            hv::comm::MakeClientText(hv::comm::SystemVersion()),
                                            hv::comm::LogonUserName(), hv::comm::AnsiCodePage());
@@ -152,7 +158,7 @@ BOOL CQuorilHttpSession::SendImage(int session, std::int64_t position, std::int6
     CloseFile();
     if (!m_connection)
         return FALSE;
-    std::string headers = hv::comm::MakeHeaders(hv::comm::LibraryString(13));
+    const std::string& headers = CommandHeaders();
     std::string head = hv::comm::ImageBodyHead(session, position, size);
     try {
         m_request = m_connection->OpenRequest("POST", m_cgiPath);
@@ -188,7 +194,7 @@ BOOL CQuorilHttpSession::ReadImageReply() {
 BOOL CQuorilHttpSession::SendEnd(int session) {
     if (!StartCommand())
         return FALSE;
-    std::string headers = hv::comm::MakeHeaders(hv::comm::LibraryString(13));
+    const std::string& headers = CommandHeaders();
     std::string body = hv::comm::EndBody(session);
     BOOL sent = SendForm("POST", m_cgiPath, &headers, &body);
     CloseFile();
@@ -200,7 +206,7 @@ BOOL CQuorilHttpSession::SendEnd(int session) {
 BOOL CQuorilHttpSession::SendCancel(int session) {
     if (!StartCommand())
         return FALSE;
-    std::string headers = hv::comm::MakeHeaders(hv::comm::LibraryString(13));
+    const std::string& headers = CommandHeaders();
     std::string body = hv::comm::CancelBody(session);
     BOOL sent = SendForm("POST", m_cgiPath, &headers, &body);
     CloseFile();
@@ -210,7 +216,7 @@ BOOL CQuorilHttpSession::SendCancel(int session) {
 BOOL CQuorilHttpSession::SendGetPrinterList(std::vector<std::string>& names) {
     if (!StartCommand())
         return FALSE;
-    std::string headers = hv::comm::MakeHeaders(hv::comm::LibraryString(13));
+    const std::string& headers = CommandHeaders();
     std::string body = hv::comm::PrinterListBody();
     if (!SendForm("POST", m_cgiPath, &headers, &body))
         return FALSE;

@@ -63,10 +63,14 @@ private:
     // Reads the reply of the open request; ownKey's value goes to ownValue (Y_PRINTER adds names).
     BOOL ReadReply(const char* ownKey, std::string* ownValue, std::vector<std::string>* names);
     BOOL StartCommand();
+    // The common headers of every command, made once: the language name does not change while the library
+    // is loaded.
+    const std::string& CommandHeaders();
 
     hv::net::InternetSession m_internet;
     std::unique_ptr<hv::net::HttpConnection> m_connection;
     std::string m_cgiPath;
+    std::string m_commandHeaders;
     std::unique_ptr<hv::net::HttpRequest> m_request;
     int m_lastStatus = 0;
     int m_lastResult = 0;

@@ -200,6 +200,12 @@ int RunUpload(QuorilJob* job, const WorkerContext& ctx) {
         return cancelWith(QUORIL_FAILED);
 
     std::vector<char> buffer(std::size_t(std::min<std::int64_t>(length, kPieceSize)));
+    // The first piece of the next chunk is read while the server still takes in the chunk before it, so
+    // that the next request sends its first bytes as soon as the reply is in; what that read gave (its
+    // bytes, or -1 for an error) is taken where the piece would have been read.
+    static_assert(kPieceSize <= std::size_t(kChunkLimit), "a chunk's first piece is a whole piece or the rest");
+    bool readAhead = false;
+    long ahead = 0;
     std::int64_t position = 0;
     while (position < length) {
         const std::int64_t chunk = std::min(length - position, kChunkLimit);
@@ -209,7 +215,8 @@ int RunUpload(QuorilJob* job, const WorkerContext& ctx) {
         try {
             while (written < chunk) {
                 const std::int64_t want = std::min<std::int64_t>(chunk - written, std::int64_t(kPieceSize));
-                const long got = document.Read(buffer.data(), std::size_t(want));
+                const long got = readAhead ? ahead : document.Read(buffer.data(), std::size_t(want));
+                readAhead = false;
                 if (got < 0)
                     return cancelWith(QUORIL_FAILED);
                 // A document that shrank while being sent cannot fill the length announced for it: its
@@ -230,6 +237,11 @@ int RunUpload(QuorilJob* job, const WorkerContext& ctx) {
             // The window hears of every block sent before the reply is awaited: a cancel pressed now
             // goes out before the next chunk.
             progress.Flush();
+            if (position + chunk < length) {
+                const std::int64_t next = std::min<std::int64_t>(length - position - chunk, std::int64_t(kPieceSize));
+                ahead = document.Read(buffer.data(), std::size_t(next));
+                readAhead = true;
+            }
             session->EndImageRequest();
         } catch (...) {
             return cancelWith(QUORIL_FAILED);

@@ -1,6 +1,9 @@
 // Upload throughput, client CPU and memory of one whole job (256 MB unless HV_BENCH_MB says otherwise),
-// several rounds (HV_BENCH_ROUNDS, default 5), every case once per round in the same order so that a
-// loaded machine weighs on all of them alike. Run by hand: build/bin/comm_bench
+// several rounds (HV_BENCH_ROUNDS, default 5), every case once per round, the order reversed every other
+// round, so that a loaded machine weighs on all of them alike. Run by hand: build/bin/comm_bench. On a
+// shared machine the spread is wide: take 40 rounds or more. To compare two builds, run their benches
+// by turns (A B B A ...) with `sync` before each run: each run writes its document, and the writeback of
+// one run otherwise slows the next.
 //
 // Against a trivial sink server (its own process; it only reads each request and answers it):
 //   plain      the anchor: the fastest client the protocol allows, on plain sockets - the same
@@ -17,10 +20,11 @@
 // Against the stand-in print server (tools/printserver, its own process):
 //   library@ps, curl-job@ps  the same jobs, to show whether the stand-in keeps up.
 //
-// Each case reports min/median/max of MB/s, the ratio of its MB/s to the anchor's in the same round, the
-// client CPU (user+system of this process) per 256 MB, the server's CPU share of the wall time, and at
-// the end the peak resident memory of this process. HV_BENCH_CASES="library curl-job" runs the anchor
-// and the cases named only.
+// Each case reports min/median/max of MB/s and of the ratio of its MB/s to the anchor's in the same round,
+// of the client CPU (user+system of this process) per 256 MB and of its ratio to the anchor's in the same
+// round, the medians of user and system time apart and of the context switches per job, the server's CPU
+// share of the wall time, and at the end the peak resident memory of this process.
+// HV_BENCH_CASES="library curl-job" runs the anchor and the cases named only.
 
 #include "comm/HVTSS_Diveriz.h"
 #include "comm/QuorilPlatform.h"
@@ -40,6 +44,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -259,17 +264,20 @@ bool PlainJob(const std::string& address) {
 std::mutex g_mutex;
 std::condition_variable g_done;
 long g_result = -1;
-long g_progressMessages = 0;
+std::atomic<long> g_progressMessages{0};
 
+// The stand-in for a window's queue costs as little as it can: progress is only counted (the finished
+// message, posted after every progress message, makes the count visible to the waiting thread), so that
+// the case measures the library; the window case measures a real queue.
 BOOL Post(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
     static const UINT upload = hv::comm::UploadMessage();
     if (message != upload)
         return TRUE;
-    std::lock_guard<std::mutex> lock(g_mutex);
     if ((wParam & 0xFFFF) != 0) {
-        ++g_progressMessages;
+        g_progressMessages.fetch_add(1, std::memory_order_relaxed);
         return TRUE;
     }
+    std::lock_guard<std::mutex> lock(g_mutex);
     g_result = long(lParam);
     g_done.notify_all();
     return TRUE;
@@ -459,11 +467,18 @@ pid_t Spawn(const std::vector<std::string>& args, int out = -1) {
     return pid;
 }
 
-double ProcessCpuSeconds() {
+// User and system seconds and the context switches of this process so far.
+struct Usage {
+    double user = 0, system = 0, switches = 0;
+    Usage operator-(const Usage& o) const { return {user - o.user, system - o.system, switches - o.switches}; }
+};
+
+Usage ProcessUsage() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return {double(usage.ru_utime.tv_sec) + double(usage.ru_utime.tv_usec) / 1e6,
+            double(usage.ru_stime.tv_sec) + double(usage.ru_stime.tv_usec) / 1e6,
+            double(usage.ru_nvcsw + usage.ru_nivcsw)};
 }
 
 // User+system seconds of another process, from /proc.
@@ -489,10 +504,11 @@ long MaxRssKb() {
 }
 
 struct Case {
+    Case(std::string n, std::function<bool()> r, pid_t s) : name(std::move(n)), run(std::move(r)), server(s) {}
     std::string name;
     std::function<bool()> run;
     pid_t server;
-    std::vector<double> mbps, ratio, cpu, serverShare;
+    std::vector<double> mbps, ratio, cpu, cpuRatio, user, system, switches, serverShare;
     long rssGrowthKb = 0;
 };
 
@@ -561,13 +577,13 @@ int main() {
     hv::comm::SetPostFunction(&Post);
 
     std::vector<Case> cases = {
-        {"plain", [] { return PlainJob(kSinkAddress); }, sink, {}, {}, {}, {}},
-        {"library", [] { return LibraryJob(kSinkAddress); }, sink, {}, {}, {}, {}},
-        {"window", [] { return WindowJob(kSinkAddress); }, sink, {}, {}, {}, {}},
-        {"curl-job", [] { return CurlJob(kSinkAddress); }, sink, {}, {}, {}, {}},
-        {"curl-post", [] { return CurlSinglePost(kSinkAddress); }, sink, {}, {}, {}, {}},
-        {"library@ps", [] { return LibraryJob(kPrintServerAddress); }, printServer, {}, {}, {}, {}},
-        {"curl-job@ps", [] { return CurlJob(kPrintServerAddress); }, printServer, {}, {}, {}, {}},
+        {"plain", [] { return PlainJob(kSinkAddress); }, sink},
+        {"library", [] { return LibraryJob(kSinkAddress); }, sink},
+        {"window", [] { return WindowJob(kSinkAddress); }, sink},
+        {"curl-job", [] { return CurlJob(kSinkAddress); }, sink},
+        {"curl-post", [] { return CurlSinglePost(kSinkAddress); }, sink},
+        {"library@ps", [] { return LibraryJob(kPrintServerAddress); }, printServer},
+        {"curl-job@ps", [] { return CurlJob(kPrintServerAddress); }, printServer},
     };
     // HV_BENCH_CASES="library curl-job" keeps the anchor and the cases named.
     if (const char* only = std::getenv("HV_BENCH_CASES")) {
@@ -579,48 +595,59 @@ int main() {
     bool failed = false;
     // One unmeasured round warms the page cache and the servers.
     for (int round = -1; round < rounds; ++round) {
-        double anchor = 0;
-        for (Case& k : cases) {
+        // Every other round runs the cases in the opposite order, so that none always follows the same one.
+        std::vector<Case*> order;
+        for (Case& k : cases)
+            order.push_back(&k);
+        if (round % 2 != 0)
+            std::reverse(order.begin(), order.end());
+        for (Case* k : order) {
             const long rssBefore = MaxRssKb();
-            const double cpuBefore = ProcessCpuSeconds();
-            const double serverBefore = ChildCpuSeconds(k.server);
+            const Usage usageBefore = ProcessUsage();
+            const double serverBefore = ChildCpuSeconds(k->server);
             const auto start = std::chrono::steady_clock::now();
-            const bool ok = k.run();
+            const bool ok = k->run();
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            const double cpu = ProcessCpuSeconds() - cpuBefore;
-            const double server = ChildCpuSeconds(k.server) - serverBefore;
-            k.rssGrowthKb = std::max(k.rssGrowthKb, MaxRssKb() - rssBefore);
-            if (k.server == printServer)
+            const Usage used = ProcessUsage() - usageBefore;
+            const double server = ChildCpuSeconds(k->server) - serverBefore;
+            k->rssGrowthKb = std::max(k->rssGrowthKb, MaxRssKb() - rssBefore);
+            if (k->server == printServer)
                 ClearSpool();
             if (!ok) {
-                std::fprintf(stderr, "%s: the job failed\n", k.name.c_str());
+                std::fprintf(stderr, "%s: the job failed\n", k->name.c_str());
                 failed = true;
             }
             if (round < 0)
                 continue;
-            const double mbps = double(g_size) / 1048576.0 / seconds;
-            if (k.name == "plain")
-                anchor = mbps;
-            k.mbps.push_back(mbps);
-            k.ratio.push_back(mbps / anchor);
-            k.cpu.push_back(cpu * 256.0 * 1048576.0 / double(g_size));
-            k.serverShare.push_back(server / seconds);
+            const double per256 = 256.0 * 1048576.0 / double(g_size);
+            k->mbps.push_back(double(g_size) / 1048576.0 / seconds);
+            k->cpu.push_back((used.user + used.system) * per256);
+            k->user.push_back(used.user * per256);
+            k->system.push_back(used.system * per256);
+            k->switches.push_back(used.switches);
+            k->serverShare.push_back(server / seconds);
+        }
+        if (round < 0)
+            continue;
+        for (Case& k : cases) {
+            k.ratio.push_back(k.mbps.back() / cases[0].mbps.back());
+            k.cpuRatio.push_back(k.cpu.back() / cases[0].cpu.back());
         }
     }
-    std::printf("%d MB, %d rounds; ratio = MB/s over the plain-socket anchor's in the same round\n", int(megabytes),
-                rounds);
-    std::printf("%-12s %27s %24s %27s %19s %10s\n", "case", "MB/s min/median/max", "ratio min/median/max",
-                "CPU s/256MB min/median/max", "server busy median", "peak+ MB");
+    std::printf("%d MB, %d rounds; ratio = MB/s over the plain-socket anchor's in the same round, CPU ratio = "
+                "user+system s over the anchor's in the same round\n",
+                int(megabytes), rounds);
+    std::printf("%-12s %27s %24s %27s %24s %15s %15s %9s %8s %9s\n", "case", "MB/s min/median/max",
+                "ratio min/median/max", "CPU s/256MB min/median/max", "CPU ratio min/median/max", "user s median",
+                "system s median", "switches", "server", "peak+ MB");
     for (const Case& k : cases) {
-        Stats m = Of(k.mbps), r = Of(k.ratio), u = Of(k.cpu), s = Of(k.serverShare);
-        std::printf("%-12s %8.0f %8.0f %9.0f %7.2f %7.2f %8.2f %8.3f %8.3f %9.3f %18.0f%% %10.1f\n", k.name.c_str(),
-                    m.min, m.median, m.max, r.min, r.median, r.max, u.min, u.median, u.max, s.median * 100,
+        Stats m = Of(k.mbps), r = Of(k.ratio), u = Of(k.cpu), c = Of(k.cpuRatio), s = Of(k.serverShare);
+        std::printf("%-12s %8.0f %8.0f %9.0f %7.2f %7.2f %8.2f %8.3f %8.3f %9.3f %7.2f %7.2f %8.2f %15.3f %15.3f %9.0f "
+                    "%7.0f%% %9.1f\n",
+                    k.name.c_str(), m.min, m.median, m.max, r.min, r.median, r.max, u.min, u.median, u.max, c.min,
+                    c.median, c.max, Of(k.user).median, Of(k.system).median, Of(k.switches).median, s.median * 100,
                     double(k.rssGrowthKb) / 1024.0);
     }
-    for (const Case& k : cases)
-        if (k.name == "library" || k.name == "window")
-            std::printf("%s CPU / plain CPU (medians): %.2f\n", k.name.c_str(),
-                        Of(k.cpu).median / Of(cases[0].cpu).median);
     if (!g_windowThreadCpu.empty())
         std::printf("window: CPU s of the window's thread taking and dispatching the messages (median): %.3f\n",
                     Of(g_windowThreadCpu).median);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <sys/time.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -25,6 +26,9 @@ namespace {
 
 // At most this much of a reply waits unread: memory stays bounded whatever the document size.
 constexpr std::size_t kStageSize = 64 * 1024;
+
+// At most this many bytes of a request are held to go out with the bytes that follow them (see Send).
+constexpr std::size_t kHeldBytes = 16 * 1024;
 
 // Every wait on the network lasts at most this long before the stops and the time limits are looked at.
 constexpr std::chrono::milliseconds kRound{100};
@@ -74,6 +78,14 @@ struct PendingLookup {
     bool finished = false;
     std::vector<std::string> addresses;
 };
+
+// Whether a header line carries the header of that name, in lower case (names compare without case).
+bool HasHeaderName(std::string_view line, std::string_view lowerName) {
+    const std::string_view name = line.substr(0, line.find(':'));
+    return name.size() == lowerName.size() &&
+           std::equal(name.begin(), name.end(), lowerName.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
 
 std::string HeaderName(const std::string& line) {
     std::string name = line.substr(0, line.find(':'));
@@ -279,6 +291,7 @@ struct HttpRequest::Impl {
     std::string reply;
     std::size_t replyBegin = 0;
     std::unique_ptr<char[]> stage; // see Receive
+    std::string held;              // see Send
 
     std::chrono::steady_clock::time_point lastProgress = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
@@ -338,7 +351,7 @@ struct HttpRequest::Impl {
         // the generated one, and a line with a name only ("Accept:") sends nothing.
         auto callerHas = [&](const char* name) {
             return std::any_of(headers.begin(), headers.end(),
-                               [&](const std::string& h) { return HeaderName(h) == name; });
+                               [&](const std::string& h) { return HasHeaderName(h, name); });
         };
         std::string out = verb + " " + requestTarget + " HTTP/1.0\r\n";
         if (!callerHas("host"))
@@ -532,20 +545,44 @@ struct HttpRequest::Impl {
 
     // Both look at the bounds before every call: a peer that takes or gives a little in every round would
     // otherwise keep a stopped request going.
+    //
+    // Small bytes that more of the request follows (the head, a form's text before a document's bytes)
+    // are held and go out in one call with the next bytes: the same stream, in fewer system calls. The
+    // last bytes of a request are never held.
     void Send(const char* data, std::size_t length, bool more) {
-        while (length > 0) {
+        if (more && held.size() + length <= kHeldBytes) {
+            held.append(data, length);
+            return;
+        }
+        iovec parts[2] = {{held.data(), held.size()}, {const_cast<char*>(data), length}};
+        iovec* part = parts;
+        std::size_t count = 2;
+        for (;;) {
+            while (count > 0 && part->iov_len == 0)
+                ++part, --count;
+            if (count == 0)
+                break;
             CheckBounds();
-            ssize_t n = ::send(sock, data, length, MSG_NOSIGNAL | (more ? MSG_MORE : 0));
+            msghdr message{};
+            message.msg_iov = part;
+            message.msg_iovlen = count;
+            ssize_t n = ::sendmsg(sock, &message, MSG_NOSIGNAL | (more ? MSG_MORE : 0));
             if (n > 0) {
-                data += n;
-                length -= std::size_t(n);
                 lastProgress = std::chrono::steady_clock::now();
+                std::size_t sent = std::size_t(n);
+                for (; count > 0 && sent >= part->iov_len; ++part, --count)
+                    sent -= part->iov_len;
+                if (count > 0) {
+                    part->iov_base = static_cast<char*>(part->iov_base) + sent;
+                    part->iov_len -= sent;
+                }
                 continue;
             }
             if (n < 0 && RoundEnded())
                 continue;
             throw InternetException(kErrorConnectionReset, "the server closed the connection while receiving");
         }
+        held.clear();
     }
 
     // Reads what the socket has, at most `most` bytes (no more than kStageSize), appended to `into`;
@@ -662,7 +699,7 @@ void HttpRequest::AddRequestHeaders(const std::string& lines) {
         auto& headers = impl_->headers;
         std::string name = HeaderName(line);
         auto same =
-            std::find_if(headers.begin(), headers.end(), [&](const std::string& h) { return HeaderName(h) == name; });
+            std::find_if(headers.begin(), headers.end(), [&](const std::string& h) { return HasHeaderName(h, name); });
         if (same != headers.end())
             *same = line;
         else

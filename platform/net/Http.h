@@ -177,6 +177,8 @@ public:
     // Announces a body of totalLength bytes; the caller writes exactly that many with Write.
     void SendRequestEx(std::uint64_t totalLength);
     // Returns once the bytes have gone to the connection; they are sent from the caller's buffer, not a copy.
+    // Small bytes that more of the body follows (a form's text before a document's bytes) are copied and go
+    // out with the next Write, in one system call.
     void Write(const void* data, std::size_t length);
     // Flushes the body and waits for the reply's status line and headers (at most kMaxReplyHead bytes,
     // interim answers included).

@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -26,15 +27,18 @@ public:
         long cutAfterBody = -1; // >= 0: close after this many body bytes, without a reply
     };
 
-    explicit RawServer(std::vector<Script> scripts) : scripts_(std::move(scripts)) {
+    // Listens on 127.0.0.1 and a free port unless told where; see Listening.
+    explicit RawServer(std::vector<Script> scripts, const char* host = "127.0.0.1", int port = 0)
+        : scripts_(std::move(scripts)) {
         listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
         int one = 1;
         ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
         sockaddr_in address{};
         address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(listener_, 8);
+        address.sin_port = htons(std::uint16_t(port));
+        ::inet_pton(AF_INET, host, &address.sin_addr);
+        listening_ = ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                     ::listen(listener_, 8) == 0;
         socklen_t length = sizeof address;
         ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
         port_ = ntohs(address.sin_port);
@@ -46,6 +50,7 @@ public:
         ::close(listener_);
     }
     int Port() const { return port_; }
+    bool Listening() const { return listening_; }
     std::vector<std::string> Requests() {
         std::lock_guard<std::mutex> lock(mutex_);
         return requests_;
@@ -100,6 +105,7 @@ private:
     std::vector<Script> scripts_;
     int listener_ = -1;
     int port_ = 0;
+    bool listening_ = false;
     std::optional<hv::testing::TestThread> thread_;
     std::mutex mutex_;
     std::vector<std::string> requests_;
