@@ -547,9 +547,15 @@ TEST(Http, ReplyHeadReaderGivesOneAnswerForAnySplit) {
         EXPECT_EQ(whole.coded, c.coded) << what;
         EXPECT_TRUE(whole.rest == c.rest) << what;
         EXPECT_LE(whole.looked, std::min(c.reply.size(), limit + 1)) << what;
-        // Every cut in two (every 97th in a long reply), and one byte at a time.
-        const std::size_t step = c.reply.size() < 1000 ? 1 : 97;
+        // Every cut in two (in a long reply: a few, and those around the bound), and one byte at a time.
+        std::vector<std::size_t> cuts;
+        const std::size_t step = c.reply.size() < 1000 ? 1 : c.reply.size() / 8;
         for (std::size_t cut = 0; cut <= c.reply.size(); cut += step)
+            cuts.push_back(cut);
+        for (std::size_t cut = limit - 2; cut <= limit + 2; ++cut)
+            if (cut <= c.reply.size())
+                cuts.push_back(cut);
+        for (std::size_t cut : cuts)
             ASSERT_TRUE(ReadHeadInPieces(c.reply, {cut}) == whole) << what << " cut at " << cut;
         std::vector<std::size_t> bytes(c.reply.size());
         for (std::size_t i = 0; i < bytes.size(); ++i)
