@@ -1,6 +1,7 @@
 #include "platform/net/Http.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -32,6 +33,14 @@ constexpr std::size_t kHeldBytes = 16 * 1024;
 
 // Every wait on the network lasts at most this long before the stops and the time limits are looked at.
 constexpr std::chrono::milliseconds kRound{100};
+
+// A connect not answered after this long has the name's next address tried beside it (see ConnectToAny).
+constexpr std::chrono::milliseconds kNextAddressDelay{250};
+
+struct SocketAddress {
+    sockaddr_storage address{};
+    socklen_t size = 0;
+};
 
 // Bytes that would end the request line or a header line, or split a field, where a name is sent as it is.
 bool HasControlOrSpace(const std::string& text) {
@@ -177,13 +186,22 @@ bool ParseReplyHead(std::string_view block, ReplyHead& head) {
         std::string name(line.substr(0, colon));
         for (char& c : name)
             c = char(std::tolower(static_cast<unsigned char>(c)));
-        if (name != "content-length")
+        if (name != "content-length" && name != "transfer-encoding")
             continue;
         std::string_view value = line.substr(colon + 1);
         while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
             value.remove_prefix(1);
         while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
             value.remove_suffix(1);
+        if (name == "transfer-encoding") {
+            // "identity" leaves the bytes as they are; anything else frames or changes them.
+            std::string coding(value);
+            for (char& c : coding)
+                c = char(std::tolower(static_cast<unsigned char>(c)));
+            if (coding != "identity")
+                head.transferCoded = true;
+            continue;
+        }
         if (value.empty())
             return false;
         std::uint64_t length = 0;
@@ -201,6 +219,52 @@ bool ParseReplyHead(std::string_view block, ReplyHead& head) {
         head.length = length;
     }
     return true;
+}
+
+ReplyHeadReader::State ReplyHeadReader::Take(std::string_view bytes) {
+    static constexpr std::string_view kStart = "HTTP/";
+    taken_ += bytes.size();
+    while (state_ == State::kMore && !bytes.empty()) {
+        // Past this many bytes the head is too long: nothing beyond them is looked at.
+        const std::size_t room = kMaxBytes + 1 - doneBytes_ - current_.size();
+        const std::size_t end = std::min(bytes.size(), room);
+        auto at = [&](std::size_t pos) { return pos < current_.size() ? current_[pos] : bytes[pos - current_.size()]; };
+        std::size_t i = 0;
+        bool blankLine = false;
+        for (; i < end && !blankLine; ++i) {
+            ++looked_;
+            const std::size_t pos = current_.size() + i;
+            if (pos < kStart.size()) {
+                if (bytes[i] != kStart[pos])
+                    return state_ = State::kNoHttp;
+                continue;
+            }
+            if (bytes[i] != '\n')
+                continue;
+            // The line that ends here is empty, or only a CR: the head ends with it.
+            const std::size_t length = pos - lineStart_;
+            blankLine = length == 0 || (length == 1 && at(lineStart_) == '\r');
+            lineStart_ = pos + 1;
+        }
+        current_.append(bytes.data(), i);
+        bytes.remove_prefix(i);
+        if (doneBytes_ + current_.size() > kMaxBytes)
+            return state_ = State::kTooLong;
+        if (!blankLine)
+            break;
+        ReplyHead parsed;
+        if (!ParseReplyHead(current_, parsed))
+            return state_ = State::kUnreadable;
+        doneBytes_ += current_.size();
+        current_.clear();
+        lineStart_ = 0;
+        if (parsed.status >= 100 && parsed.status < 200)
+            continue; // an interim answer is followed by the real one
+        head_ = parsed;
+        rest_.assign(bytes);
+        state_ = State::kDone;
+    }
+    return state_;
 }
 
 InternetSession::InternetSession(std::string agent, std::string proxy)
@@ -287,6 +351,7 @@ struct HttpRequest::Impl {
     bool headersDone = false;
     bool replyEnded = false; // the peer closed, or the announced length has arrived
     long status = 0;
+    bool transferCoded = false;           // see HttpRequest::Read
     std::uint64_t replyLeft = UINT64_MAX; // body bytes still to come, when the reply announced its length
     std::string reply;
     std::size_t replyBegin = 0;
@@ -455,34 +520,82 @@ struct HttpRequest::Impl {
         return std::move(pending->addresses);
     }
 
-    // Connects to one address, in rounds; false when the peer refuses or cannot be reached there.
-    bool ConnectTo(const sockaddr_storage& address, socklen_t size, std::string& why) {
+    // Connects to one of the addresses, tried in their order: an address that has not answered after
+    // kNextAddressDelay gets the next one beside it, one that fails gives way at once, and the first
+    // connect that succeeds takes the request; the others are dropped. An address that drops what is sent
+    // to it (a filtered IPv6 address, a stale entry of a name) so costs that delay, not the request, and
+    // the request's own limits and stops hold over all of them. False when none can be reached.
+    bool ConnectToAny(const std::vector<SocketAddress>& addresses, std::string& why) {
         Cleanup();
-        sock = ::socket(address.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (sock < 0)
-            throw InternetException(kErrorInternal, std::strerror(errno));
-        BlockInRounds(); // a connect that takes longer than a round goes on in the background
-        if (::connect(sock, reinterpret_cast<const sockaddr*>(&address), size) != 0) {
-            if (errno != EINPROGRESS && errno != EINTR) {
-                why = std::strerror(errno);
-                return false;
+        struct Attempts {
+            std::vector<int> socks;
+            ~Attempts() {
+                for (int s : socks)
+                    ::close(s);
             }
-            for (;;) {
-                CheckBounds();
-                pollfd p{sock, POLLOUT, 0};
-                const int n = ::poll(&p, 1, int(kRound.count()));
-                if (n > 0)
+        } attempts;
+        std::size_t next = 0;
+        auto nextStart = std::chrono::steady_clock::now();
+        int winner = -1;
+        while (winner < 0) {
+            CheckBounds();
+            const auto now = std::chrono::steady_clock::now();
+            if (next < addresses.size() && (attempts.socks.empty() || now >= nextStart)) {
+                const SocketAddress& to = addresses[next++];
+                nextStart = now;
+                const int s = ::socket(to.address.ss_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+                if (s < 0) { // an address family this host does not have
+                    why = std::strerror(errno);
+                    continue;
+                }
+                if (::connect(s, reinterpret_cast<const sockaddr*>(&to.address), to.size) == 0) {
+                    winner = s;
                     break;
-                if (n < 0 && errno != EINTR)
-                    throw InternetException(kErrorInternal, std::strerror(errno));
+                }
+                if (errno != EINPROGRESS) {
+                    why = std::strerror(errno);
+                    ::close(s);
+                    continue;
+                }
+                attempts.socks.push_back(s);
+                nextStart = now + kNextAddressDelay;
+                continue;
             }
-            int error = 0;
-            socklen_t length = sizeof error;
-            if (::getsockopt(sock, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0) {
-                why = std::strerror(error ? error : errno);
+            if (attempts.socks.empty())
                 return false;
+            auto wait = kRound;
+            if (next < addresses.size())
+                wait = std::clamp(std::chrono::ceil<std::chrono::milliseconds>(nextStart - now),
+                                  std::chrono::milliseconds(0), kRound);
+            std::vector<pollfd> polls;
+            for (int s : attempts.socks)
+                polls.push_back({s, POLLOUT, 0});
+            if (::poll(polls.data(), polls.size(), int(wait.count())) < 0 && errno != EINTR)
+                throw InternetException(kErrorInternal, std::strerror(errno));
+            for (std::size_t i = polls.size(); i-- > 0;) {
+                if (polls[i].revents == 0)
+                    continue;
+                int error = 0;
+                socklen_t length = sizeof error;
+                if (::getsockopt(polls[i].fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
+                    error = errno;
+                if (error == 0 && (polls[i].revents & POLLOUT)) {
+                    winner = polls[i].fd;
+                    attempts.socks.erase(attempts.socks.begin() + std::ptrdiff_t(i));
+                    break;
+                }
+                why = std::strerror(error ? error : ECONNREFUSED);
+                ::close(polls[i].fd);
+                attempts.socks.erase(attempts.socks.begin() + std::ptrdiff_t(i));
+                nextStart = now; // the next address at once
             }
         }
+        sock = winner;
+        // The connection blocks in rounds from here on (see BlockInRounds).
+        const int flags = ::fcntl(sock, F_GETFL);
+        if (flags < 0 || ::fcntl(sock, F_SETFL, flags & ~O_NONBLOCK) != 0)
+            throw InternetException(kErrorInternal, std::strerror(errno));
+        BlockInRounds();
         // Small requests leave at once.
         const int yes = 1;
         ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
@@ -496,24 +609,22 @@ struct HttpRequest::Impl {
         const int port = PortNumber(peer.port);
         if (port == 0 || peer.host.empty())
             throw InternetException(kErrorInvalidUrl, "invalid address " + peer.Authority());
-        std::vector<std::string> addresses;
-        sockaddr_storage address{};
-        socklen_t size = 0;
-        if (NumericAddress(peer.host, port, address, size))
-            addresses.push_back(peer.host);
+        std::vector<std::string> names;
+        SocketAddress numeric;
+        if (NumericAddress(peer.host, port, numeric.address, numeric.size))
+            names.push_back(peer.host);
         else
-            addresses = LookUp(peer.host);
-        if (addresses.empty())
+            names = LookUp(peer.host);
+        if (names.empty())
             throw InternetException(kErrorNameNotResolved, "cannot look up " + peer.host);
-        std::string why = "no address";
-        bool connected = false;
-        for (const std::string& numeric : addresses) {
-            if (!NumericAddress(numeric, port, address, size))
-                continue;
-            if ((connected = ConnectTo(address, size, why)))
-                break;
+        std::vector<SocketAddress> addresses;
+        for (const std::string& name : names) {
+            SocketAddress address;
+            if (NumericAddress(name, port, address.address, address.size))
+                addresses.push_back(address);
         }
-        if (!connected)
+        std::string why = "no address";
+        if (!ConnectToAny(addresses, why))
             throw InternetException(kErrorCannotConnect, "cannot connect to " + peer.Authority() + ": " + why);
         lastProgress = std::chrono::steady_clock::now();
         Send(head.data(), head.size(), withBody && bodyLength > 0);
@@ -611,43 +722,32 @@ struct HttpRequest::Impl {
     // the first of the body. The whole head, interim answers included, stays within kMaxReplyHead: a
     // server answering "100 Continue" for ever is refused, not read for ever.
     void ReadHead() {
+        ReplyHeadReader reader;
         std::string in;
-        std::size_t headBytes = 0;
-        for (;;) {
-            std::size_t end = in.find("\r\n\r\n");
-            std::size_t endLength = 4;
-            if (std::size_t lf = in.find("\n\n"); lf != std::string::npos && (end == std::string::npos || lf < end)) {
-                end = lf;
-                endLength = 2;
+        while (reader.Current() == ReplyHeadReader::State::kMore) {
+            in.clear();
+            if (!Receive(in, kStageSize)) {
+                if (reader.Empty())
+                    throw InternetException(kErrorConnectionAborted, "the server sent no reply");
+                throw InternetException(kErrorInvalidServerResponse, "the reply ended within its head");
             }
-            if (in.size() >= 5 && in.compare(0, 5, "HTTP/") != 0)
+            switch (reader.Take(in)) {
+            case ReplyHeadReader::State::kNoHttp:
                 throw InternetException(kErrorInvalidServerResponse, "the reply is no HTTP");
-            if (end == std::string::npos) {
-                if (headBytes + in.size() > kMaxReplyHead)
-                    throw InternetException(kErrorInvalidServerResponse, "the reply's head is too long");
-                const std::size_t most = kMaxReplyHead + 1 - headBytes - in.size();
-                if (!Receive(in, std::min(most, kStageSize))) {
-                    if (in.empty() && headBytes == 0)
-                        throw InternetException(kErrorConnectionAborted, "the server sent no reply");
-                    throw InternetException(kErrorInvalidServerResponse, "the reply ended within its head");
-                }
-                continue;
-            }
-            headBytes += end + endLength;
-            if (headBytes > kMaxReplyHead)
+            case ReplyHeadReader::State::kTooLong:
                 throw InternetException(kErrorInvalidServerResponse, "the reply's head is too long");
-            ReplyHead parsed;
-            if (!ParseReplyHead(std::string_view(in).substr(0, end + endLength), parsed))
+            case ReplyHeadReader::State::kUnreadable:
                 throw InternetException(kErrorInvalidServerResponse, "the reply's head cannot be read");
-            in.erase(0, end + endLength);
-            status = parsed.status;
-            if (status >= 100 && status < 200)
-                continue; // an interim answer is followed by the real one
-            replyLeft = parsed.hasLength ? parsed.length : UINT64_MAX;
-            break;
+            default:
+                break;
+            }
         }
+        const ReplyHead& parsed = reader.Head();
+        status = parsed.status;
+        transferCoded = parsed.transferCoded;
+        replyLeft = parsed.hasLength ? parsed.length : UINT64_MAX;
         headersDone = true;
-        reply = std::move(in);
+        reply = reader.TakeRest();
         replyBegin = 0;
         if (replyLeft != UINT64_MAX) {
             if (reply.size() > replyLeft)
@@ -659,6 +759,9 @@ struct HttpRequest::Impl {
 
     // Makes sure reply bytes are buffered, or the reply has ended; false at the end.
     bool FillReply() {
+        if (transferCoded)
+            throw InternetException(kErrorInvalidServerResponse,
+                                    "the reply comes with a Transfer-Encoding (chunks), which HTTP/1.0 does not read");
         if (replyBegin < reply.size())
             return true;
         reply.clear();

@@ -61,17 +61,48 @@ private:
     std::atomic<std::int64_t> deadline_{INT64_MAX};
 };
 
-// The head of a reply: its status and the body length it announces (none: read to the connection's end).
+// The head of a reply: its status, the body length it announces (none: read to the connection's end) and
+// whether it names a Transfer-Encoding, a framing of the body (chunks) that an HTTP/1.0 client does not read.
 struct ReplyHead {
     int status = 0;
     bool hasLength = false;
     std::uint64_t length = 0;
+    bool transferCoded = false;
 };
 // Reads a status line and header lines up to their blank line (CR LF or LF line ends). False for a head
 // that cannot be trusted: no "HTTP/" status line with a three-digit code, a header line without a colon
 // or one whose first line continues nothing, a Content-Length that is not one decimal number below 2^63 or
 // that comes twice with two values.
 bool ParseReplyHead(std::string_view block, ReplyHead& head);
+
+// Reads a reply's head from the bytes of a connection as they come, in pieces of any size, and gives the
+// same answer for any split of them: each byte is looked at once, interim (1xx) answers are passed over,
+// and the heads together stay within kMaxBytes. What follows the final head is the first of the body.
+class ReplyHeadReader {
+public:
+    static constexpr std::size_t kMaxBytes = 100 * 1024;
+    enum class State { kMore, kDone, kNoHttp, kTooLong, kUnreadable };
+
+    // Takes the next bytes; once the state is no longer kMore, further bytes are not looked at.
+    State Take(std::string_view bytes);
+    State Current() const { return state_; }
+    bool Empty() const { return taken_ == 0; }
+    // Once done: the final head, and the bytes that came after it.
+    const ReplyHead& Head() const { return head_; }
+    std::string TakeRest() { return std::move(rest_); }
+    // Bytes looked at so far, however they were split: the work of reading stays in step with what came.
+    std::size_t Looked() const { return looked_; }
+
+private:
+    State state_ = State::kMore;
+    std::string current_;       // the bytes of the head being read
+    std::size_t lineStart_ = 0; // where its last line begins
+    std::size_t doneBytes_ = 0; // interim heads passed over
+    std::size_t taken_ = 0;
+    std::size_t looked_ = 0;
+    ReplyHead head_;
+    std::string rest_;
+};
 
 // For tests: the name look-up that turns a host name into numeric addresses (as text); null restores the
 // system's. It runs on a thread of its own that a stopped request leaves behind.
@@ -183,7 +214,7 @@ public:
     // Flushes the body and waits for the reply's status line and headers (at most kMaxReplyHead bytes,
     // interim answers included).
     void EndRequest();
-    static constexpr std::size_t kMaxReplyHead = 100 * 1024;
+    static constexpr std::size_t kMaxReplyHead = ReplyHeadReader::kMaxBytes;
 
     int QueryStatusCode() const { return status_; }
     // Next line of the reply without its CR LF; false at the end of the reply. A line longer than
@@ -191,7 +222,9 @@ public:
     // and memory must not grow with whatever a server sends.
     static constexpr std::size_t kMaxReplyLine = 1024 * 1024;
     bool ReadString(std::string& line);
-    // Up to length bytes of the reply; 0 at its end.
+    // Up to length bytes of the reply; 0 at its end. Reading a reply whose head names a Transfer-Encoding
+    // throws kErrorInvalidServerResponse (here and in ReadString): its bytes would be stored with their
+    // framing. Its status can still be asked for.
     std::size_t Read(void* data, std::size_t length);
     void Close();
 

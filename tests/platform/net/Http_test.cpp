@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 
 #include "tests/platform/net/RawServer.h"
 
@@ -468,6 +469,197 @@ TEST(Http, AStopDoesNotWaitForTheNameLookUp) {
         held->changed.notify_all();
     }
     hv::net::SetNameLookupForTests(nullptr);
+}
+
+// What a head reader made of a reply, to compare the reads of one reply split in different ways.
+struct HeadRead {
+    hv::net::ReplyHeadReader::State state;
+    int status;
+    bool hasLength;
+    std::uint64_t length;
+    bool coded;
+    std::string rest;
+    std::size_t looked;
+    bool operator==(const HeadRead&) const = default;
+};
+
+// Feeds the reply in pieces, cut at the given places, as the connection does: until the head is read or
+// refused; the bytes not fed after a head that was read are the rest of its body.
+HeadRead ReadHeadInPieces(std::string_view reply, std::vector<std::size_t> cuts) {
+    hv::net::ReplyHeadReader reader;
+    cuts.push_back(reply.size());
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < cuts.size() && reader.Current() == hv::net::ReplyHeadReader::State::kMore; ++i) {
+        reader.Take(reply.substr(from, cuts[i] - from));
+        from = cuts[i];
+    }
+    const auto& head = reader.Head();
+    const bool done = reader.Current() == hv::net::ReplyHeadReader::State::kDone;
+    return {reader.Current(), head.status,        head.hasLength,
+            head.length,      head.transferCoded, done ? reader.TakeRest() + std::string(reply.substr(from)) : "",
+            reader.Looked()};
+}
+
+TEST(Http, ReplyHeadReaderGivesOneAnswerForAnySplit) {
+    // Symptom: the reader searched the whole head again after every read, so a head trickled one byte at
+    // a time cost the square of its length; and a blank line of LF then CR LF, which the head's parser
+    // takes as the end, was passed over, so what followed it was read as head and lost from the body.
+    using State = hv::net::ReplyHeadReader::State;
+    const std::size_t limit = hv::net::ReplyHeadReader::kMaxBytes;
+    const std::string start = "HTTP/1.0 200 OK\r\n";
+    auto padded = [&](std::size_t size) { // a head of exactly this many bytes
+        return start + "X:" + std::string(size - start.size() - 6, 'a') + "\r\n\r\n";
+    };
+    std::string continues;
+    while (continues.size() <= limit)
+        continues += "HTTP/1.1 100 Continue\r\n\r\n";
+    struct Case {
+        std::string reply;
+        State state;
+        int status;
+        bool coded;
+        std::string rest;
+    } cases[] = {
+        {start + "Content-Length: 3\r\n\r\nabc", State::kDone, 200, false, "abc"},
+        {"HTTP/1.1 404 Not Found\nServer: x\n\nbody", State::kDone, 404, false, "body"},
+        {"HTTP/1.0 200 OK\n\r\nbody\r\n\r\n", State::kDone, 200, false, "body\r\n\r\n"},
+        {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 102 x\n\n" + start + "\r\nX", State::kDone, 200, false, "X"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", State::kDone, 200, true,
+         "3\r\nabc\r\n0\r\n\r\n"},
+        {"HTTP/1.1 500 x\r\ntransfer-encoding:  GZIP, Chunked \r\n\r\n", State::kDone, 500, true, ""},
+        {start + "Transfer-Encoding: identity\r\n\r\nz", State::kDone, 200, false, "z"},
+        {padded(limit) + "body", State::kDone, 200, false, "body"},
+        {padded(limit + 1), State::kTooLong, 0, false, ""},
+        {start + std::string(limit, 'a'), State::kTooLong, 0, false, ""},
+        {continues, State::kTooLong, 0, false, ""},
+        {start + "Server: x\r\n", State::kMore, 0, false, ""},
+        {"garbage\r\n\r\n", State::kNoHttp, 0, false, ""},
+        {"\n\nHTTP/1.0 200 OK\r\n\r\n", State::kNoHttp, 0, false, ""},
+        {"HTTP/1.1 100 Continue\r\n\r\nNOPE\r\n\r\n", State::kNoHttp, 0, false, ""},
+        {start + " x: y\r\n\r\n", State::kUnreadable, 0, false, ""},
+        {"HTTP/1.0 2x0 OK\r\n\r\n", State::kUnreadable, 0, false, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.reply.substr(0, 60);
+        const HeadRead whole = ReadHeadInPieces(c.reply, {});
+        EXPECT_EQ(whole.state, c.state) << what;
+        EXPECT_EQ(whole.status, c.status) << what;
+        EXPECT_EQ(whole.coded, c.coded) << what;
+        EXPECT_TRUE(whole.rest == c.rest) << what;
+        EXPECT_LE(whole.looked, std::min(c.reply.size(), limit + 1)) << what;
+        // Every cut in two (in a long reply: a few, and those around the bound), and one byte at a time.
+        std::vector<std::size_t> cuts;
+        const std::size_t step = c.reply.size() < 1000 ? 1 : c.reply.size() / 8;
+        for (std::size_t cut = 0; cut <= c.reply.size(); cut += step)
+            cuts.push_back(cut);
+        for (std::size_t cut = limit - 2; cut <= limit + 2; ++cut)
+            if (cut <= c.reply.size())
+                cuts.push_back(cut);
+        for (std::size_t cut : cuts)
+            ASSERT_TRUE(ReadHeadInPieces(c.reply, {cut}) == whole) << what << " cut at " << cut;
+        std::vector<std::size_t> bytes(c.reply.size());
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = i;
+        EXPECT_TRUE(ReadHeadInPieces(c.reply, bytes) == whole) << what << " one byte at a time";
+    }
+}
+
+TEST(Http, AReplyWithATransferEncodingIsNotReadAsItsBody) {
+    // Symptom: a chunked reply was stored with its chunk lines and reported as a success.
+    const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nY_RES\r\n0\r\n\r\n";
+    for (bool lines : {true, false}) {
+        RawServer server({{chunked}});
+        InternetSession session("");
+        auto request = session.OpenUrl("http://127.0.0.1:" + std::to_string(server.Port()) + "/x");
+        EXPECT_EQ(request->QueryStatusCode(), 200);
+        try {
+            std::string line;
+            char block[64];
+            lines ? (void)request->ReadString(line) : (void)request->Read(block, sizeof block);
+            ADD_FAILURE() << "a chunked reply was read";
+        } catch (const InternetException& e) {
+            EXPECT_EQ(e.Code(), hv::net::kErrorInvalidServerResponse);
+            EXPECT_NE(std::string(e.what()).find("Transfer-Encoding"), std::string::npos) << e.what();
+        }
+    }
+}
+
+// A loopback address on which a listener's queue is full: connection attempts there are dropped, never
+// answered, as at a filtered or a stale address.
+class SilentAddress {
+public:
+    SilentAddress(const char* ip, int port) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(std::uint16_t(port));
+        ::inet_pton(AF_INET, ip, &address.sin_addr);
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        queued_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        ok_ = ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+              ::listen(listener_, 0) == 0 &&
+              ::connect(queued_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~SilentAddress() {
+        ::close(queued_);
+        ::close(listener_);
+    }
+    bool Ok() const { return ok_; }
+
+private:
+    int listener_ = -1;
+    int queued_ = -1;
+    bool ok_ = false;
+};
+
+TEST(Http, EachAddressOfANameIsTriedAndTheRequestKeepsItsBounds) {
+    // Symptom: a first address that never answered took the whole request (until its idle limit) and
+    // the name's next address was never tried.
+    constexpr const char* kLive = "127.0.0.1";
+    constexpr const char* kSilent = "127.0.71.1";
+    constexpr const char* kSilent2 = "127.0.71.2";
+    constexpr const char* kRefusing = "127.0.71.3";
+    struct Case {
+        std::optional<std::vector<std::string>> found; // none: the look-up fails with an exception
+        int code;                                      // 0: the live server answers
+    } cases[] = {
+        {{{kSilent, kLive}}, 0},
+        {{{kSilent, kSilent2, kLive}}, 0},
+        {{{kRefusing, kLive}}, 0},
+        {{{"not an address", kLive}}, 0},
+        {{{kLive, kSilent}}, 0},
+        {{{kSilent, kSilent2}}, hv::net::kErrorTimeout},
+        {{{kRefusing}}, hv::net::kErrorCannotConnect},
+        {{{}}, hv::net::kErrorNameNotResolved},
+        {std::nullopt, hv::net::kErrorNameNotResolved},
+    };
+    for (const auto& c : cases) {
+        std::string what;
+        for (const auto& address : c.found.value_or(std::vector<std::string>{"(throws)"}))
+            what += address + " ";
+        RawServer server({{kOkReply}});
+        SilentAddress silent(kSilent, server.Port());
+        SilentAddress silent2(kSilent2, server.Port());
+        ASSERT_TRUE(silent.Ok() && silent2.Ok()) << "cannot make the silent addresses";
+        hv::net::SetNameLookupForTests([&c](const std::string& host) -> std::vector<std::string> {
+            if (host != "printserver.test" || !c.found)
+                throw std::runtime_error("no such name");
+            return *c.found;
+        });
+        InternetSession session("");
+        // A connect that waited for a silent address would run into this limit.
+        session.SetIdleTimeout(std::chrono::milliseconds(2000));
+        int code = 0;
+        try {
+            auto request = session.GetHttpConnection("printserver.test", server.Port())->OpenRequest("GET", "/x");
+            request->SendRequest();
+            EXPECT_EQ(request->QueryStatusCode(), 200) << what;
+        } catch (const InternetException& e) {
+            code = e.Code();
+        }
+        hv::net::SetNameLookupForTests(nullptr);
+        EXPECT_EQ(code, c.code) << what;
+        EXPECT_EQ(server.Requests().size(), c.code == 0 ? 1u : 0u) << what;
+    }
 }
 
 } // namespace
