@@ -72,6 +72,7 @@
 #include "platform/ui/ddx.h"
 #include "sheet/PageInfoTable.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -180,8 +181,8 @@ public:
     CPrintOptionPropPage(const CPrintOptionPropPage&) = delete;
     CPrintOptionPropPage& operator=(const CPrintOptionPropPage&) = delete;
 
-    // The page's bindings, in the order they were made.
-    const std::vector<OptionBinding>& GetBindings() const { return m_bindings; }
+    // The page's bindings, in the order they were made. A binding stays where it is while more are made.
+    const std::deque<OptionBinding>& GetBindings() const { return m_bindings; }
 
     // Record binding.
     virtual void BindRecord();
@@ -448,6 +449,10 @@ protected:
     void ReloadBinding(int controlId);
     OptionBinding* FindBinding(int controlId);
     const OptionBinding* FindBinding(int controlId) const;
+    // The number a bound control exchanges: a check box's state, the selected index of a Choice, Radio or
+    // CodeList binding, a Number edit's value. An id without a binding answers -1 and takes nothing.
+    int BoundNumber(int controlId) const;
+    void SetBoundNumber(int controlId, int value);
     // The windows that hold a bound control: the page, or the mode children of a multi-mode page
     // (the current one first). Loading fills every one, storing reads the first.
     virtual void GetBindingHosts(int controlId, std::vector<CWnd*>& hosts);
@@ -471,7 +476,7 @@ protected:
 
 private:
     PageInfoEntry m_entry;
-    std::vector<OptionBinding> m_bindings;
+    std::deque<OptionBinding> m_bindings;
     CString m_title;
     BOOL m_visited = FALSE;
     BOOL m_modelChangedPending = FALSE;

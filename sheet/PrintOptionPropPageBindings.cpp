@@ -183,6 +183,16 @@ const OptionBinding* CPrintOptionPropPage::FindBinding(int controlId) const {
     return nullptr;
 }
 
+int CPrintOptionPropPage::BoundNumber(int controlId) const {
+    const OptionBinding* binding = FindBinding(controlId);
+    return binding ? binding->number : -1;
+}
+
+void CPrintOptionPropPage::SetBoundNumber(int controlId, int value) {
+    if (OptionBinding* binding = FindBinding(controlId))
+        binding->number = value;
+}
+
 const std::vector<int>& CPrintOptionPropPage::GetBoundCodes(int controlId) const {
     static const std::vector<int> none;
     const OptionBinding* binding = FindBinding(controlId);
