@@ -217,6 +217,9 @@ public:
 
     // Items.
     virtual void RefreshControlStates();
+    // TRUE when the last RefreshControlStates stopped because a control refused its text: the page's
+    // members are older than the controls, and a page's own refresh after the base's stops as well.
+    BOOL RefreshStopped() const { return m_refreshStopped; }
     void RefreshStates() { RefreshControlStates(); }
     virtual void LayoutItem(const PageInfoItem& item, CWnd* control);
     virtual void EnableByAvailability(CWnd* control, const CString& key, const ddb::CPrintOption* record);
@@ -485,6 +488,7 @@ private:
     BOOL m_controlsLoaded = TRUE;
     BOOL m_readControlsOnRefresh = FALSE;
     BOOL m_controlsFilled = FALSE; // the members went into the controls at least once
+    BOOL m_refreshStopped = FALSE;
     int m_pendingData = 0;
     int m_checkReload = 0;
     int m_pendingFocus = 0;

@@ -262,6 +262,8 @@ void CPropBasic::RefreshControlStates() {
     if (!m_hWnd)
         return;
     CPrintOptionPropPage::RefreshControlStates();
+    if (RefreshStopped())
+        return;
     CPrintOptionPropSheet* sheet = Sheet();
     m_bCopiesSpecified = sheet ? sheet->GetCopiesSpecified() : 0;
     if (!UpdateData(FALSE))
@@ -277,7 +279,9 @@ void CPropBasic::RefreshControlStates() {
         m_copiesEdit.EnableWindow(copies);
     if (m_copiesSpin.m_hWnd)
         m_copiesSpin.EnableWindow(copies);
-    if (mode == SheetModeJobBulkEdit || mode == SheetModeBuildBulkEdit || mode == SheetModeOneBitBulkEdit)
+    // The job name belongs to the job record; without one (the job window's sheet) a typed name would
+    // go nowhere, so the field takes none.
+    if (mode == SheetModeJobBulkEdit || mode == SheetModeBuildBulkEdit || mode == SheetModeOneBitBulkEdit || !m_job)
         for (int id : {IDC_BASIC_JOB_NAME, IDC_BASIC_JOB_NAME_LABEL})
             if (CWnd* control = GetDlgItem(id))
                 control->EnableWindow(FALSE);

@@ -271,6 +271,8 @@ void CPropBooklet::StoreControlsToRecord(ddb::CPrintOption* record) {
 
 void CPropBooklet::RefreshControlStates() {
     CPropLayout::RefreshControlStates();
+    if (RefreshStopped())
+        return;
     UpdateSubsetSheetRange();
     UpdatePreview();
 }

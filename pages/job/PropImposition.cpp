@@ -131,6 +131,8 @@ void CPropImposition::StoreControlsToRecord(ddb::CPrintOption* record) {
 
 void CPropImposition::RefreshControlStates() {
     CPropLayout::RefreshControlStates();
+    if (RefreshStopped())
+        return;
     ShowImpositionPicture();
     if (CWnd* edit = GetDlgItem(IDC_IMP_TEMPLATE_EDIT))
         edit->ShowWindow(SW_HIDE);
