@@ -89,9 +89,13 @@ class CPrintOptionPropSheet;
 
 // How a bound control shows its option's value.
 enum class OptionBindKind {
-    Text,     // an edit: the value text as it stands
-    Number,   // an edit: the integer value
-    Check,    // a check box: value 1 ticks it, anything else clears it
+    Text,   // an edit: the value text as it stands
+    Number, // an edit: the integer value
+    // A check box with the value as its check state: 1 ticks it, 2 ticks a two-state box too (which
+    // reads back as 1), any other value clears it. Ticked stores 1, clear 0.
+    Check,
+    // A check box ticked for the value 1 only: any other value, 2 too, shows it clear. Stores as Check.
+    CheckOnOne,
     Choice,   // a combo box: the list index of the value (GetChoiceIndex / GetChoiceValue)
     Length,   // an edit: a stored length in hundredths of a millimetre, shown in the sheet's unit
     Radio,    // a radio group, bound by its first button: the checked index is the value
