@@ -143,7 +143,8 @@ BOOL CPrintOptionPropPage::IsEditMode() const {
 }
 
 void CPrintOptionPropPage::RefreshControlStates() {
-    if (m_readControlsOnRefresh && m_hWnd && m_controlsFilled && !UpdateData(TRUE))
+    m_refreshStopped = m_readControlsOnRefresh && m_hWnd && m_controlsFilled && !UpdateData(TRUE);
+    if (m_refreshStopped)
         return;
     ddb::CPrintOption shown;
     if (m_record) {

@@ -72,6 +72,7 @@
 #include "platform/ui/ddx.h"
 #include "sheet/PageInfoTable.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -88,9 +89,13 @@ class CPrintOptionPropSheet;
 
 // How a bound control shows its option's value.
 enum class OptionBindKind {
-    Text,     // an edit: the value text as it stands
-    Number,   // an edit: the integer value
-    Check,    // a check box: value 1 ticks it, anything else clears it
+    Text,   // an edit: the value text as it stands
+    Number, // an edit: the integer value
+    // A check box with the value as its check state: 1 ticks it, 2 ticks a two-state box too (which
+    // reads back as 1), any other value clears it. Ticked stores 1, clear 0.
+    Check,
+    // A check box ticked for the value 1 only: any other value, 2 too, shows it clear. Stores as Check.
+    CheckOnOne,
     Choice,   // a combo box: the list index of the value (GetChoiceIndex / GetChoiceValue)
     Length,   // an edit: a stored length in hundredths of a millimetre, shown in the sheet's unit
     Radio,    // a radio group, bound by its first button: the checked index is the value
@@ -180,8 +185,8 @@ public:
     CPrintOptionPropPage(const CPrintOptionPropPage&) = delete;
     CPrintOptionPropPage& operator=(const CPrintOptionPropPage&) = delete;
 
-    // The page's bindings, in the order they were made.
-    const std::vector<OptionBinding>& GetBindings() const { return m_bindings; }
+    // The page's bindings, in the order they were made. A binding stays where it is while more are made.
+    const std::deque<OptionBinding>& GetBindings() const { return m_bindings; }
 
     // Record binding.
     virtual void BindRecord();
@@ -216,6 +221,9 @@ public:
 
     // Items.
     virtual void RefreshControlStates();
+    // TRUE when the last RefreshControlStates stopped because a control refused its text: the page's
+    // members are older than the controls, and a page's own refresh after the base's stops as well.
+    BOOL RefreshStopped() const { return m_refreshStopped; }
     void RefreshStates() { RefreshControlStates(); }
     virtual void LayoutItem(const PageInfoItem& item, CWnd* control);
     virtual void EnableByAvailability(CWnd* control, const CString& key, const ddb::CPrintOption* record);
@@ -448,6 +456,10 @@ protected:
     void ReloadBinding(int controlId);
     OptionBinding* FindBinding(int controlId);
     const OptionBinding* FindBinding(int controlId) const;
+    // The number a bound control exchanges: a check box's state, the selected index of a Choice, Radio or
+    // CodeList binding, a Number edit's value. An id without a binding answers -1 and takes nothing.
+    int BoundNumber(int controlId) const;
+    void SetBoundNumber(int controlId, int value);
     // The windows that hold a bound control: the page, or the mode children of a multi-mode page
     // (the current one first). Loading fills every one, storing reads the first.
     virtual void GetBindingHosts(int controlId, std::vector<CWnd*>& hosts);
@@ -471,7 +483,7 @@ protected:
 
 private:
     PageInfoEntry m_entry;
-    std::vector<OptionBinding> m_bindings;
+    std::deque<OptionBinding> m_bindings;
     CString m_title;
     BOOL m_visited = FALSE;
     BOOL m_modelChangedPending = FALSE;
@@ -480,6 +492,7 @@ private:
     BOOL m_controlsLoaded = TRUE;
     BOOL m_readControlsOnRefresh = FALSE;
     BOOL m_controlsFilled = FALSE; // the members went into the controls at least once
+    BOOL m_refreshStopped = FALSE;
     int m_pendingData = 0;
     int m_checkReload = 0;
     int m_pendingFocus = 0;

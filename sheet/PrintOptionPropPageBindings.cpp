@@ -183,6 +183,16 @@ const OptionBinding* CPrintOptionPropPage::FindBinding(int controlId) const {
     return nullptr;
 }
 
+int CPrintOptionPropPage::BoundNumber(int controlId) const {
+    const OptionBinding* binding = FindBinding(controlId);
+    return binding ? binding->number : -1;
+}
+
+void CPrintOptionPropPage::SetBoundNumber(int controlId, int value) {
+    if (OptionBinding* binding = FindBinding(controlId))
+        binding->number = value;
+}
+
 const std::vector<int>& CPrintOptionPropPage::GetBoundCodes(int controlId) const {
     static const std::vector<int> none;
     const OptionBinding* binding = FindBinding(controlId);
@@ -294,6 +304,9 @@ void CPrintOptionPropPage::LoadBinding(OptionBinding& binding) {
     case OptionBindKind::Check:
         binding.number = binding.Shown(atoi(text));
         break;
+    case OptionBindKind::CheckOnOne:
+        binding.number = binding.Shown(atoi(text)) == 1 ? 1 : 0;
+        break;
     case OptionBindKind::Choice:
         binding.number = GetChoiceIndex(binding.key, binding.Shown(atoi(text)));
         break;
@@ -361,6 +374,7 @@ void CPrintOptionPropPage::StoreControlsToRecord(ddb::CPrintOption* record) {
             text.Format("%d", binding.Stored(binding.number));
             break;
         case OptionBindKind::Check:
+        case OptionBindKind::CheckOnOne:
             text.Format("%d", binding.Stored(binding.number == 1 ? 1 : 0));
             break;
         case OptionBindKind::Choice:
@@ -400,6 +414,7 @@ void ExchangeBinding(CDataExchange* pDX, OptionBinding& binding) {
         DDX_Text(pDX, binding.controlId, binding.number);
         break;
     case OptionBindKind::Check:
+    case OptionBindKind::CheckOnOne:
         DDX_Check(pDX, binding.controlId, binding.number);
         break;
     case OptionBindKind::Choice:

@@ -115,15 +115,6 @@ BOOL CPropMultiModePage::IsShownModeControl(int controlId) const {
     return child && child->m_hWnd && ::GetDlgItem(child->m_hWnd, controlId) ? TRUE : FALSE;
 }
 
-void CPropMultiModePage::LoadControlsFromRecord() {
-    CPrintOptionPropPage::LoadControlsFromRecord();
-    if (!m_tickOnlyForOne)
-        return;
-    for (const OptionBinding& binding : GetBindings())
-        if (binding.kind == OptionBindKind::Check)
-            FindBinding(binding.controlId)->number = binding.number == 1 ? 1 : 0;
-}
-
 BOOL CPropMultiModePage::IsBindingStored(const OptionBinding& binding) const {
     return !m_storeShownModeOnly || IsShownModeControl(binding.controlId);
 }

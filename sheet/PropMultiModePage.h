@@ -58,8 +58,6 @@ public:
     }
     // TRUE when the shown mode child holds the control (always in the single-template state).
     BOOL IsShownModeControl(int controlId) const;
-    // The bindings (the base's load); with TickOnlyForOne a check box shows ticked for 1 only.
-    void LoadControlsFromRecord() override;
     // The children that hold the control, the current one first; the page itself in the
     // single-template state.
     void GetBindingHosts(int controlId, std::vector<CWnd*>& hosts) override;
@@ -92,9 +90,6 @@ protected:
     // loaded when the page was last shown, which another page may have changed since.
     void StoreShownModeOnly() { m_storeShownModeOnly = TRUE; }
     BOOL IsBindingStored(const OptionBinding& binding) const override;
-    // From the constructor: a check box shows ticked for the value 1 only; any other value, 2 too
-    // (which a two-state box would show ticked), clears it.
-    void TickOnlyForOne() { m_tickOnlyForOne = TRUE; }
 
 private:
     CMultiModeDialog* CurrentChild() const;
@@ -106,5 +101,4 @@ private:
     int m_modeCount = 0;
     std::vector<int> m_reloadFlags;
     BOOL m_storeShownModeOnly = FALSE;
-    BOOL m_tickOnlyForOne = FALSE;
 };

@@ -57,7 +57,8 @@ CPropClear::CPropClear() : CPrintOptionPropPage(IDD_PROP_CLEAR) {
         .Convert([this](int value) { return GetChoiceIndex("OUT_CPT", value); }, nullptr);
     BindOption(IDC_CLEAR_PATTERN, "OUT_CPRP",
                ChoiceListSource(*this, BuildAllowedValues_OUT_CPRP, BuildChoiceList_OUT_CPRP), OutOfList::First)
-        .FromCatalog();
+        .FromCatalog()
+        .StoreWhenUnselected(-1);
     BindOption(IDC_CLEAR_POSITION, "OUT_CPPL", OptionBindKind::Choice);
     BindOption(IDC_CLEAR_TILING, "OUT_CPPT", OptionBindKind::Check);
     BindOption(IDC_CLEAR_INVERT, "OUT_CPPI", OptionBindKind::Check);

@@ -27,12 +27,11 @@ CPropColorDetail::CPropColorDetail() : CPropMultiModePage(UINT(16026)) {
     RegisterModeTemplates();
     BindOption(IDC_CD_TONER_TOTAL2, "CL_TOTO2", m_tonerTotal2Codes, OutOfList::Unselected);
     BindOption(IDC_CD_REPLACE, "CL_RPCL", m_replaceCodes, OutOfList::Unselected);
-    BindOption(IDC_CD_UNPROCESSABLE, "CL_UNOBJ", OptionBindKind::Check);
+    BindOption(IDC_CD_UNPROCESSABLE, "CL_UNOBJ", OptionBindKind::CheckOnOne);
     BindOption(IDC_CD_ILLUSTRATION, "CL_ILCL", m_illustrationCodes, OutOfList::UnselectedStoresFirst);
     BindOption(IDC_CD_PRINTER_PROFILE, "CL_PRPR", m_profileCodes, OutOfList::UnselectedStoresFirst);
     BindOption(IDC_CD_TONER_TOTAL, "CL_TOTO", m_tonerTotalCodes, OutOfList::First);
     StoreShownModeOnly();
-    TickOnlyForOne();
     ReadControlsBeforeRefresh();
 }
 
@@ -101,8 +100,23 @@ int CPropColorDetail::FindTonerTotalIndex(int value) const {
 
 // ---- load ----
 
+// The lists whose entries stand for codes of the model type are read through the model type's codes
+// as they are now: after a printer change the boxes keep the entries they were filled with, and an
+// entry stands for the code at its place in the new model type's list (the first code beyond its end).
+void CPropColorDetail::UseCurrentModelTypeCodes() {
+    m_illustrationCodes = AllowedValues(BuildAllowedValues_CL_ILCL, GetCurrentModelType());
+    m_profileCodes = AllowedValues(BuildAllowedValues_CL_PRPR, GetCurrentModelType());
+    m_tonerTotalCodes = AllowedValues(BuildAllowedValues_CL_TOTO, GetCurrentModelType());
+}
+
+void CPropColorDetail::StoreControlsToRecord(ddb::CPrintOption* record) {
+    UseCurrentModelTypeCodes();
+    CPropMultiModePage::StoreControlsToRecord(record);
+}
+
 // The toner total is looked up with the remapping of model type 13.
 void CPropColorDetail::LoadControlsFromRecord() {
+    UseCurrentModelTypeCodes();
     CPropMultiModePage::LoadControlsFromRecord();
     if (m_record)
         FindBinding(IDC_CD_TONER_TOTAL)->number = FindTonerTotalIndex(RecordNumber(m_record, "CL_TOTO"));

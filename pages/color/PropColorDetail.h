@@ -17,6 +17,7 @@ public:
 
     BOOL OnSetActive() override;
     void LoadControlsFromRecord() override;
+    void StoreControlsToRecord(ddb::CPrintOption* record) override;
     void RefreshFromCapabilities() override;
     void InitModeChild(int index) override;
     int GetModeIndex() override;
@@ -39,6 +40,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void UseCurrentModelTypeCodes();
+
     CString m_modeCaption;
     // The codes of the lists' entries; the lists of full colour 2 and 3 have the same entries.
     std::vector<int> m_tonerTotal2Codes;

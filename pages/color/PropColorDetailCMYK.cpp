@@ -41,28 +41,27 @@ END_MESSAGE_MAP()
 CPropColorDetailCMYK::CPropColorDetailCMYK() : CPropMultiModePage(UINT(16026)) {
     RegisterColorDetailCmykPageResources();
     RegisterModeTemplates();
-    BindOption(IDC_CMYK_CORRECTION, "CL_CMYKM", OptionBindKind::Check);
+    BindOption(IDC_CMYK_CORRECTION, "CL_CMYKM", OptionBindKind::CheckOnOne);
     BindOption(IDC_CMYK_SIMULATION, "CL_SIMLT", m_simulationCodes, OutOfList::First);
-    BindOption(IDC_CMYK_PDFX_INTENT, "CL_PDFXINT", OptionBindKind::Check);
+    BindOption(IDC_CMYK_PDFX_INTENT, "CL_PDFXINT", OptionBindKind::CheckOnOne);
     BindOption(IDC_CMYK_IMAGE_PROFILE, "CL_CIPR", m_profileCodes, OutOfList::UnselectedStoresFirst);
     BindOption(IDC_CMYK_IMAGE_REPRODUCTION, "CL_CICR", m_imageReproductionCodes, OutOfList::First);
     BindOption(IDC_CMYK_TEXT_PROFILE, "CL_CTPR", m_profileCodes, OutOfList::UnselectedStoresFirst);
     BindOption(IDC_CMYK_TEXT_REPRODUCTION, "CL_CTCR", m_textReproductionCodes, OutOfList::First);
     BindOption(IDC_CMYK_COMMON_PROFILE, "CL_CXPR", m_profileCodes, OutOfList::UnselectedStoresFirst);
     BindOption(IDC_CMYK_COMMON_REPRODUCTION, "CL_CXCR", m_commonReproductionCodes, OutOfList::First);
-    BindOption(IDC_CMYK_EMBEDDED_PRIORITY, "CL_CMUP", OptionBindKind::Check);
-    BindOption(IDC_CMYK_BLACK_PLATE, "CL_BLHD", OptionBindKind::Check);
-    BindOption(IDC_CMYK_IMAGE_PRIMARIES, "CL_PFSI", OptionBindKind::Check);
-    BindOption(IDC_CMYK_IMAGE_K100, "CL_RTNI", OptionBindKind::Check);
-    BindOption(IDC_CMYK_IMAGE_RGB100, "CL_RTRI", OptionBindKind::Check);
-    BindOption(IDC_CMYK_TEXT_PRIMARIES, "CL_PFSM", OptionBindKind::Check);
-    BindOption(IDC_CMYK_TEXT_K100, "CL_RTNM", OptionBindKind::Check);
-    BindOption(IDC_CMYK_TEXT_RGB100, "CL_RTRM", OptionBindKind::Check);
-    BindOption(IDC_CMYK_COMMON_PRIMARIES, "CL_PFSC", OptionBindKind::Check);
-    BindOption(IDC_CMYK_COMMON_K100, "CL_RTNK", OptionBindKind::Check);
-    BindOption(IDC_CMYK_COMMON_RGB100, "CL_RTNR", OptionBindKind::Check);
+    BindOption(IDC_CMYK_EMBEDDED_PRIORITY, "CL_CMUP", OptionBindKind::CheckOnOne);
+    BindOption(IDC_CMYK_BLACK_PLATE, "CL_BLHD", OptionBindKind::CheckOnOne);
+    BindOption(IDC_CMYK_IMAGE_PRIMARIES, "CL_PFSI", OptionBindKind::CheckOnOne);
+    BindOption(IDC_CMYK_IMAGE_K100, "CL_RTNI", OptionBindKind::CheckOnOne);
+    BindOption(IDC_CMYK_IMAGE_RGB100, "CL_RTRI", OptionBindKind::CheckOnOne);
+    BindOption(IDC_CMYK_TEXT_PRIMARIES, "CL_PFSM", OptionBindKind::CheckOnOne);
+    BindOption(IDC_CMYK_TEXT_K100, "CL_RTNM", OptionBindKind::CheckOnOne);
+    BindOption(IDC_CMYK_TEXT_RGB100, "CL_RTRM", OptionBindKind::CheckOnOne);
+    BindOption(IDC_CMYK_COMMON_PRIMARIES, "CL_PFSC", OptionBindKind::CheckOnOne);
+    BindOption(IDC_CMYK_COMMON_K100, "CL_RTNK", OptionBindKind::CheckOnOne);
+    BindOption(IDC_CMYK_COMMON_RGB100, "CL_RTNR", OptionBindKind::CheckOnOne);
     StoreShownModeOnly();
-    TickOnlyForOne();
     ReadControlsBeforeRefresh();
 }
 

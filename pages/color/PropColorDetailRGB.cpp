@@ -85,9 +85,9 @@ CPropColorDetailRGB::CPropColorDetailRGB() : CPropMultiModePage(UINT(16026)) {
     BindOption(IDC_RGB_CORRECTION, "CL_RGBMD", m_rgbCodes, OutOfList::First);
     BindOption(IDC_RGB_GAMMA, "CL_GAMMA", m_gammaCodes, OutOfList::First);
     BindOption(IDC_RGB_WHITE_POINT, "CL_WHITE", m_whiteCodes, OutOfList::Unselected);
-    BindOption(IDC_RGB_SPLIT_IMAGE, "CL_RCODI", OptionBindKind::Check);
-    BindOption(IDC_RGB_WHITE_BALANCE, "CL_AWBA", OptionBindKind::Check);
-    BindOption(IDC_RGB_SKIN_TONE, "CL_PSCR", OptionBindKind::Check);
+    BindOption(IDC_RGB_SPLIT_IMAGE, "CL_RCODI", OptionBindKind::CheckOnOne);
+    BindOption(IDC_RGB_WHITE_BALANCE, "CL_AWBA", OptionBindKind::CheckOnOne);
+    BindOption(IDC_RGB_SKIN_TONE, "CL_PSCR", OptionBindKind::CheckOnOne);
     BindOption(IDC_RGB_OUTPUT_PROFILE, "CL_OUTPF", m_outputProfileCodes, OutOfList::Unselected);
     BindOption(IDC_RGB_OUTPUT_INTENT, "CL_OUTIT", m_outputIntentCodes, OutOfList::Unselected);
     BindOption(IDC_RGB_IMAGE_PROFILE, "CL_RIPR", m_rgbProfileCodes, OutOfList::UnselectedStoresFirst);
@@ -97,13 +97,12 @@ CPropColorDetailRGB::CPropColorDetailRGB() : CPropMultiModePage(UINT(16026)) {
     BindOption(IDC_RGB_TEXT_PROFILE, "CL_RTPR", m_rgbProfileCodes, OutOfList::UnselectedStoresFirst);
     BindOption(IDC_RGB_TEXT_REPRODUCTION, "CL_RTCR", m_textReproductionCodes, OutOfList::First);
     BindOption(IDC_RGB_TEXT_BLACK, "CL_RTKS", m_blackCodes, OutOfList::UnselectedStoresFirst);
-    BindOption(IDC_RGB_EMBEDDED_PRIORITY, "CL_RMUP", OptionBindKind::Check);
-    BindOption(IDC_RGB_CMYK_SOURCE, "CL_CCMYK", OptionBindKind::Check);
-    BindOption(IDC_RGB_SOURCE_SPLIT_IMAGE, "CL_RCO2", OptionBindKind::Check);
+    BindOption(IDC_RGB_EMBEDDED_PRIORITY, "CL_RMUP", OptionBindKind::CheckOnOne);
+    BindOption(IDC_RGB_CMYK_SOURCE, "CL_CCMYK", OptionBindKind::CheckOnOne);
+    BindOption(IDC_RGB_SOURCE_SPLIT_IMAGE, "CL_RCO2", OptionBindKind::CheckOnOne);
     BindOption(IDC_RGB_COMMON_PROFILE, "CL_RXPR", m_rgbProfileCodes, OutOfList::UnselectedStoresFirst);
     BindOption(IDC_RGB_COMMON_BLACK, "CL_RKSU", m_blackCodes, OutOfList::UnselectedStoresFirst);
     StoreShownModeOnly();
-    TickOnlyForOne();
     ReadControlsBeforeRefresh();
 }
 

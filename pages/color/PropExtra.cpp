@@ -144,7 +144,8 @@ void CPropExtra::DoDataExchange(CDataExchange* pDX) {
 BOOL CPropExtra::OnInitDialog() {
     CreateSharpnessSlider();
     CPrintOptionPropPage::OnInitDialog();
-    m_colorModeGroup = GetColorModeGroup(ColorMode());
+    m_filledColorMode = ColorMode();
+    m_colorModeGroup = GetColorModeGroup(m_filledColorMode);
     SetStaticIcon(&m_glossNoteIcon, IDI_GLOSS_NOTE, 1);
     m_glossNoteIcon.ShowWindow(SW_HIDE);
     return InitControlsFromRecord();
@@ -172,11 +173,15 @@ void CPropExtra::StoreControlsToRecord(ddb::CPrintOption* record) {
 }
 
 // Activation: a colour mode of another group than the lists were filled for refills the
-// document-type lists, and a document type the new list lacks takes the template's value.
+// document-type lists, and a document type the new list lacks takes the template's value. The modes
+// outside the two groups (not specified, 2 and above 4) share no list, so a move between two of them
+// refills as well.
 BOOL CPropExtra::OnSetActive() {
-    const int group = GetColorModeGroup(ColorMode());
-    if (m_hWnd && group != m_colorModeGroup) {
+    const int mode = ColorMode();
+    const int group = GetColorModeGroup(mode);
+    if (m_hWnd && (group != m_colorModeGroup || (group == -1 && mode != m_filledColorMode))) {
         m_colorModeGroup = group;
+        m_filledColorMode = mode;
         RefillDocumentTypes(IDC_EXTRA_IMAGE_TYPE, "OT_IMGS");
         RefillDocumentTypes(IDC_EXTRA_TEXT_TYPE, "OT_TXTS");
     }

@@ -3,7 +3,8 @@
 // objects and K overprint, the document type and calibration for images and for text, whether the
 // image settings also apply to text, the sharpness set with a slider and the area it applies to, and
 // the gloss level with a stronger-gloss switch. The document-type lists follow the sheet's colour
-// mode, refilled when the page is shown again after the mode moved to another group; a printer mode
+// mode, refilled when the page is shown again after the mode moved to another group (or between two
+// modes outside the groups); a printer mode
 // that APPE cannot print asks to switch the RIP type.
 
 #include "controls/UserControls.h"
@@ -57,4 +58,5 @@ private:
     int m_sharpnessIndex = -1;
     CStatic m_glossNoteIcon;
     int m_colorModeGroup = -1;
+    int m_filledColorMode = -1; // the colour mode the document-type lists were filled for
 };

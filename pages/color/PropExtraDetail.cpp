@@ -32,26 +32,25 @@ END_MESSAGE_MAP()
 CPropExtraDetail::CPropExtraDetail() : CPropMultiModePage(UINT(16026)) {
     RegisterExtraDetailPageResources();
     RegisterModeTemplates();
-    BindOption(IDC_XD_APPLY_TO_TEXT, "OT_IQISTT", OptionBindKind::Check);
+    BindOption(IDC_XD_APPLY_TO_TEXT, "OT_IQISTT", OptionBindKind::CheckOnOne);
     BindOption(IDC_XD_IMAGE_TYPE, "OT_IMGS", m_documentTypeCodes, OutOfList::First);
     BindOption(IDC_XD_IMAGE_CALIBRATION, "OT_IMGC", m_calibrationCodes, OutOfList::First)
         .StoreWhenUnselected(kAutomaticCalibration);
     BindOption(IDC_XD_TEXT_TYPE, "OT_TXTS", m_documentTypeCodes, OutOfList::First);
     BindOption(IDC_XD_TEXT_CALIBRATION, "OT_TXTC", m_calibrationCodes, OutOfList::First)
         .StoreWhenUnselected(kAutomaticCalibration);
-    BindOption(IDC_XD_RASTER_CORRECTION, "OT_RASCC", OptionBindKind::Check);
-    BindOption(IDC_XD_RGB_BLACK_TO_K, "OT_RGB2K", OptionBindKind::Check);
-    BindOption(IDC_XD_RGB_GRAY_TO_K, "OT_RGB2G", OptionBindKind::Check);
-    BindOption(IDC_XD_FC_APPLY_TO_TEXT, "OT_IQISTT", OptionBindKind::Check);
+    BindOption(IDC_XD_RASTER_CORRECTION, "OT_RASCC", OptionBindKind::CheckOnOne);
+    BindOption(IDC_XD_RGB_BLACK_TO_K, "OT_RGB2K", OptionBindKind::CheckOnOne);
+    BindOption(IDC_XD_RGB_GRAY_TO_K, "OT_RGB2G", OptionBindKind::CheckOnOne);
+    BindOption(IDC_XD_FC_APPLY_TO_TEXT, "OT_IQISTT", OptionBindKind::CheckOnOne);
     BindOption(IDC_XD_FC_IMAGE_TYPE, "OT_IMGS", m_documentTypeCodes, OutOfList::First);
     BindOption(IDC_XD_FC_IMAGE_CALIBRATION, "OT_IMGC", m_calibrationCodes, OutOfList::First)
         .StoreWhenUnselected(kAutomaticCalibration);
     BindOption(IDC_XD_FC_TEXT_TYPE, "OT_TXTS", m_documentTypeCodes, OutOfList::First);
     BindOption(IDC_XD_FC_TEXT_CALIBRATION, "OT_TXTC", m_calibrationCodes, OutOfList::First)
         .StoreWhenUnselected(kAutomaticCalibration);
-    BindOption(IDC_XD_FC_RASTER_CORRECTION, "OT_RASCC", OptionBindKind::Check);
+    BindOption(IDC_XD_FC_RASTER_CORRECTION, "OT_RASCC", OptionBindKind::CheckOnOne);
     StoreShownModeOnly();
-    TickOnlyForOne();
     ReadControlsBeforeRefresh();
 }
 
@@ -83,6 +82,23 @@ void CPropExtraDetail::FillDocumentTypeList(CWnd* list) {
 void CPropExtraDetail::FillCalibrationList(CWnd* list) {
     FillChoices(list, ListFill::Replace, BuildChoiceList_OT_IMGC, GetCurrentModelType());
     m_calibrationCodes = AllowedValues(BuildAllowedValues_OT_IMGC, GetCurrentModelType());
+}
+
+// After a printer change the boxes keep the entries they were filled with; an entry stands for the
+// code at its place in the new model type's list (the first code beyond its end).
+void CPropExtraDetail::UseCurrentModelTypeCodes() {
+    m_documentTypeCodes = AllowedValues(BuildAllowedValues_OT_IMGS, GetCurrentModelType(), -1);
+    m_calibrationCodes = AllowedValues(BuildAllowedValues_OT_IMGC, GetCurrentModelType());
+}
+
+void CPropExtraDetail::LoadControlsFromRecord() {
+    UseCurrentModelTypeCodes();
+    CPropMultiModePage::LoadControlsFromRecord();
+}
+
+void CPropExtraDetail::StoreControlsToRecord(ddb::CPrintOption* record) {
+    UseCurrentModelTypeCodes();
+    CPropMultiModePage::StoreControlsToRecord(record);
 }
 
 // ---- states ----

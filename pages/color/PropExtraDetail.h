@@ -16,6 +16,8 @@ public:
     CPropExtraDetail();
 
     BOOL OnSetActive() override;
+    void LoadControlsFromRecord() override;
+    void StoreControlsToRecord(ddb::CPrintOption* record) override;
     // The rules and conditions, then: with the record in greyscale or full colour 1 the image settings
     // always apply to text (the box ticked and disabled).
     void RefreshControlStates() override;
@@ -34,6 +36,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void UseCurrentModelTypeCodes();
+
     std::vector<int> m_documentTypeCodes;
     std::vector<int> m_calibrationCodes;
 };

@@ -37,9 +37,9 @@ CPropWarning::CPropWarning() : CPropMultiModePage(IDD_PROP_WARNING) {
     const UINT modes[] = {IDD_PROP_WARNING, IDD_PROP_WARNING_FULL_COLOR};
     SetModeTemplates(modes, 2);
     UseOwnTemplate();
-    BindOption(IDC_WARNING_RGB, "OT_RGBIW", OptionBindKind::Check);
-    BindOption(IDC_WARNING_SPOT, "OT_SPOTW", OptionBindKind::Check);
-    BindOption(IDC_WARNING_INK, "OT_INKTW", OptionBindKind::Check);
+    BindOption(IDC_WARNING_RGB, "OT_RGBIW", OptionBindKind::CheckOnOne);
+    BindOption(IDC_WARNING_SPOT, "OT_SPOTW", OptionBindKind::CheckOnOne);
+    BindOption(IDC_WARNING_INK, "OT_INKTW", OptionBindKind::CheckOnOne);
     BindOption(IDC_WARNING_INK_TOTAL, "OT_INKTA", OptionBindKind::Text);
     // The hairline mode's index is its value (no selection: -1); before the list is filled the record
     // keeps its value.
@@ -56,10 +56,10 @@ CPropWarning::CPropWarning() : CPropMultiModePage(IDD_PROP_WARNING) {
             BuildChoiceList_OT_OVPRW(&labels, GetCurrentModelType());
         },
         OutOfList::First);
-    BindOption(IDC_WARNING_QR, "OT_QRW", OptionBindKind::Check);
+    BindOption(IDC_WARNING_QR, "OT_QRW", OptionBindKind::CheckOnOne);
     BindOption(IDC_WARNING_QR_LEVEL, "OT_QRTHRES", OptionBindKind::Text);
-    BindOption(IDC_WARNING_QR_COLOR, "OT_CLQRW", OptionBindKind::Check);
-    BindOption(IDC_WARNING_QR_COUNT, "OT_QRWC", OptionBindKind::Check);
+    BindOption(IDC_WARNING_QR_COLOR, "OT_CLQRW", OptionBindKind::CheckOnOne);
+    BindOption(IDC_WARNING_QR_COUNT, "OT_QRWC", OptionBindKind::CheckOnOne);
     ReadControlsBeforeRefresh();
 }
 

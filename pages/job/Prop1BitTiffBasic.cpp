@@ -130,6 +130,10 @@ void CProp1BitTiffBasic::StoreControlsToRecord(ddb::CPrintOption* record) {
     if (!record || !UpdateData(TRUE))
         return;
     CPropBasic::StoreControlsToRecord(record);
+    // The page list is not on this template: its text stays as the record holds it, and is marked set
+    // as the basic page's store marks it.
+    if (!HasControl(IDC_BASIC_PAGE_LIST))
+        SetOptionValueText(record, GetJobOptionValueText(record, "PG_RTEXT"), "PG_RTEXT", 1);
     SetOptionInt(record, "OUT_COLT", 1);
     SetOptionInt(record, "OBT_DGAINLV", m_slider.m_hWnd ? m_slider.GetPos() + kDensityMiddle : m_nDensity);
 }

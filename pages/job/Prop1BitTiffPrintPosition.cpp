@@ -38,6 +38,8 @@ void CProp1BitTiffPrintPosition::FillBaseCombo() {
 
 void CProp1BitTiffPrintPosition::RefreshControlStates() {
     CPropPrintPosition::RefreshControlStates();
+    if (RefreshStopped())
+        return;
     for (int id : {IDC_PRINTPOS_BASE, IDC_PRINTPOS_BASE_LABEL})
         if (CWnd* control = GetDlgItem(id))
             control->EnableWindow(FALSE);

@@ -116,16 +116,6 @@ BOOL CPropBasic::HasControl(int controlId) const {
     return m_hWnd && ::GetDlgItem(m_hWnd, controlId) ? TRUE : FALSE;
 }
 
-int CPropBasic::GetIndex(int controlId) const {
-    const OptionBinding* binding = FindBinding(controlId);
-    return binding ? binding->number : -1;
-}
-
-void CPropBasic::SetIndex(int controlId, int index) {
-    if (OptionBinding* binding = FindBinding(controlId))
-        binding->number = index;
-}
-
 // ---- initialisation and lists ----
 
 BOOL CPropBasic::OnInitDialog() {
@@ -158,14 +148,14 @@ void CPropBasic::SetupTrayList() {
 
 void CPropBasic::LoadControlsFromRecord() {
     CPrintOptionPropPage::LoadControlsFromRecord();
-    m_nPrevDuplexIndex = GetIndex(IDC_BASIC_DUPLEX);
+    m_nPrevDuplexIndex = BoundNumber(IDC_BASIC_DUPLEX);
     LoadJobName();
     if (m_pageListEdit.m_hWnd)
         LimitBoundEdit(m_pageListEdit, kTextLimit);
     LoadCopiesText();
     m_stock.Load(*this, m_record);
     m_stock.ShowLabel(this);
-    m_nPrevTrayIndex = GetIndex(IDC_BASIC_TRAY);
+    m_nPrevTrayIndex = BoundNumber(IDC_BASIC_TRAY);
 }
 
 void CPropBasic::LoadJobName() {
@@ -249,7 +239,7 @@ BOOL CPropBasic::ValidatePageList() {
     if (!UpdateData(TRUE))
         return FALSE;
     if (!m_pageListEdit.m_hWnd || !IsControlEnabled(IDC_BASIC_PAGE_LIST) ||
-        GetIndex(IDC_BASIC_PAGE_RANGE) != kListedPages)
+        BoundNumber(IDC_BASIC_PAGE_RANGE) != kListedPages)
         return TRUE;
     CString subject = GetItemText(IDC_BASIC_PAGE_LIST);
     int noLargestPage = -1;
@@ -272,6 +262,8 @@ void CPropBasic::RefreshControlStates() {
     if (!m_hWnd)
         return;
     CPrintOptionPropPage::RefreshControlStates();
+    if (RefreshStopped())
+        return;
     CPrintOptionPropSheet* sheet = Sheet();
     m_bCopiesSpecified = sheet ? sheet->GetCopiesSpecified() : 0;
     if (!UpdateData(FALSE))
@@ -287,7 +279,9 @@ void CPropBasic::RefreshControlStates() {
         m_copiesEdit.EnableWindow(copies);
     if (m_copiesSpin.m_hWnd)
         m_copiesSpin.EnableWindow(copies);
-    if (mode == SheetModeJobBulkEdit || mode == SheetModeBuildBulkEdit || mode == SheetModeOneBitBulkEdit)
+    // The job name belongs to the job record; without one (the job window's sheet) a typed name would
+    // go nowhere, so the field takes none.
+    if (mode == SheetModeJobBulkEdit || mode == SheetModeBuildBulkEdit || mode == SheetModeOneBitBulkEdit || !m_job)
         for (int id : {IDC_BASIC_JOB_NAME, IDC_BASIC_JOB_NAME_LABEL})
             if (CWnd* control = GetDlgItem(id))
                 control->EnableWindow(FALSE);
@@ -336,7 +330,7 @@ void CPropBasic::OnSelChangeColorMode() {
     const int oldMode = sheet ? sheet->GetColorMode() : -1;
     if (!UpdateData(TRUE))
         return;
-    const int newMode = ColorModeValueFromIndex(GetIndex(IDC_BASIC_COLOR_MODE));
+    const int newMode = ColorModeValueFromIndex(BoundNumber(IDC_BASIC_COLOR_MODE));
     if (ConfirmColorModeRip(newMode)) {
         RefreshControlStates();
         if (sheet)
@@ -344,7 +338,7 @@ void CPropBasic::OnSelChangeColorMode() {
         ApplyBuildImposition();
         return;
     }
-    SetIndex(IDC_BASIC_COLOR_MODE, ColorModeIndexOfValue(oldMode));
+    SetBoundNumber(IDC_BASIC_COLOR_MODE, ColorModeIndexOfValue(oldMode));
     UpdateData(FALSE);
 }
 
@@ -352,12 +346,12 @@ void CPropBasic::OnSelChangePrinterMode() {
     const CString before = GetJobOptionValueText(m_record, "CL_PMODE");
     if (!UpdateData(TRUE))
         return;
-    const int newMode = PrinterModeValueFromIndex(GetIndex(IDC_BASIC_PRINTER_MODE));
+    const int newMode = PrinterModeValueFromIndex(BoundNumber(IDC_BASIC_PRINTER_MODE));
     if (ConfirmPrinterModeRip(newMode))
         return;
     if (m_record)
         SetOptionValueText(m_record, before, "CL_PMODE", 1);
-    SetIndex(IDC_BASIC_PRINTER_MODE, PrinterModeIndexOfValue(std::atoi(before), nullptr));
+    SetBoundNumber(IDC_BASIC_PRINTER_MODE, PrinterModeIndexOfValue(std::atoi(before), nullptr));
     UpdateData(FALSE);
 }
 
@@ -365,7 +359,7 @@ BOOL CPropBasic::OnKillActive() {
     if (!UpdateData(TRUE))
         return FALSE;
     if (HasControl(IDC_BASIC_COLOR_MODE) && Sheet())
-        Sheet()->SetColorMode(ColorModeValueFromIndex(GetIndex(IDC_BASIC_COLOR_MODE)));
+        Sheet()->SetColorMode(ColorModeValueFromIndex(BoundNumber(IDC_BASIC_COLOR_MODE)));
     return CPrintOptionPropPage::OnKillActive();
 }
 
@@ -386,7 +380,7 @@ void CPropBasic::RefreshFromCapabilities() {
     }
     if (HasControl(IDC_BASIC_COLOR_MODE)) {
         FillBoundList(*FindBinding(IDC_BASIC_COLOR_MODE));
-        SetIndex(IDC_BASIC_COLOR_MODE, ColorModeIndexOfValue(GetOptionInt(m_record, "CL_CMODE")));
+        SetBoundNumber(IDC_BASIC_COLOR_MODE, ColorModeIndexOfValue(GetOptionInt(m_record, "CL_CMODE")));
         UpdateData(FALSE);
         UpdateData(TRUE);
     }
@@ -399,13 +393,13 @@ void CPropBasic::RefreshFromCapabilitiesIfAny(int modelType, int* out) {
         int index = PrinterModeIndexOfValue(GetOptionInt(m_record, "CL_PMODE"), &found);
         if (!found)
             index = PrinterModeIndexOfValue(GetDefaultOptionValue("CL_PMODE"), nullptr);
-        SetIndex(IDC_BASIC_PRINTER_MODE, index);
+        SetBoundNumber(IDC_BASIC_PRINTER_MODE, index);
     }
     if (m_trayCombo.m_hWnd) {
         SetupTrayList();
         int found = 0;
         const int index = FindValueIndex(m_trays, GetOptionInt(m_record, "PG_PTRAY"), &found);
-        SetIndex(IDC_BASIC_TRAY, found ? index : IndexFromValue(m_trays, GetDefaultOptionValue("PG_PTRAY")));
+        SetBoundNumber(IDC_BASIC_TRAY, found ? index : IndexFromValue(m_trays, GetDefaultOptionValue("PG_PTRAY")));
     }
     UpdateData(FALSE);
     CPrintOptionPropPage::RefreshFromCapabilitiesIfAny(modelType, out);
@@ -447,9 +441,9 @@ void CPropBasic::OnClickedStockEdit() {
 }
 
 void CPropBasic::OnSelChangeTray() {
-    m_nPrevTrayIndex = GetIndex(IDC_BASIC_TRAY);
+    m_nPrevTrayIndex = BoundNumber(IDC_BASIC_TRAY);
     if (!ValidateTray()) {
-        SetIndex(IDC_BASIC_TRAY, m_nPrevTrayIndex);
+        SetBoundNumber(IDC_BASIC_TRAY, m_nPrevTrayIndex);
         UpdateData(FALSE);
     }
     RefreshControlStates();
@@ -458,13 +452,13 @@ void CPropBasic::OnSelChangeTray() {
 BOOL CPropBasic::CheckDuplexPaperConflict(BOOL backSide) {
     return duplexpaper::ConfirmSide(*this, backSide, [this] {
         SetPendingFocusId(IDC_BASIC_DUPLEX);
-        SetIndex(IDC_BASIC_DUPLEX, m_nPrevDuplexIndex);
+        SetBoundNumber(IDC_BASIC_DUPLEX, m_nPrevDuplexIndex);
         UpdateData(FALSE);
     });
 }
 
 void CPropBasic::OnSelChangeDuplex() {
-    m_nPrevDuplexIndex = GetIndex(IDC_BASIC_DUPLEX);
+    m_nPrevDuplexIndex = BoundNumber(IDC_BASIC_DUPLEX);
     if (CheckDuplexPaperConflict(FALSE))
         CheckDuplexPaperConflict(TRUE);
 }

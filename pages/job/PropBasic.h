@@ -50,13 +50,11 @@ public:
     int PrinterModeIndexOfValue(int value, int* found) const;
     int PrinterModeValueFromIndex(int index) const;
 
-    int GetIndex(int controlId) const;
     const CString& GetJobNameText() const { return m_strJobName; }
     const StockRow& GetStock() const { return m_stock; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    void SetIndex(int controlId, int index);
     // Whether the page's template has the control.
     BOOL HasControl(int controlId) const;
 

@@ -184,16 +184,6 @@ void CPropBooklet::UpdatePreview() {
 
 // ---- load and store ----
 
-int CPropBooklet::BoundNumber(int controlId) const {
-    const OptionBinding* binding = FindBinding(controlId);
-    return binding ? binding->number : 0;
-}
-
-void CPropBooklet::SetBoundNumber(int controlId, int value) {
-    if (OptionBinding* binding = FindBinding(controlId))
-        binding->number = value;
-}
-
 void CPropBooklet::LoadControlsFromRecord() {
     CPropLayout::LoadControlsFromRecord();
     if (!m_record)
@@ -281,6 +271,8 @@ void CPropBooklet::StoreControlsToRecord(ddb::CPrintOption* record) {
 
 void CPropBooklet::RefreshControlStates() {
     CPropLayout::RefreshControlStates();
+    if (RefreshStopped())
+        return;
     UpdateSubsetSheetRange();
     UpdatePreview();
 }

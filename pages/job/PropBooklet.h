@@ -73,8 +73,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    int BoundNumber(int controlId) const;
-    void SetBoundNumber(int controlId, int value);
     // One length edit's bounds (display unit) from limits in mm, and its range text.
     void SetMarginBounds(CPrintOptFloatEdit& edit, int rangeId, double minimumMm, double maximumMm);
     // A stored length (0.01 mm) in the display unit, 0 when outside the edit's bounds.

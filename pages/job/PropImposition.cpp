@@ -110,11 +110,6 @@ void CPropImposition::ShowImpositionPicture() {
         m_plainPicture.ShowWindow(numbered ? SW_HIDE : SW_SHOW);
 }
 
-int CPropImposition::BoundNumber(int controlId) const {
-    const OptionBinding* binding = FindBinding(controlId);
-    return binding ? binding->number : 0;
-}
-
 // ---- load and store ----
 
 void CPropImposition::LoadControlsFromRecord() {
@@ -136,6 +131,8 @@ void CPropImposition::StoreControlsToRecord(ddb::CPrintOption* record) {
 
 void CPropImposition::RefreshControlStates() {
     CPropLayout::RefreshControlStates();
+    if (RefreshStopped())
+        return;
     ShowImpositionPicture();
     if (CWnd* edit = GetDlgItem(IDC_IMP_TEMPLATE_EDIT))
         edit->ShowWindow(SW_HIDE);

@@ -47,9 +47,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The exchanged state of a bound check box or list.
-    int BoundNumber(int controlId) const;
-
     CTrayComboBox m_coverTrayCombo;
     CTrayComboBox m_bodyTrayCombo;
     CodeList m_coverTrays;

@@ -272,11 +272,12 @@ void CPropLayout::RestoreSavedLayoutKind() {
     m_nCurrentKind = SheetModeOf(Sheet()) == SheetModeJobBulkEdit ? 0 : m_nPreviousKind;
 }
 
-// Pending bulk-edit data of the family is taken once for all four pages: the kind counts as checked.
-// Like the base's, it acts only on a page with bulk-edit buttons.
+// Pending data of the family is taken once for all four pages, on any page of the family: the kind
+// counts as checked and the four pages' flags clear. The base then clears this page's own flag, which
+// it does only on a page with bulk-edit buttons.
 void CPropLayout::ClearPendingDataFlag() {
     CPrintOptionPropSheet* sheet = Sheet();
-    if (GetPendingDataFlag() && sheet && HasBulkEditButtons()) {
+    if (GetPendingDataFlag() && sheet) {
         sheet->SetLayoutKindCheck(1);
         if (CLumpCheckButton* box = FindBulkEditButton(IDC_LAYOUT_KIND_BOX))
             box->SetCheck(GetLayoutKindCheck() ? BST_CHECKED : BST_UNCHECKED);

@@ -333,33 +333,23 @@ int CPropOutPut::FindExternalFinisherIndex(int value) const {
     return IndexFromValue(GetBoundCodes(IDC_OUT_EXT_FINISHER), value);
 }
 
-int CPropOutPut::GetIndex(int controlId) const {
-    const OptionBinding* binding = FindBinding(controlId);
-    return binding ? binding->number : -1;
-}
-
-void CPropOutPut::SetIndex(int controlId, int index) {
-    if (OptionBinding* binding = FindBinding(controlId))
-        binding->number = index;
-}
-
 // ---- loading and storing ----
 
 void CPropOutPut::LoadControlsFromRecord() {
     CPrintOptionPropPage::LoadControlsFromRecord();
     if (IsPunchHoleCountUnused())
-        SetIndex(IDC_OUT_PUNCH_HOLES, 0);
+        SetBoundNumber(IDC_OUT_PUNCH_HOLES, 0);
     SaveFinishingIndices();
     LoadFoldSheetCount();
-    m_nPrevDuplexIndex = GetIndex(IDC_OUT_DUPLEX);
+    m_nPrevDuplexIndex = BoundNumber(IDC_OUT_DUPLEX);
     LoadTrimSize();
     LoadOffsetUnit();
 }
 
 void CPropOutPut::SaveFinishingIndices() {
-    m_nSavedPunch = GetIndex(IDC_OUT_PUNCH);
-    m_nSavedFold = GetIndex(IDC_OUT_FOLD);
-    m_nSavedStaple = GetIndex(IDC_OUT_STAPLE);
+    m_nSavedPunch = BoundNumber(IDC_OUT_PUNCH);
+    m_nSavedFold = BoundNumber(IDC_OUT_FOLD);
+    m_nSavedStaple = BoundNumber(IDC_OUT_STAPLE);
     m_nSavedPerfectBind = m_nPerfectBind;
 }
 
@@ -402,7 +392,7 @@ void CPropOutPut::StoreControlsToRecord(ddb::CPrintOption* record) {
 }
 
 BOOL CPropOutPut::OnSetActive() {
-    SetIndex(IDC_OUT_DUPLEX, FindBinding(IDC_OUT_DUPLEX)->IndexOfValue(GetOptionInt(m_record, "OUT_BOTH")));
+    SetBoundNumber(IDC_OUT_DUPLEX, FindBinding(IDC_OUT_DUPLEX)->IndexOfValue(GetOptionInt(m_record, "OUT_BOTH")));
     if (!UpdateData(FALSE))
         return FALSE;
     RefreshControlStates();
@@ -488,13 +478,13 @@ BOOL CPropOutPut::Validate() {
     for (const Box& box : {Box{"OUT_STPL", IDC_OUT_STAPLE}, Box{"OUT_PNCH", IDC_OUT_PUNCH},
                            Box{"OUT_FOLD", IDC_OUT_FOLD}, Box{"OUT_PBSTF", IDC_OUT_PERFECT_BIND}}) {
         const bool perfectBind = box.controlId == IDC_OUT_PERFECT_BIND;
-        const int before = perfectBind ? m_nPerfectBind : GetIndex(box.controlId);
+        const int before = perfectBind ? m_nPerfectBind : BoundNumber(box.controlId);
         if (ConfirmFinishingConflicts(box.key))
             continue;
         if (perfectBind)
             m_nPerfectBind = before;
         else
-            SetIndex(box.controlId, before);
+            SetBoundNumber(box.controlId, before);
         SetPendingFocus(box.controlId);
         UpdateData(FALSE);
         RefreshControlStates();
@@ -507,7 +497,7 @@ BOOL CPropOutPut::Validate() {
 
 void CPropOutPut::RestoreDuplex() {
     SetPendingFocus(IDC_OUT_DUPLEX);
-    SetIndex(IDC_OUT_DUPLEX, m_nPrevDuplexIndex);
+    SetBoundNumber(IDC_OUT_DUPLEX, m_nPrevDuplexIndex);
     UpdateData(FALSE);
 }
 
@@ -545,11 +535,11 @@ BOOL CPropOutPut::ConfirmFinishingConflicts(LPCTSTR key) {
 
 finishing::Selection CPropOutPut::GetFinishingSelection() const {
     finishing::Selection s;
-    const int punchIndex = GetIndex(IDC_OUT_PUNCH);
-    s.staple = GetStapleValue(GetIndex(IDC_OUT_STAPLE));
+    const int punchIndex = BoundNumber(IDC_OUT_PUNCH);
+    s.staple = GetStapleValue(BoundNumber(IDC_OUT_STAPLE));
     s.punchPosition = m_punches.empty() ? -1 : punchIndex;
     s.punch = GetPunchValue(punchIndex);
-    s.fold = GetFoldValue(GetIndex(IDC_OUT_FOLD));
+    s.fold = GetFoldValue(BoundNumber(IDC_OUT_FOLD));
     return s;
 }
 
@@ -569,7 +559,7 @@ BOOL CPropOutPut::IsStaplePunchCompatible() const {
 }
 
 int CPropOutPut::GetPunchHoleCountForImage() {
-    return IsPunchHoleCountUnused() ? 0 : GetIndex(IDC_OUT_PUNCH_HOLES);
+    return IsPunchHoleCountUnused() ? 0 : BoundNumber(IDC_OUT_PUNCH_HOLES);
 }
 
 BOOL CPropOutPut::ConfirmFinishingCompatibility(int changedControlId) {
@@ -580,7 +570,7 @@ BOOL CPropOutPut::ConfirmFinishingCompatibility(int changedControlId) {
     CString inserts[7];
     bool failed = false;
     auto text = [&](int id) {
-        const int index = GetIndex(id);
+        const int index = BoundNumber(id);
         if (id == IDC_OUT_STAPLE)
             return GetValueLabel_OUT_STPL(GetStapleValue(index), model);
         if (id == IDC_OUT_PUNCH)
@@ -600,7 +590,7 @@ BOOL CPropOutPut::ConfirmFinishingCompatibility(int changedControlId) {
         const int resetId = firstChanged ? secondId : firstId;
         inserts[4] = firstChanged ? secondName : firstName;
         inserts[5] = text(resetId);
-        SetIndex(resetId, 0);
+        SetBoundNumber(resetId, 0);
         inserts[6] = text(resetId);
     };
     test(IsPunchFoldCompatible(), IDC_OUT_PUNCH, punch, IDC_OUT_FOLD, fold);
@@ -613,9 +603,9 @@ BOOL CPropOutPut::ConfirmFinishingCompatibility(int changedControlId) {
             parts[i] = inserts[i];
         const CString message = hv::FormatInserts(LPCTSTR(Label(IDS_OUT_FINISHING_CONFLICT)), parts, 7);
         if (::AfxMessageBox(message, MB_OKCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDOK) {
-            SetIndex(IDC_OUT_PUNCH, m_nSavedPunch);
-            SetIndex(IDC_OUT_FOLD, m_nSavedFold);
-            SetIndex(IDC_OUT_STAPLE, m_nSavedStaple);
+            SetBoundNumber(IDC_OUT_PUNCH, m_nSavedPunch);
+            SetBoundNumber(IDC_OUT_FOLD, m_nSavedFold);
+            SetBoundNumber(IDC_OUT_STAPLE, m_nSavedStaple);
             m_nPerfectBind = m_nSavedPerfectBind;
             result = FALSE;
         }
@@ -677,18 +667,18 @@ BOOL CPropOutPut::IsConflictNoticeShown() const {
 // ---- handlers ----
 
 void CPropOutPut::OnSelChangeDuplex() {
-    m_nPrevDuplexIndex = GetIndex(IDC_OUT_DUPLEX);
+    m_nPrevDuplexIndex = BoundNumber(IDC_OUT_DUPLEX);
     if (ConfirmDuplexPaperConflicts(FALSE))
         ConfirmDuplexPaperConflicts(TRUE);
 }
 
 void CPropOutPut::OnFinishingChanged(int controlId, LPCTSTR key) {
-    const int before = GetIndex(controlId);
+    const int before = BoundNumber(controlId);
     if (ConfirmFinishingConflicts(key)) {
         ConfirmFinishingCompatibility(controlId);
         UpdateFinishingPreview();
     } else {
-        SetIndex(controlId, before);
+        SetBoundNumber(controlId, before);
         SetPendingFocus(controlId);
         UpdateData(FALSE);
     }

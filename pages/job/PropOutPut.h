@@ -79,8 +79,6 @@ public:
     int FindFoldIndex(int value) const;
     int FindExternalFinisherIndex(int value) const;
 
-    // The selected position of a bound box as the page last exchanged it; -1 for none.
-    int GetIndex(int controlId) const;
     BOOL IsConflictNoticeShown() const;
     const std::vector<int>& GetPreviewLayers() const { return m_previewLayers; }
 
@@ -97,7 +95,6 @@ protected:
 private:
     // The entries of a choice list for the model type, each standing for its position.
     OptionCodeSource ChoiceListPositions(void (*build)(CStringList*, int));
-    void SetIndex(int controlId, int index);
     void OnFinishingChanged(int controlId, LPCTSTR key);
     void RestoreDuplex();
     void FillMarkedBox(CIOTIconComboBox& box, const std::vector<int>& codes, CString (*label)(int, int),

@@ -162,16 +162,6 @@ int CPropPage::DirectionIndexOf(int value) const {
 
 // ---- load and store ----
 
-int CPropPage::Index(int controlId) const {
-    const OptionBinding* binding = FindBinding(controlId);
-    return binding ? binding->number : -1;
-}
-
-void CPropPage::SetIndex(int controlId, int index) {
-    if (OptionBinding* binding = FindBinding(controlId))
-        binding->number = index;
-}
-
 void CPropPage::LoadControlsFromRecord() {
     if (!m_record)
         return;
@@ -194,10 +184,10 @@ void CPropPage::LoadControlsFromRecord() {
     }
     m_copiesChecked = Sheet() && Sheet()->GetCopiesSpecified() ? 1 : 0;
     m_stock.Load(*this, m_record);
-    m_previousDivision = Index(IDC_PAGE_DIVISION);
-    m_previousSelection = Index(IDC_PAGE_RECORD_SELECTION);
-    m_previousRange = Index(IDC_PAGE_RANGE);
-    m_previousTray = Index(IDC_PAGE_TRAY);
+    m_previousDivision = BoundNumber(IDC_PAGE_DIVISION);
+    m_previousSelection = BoundNumber(IDC_PAGE_RECORD_SELECTION);
+    m_previousRange = BoundNumber(IDC_PAGE_RANGE);
+    m_previousTray = BoundNumber(IDC_PAGE_TRAY);
 }
 
 void CPropPage::SetCustomSizeBounds() {
@@ -306,7 +296,7 @@ void CPropPage::RefreshFromCapabilitiesIfAny(int modelType, int* out) {
         int index = FindValueIndex(m_trayCodes, GetOptionInt(m_record, "PG_PTRAY"), &found);
         if (!found)
             index = FindValueIndex(m_trayCodes, GetDefaultOptionValue("PG_PTRAY"), nullptr);
-        SetIndex(IDC_PAGE_TRAY, index);
+        SetBoundNumber(IDC_PAGE_TRAY, index);
         m_trayCombo.SetCurSel(index);
     }
     CPrintOptionPropPage::RefreshFromCapabilitiesIfAny(modelType, out);
@@ -374,7 +364,7 @@ BOOL CPropPage::CheckPageListEdit(CPrintOptPageEdit& edit, int controlId, int la
 BOOL CPropPage::ValidatePageRangeText() {
     if (!UpdateData(TRUE))
         return FALSE;
-    if (!IsControlEnabled(IDC_PAGE_PAGE_LIST) || Index(IDC_PAGE_RANGE) != kRangePagesSpecified)
+    if (!IsControlEnabled(IDC_PAGE_PAGE_LIST) || BoundNumber(IDC_PAGE_RANGE) != kRangePagesSpecified)
         return TRUE;
     return CheckPageListEdit(m_pageListEdit, IDC_PAGE_PAGE_LIST, IDC_PAGE_PAGE_LIST_LABEL);
 }
@@ -382,7 +372,7 @@ BOOL CPropPage::ValidatePageRangeText() {
 BOOL CPropPage::ValidateRecordNumbers() {
     if (!UpdateData(TRUE))
         return FALSE;
-    if (!IsControlEnabled(IDC_PAGE_RECORD_NUMBERS) || Index(IDC_PAGE_RECORD_SELECTION) != 1)
+    if (!IsControlEnabled(IDC_PAGE_RECORD_NUMBERS) || BoundNumber(IDC_PAGE_RECORD_SELECTION) != 1)
         return TRUE;
     if (!ValidateRecordPages())
         return FALSE;
@@ -427,10 +417,10 @@ BOOL CPropPage::CheckPageRangeConflict() {
     if (answer == optionrules::kConflictNone)
         return TRUE;
     if (answer == optionrules::kConflictAccepted) {
-        m_previousSelection = Index(IDC_PAGE_RECORD_SELECTION);
-        SetIndex(IDC_PAGE_RECORD_SELECTION, GetOptionInt(m_record, "PG_RECSPC"));
+        m_previousSelection = BoundNumber(IDC_PAGE_RECORD_SELECTION);
+        SetBoundNumber(IDC_PAGE_RECORD_SELECTION, GetOptionInt(m_record, "PG_RECSPC"));
     } else {
-        SetIndex(IDC_PAGE_RANGE, m_previousRange);
+        SetBoundNumber(IDC_PAGE_RANGE, m_previousRange);
         SetPendingFocusId(IDC_PAGE_RANGE);
     }
     UpdateData(FALSE);
@@ -446,15 +436,15 @@ BOOL CPropPage::CheckRecordSelectionConflict() {
     BOOL result = TRUE;
     const int first = AskConflict("PG_RECSPC", "PG_RANGE", shown);
     if (first == optionrules::kConflictAccepted) {
-        m_previousRange = Index(IDC_PAGE_RANGE);
-        SetIndex(IDC_PAGE_RANGE, GetOptionInt(m_record, "PG_RANGE"));
+        m_previousRange = BoundNumber(IDC_PAGE_RANGE);
+        SetBoundNumber(IDC_PAGE_RANGE, GetOptionInt(m_record, "PG_RANGE"));
     }
     if (first == optionrules::kConflictRefused) {
-        SetIndex(IDC_PAGE_RECORD_SELECTION, m_previousSelection);
+        SetBoundNumber(IDC_PAGE_RECORD_SELECTION, m_previousSelection);
         SetPendingFocusId(IDC_PAGE_RECORD_SELECTION);
         result = FALSE;
     } else if (AskConflict("PG_RECSPC", "OUT_IMSR", shown) == optionrules::kConflictRefused) {
-        SetIndex(IDC_PAGE_RECORD_SELECTION, m_previousSelection);
+        SetBoundNumber(IDC_PAGE_RECORD_SELECTION, m_previousSelection);
         SetPendingFocusId(IDC_PAGE_RECORD_SELECTION);
         result = FALSE;
     }
@@ -475,7 +465,7 @@ BOOL CPropPage::CheckRecordDivisionConflict() {
     StoreIntoRecordCopy(&shown);
     if (AskConflict("PG_RECDV", layoutKey, shown) != optionrules::kConflictRefused)
         return TRUE;
-    SetIndex(IDC_PAGE_DIVISION, m_previousDivision);
+    SetBoundNumber(IDC_PAGE_DIVISION, m_previousDivision);
     SetPendingFocusId(IDC_PAGE_DIVISION);
     UpdateData(FALSE);
     return FALSE;
@@ -483,14 +473,14 @@ BOOL CPropPage::CheckRecordDivisionConflict() {
 
 // A paper size that the mixed-size originals exclude is only explained and put back.
 BOOL CPropPage::CheckPaperSizeConflict() {
-    const int before = Index(IDC_PAGE_PAPER_SIZE);
+    const int before = BoundNumber(IDC_PAGE_PAPER_SIZE);
     if (!UpdateData(TRUE))
         return FALSE;
     ddb::CPrintOption shown;
     StoreIntoRecordCopy(&shown);
     if (AskConflict("PG_PSIZE", "OUT_SMX", shown) != optionrules::kConflictRefused)
         return TRUE;
-    SetIndex(IDC_PAGE_PAPER_SIZE, before);
+    SetBoundNumber(IDC_PAGE_PAPER_SIZE, before);
     SetPendingFocusId(IDC_PAGE_PAPER_SIZE);
     UpdateData(FALSE);
     RefreshControlStates();
@@ -500,24 +490,24 @@ BOOL CPropPage::CheckPaperSizeConflict() {
 // ---- handlers ----
 
 void CPropPage::OnSelChangeTray() {
-    m_previousTray = Index(IDC_PAGE_TRAY);
+    m_previousTray = BoundNumber(IDC_PAGE_TRAY);
     RefreshControlStates();
 }
 
 void CPropPage::OnSelChangePageRange() {
-    m_previousRange = Index(IDC_PAGE_RANGE);
+    m_previousRange = BoundNumber(IDC_PAGE_RANGE);
     CheckPageRangeConflict();
     RefreshControlStates();
 }
 
 void CPropPage::OnSelChangeDivision() {
-    m_previousDivision = Index(IDC_PAGE_DIVISION);
+    m_previousDivision = BoundNumber(IDC_PAGE_DIVISION);
     CheckRecordDivisionConflict();
     RefreshControlStates();
 }
 
 void CPropPage::OnClickedRecordSelection() {
-    m_previousSelection = Index(IDC_PAGE_RECORD_SELECTION);
+    m_previousSelection = BoundNumber(IDC_PAGE_RECORD_SELECTION);
     CheckRecordSelectionConflict();
     RefreshControlStates();
 }

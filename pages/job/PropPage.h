@@ -65,8 +65,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    int Index(int controlId) const;
-    void SetIndex(int controlId, int index);
     // A page-list check of an edit with its item's name in the messages.
     BOOL CheckPageListEdit(CPrintOptPageEdit& edit, int controlId, int labelId);
     // A number edit in 1..999 when enabled; the accepted number goes to value.

@@ -93,16 +93,6 @@ BOOL CPropPaperSetting::OnInitDialog() {
     return TRUE;
 }
 
-int CPropPaperSetting::GetIndex(int controlId) const {
-    const OptionBinding* binding = FindBinding(controlId);
-    return binding ? binding->number : -1;
-}
-
-void CPropPaperSetting::SetIndex(int controlId, int index) {
-    if (OptionBinding* binding = FindBinding(controlId))
-        binding->number = index;
-}
-
 void CPropPaperSetting::FillChoiceLists() {
     FillPaperTypeCombo();
     FillWeightCombo(FALSE);
@@ -173,10 +163,10 @@ void CPropPaperSetting::LoadControlsFromRecord() {
     apply->number = m_applyToBypass;
     SetupWeightValue();
     SetupSetCount();
-    m_nPrevPaperType = GetIndex(IDC_PAPERSET_TYPE);
-    m_nPrevBypassPaperType = GetIndex(IDC_PAPERSET_BYPASS_TYPE);
-    m_nPrevWeight = GetIndex(IDC_PAPERSET_WEIGHT);
-    m_nPrevBypassWeight = GetIndex(IDC_PAPERSET_BYPASS_WEIGHT);
+    m_nPrevPaperType = BoundNumber(IDC_PAPERSET_TYPE);
+    m_nPrevBypassPaperType = BoundNumber(IDC_PAPERSET_BYPASS_TYPE);
+    m_nPrevWeight = BoundNumber(IDC_PAPERSET_WEIGHT);
+    m_nPrevBypassWeight = BoundNumber(IDC_PAPERSET_BYPASS_WEIGHT);
 }
 
 void CPropPaperSetting::SetupWeightValue() {
@@ -219,9 +209,9 @@ void CPropPaperSetting::SetupSetCount() {
 
 BOOL CPropPaperSetting::OnSetActive() {
     const BOOL typeChanged =
-        m_record && IndexFromValue(m_paperTypes, RecordNumber(m_record, "PG_PTYPE")) != GetIndex(IDC_PAPERSET_TYPE);
+        m_record && IndexFromValue(m_paperTypes, RecordNumber(m_record, "PG_PTYPE")) != BoundNumber(IDC_PAPERSET_TYPE);
     const BOOL bypassChanged = m_record && IndexFromValue(m_bypassPaperTypes, RecordNumber(m_record, "PG_PTYPEB")) !=
-                                               GetIndex(IDC_PAPERSET_BYPASS_TYPE);
+                                               BoundNumber(IDC_PAPERSET_BYPASS_TYPE);
     if (m_hWnd && typeChanged)
         FillWeightCombo(FALSE);
     if (m_hWnd && bypassChanged)
@@ -230,10 +220,10 @@ BOOL CPropPaperSetting::OnSetActive() {
         return FALSE;
     const int modelType = GetCurrentModelType();
     if (typeChanged)
-        SetIndex(IDC_PAPERSET_WEIGHT,
-                 IndexFromValue(m_weights, GetDefaultPaperWeight(RecordNumber(m_record, "PG_PTYPE"), modelType)));
+        SetBoundNumber(IDC_PAPERSET_WEIGHT,
+                       IndexFromValue(m_weights, GetDefaultPaperWeight(RecordNumber(m_record, "PG_PTYPE"), modelType)));
     if (bypassChanged)
-        SetIndex(
+        SetBoundNumber(
             IDC_PAPERSET_BYPASS_WEIGHT,
             IndexFromValue(m_bypassWeights, GetDefaultPaperWeight(RecordNumber(m_record, "PG_PTYPEB"), modelType)));
     if ((typeChanged || bypassChanged) && !UpdateData(FALSE))
@@ -305,7 +295,7 @@ void CPropPaperSetting::RefreshFromCapabilitiesIfAny(int modelType, int* out) {
         int index = FindValueIndex(m_paperTypes, RecordNumber(m_record, "PG_PTYPE"), &found);
         if (!found)
             index = FindValueIndex(m_paperTypes, GetDefaultOptionValue("PG_PTYPE"), &found);
-        SetIndex(IDC_PAPERSET_TYPE, found ? index : 0);
+        SetBoundNumber(IDC_PAPERSET_TYPE, found ? index : 0);
         ::SendMessage(::GetDlgItem(m_hWnd, IDC_PAPERSET_TYPE), CB_SETCURSEL, WPARAM(found ? index : 0), 0);
     }
     CPrintOptionPropPage::RefreshFromCapabilitiesIfAny(modelType, out);
@@ -316,27 +306,27 @@ void CPropPaperSetting::OnPaperTypeChanged(BOOL bypass) {
     const int weightId = bypass ? IDC_PAPERSET_BYPASS_WEIGHT : IDC_PAPERSET_WEIGHT;
     LPCTSTR paperKey = bypass ? "PG_PTYPEB" : "PG_PTYPE";
     LPCTSTR weightKey = bypass ? "PG_MTWTB" : "PG_MTWT";
-    (bypass ? m_nPrevBypassPaperType : m_nPrevPaperType) = GetIndex(typeId);
+    (bypass ? m_nPrevBypassPaperType : m_nPrevPaperType) = BoundNumber(typeId);
     // What a refused change puts back: the record's type and weight and the weight entry shown.
     const CString oldType = GetJobOptionValueText(m_record, paperKey);
     const CString oldWeight = GetJobOptionValueText(m_record, weightKey);
-    const int oldWeightIndex = GetIndex(weightId);
+    const int oldWeightIndex = BoundNumber(weightId);
     RefreshControlStates();
     if (!UpdateData(TRUE))
         return;
     const std::vector<int>& types = bypass ? m_bypassPaperTypes : m_paperTypes;
-    const int paperType = ValueFromIndex(types, GetIndex(typeId));
+    const int paperType = ValueFromIndex(types, BoundNumber(typeId));
     SetRecordNumber(m_record, paperKey, paperType);
     FillWeightCombo(bypass);
     const int weight = GetDefaultPaperWeight(paperType, GetCurrentModelType());
     SetRecordNumber(m_record, weightKey, weight);
-    SetIndex(weightId, IndexFromValue(bypass ? m_bypassWeights : m_weights, weight));
+    SetBoundNumber(weightId, IndexFromValue(bypass ? m_bypassWeights : m_weights, weight));
     if (!UpdateData(FALSE))
         return;
-    const int refusedAt = GetIndex(typeId);
+    const int refusedAt = BoundNumber(typeId);
     if (CheckPaperDuplexConflict(bypass))
         return;
-    const int shownType = GetIndex(typeId);
+    const int shownType = BoundNumber(typeId);
     if (shownType == refusedAt || shownType != (bypass ? m_nPrevBypassPaperType : m_nPrevPaperType))
         return;
     // The paper type was refused: the record and the weight list follow the type shown again.
@@ -345,7 +335,7 @@ void CPropPaperSetting::OnPaperTypeChanged(BOOL bypass) {
         SetOptionValueText(m_record, oldWeight, weightKey, 1);
     }
     FillWeightCombo(bypass);
-    SetIndex(weightId, oldWeightIndex);
+    SetBoundNumber(weightId, oldWeightIndex);
     UpdateData(FALSE);
 }
 
@@ -363,7 +353,7 @@ BOOL CPropPaperSetting::CheckPaperDuplexConflict(BOOL bypass) {
     case optionrules::kConflictRefused: {
         const int typeId = bypass ? IDC_PAPERSET_BYPASS_TYPE : IDC_PAPERSET_TYPE;
         SetPendingFocusId(typeId);
-        SetIndex(typeId, bypass ? m_nPrevBypassPaperType : m_nPrevPaperType);
+        SetBoundNumber(typeId, bypass ? m_nPrevBypassPaperType : m_nPrevPaperType);
         UpdateData(FALSE);
         return FALSE;
     }
@@ -374,7 +364,7 @@ BOOL CPropPaperSetting::CheckPaperDuplexConflict(BOOL bypass) {
     case optionrules::kConflictRefused: {
         const int weightId = bypass ? IDC_PAPERSET_BYPASS_WEIGHT : IDC_PAPERSET_WEIGHT;
         SetPendingFocusId(weightId);
-        SetIndex(weightId, bypass ? m_nPrevBypassWeight : m_nPrevWeight);
+        SetBoundNumber(weightId, bypass ? m_nPrevBypassWeight : m_nPrevWeight);
         UpdateData(FALSE);
         return FALSE;
     }
@@ -392,13 +382,13 @@ void CPropPaperSetting::OnSelChangeBypassPaperType() {
 }
 
 void CPropPaperSetting::OnSelChangeWeight() {
-    m_nPrevWeight = GetIndex(IDC_PAPERSET_WEIGHT);
+    m_nPrevWeight = BoundNumber(IDC_PAPERSET_WEIGHT);
     CheckPaperDuplexConflict(FALSE);
     RefreshControlStates();
 }
 
 void CPropPaperSetting::OnSelChangeBypassWeight() {
-    m_nPrevBypassWeight = GetIndex(IDC_PAPERSET_BYPASS_WEIGHT);
+    m_nPrevBypassWeight = BoundNumber(IDC_PAPERSET_BYPASS_WEIGHT);
     CheckPaperDuplexConflict(TRUE);
     RefreshControlStates();
 }

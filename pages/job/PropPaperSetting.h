@@ -34,8 +34,6 @@ public:
     // refused change puts the previous entry back and answers FALSE.
     virtual BOOL CheckPaperDuplexConflict(BOOL bypass);
 
-    int GetIndex(int controlId) const;
-
 protected:
     void OnSelChangePaperType();
     void OnSelChangeBypassPaperType();
@@ -46,7 +44,6 @@ protected:
 
 private:
     void OnPaperTypeChanged(BOOL bypass);
-    void SetIndex(int controlId, int index);
     // Another page changed the tray's paper type: its position, a new weight list and its default.
     void FollowRecordPaperType(BOOL bypass);
 

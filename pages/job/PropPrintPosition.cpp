@@ -236,6 +236,8 @@ void CPropPrintPosition::StoreControlsToRecord(ddb::CPrintOption* record) {
 
 void CPropPrintPosition::RefreshControlStates() {
     CPrintOptionPropPage::RefreshControlStates();
+    if (RefreshStopped())
+        return;
     ShowImagesForBase();
 }
 

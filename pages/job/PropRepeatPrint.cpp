@@ -167,17 +167,12 @@ void CPropRepeatPrint::LoadRepeatIcons() {
 }
 
 void CPropRepeatPrint::ShowRepeatIcons() {
-    const bool rotated = CheckState(IDC_REPEAT_ROTATE_180) == 1;
-    const bool even = CheckState(IDC_REPEAT_EVEN_MARGINS) == 1;
+    const bool rotated = BoundNumber(IDC_REPEAT_ROTATE_180) == 1;
+    const bool even = BoundNumber(IDC_REPEAT_EVEN_MARGINS) == 1;
     const std::pair<int, bool> shown[4] = {{0, !rotated}, {1, rotated}, {2, !even}, {3, even}};
     for (const auto& [index, visible] : shown)
         if (m_icons[index].m_hWnd)
             m_icons[index].ShowWindow(visible ? SW_SHOW : SW_HIDE);
-}
-
-int CPropRepeatPrint::CheckState(int controlId) {
-    const OptionBinding* binding = FindBinding(controlId);
-    return binding ? binding->number : 0;
 }
 
 void CPropRepeatPrint::EnableRotationCheck() {
@@ -224,12 +219,12 @@ void CPropRepeatPrint::CalcRepeatCountText() {
             m_strCount.LoadString(IDS_REPEAT_NO_IMAGE_SIZE);
         } else {
             m_strCount.LoadString(IDS_REPEAT_UNKNOWN);
-            const int output = ValueFromIndex(m_sizeCodes, CheckState(IDC_REPEAT_SIZE));
+            const int output = ValueFromIndex(m_sizeCodes, BoundNumber(IDC_REPEAT_SIZE));
             bool acceptable = output != 0 && output != -1;
             for (LengthField& field : m_lengths)
                 acceptable = acceptable && IsLengthEditAcceptable(field.edit);
             if (acceptable) {
-                const bool even = CheckState(IDC_REPEAT_EVEN_MARGINS) == 1;
+                const bool even = BoundNumber(IDC_REPEAT_EVEN_MARGINS) == 1;
                 int tenths[kLengthCount];
                 for (int i = 0; i < kLengthCount; ++i) {
                     const double shown = even && i >= kOriginX ? 0.0 : atof(m_lengths[i].text);
@@ -239,10 +234,10 @@ void CPropRepeatPrint::CalcRepeatCountText() {
                 in.type = GetCurrentModelType();
                 in.imageCode = code;
                 in.imageSize = SIZE{LONG(width), LONG(length)};
-                in.imageNoMargins = CheckState(IDC_REPEAT_AREA_PRINTABLE) == 1;
+                in.imageNoMargins = BoundNumber(IDC_REPEAT_AREA_PRINTABLE) == 1;
                 in.sheetCode = output;
                 in.sheetSize = SIZE{tenths[kCustomX], tenths[kCustomY]};
-                in.tryRotation = CheckState(IDC_REPEAT_ALLOW_ROTATION) == 1;
+                in.tryRotation = BoundNumber(IDC_REPEAT_ALLOW_ROTATION) == 1;
                 in.leftMargin = tenths[kOriginX];
                 in.topMargin = tenths[kOriginY];
                 in.gapX = tenths[kMarginX];

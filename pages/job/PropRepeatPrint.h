@@ -62,8 +62,6 @@ private:
     // A pair of edits checked together; FALSE (message shown, focus on the edit) at the first refusal.
     BOOL ValidatePair(int first, UINT firstMessage, UINT secondMessage, double minimumMm[2], double maximumMm[2]);
     void LoadGridLengths(int first);
-    // The exchanged value of a bound control: a check state, a radio index or a list entry.
-    int CheckState(int controlId);
     void EnsureSizeCodes(BOOL leadingZero);
 
     CComboBox m_sizeCombo;

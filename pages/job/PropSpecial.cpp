@@ -85,11 +85,6 @@ void CPropSpecial::LoadSpecialIcons() {
         SetStaticIcon(GetDlgItem(controlId), iconId, 1);
 }
 
-int CPropSpecial::CheckState(int controlId) const {
-    const OptionBinding* binding = FindBinding(controlId);
-    return binding ? binding->number : 0;
-}
-
 int CPropSpecial::TrayCodeOf(int comboId) const {
     const OptionBinding* binding = FindBinding(comboId);
     return binding ? binding->ValueOfIndex(binding->number) : 0;
@@ -101,9 +96,9 @@ void CPropSpecial::LoadControlsFromRecord() {
     m_frontStock.Load(*this, m_record);
     m_frontStock.ShowLabel(this);
     m_backStock.ShowLabel(this);
-    m_previousFront = CheckState(IDC_SPECIAL_FRONT_COVER);
-    m_previousBack = CheckState(IDC_SPECIAL_BACK_COVER);
-    m_previousSlipSheets = CheckState(IDC_SPECIAL_SLIP_SHEETS);
+    m_previousFront = BoundNumber(IDC_SPECIAL_FRONT_COVER);
+    m_previousBack = BoundNumber(IDC_SPECIAL_BACK_COVER);
+    m_previousSlipSheets = BoundNumber(IDC_SPECIAL_SLIP_SHEETS);
 }
 
 void CPropSpecial::StoreControlsToRecord(ddb::CPrintOption* record) {

@@ -52,7 +52,6 @@ private:
     void OnCoverListChanged(BOOL front);
     void EditStock(StockRow& stock);
     void SelectTray(CTrayComboBox& box, int comboId, int index);
-    int CheckState(int controlId) const;
     int TrayCodeOf(int comboId) const;
     bool HasSpecialPageLists() const;
 

@@ -132,12 +132,11 @@ public:
              {kSharedEdit, WC_EDIT, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 10, 40, 60, 12}}};
         SetModeTemplates({&first, &second});
         BindOption(kFirstEdit, "PG_RTEXT", OptionBindKind::Text);
-        BindOption(kSecondCheck, "OUT_PAGI", OptionBindKind::Check);
+        BindOption(kSecondCheck, "OUT_PAGI",
+                   nextShownModeRules.tickOnlyForOne ? OptionBindKind::CheckOnOne : OptionBindKind::Check);
         BindOption(kSharedEdit, "OUT_IMSN", OptionBindKind::Text);
         if (nextShownModeRules.shownOnly)
             StoreShownModeOnly();
-        if (nextShownModeRules.tickOnlyForOne)
-            TickOnlyForOne();
     }
 };
 
@@ -460,8 +459,8 @@ TEST_F(MultiModePageTest, StoreShownModeOnlyKeepsTheHiddenChildsKeys) {
     }
 }
 
-// A two-state box shows 2 ticked as the exchange gives it, and cleared with TickOnlyForOne.
-TEST_F(MultiModePageTest, TickOnlyForOneClearsTheBoxForOtherValues) {
+// A two-state box bound as Check shows 2 ticked as the exchange gives it; bound as CheckOnOne, cleared.
+TEST_F(MultiModePageTest, CheckOnOneClearsTheBoxForOtherValues) {
     struct Case {
         bool tickOnlyForOne;
         const char* value;

@@ -357,9 +357,12 @@ public:
     using CPrintOptionPropPage::AllowedValuesSource;
     using CPrintOptionPropPage::AskConflict;
     using CPrintOptionPropPage::BindOption;
+    using CPrintOptionPropPage::BoundNumber;
     using CPrintOptionPropPage::ColorMode;
+    using CPrintOptionPropPage::FindBinding;
     using CPrintOptionPropPage::GetBoundCodes;
     using CPrintOptionPropPage::PositionsOf;
+    using CPrintOptionPropPage::SetBoundNumber;
     using CPrintOptionPropPage::SheetMode;
     BOOL OnInitDialog() override {
         CPrintOptionPropPage::OnInitDialog();
@@ -516,6 +519,23 @@ TEST_F(BindingRulesTest, ConvertedNumberShowsAndStoresThroughTheEdit) {
         w.SetText(kRuleNumber, "6");
     });
     EXPECT_EQ(Value("OUT_IMTE"), "7");
+}
+
+// The binding that BindOption answers is still the page's binding after many more are made, so a rule
+// chained on it later still reaches the page. (It pointed into storage that the next binding could move.)
+TEST_F(BindingRulesTest, BindingStaysValidWhileMoreAreBound) {
+    CBindingRulesPage page;
+    OptionBinding& first = page.BindOption(kRuleNumber, "OUT_IMTE", OptionBindKind::Number);
+    for (int i = 0; i < 64; ++i)
+        page.BindOption(20000 + i, "PG_NUMBR", OptionBindKind::Number);
+    first.Bounds(1, 9, 5);
+    first.number = 7;
+    EXPECT_EQ(page.FindBinding(kRuleNumber), &first);
+    EXPECT_EQ(page.BoundNumber(kRuleNumber), 7);
+    EXPECT_EQ(page.GetBindings().front().Shown(12), 5);
+    page.SetBoundNumber(kRuleNumber, 3);
+    EXPECT_EQ(first.number, 3);
+    EXPECT_EQ(page.BoundNumber(12345), -1) << "an id without a binding";
 }
 
 // A code source fills the box and its codes together; FromCatalog puts the server's names in their

@@ -272,6 +272,9 @@ protected:
     // Moves to the neighbour page as a user would, through the page list.
     static void LeavePage(hv::ui::ScriptedWindow& w) { w.ClickRow(IDC_SHEET_PAGE_LIST, 1); }
     int PageId() const { return pageId_; }
+    // The printer behind a running sheet becomes one of another model type, as a destination change
+    // in the job window makes it; the pages keep their lists until something refills them.
+    void ChangePrinterModelType(int modelType) { types_[0] = modelType; }
     // The force-write flag of a key in the caller's record after OK (0 none, 1 off, 2 on).
     int ForceWrite(const char* key) const { return ddb::GetForceWriteFlag(&record, key); }
     void SetForceWrite(const char* key, int state) { ddb::SetForceWriteFlag(&record, key, state); }

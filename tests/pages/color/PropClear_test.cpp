@@ -62,6 +62,7 @@ struct ClearCase {
     int shown;
     const char* stored;
     const char* shownText = nullptr; // an edit's text, or a list's selected text
+    bool deselect = false;           // the list loses its selection before OK
 };
 
 class ClearValues : public ClearPageTest, public ::testing::WithParamInterface<ClearCase> {};
@@ -93,6 +94,8 @@ TEST_P(ClearValues, RecordToControlToRecord) {
             EXPECT_EQ(kind == WC_COMBOBOX ? ComboTextUtf8(control, ComboSelection(control)) : w.TextUtf8(c.control),
                       c.shownText);
         }
+        if (c.deselect)
+            ::SendMessage(control, CB_SETCURSEL, WPARAM(-1), 0);
         w.Click(IDOK);
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);
@@ -110,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClearCase{"type not specified", "OUT_CPT", "-1", IDC_CLEAR_TYPE_PATTERN, 0, "0"},
         ClearCase{"pattern 5", "OUT_CPRP", "5", IDC_CLEAR_PATTERN, 4, "5", "ユーザー登録5"},
         ClearCase{"pattern not specified", "OUT_CPRP", "-1", IDC_CLEAR_PATTERN, 0, "1", "ユーザー登録1"},
+        // Nothing selected stored the first pattern, 1.
+        ClearCase{"pattern with nothing selected", "OUT_CPRP", "5", IDC_CLEAR_PATTERN, 4, "-1", nullptr, true},
         ClearCase{"position lower right", "OUT_CPPL", "3", IDC_CLEAR_POSITION, 3, "3", "右下"},
         ClearCase{"position beyond the list", "OUT_CPPL", "7", IDC_CLEAR_POSITION, 0, "0", "左上"},
         ClearCase{"tiling", "OUT_CPPT", "1", IDC_CLEAR_TILING, 1, "1"},

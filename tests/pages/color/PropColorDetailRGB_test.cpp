@@ -7,6 +7,7 @@
 #include "resources/VarnexPages_ColorDetail.h"
 #include "resources/VarnexPages_ColorDetailCMYK.h"
 #include "resources/VarnexPages_ColorDetailRGB.h"
+#include "sheet/SheetMessages.h"
 #include "tests/pages/job/ShippedItems.h"
 
 #include <algorithm>
@@ -277,10 +278,11 @@ TEST_F(RgbDetailPageTest, PreviewFollowsTheSlidersAndDefaultsMoveThem) {
     SetOptionValueText(&defaults, "5", "CL_BRGT", 1);
     SetOptionValueText(&defaults, "1", "CL_CNTR", 1);
     SetOptionValueText(&defaults, "3", "CL_VIVD", 1);
+    SetOptionValueText(&defaults, "5", "CL_RGBMD", 1); // the sliders stay available after the restore
     auto sheet = MakeSheet(0, 8);
     // The child dialog that holds the sliders posts their moves on to the page: each check is a step
     // of its own, after the posted messages.
-    std::vector<DWORD> original;
+    std::vector<DWORD> original, vivid, restored;
     auto picture = [&] {
         std::vector<DWORD> pixels;
         const CUserPreViewCtrl& preview = Page(*sheet)->GetPreview();
@@ -310,22 +312,59 @@ TEST_F(RgbDetailPageTest, PreviewFollowsTheSlidersAndDefaultsMoveThem) {
             ASSERT_TRUE(hv::ui::user::DragTrackbar(trackbar(Page(*sheet)->GetVividnessSlider()), -3));
         })
         .Then([&](hv::ui::ScriptedWindow&) {
-            EXPECT_NE(picture(), original);
+            vivid = picture();
+            EXPECT_NE(vivid, original);
             CPropColorDetailRGB* page = Page(*sheet);
             page->RestoreDefaults();
             EXPECT_EQ(page->GetBrightnessSlider().GetPos(), 2);
             EXPECT_EQ(page->GetContrastSlider().GetPos(), -2);
             EXPECT_EQ(page->GetVividnessSlider().GetPos(), 0);
         })
-        .Then([&](hv::ui::ScriptedWindow& w) {
-            const std::vector<DWORD> restored = picture();
+        .Then([&](hv::ui::ScriptedWindow&) {
+            restored = picture();
             EXPECT_NE(restored, original);
+            EXPECT_NE(restored, vivid) << "the preview follows the restored sliders";
+            // The picture of the restored positions, made by moving a slider away and back.
+            ASSERT_TRUE(hv::ui::user::DragTrackbar(trackbar(Page(*sheet)->GetVividnessSlider()), 1));
+        })
+        .Then([&](hv::ui::ScriptedWindow&) {
+            ASSERT_TRUE(hv::ui::user::DragTrackbar(trackbar(Page(*sheet)->GetVividnessSlider()), 0));
+        })
+        .Then([&](hv::ui::ScriptedWindow& w) {
+            EXPECT_EQ(picture(), restored);
             w.Click(IDOK);
         });
     EXPECT_EQ(sheet->DoModal(), IDOK);
     EXPECT_EQ(Value("CL_BRGT"), "5");
     EXPECT_EQ(Value("CL_CNTR"), "1");
     EXPECT_EQ(Value("CL_VIVD"), "3");
+}
+
+// A printer or profile change refills the correction list for the new model type; a correction it lacks
+// gives way to the template's, which the page then stores; a listed one stays.
+TEST_F(RgbDetailPageTest, ModelChangeFallsBackToTheTemplatesCorrection) {
+    const struct {
+        const char* what;
+        const char* stored;
+        int shownAfter;
+        const char* storedAfter;
+    } cases[] = {{"portrait is not listed on type 20", "5", 3, "3"}, {"user setting 2 stays", "12", 5, "12"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetValue("CL_CMODE", "1");
+        SetValue("CL_RGBMD", c.stored);
+        SetOptionValueText(&defaults, "3", "CL_RGBMD", 1);
+        auto sheet = MakeSheet(0, 20);
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            Page(*sheet)->SendMessage(WM_OPTPAGE_MODELCHANGED);
+            EXPECT_EQ(w.Selection(IDC_RGB_CORRECTION), c.shownAfter);
+            w.Click(IDOK);
+        });
+        EXPECT_EQ(sheet->DoModal(), IDOK);
+        EXPECT_EQ(Value("CL_RGBMD"), c.storedAfter);
+        sheet.reset();
+        DeletePageInfoTable();
+    }
 }
 
 // The sliders and the preview stand 20 pixels lower under code page 936.

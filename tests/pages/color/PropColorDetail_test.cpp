@@ -1,5 +1,6 @@
 #include "pages/color/PropColorDetail.h"
 #include "resources/VarnexPages_ColorDetail.h"
+#include "sheet/SheetMessages.h"
 #include "tests/pages/job/ShippedItems.h"
 
 #include <map>
@@ -93,6 +94,33 @@ TEST_F(ColorDetailPageTest, OnlyTheShownChildsKeysAreStored) {
             else
                 EXPECT_EQ(Value(key), "555") << key;
         }
+        sheet.reset();
+        DeletePageInfoTable();
+    }
+}
+
+// After a printer change the toner box keeps the entries of the old model type (type 8: 0 to 4), and
+// its entry stands for the code at that place of the new type's list (type 20: 0, 2, 4), the first code
+// beyond its end. (The page stored the code of the entry still on screen, which type 20 does not allow.)
+TEST_F(ColorDetailPageTest, PrinterChangeStoresTheNewModelTypesCode) {
+    const struct {
+        const char* toto;
+        int shown;
+        const char* stored;
+    } cases[] = {{"3", 3, "0"}, {"1", 1, "2"}, {"2", 2, "4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.toto);
+        SetValue("CL_CMODE", "3");
+        SetValue("CL_TOTO", c.toto);
+        auto sheet = MakeSheet(0, 8);
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            EXPECT_EQ(w.Selection(IDC_CD_TONER_TOTAL), c.shown);
+            ChangePrinterModelType(20);
+            Page(*sheet)->SendMessage(WM_OPTPAGE_PRINTERCHANGED);
+            w.Click(IDOK);
+        });
+        EXPECT_EQ(sheet->DoModal(), IDOK);
+        EXPECT_EQ(Value("CL_TOTO"), c.stored);
         sheet.reset();
         DeletePageInfoTable();
     }

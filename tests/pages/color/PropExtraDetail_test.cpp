@@ -1,5 +1,6 @@
 #include "pages/color/PropExtraDetail.h"
 #include "resources/VarnexPages_ExtraDetail.h"
+#include "sheet/SheetMessages.h"
 #include "tests/pages/color/DetailValueCases.h"
 #include "tests/pages/job/ShippedItems.h"
 
@@ -47,6 +48,33 @@ TEST_F(ExtraDetailValues, RecordToControlToRecord) {
             ExtraDetailCase{"full colour 1 forces apply to text", 1, "OT_IQISTT", "0", IDC_XD_APPLY_TO_TEXT, 1, "1",
                             false}},
         "OT_IQISTT", "0");
+}
+
+// After a printer change the document-type boxes keep the entries of the old model type (type 8: 0
+// to 5), and an entry stands for the code at its place in the new type's list (type 20: 0, 1, 3), the
+// first code beyond its end. (The page stored the code of the entry still on screen: 5, 2.)
+TEST_F(ExtraDetailPageTest, PrinterChangeStoresTheNewModelTypesCode) {
+    const struct {
+        const char* imgs;
+        int shown;
+        const char* stored;
+    } cases[] = {{"5", 5, "0"}, {"2", 2, "3"}, {"1", 1, "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.imgs);
+        SetValue("CL_CMODE", "2");
+        SetValue("OT_IMGS", c.imgs);
+        auto sheet = MakeSheet(0, 8);
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            EXPECT_EQ(w.Selection(IDC_XD_IMAGE_TYPE), c.shown);
+            ChangePrinterModelType(20);
+            Page(*sheet)->SendMessage(WM_OPTPAGE_PRINTERCHANGED);
+            w.Click(IDOK);
+        });
+        EXPECT_EQ(sheet->DoModal(), IDOK);
+        EXPECT_EQ(Value("OT_IMGS"), c.stored);
+        sheet.reset();
+        DeletePageInfoTable();
+    }
 }
 
 // Full colour 2 and 3 leave the RGB-to-K keys alone; the other modes store all eight keys.

@@ -193,7 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The document-type lists are refilled on the next activation when the colour mode moved to another
 // group (1 -> 3), and a document type the new list lacks takes the template's; a move within a group
-// (0 -> 1) refills nothing. Model type 8 offers other document types in the two groups.
+// (0 -> 1) refills nothing. Model type 8 offers other document types in the two groups. The modes
+// outside the groups share no list: on model type 2 a record without a colour mode lists 0 to 5, mode 2
+// lists 0 to 4.
 struct GroupCase {
     const char* what;
     const char* fromMode;
@@ -201,6 +203,10 @@ struct GroupCase {
     int refills;
     int entriesAfter;
     const char* storedImageType;
+    int modelType = 8;
+    int entriesBefore = 3;
+    const char* templateImageType = "2";
+    int shownAfter = -2; // the entry shown after the move; -2: not checked
 };
 
 class ExtraColorModeGroup : public ExtraPageTest, public ::testing::WithParamInterface<GroupCase> {};
@@ -210,17 +216,19 @@ TEST_P(ExtraColorModeGroup, RefillsOnAnotherGroup) {
     UsePage<CountingExtra>(SheetPageSlot::Extra, ShippedItems(19), "画質");
     SetValue("CL_CMODE", c.fromMode);
     SetValue("OT_IMGS", "5");
-    SetOptionValueText(&defaults, "2", "OT_IMGS", 1);
-    auto sheet = MakeSheet(0, 8);
+    SetOptionValueText(&defaults, c.templateImageType, "OT_IMGS", 1);
+    auto sheet = MakeSheet(0, c.modelType);
     ui.StrictMessageBoxes();
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-        EXPECT_EQ(::SendMessage(w.Item(IDC_EXTRA_IMAGE_TYPE), CB_GETCOUNT, 0, 0), 3);
+        EXPECT_EQ(::SendMessage(w.Item(IDC_EXTRA_IMAGE_TYPE), CB_GETCOUNT, 0, 0), c.entriesBefore);
         const int before = CountingExtra::fills;
         LeavePage(w);
         sheet->SetColorMode(c.toMode);
         w.ClickRow(IDC_SHEET_PAGE_LIST, 0);
         EXPECT_EQ(CountingExtra::fills - before, c.refills);
         EXPECT_EQ(::SendMessage(w.Item(IDC_EXTRA_IMAGE_TYPE), CB_GETCOUNT, 0, 0), c.entriesAfter);
+        if (c.shownAfter != -2)
+            EXPECT_EQ(w.Selection(IDC_EXTRA_IMAGE_TYPE), c.shownAfter);
         w.Click(IDOK);
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);
@@ -229,7 +237,9 @@ TEST_P(ExtraColorModeGroup, RefillsOnAnotherGroup) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExtraColorModeGroup,
                          ::testing::Values(GroupCase{"full colour 1 to full colour 2", "1", 3, 2, 5, "2"},
-                                           GroupCase{"greyscale to full colour 1", "0", 1, 0, 3, "5"}),
+                                           GroupCase{"greyscale to full colour 1", "0", 1, 0, 3, "5"},
+                                           // The list kept its fill for no colour mode and stored 5.
+                                           GroupCase{"no colour mode to mode 2", "-1", 2, 2, 5, "0", 2, 6, "5", 0}),
                          [](const auto& info) { return CaseName(info.param.what); });
 
 // The text's document type and calibration follow "apply to text" at once; composite overprint 0

@@ -65,7 +65,10 @@ TEST_F(WarningPageTest, RecordToControlToRecord) {
             WarningCase{"RGB images", "OT_RGBIW", "1", IDC_WARNING_RGB, "1", "1"},
             WarningCase{"spot colours off", "OT_SPOTW", "0", IDC_WARNING_SPOT, "0", "0"},
             WarningCase{"coloured QR", "OT_CLQRW", "1", IDC_WARNING_QR_COLOR, "1", "1"},
-            WarningCase{"QR count not specified", "OT_QRWC", "-1", IDC_WARNING_QR_COUNT, "0", "0"}},
+            WarningCase{"QR count not specified", "OT_QRWC", "-1", IDC_WARNING_QR_COUNT, "0", "0"},
+            // A stored 2 showed the box ticked and was stored as 1.
+            WarningCase{"ink warning 2 is not on", "OT_INKTW", "2", IDC_WARNING_INK, "0", "0"},
+            WarningCase{"QR detection 2 is not on", "OT_QRW", "2", IDC_WARNING_QR, "0", "0"}},
         {.shown = [](hv::ui::ScriptedWindow& w, const WarningCase& c) { return WarningShown(w, c.control); }});
 }
 

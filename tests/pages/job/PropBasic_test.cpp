@@ -1,5 +1,6 @@
 #include "optionmodel/JobRecordFields.h"
 #include "optionmodel/OptionKeyTable.h"
+#include "optionmodel/OptionStream.h"
 #include "pages/job/Prop1BitTiffBasic.h"
 #include "pages/job/PropBasic.h"
 #include "resources/VarnexDialogs_Controls.h"
@@ -7,6 +8,7 @@
 #include "tests/pages/job/OneBitItems.h"
 #include "tests/pages/job/ShippedItems.h"
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,34 @@ TEST_F(BasicPageTest, CopiesOutsideTheRangeKeepTheUserOnThePage) {
     EXPECT_EQ(Value("PG_NUMBR"), "999");
 }
 
+// A click while the copies edit holds text the page refuses (a stored 1000 shows as four characters)
+// stops the refresh: the refusal is shown and what the user set on screen stays. (The refresh went on
+// and put the page's older values back: the 部数を指定する tick the user had just cleared.)
+TEST_F(BasicPageTest, RefusedCopiesTextStopsTheRefresh) {
+    const int clicks[] = {IDC_BASIC_STORE_ONLY, IDC_BASIC_DONT_STORE, IDC_BASIC_COPIES_SPECIFIED};
+    for (int second : clicks) {
+        SCOPED_TRACE(second);
+        ddb::SetOptionNumber(record, *ddb::FindOptionKey("PG_NUMBR"), 1000);
+        auto sheet = MakeSheet();
+        sheet->SetCopiesSpecified(1);
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            EXPECT_EQ(w.Check(IDC_BASIC_COPIES_SPECIFIED), 1);
+            EXPECT_EQ(w.TextUtf8(IDC_BASIC_COPIES), "1000");
+            const std::size_t before = ui.MessageBoxes().size();
+            w.Click(IDC_BASIC_COPIES_SPECIFIED);
+            w.Click(second);
+            ASSERT_GT(ui.MessageBoxes().size(), before);
+            EXPECT_EQ(ui.MessageBoxes().back().TextUtf8(), "3 文字以内で入力してください。");
+            EXPECT_EQ(w.TextUtf8(IDC_BASIC_COPIES), "1000");
+            EXPECT_EQ(w.Check(IDC_BASIC_COPIES_SPECIFIED), second == IDC_BASIC_COPIES_SPECIFIED ? 1 : 0);
+            w.Click(IDCANCEL);
+        });
+        sheet->DoModal();
+        sheet.reset();
+        DeletePageInfoTable();
+    }
+}
+
 // The page list is checked only while "原稿ページ指定" is chosen.
 TEST_F(BasicPageTest, PageListIsCheckedOnlyForListedPages) {
     SetValue("PG_RTEXT", "1,,3");
@@ -191,6 +221,27 @@ TEST_F(BasicPageTest, DuplexAgainstThePaperPutsTheEntryBackOnCancel) {
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);
     EXPECT_EQ(Value("OUT_BOTH"), "0");
+}
+
+// The job name goes to the sheet's job record: where the sheet has none (the job window) the field
+// takes no text. (It took a name that went nowhere.)
+TEST_F(BasicPageTest, JobNameTakesTextOnlyWithAJobRecord) {
+    const struct {
+        int mode;
+        bool enabled;
+    } cases[] = {{0, false}, {SheetModeJobEdit, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        auto sheet = MakeSheet(c.mode);
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            EXPECT_EQ(w.IsEnabled(IDC_BASIC_JOB_NAME), c.enabled);
+            EXPECT_EQ(w.IsEnabled(IDC_BASIC_JOB_NAME_LABEL), c.enabled);
+            w.Click(IDCANCEL);
+        });
+        sheet->DoModal();
+        sheet.reset();
+        DeletePageInfoTable();
+    }
 }
 
 // An edited job's name: an empty one shows "<不明>" and, left alone, stays empty; a typed one is kept.
@@ -293,6 +344,25 @@ TEST_F(OneBitPageTest, OptionsWithoutAControlKeepTheirValues) {
                                                                                      {"OUT_LOCK", "1"},
                                                                                      {"OUT_TRAY", "21"}})
         EXPECT_EQ(Value(key), value) << key;
+}
+
+// The page list is not on this template, yet a store marks its text set as the basic page's store does,
+// so the job's options carry it, empty or as the record holds it. (It stayed unmarked and was left out.)
+TEST_F(OneBitPageTest, StoreMarksThePageListTextSet) {
+    for (const char* pages : {"", "2-4"}) {
+        SCOPED_TRACE(pages);
+        record = ddb::CPrintOption();
+        if (*pages)
+            SetValue("PG_RTEXT", pages);
+        auto sheet = MakeSheet(SheetModeOneBit);
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) { w.Click(IDOK); });
+        EXPECT_EQ(sheet->DoModal(), IDOK);
+        std::ostringstream stream;
+        WriteOptionStream(record, stream);
+        EXPECT_NE(stream.str().find(std::string("PG_RTEXT=") + pages + "\t\t"), std::string::npos);
+        sheet.reset();
+        DeletePageInfoTable();
+    }
 }
 
 // A catalogue without the finisher: its two output trays carry the warning mark.

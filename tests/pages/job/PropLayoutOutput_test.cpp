@@ -64,6 +64,8 @@ TEST_F(LayoutOutputPageTest, RecordToControlToRecord) {
          .sheet = [&](const OutputCase& c) { return MakeSheet(0, c.modelType, c.unit); },
          .shown =
              [](hv::ui::ScriptedWindow& w, const OutputCase& c) {
+                 // A case whose control the shown child lacks would read "" and pass on nothing.
+                 EXPECT_NE(w.Item(c.control), nullptr) << "the case's control is on the page";
                  char className[32] = {};
                  ::GetClassName(w.Item(c.control), className, sizeof className);
                  const bool list = std::string(className).find("Combo") != std::string::npos;

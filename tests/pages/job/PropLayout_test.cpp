@@ -179,6 +179,28 @@ TEST_F(LayoutPageTest, RadiosMoveBetweenTheFamilysPages) {
     EXPECT_EQ(Value("OUT_BKLP"), "0");
 }
 
+// Pending data of the family (another page changed what a layout page shows) is taken when a family page
+// is shown, whatever the sheet mode: the kind counts as checked and the family's flags clear. (It was
+// taken only on a page with bulk-edit buttons, so in the job window the flags were never cleared.)
+TEST_F(LayoutPageTest, PendingDataIsTakenWhenAFamilyPageIsShown) {
+    for (int pending : {1, 0}) {
+        SCOPED_TRACE(pending);
+        auto sheet = MakeSheet();
+        sheet->SetStartPage(40);
+        for (int id : {40, 17})
+            sheet->GetPage(id)->SetPendingDataFlag(pending);
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            EXPECT_EQ(sheet->GetLayoutKindCheck(), pending);
+            for (int id : {40, 17})
+                EXPECT_EQ(sheet->GetPage(id)->GetPendingDataFlag(), 0) << id;
+            w.Click(IDCANCEL);
+        });
+        sheet->DoModal();
+        sheet.reset();
+        DeletePageInfoTable();
+    }
+}
+
 // A refused conflict puts the radios and the record back on the previous kind; the user stays.
 TEST_F(LayoutPageTest, RefusedConflictKeepsThePreviousKind) {
     struct Case {

@@ -39,6 +39,32 @@ protected:
                                        Setting(17161, "OT_ATRPRS", "トラッピング設定")};
 };
 
+// 標準に戻す gives each row's option the template's value read as a position in the option's choices (an
+// unset one as the first): OUT_CPRP, whose choices are 1 to 100, takes 4 from a template's 3.
+TEST_F(OtherSettingsPageTest, RestoreDefaultsReadsTheTemplatesValueAsAChoice) {
+    const struct {
+        const char* key;
+        const char* templateValue;
+        const char* stored;
+    } cases[] = {{"OUT_CPRP", "3", "4"}, {"OUT_CPRP", "-1", "1"}, {"OT_ATRPRS", "3", "3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.templateValue);
+        Use({Setting(17160, c.key, "設定")});
+        SetValue(c.key, "7");
+        SetOptionValueText(&defaults, c.templateValue, c.key, 1);
+        auto sheet = MakeSheet();
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            PageOf<CPropOtherSettings>(*sheet)->RestoreDefaults();
+            EXPECT_EQ(Working(c.key), c.stored);
+            w.Click(IDOK);
+        });
+        EXPECT_EQ(sheet->DoModal(), IDOK);
+        EXPECT_EQ(Value(c.key), c.stored);
+        sheet.reset();
+        DeletePageInfoTable();
+    }
+}
+
 // Only the items of control kind 13 whose show column is set are rows; each row shows the option's
 // name and its current value.
 TEST_F(OtherSettingsPageTest, ListsTheShownItemsWithTheirValues) {
