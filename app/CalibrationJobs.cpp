@@ -13,7 +13,7 @@ void SendOne(const CString& path, int jobKind, CPrintSetting& settings, CStringA
     CString fileName;
     ULONGLONG size = 0;
     try {
-        CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
+        CFile file(path, CFile::modeRead | CFile::shareDenyWrite | CFile::modeRegularOnly);
         filePath = file.GetFilePath();
         fileName = file.GetFileName();
         size = file.GetLength();

@@ -51,6 +51,7 @@ void AddDroppedFile(const CString& path) {
     CVarnexApp* app = GetVarnexApp();
     if (hv::IsFolder(path) && !IsShortcut(path)) {
         ShowFormatted(varnex::IDS_APP_IS_FOLDER, path, MB_OK | MB_ICONERROR);
+        app->NoteDocumentsNotSent(1);
         return;
     }
     if (!hv::IsFile(path)) {
@@ -111,6 +112,7 @@ void AddMatchingFiles(const CString& name, UINT folderIcon) {
         // A shortcut to a folder is a file of its own, decided on by its target below.
         if (finder.IsDirectory() && !IsShortcut(finder.GetFilePath())) {
             ShowFormatted(varnex::IDS_APP_IS_FOLDER, name, MB_OK | folderIcon);
+            app->NoteDocumentsNotSent(1);
             continue;
         }
         CString target;

@@ -9,6 +9,7 @@
 #include "app/PrintOrderDialog.h"
 #include "app/ProfileDownloadDialog.h"
 #include "app/ServerConfigDlg.h"
+#include "app/VarnexApp.h"
 #include "platform/base/files.h"
 #include "platform/ui/msgbox.h"
 #include "resources/VarnexDialogs_JobWindow.h"
@@ -305,6 +306,8 @@ int CDropDialog::DetectFileTypes() {
             e->ReportError();
             e->Delete();
             m_files.RemoveAt(i);
+            if (CVarnexApp* app = GetVarnexApp())
+                app->NoteDocumentsNotSent(1);
         }
     }
     return m_nDetectedTypes;
@@ -326,7 +329,7 @@ CString CDropDialog::GetFileNameText() {
         return CString();
     if (m_files.GetSize() > 1 && m_bAllFiles)
         return "-";
-    CFile file(m_files[0], CFile::modeRead | CFile::shareDenyWrite);
+    CFile file(m_files[0], CFile::modeRead | CFile::shareDenyWrite | CFile::modeRegularOnly);
     const CString name = file.GetFileName();
     file.Close();
     return name;

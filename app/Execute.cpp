@@ -279,7 +279,10 @@ int CExecute::OpenOutputFile(const char* extension) {
     if (std::strcmp(PathFindExtension(name), extension) != 0)
         name += extension;
     const CString path = m_strFolder + "\\" + name;
-    const UINT flags = CFile::modeCreate | CFile::modeWrite | CFile::typeBinary | CFile::modeAtomicReplace;
+    // A link found at the file's name is replaced by the new file, never followed: a download writes
+    // into its own folder only. The old file stays whole until the download is complete.
+    const UINT flags =
+        CFile::modeCreate | CFile::modeWrite | CFile::typeBinary | CFile::modeAtomicReplace | CFile::modeReplaceLink;
     CFileException error;
     if (m_outputFile.Open(path, flags, &error))
         return 1;

@@ -1,7 +1,9 @@
 #include "app/FileTypeChecker.h"
 
+#include "platform/base/cp932.h"
 #include "platform/base/files.h"
 #include "platform/base/report.h"
+#include "resources/VarnexStrings_App.h"
 
 #include <cstdint>
 #include <cstring>
@@ -43,7 +45,37 @@ bool LooksLikeXwd(std::string_view header) {
     return static_cast<std::int32_t>(WordAt(header, 0)) > 100;
 }
 
+// A folder given as a document is told with the message the command line gives one.
+class CFolderDocumentException : public CFileException {
+public:
+    explicit CFolderDocumentException(const CString& path)
+        : CFileException(accessDenied, LONG(ERROR_ACCESS_DENIED), path) {}
+    BOOL GetErrorMessage(LPTSTR buffer, UINT maxLength, UINT* helpContext = nullptr) const override {
+        CString format;
+        if (!format.LoadString(varnex::IDS_APP_IS_FOLDER))
+            return CFileException::GetErrorMessage(buffer, maxLength, helpContext);
+        if (helpContext)
+            *helpContext = 0;
+        CString text;
+        text.Format(format, static_cast<LPCTSTR>(m_strFileName));
+        const int length = int(cp932::SafeCutLength(text.view(), std::size_t(maxLength ? maxLength - 1 : 0)));
+        if (maxLength > 0) {
+            std::memcpy(buffer, text.GetString(), std::size_t(length));
+            buffer[length] = '\0';
+        }
+        return TRUE;
+    }
+};
+
 } // namespace
+
+void CheckDocumentFile(const CString& path) {
+    if (!hv::PathExists(path) || hv::IsRegularFile(path))
+        return;
+    if (hv::IsFolder(path))
+        throw new CFolderDocumentException(path);
+    AfxThrowFileException(CFileException::genericException, LONG(ERROR_BAD_FILE_TYPE), path);
+}
 
 int CFileTypeChecker::MatchHeaderPattern(std::string_view header, std::string_view pattern) {
     std::size_t t = 0;
@@ -94,12 +126,14 @@ int CFileTypeChecker::GetHeaderType(std::string_view header) {
 }
 
 int CFileTypeChecker::GetFileType() const {
+    CheckDocumentFile(m_path);
     char ext[_MAX_EXT] = {};
     _splitpath(m_path, nullptr, nullptr, nullptr, ext);
     if (std::strcmp(ext, ".zip") == 0)
         return kFileTypeZip;
 
-    CFile file(m_path, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary);
+    // Regular files only, also when the file was replaced since the check: the open never waits.
+    CFile file(m_path, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary | CFile::modeRegularOnly);
     file.SeekToBegin();
     char buffer[kHeaderSize];
     UINT got = 0;

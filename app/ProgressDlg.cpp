@@ -94,6 +94,7 @@ LRESULT CProgressDlg::OnUploadMessage(WPARAM wParam, LPARAM lParam) {
     const ULONGLONG value = (raw & kQuorilKilobyteFlag) ? ULONGLONG(raw & ~kQuorilKilobyteFlag) * 1024 : raw;
     switch (wParam & 0xFFFF) {
     case kQuorilKindFinished: {
+        m_nFinishedCode = int(std::uint32_t(lParam));
         if (const UINT id = FinishedMessageId(lParam))
             AfxMessageBox(LoadText(id), MB_OK | MB_ICONEXCLAMATION);
         EndModalLoop(IDOK);
@@ -131,6 +132,7 @@ void CProgressDlg::FillServerRecord(const CServerInfo& destination, const CPrint
 
 int CProgressDlg::SendOneJob() {
     m_nLastValue = 0;
+    m_nFinishedCode = QUORIL_FAILED;
     // Until the library answers, no job is this dialog's: a refused save cancels nothing.
     m_wJobId = 0;
     QuorilServer record;

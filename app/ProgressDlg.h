@@ -47,6 +47,8 @@ public:
     CString m_strProgress;
     CString m_strCounter;
     int m_bFinished = 0;
+    // The result code (QuorilErrorCodeT) of the job in hand once it has finished; QUORIL_FAILED until then.
+    int m_nFinishedCode = QUORIL_FAILED;
     ULONGLONG m_nSentBytes = 0;
     ULONGLONG m_nTotalBytes = 0;
     ULONGLONG m_nLastValue = 0;

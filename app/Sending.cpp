@@ -31,8 +31,12 @@ BOOL CVarnexApp::DirectSend(CPrintOptionSettingSheet& jobWindow) {
             panel->UpdateFileInfo();
         }
         m_currentSettings.m_nJobKind = 0;
-        if (!SendFiles(jobWindow.IsSameSettingsForAll(), jobWindow.GetFileNameText(), ::GetTotalFileSize(m_fileList),
+        const INT_PTR given = m_fileList.GetSize();
+        const ULONGLONG totalSize = ::GetTotalFileSize(m_fileList);
+        NoteDocumentsNotSent(given - m_fileList.GetSize());
+        if (!SendFiles(jobWindow.IsSameSettingsForAll(), jobWindow.GetFileNameText(), totalSize,
                        jobWindow.GetOptionKeyList())) {
+            NoteDocumentsNotSent(m_fileList.GetSize());
             m_fileList.RemoveAll();
             return FALSE;
         }
@@ -77,11 +81,24 @@ BOOL CVarnexApp::SendFiles(int sameSettings, const CString& fileNameText, ULONGL
         manager->BuildOptionList(progress.m_optionList, keys, m_currentSettings.m_nOutputToFile ? 0 : 1);
         progress.SetFileCounter(number++, count);
         progress.SetProgress(progress.m_nSentBytes);
+        // A document that has stopped being a regular file since the job window looked at it is
+        // refused before the library would open it; the next one goes.
+        try {
+            CheckDocumentFile(m_fileList[0]);
+        } catch (CFileException* e) {
+            e->ReportError();
+            e->Delete();
+            m_fileList.RemoveAt(0);
+            NoteDocumentsNotSent(1);
+            continue;
+        }
         if (progress.SendOneJob() != IDOK) {
             QuorilCancel(progress.m_wJobId);
             progress.DestroyWindow();
             return FALSE;
         }
+        if (progress.m_nFinishedCode != QUORIL_OK)
+            NoteDocumentsNotSent(1);
         m_fileList.RemoveAt(0);
     } while (sameSettings && m_fileList.GetSize() > 0);
     progress.DestroyWindow();

@@ -83,6 +83,7 @@ HINSTANCE CVarnexApp::LoadAppLangResourceDLL() {
 }
 
 BOOL CVarnexApp::InitInstance() {
+    m_nDocumentsNotSent = 0;
     if (!CWinApp::InitInstance())
         return FALSE;
     SetAppName(LoadText(varnex::IDS_APP_TITLE));
@@ -129,6 +130,7 @@ BOOL CVarnexApp::InitInstance() {
     if (!ResetSettings())
         return FALSE;
     if (m_unmatchedNames.GetSize() > 0) {
+        NoteDocumentsNotSent(m_unmatchedNames.GetSize());
         ShowMissingFiles();
         m_unmatchedNames.RemoveAll();
     }
@@ -160,7 +162,12 @@ int CVarnexApp::ExitInstance() {
     QuorilFinalize();
     CProfileManager::ReleaseInstance();
     m_pStartupSettings.reset();
-    return CWinApp::ExitInstance();
+    const int status = CWinApp::ExitInstance();
+    // Documents still in the list were not sent either (a program started with documents whose job
+    // window was cancelled, or whose settings could not be read).
+    if (status == 0 && (m_nDocumentsNotSent > 0 || m_fileList.GetSize() > 0))
+        return kExitDocumentsNotSent;
+    return status;
 }
 
 BOOL CVarnexApp::ResetSettings() {
@@ -261,8 +268,10 @@ void CVarnexApp::RunWindowLoop() {
                     ResetSettings();
             } catch (CFileException* e) {
                 ReportFileException(e);
-                if (m_bFilesFromStartWindow && m_fileList.GetSize() > 0)
+                if (m_bFilesFromStartWindow && m_fileList.GetSize() > 0) {
                     m_fileList.RemoveAt(0);
+                    NoteDocumentsNotSent(1);
+                }
             }
         } else {
             if (!m_bFilesFromStartWindow)

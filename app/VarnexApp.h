@@ -20,8 +20,14 @@ public:
     CVarnexApp();
     ~CVarnexApp() override;
 
+    // The program's exit status when a document it was given was not sent (see ExitInstance).
+    static constexpr int kExitDocumentsNotSent = 2;
+
     BOOL InitInstance() override;
-    // Waits for the communication library's workers, releases the settings manager.
+    // Waits for the communication library's workers, releases the settings manager. Answers the
+    // program's exit status: kExitDocumentsNotSent when any document it was given was not sent (a
+    // job failed or was cancelled, a document was refused, dropped or not found, or documents were
+    // left when the program ended), else 0; a script that sends with DIRECT learns it so.
     int ExitInstance() override;
     // The satellite for the user's language, looked for only when the ANSI code page is not 932;
     // English ("ENU") when none is found and the user's language is not Japanese.
@@ -35,6 +41,8 @@ public:
     virtual void ShowMissingFiles();
     void AddFile(LPCTSTR path);
     void AddUnmatchedName(LPCTSTR name);
+    // count documents the program was given have left it without being sent.
+    void NoteDocumentsNotSent(INT_PTR count) { m_nDocumentsNotSent += count; }
     // Replaces the user settings file ("Setting=" on the command line).
     void SetUserFilePath(LPCTSTR path) { m_strUserFilePath = path; }
 
@@ -72,6 +80,7 @@ private:
     void RunWindowLoop();
 
     bool m_bFilesFromStartWindow = false;
+    INT_PTR m_nDocumentsNotSent = 0;
     // The job window's extra buffer, which nothing reads back.
     std::vector<char> m_extraBuffer;
 };

@@ -31,7 +31,8 @@ template <typename Progress> int WriteJobFile(QuorilJob* job, CFile& out, Cancel
     WriteRecord(out, kJobTagHeader, kJobFileHeaderText);
     WriteRecord(out, kJobTagOptions, JobFileOptionText(job->server, job->options, job->documentPath, userName));
     CFile document;
-    if (!document.Open(job->documentPath.c_str(), CFile::modeRead | CFile::shareDenyNone))
+    // Only a regular file, and the open never waits.
+    if (!document.Open(job->documentPath.c_str(), CFile::modeRead | CFile::shareDenyNone | CFile::modeRegularOnly))
         return QUORIL_SERVER_RESULT;
     const ULONGLONG length = document.GetLength();
     if (length > kLargestDocument)

@@ -27,10 +27,11 @@ constexpr const char* kAgent = "KOPA-QUORIL(Ver4.0)";
 constexpr std::int64_t kLargestDocument = 0x7FFFFFFF;
 
 // A document opened for reading, others allowed to read and write it; closed when it goes out of scope.
+// Only a regular file opens, and the open never waits (a FIFO or a device would hold the worker).
 class Document {
 public:
     explicit Document(const std::string& path) {
-        m_open = m_file.Open(path.c_str(), CFile::modeRead | CFile::shareDenyNone) != FALSE;
+        m_open = m_file.Open(path.c_str(), CFile::modeRead | CFile::shareDenyNone | CFile::modeRegularOnly) != FALSE;
     }
     bool IsOpen() const { return m_open; }
     // The length now, or -1 when it cannot be read.

@@ -106,17 +106,18 @@ UINT CPropSoftProof::ValidateExportFolder(const CString& folder, BOOL toDestinat
     if (folder.IsEmpty())
         return toDestination ? 0u : UINT(IDS_SOFTPROOF_NO_FOLDER);
     const std::string_view text = folder.view();
-    // The folder chooser of this desktop answers an absolute path of its own form, which has no drive.
-    if (text.front() == '/')
-        return 0;
-    // A folder typed in the print server's form begins with a drive, a letter and a colon. The
-    // second byte of a double-byte character is never a colon, so the colon is a character here.
-    if (text.size() < 2 || text[1] != ':' || !IsAsciiLetter(text[0]))
+    // A folder in this desktop's form (as its folder chooser answers) is absolute, has no drive and
+    // separates its names with "/"; one in the print server's form begins with a drive, a letter and a
+    // colon, and separates them with a backslash. Either way every name must be a valid file name. The
+    // second byte of a double-byte character is never a colon or a slash, so these are characters here.
+    const bool desktopForm = text.front() == '/';
+    if (!desktopForm && (text.size() < 2 || text[1] != ':' || !IsAsciiLetter(text[0])))
         return IDS_SOFTPROOF_FOLDER_DRIVE;
-    // Every folder name after the drive; doubled separators give empty names, which are skipped.
-    std::size_t start = 2;
+    const char separator = desktopForm ? '/' : '\\';
+    // Doubled separators give empty names, which are skipped.
+    std::size_t start = desktopForm ? 1 : 2;
     while (start <= text.size()) {
-        std::size_t end = cp932::FindChar(text, '\\', start);
+        std::size_t end = cp932::FindChar(text, separator, start);
         if (end == cp932::npos)
             end = text.size();
         if (end > start)

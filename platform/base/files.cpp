@@ -391,6 +391,11 @@ bool IsFile(const CString& path) {
     return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+bool IsRegularFile(const CString& path) {
+    struct stat st {};
+    return !path.IsEmpty() && stat(ToOsPath(path.view()).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool CreateFolderTree(const CString& path) {
     const std::string os = ToOsPath(path.view());
     for (std::size_t pos = 1; pos <= os.size(); ++pos) {
@@ -1001,13 +1006,19 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error) {
 
     int flags = O_CLOEXEC | (access == modeWrite ? O_WRONLY : access == modeReadWrite ? O_RDWR : O_RDONLY);
     int fd = -1;
+    const bool replaceLink = (openFlags & modeReplaceLink) != 0;
+    if (replaceLink && !atomic)
+        return fail(ERROR_INVALID_PARAMETER);
     if (atomic) {
-        std::string target;
-        if (!ResolveSaveTarget(os, target))
+        std::string target = os;
+        if (!replaceLink && !ResolveSaveTarget(os, target))
             return fail(ERROR_BAD_PATHNAME);
         struct stat old {};
-        const bool hadOld = stat(target.c_str(), &old) == 0;
-        if (hadOld && !S_ISREG(old.st_mode))
+        bool hadOld = (replaceLink ? lstat(target.c_str(), &old) : stat(target.c_str(), &old)) == 0;
+        // A link that is replaced gives the new file nothing of its own or of what it names.
+        if (hadOld && S_ISLNK(old.st_mode))
+            hadOld = false;
+        else if (hadOld && !S_ISREG(old.st_mode))
             return fail(S_ISDIR(old.st_mode) ? ERROR_ACCESS_DENIED : ERROR_BAD_FILE_TYPE);
         RemoveLeftoverTemporaries(target);
         const bool ownerOnly = (openFlags & modeOwnerOnly) != 0;

@@ -52,6 +52,9 @@ CString GetPathFolder(const CString& path);
 bool PathExists(const CString& path);
 bool IsFolder(const CString& path);
 bool IsFile(const CString& path);
+// A regular file (links followed), told without opening it: false for a folder, a FIFO, a device, a
+// socket and a path that can't be examined.
+bool IsRegularFile(const CString& path);
 // Creates every missing level of a folder path; true when the folder exists at the end.
 bool CreateFolderTree(const CString& path);
 // 64-bit size and modification time; false when the file can't be examined (last error set).
@@ -224,6 +227,9 @@ public:
         // Nor this: reading only; the open never blocks and refuses anything but a regular file
         // (hv::ReadRegularFile's rules). SetReadLimit adds its cap.
         modeRegularOnly = 0x400000,
+        // With modeAtomicReplace only: the new file takes the name given, and a symbolic link of that
+        // name is replaced, never followed (files written into a folder that others may write).
+        modeReplaceLink = 0x800000,
     };
     enum SeekPosition { begin = 0, current = 1, end = 2 };
     static inline HANDLE const hFileNull = INVALID_HANDLE_VALUE;

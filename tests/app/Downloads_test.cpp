@@ -195,6 +195,50 @@ TEST_F(Downloads, AFailedDownloadLeavesTheOldFileAndNoPartialOne) {
     }
 }
 
+// Symptom: a download followed a link planted at its file's name and overwrote the file the link named.
+TEST_F(Downloads, ALinkAtTheFileNameIsReplacedAndWhatItNamesIsKept) {
+    Data("profile/1.cps", "profile body");
+    Data("SpotColor/A", "spot body");
+    const std::string kept = tmp_.Write("elsewhere/kept.txt", "kept");
+    struct Case {
+        const char* what;
+        std::string fault;
+        bool profile;
+        std::string file;
+        std::string stored; // a profile after its head lines; empty: the download fails and the link stays
+    } cases[] = {
+        {"profile", "", true, "p/abc.cps", "profile body"},
+        {"spot item", "", false, "s/A.dat", "spot body"},
+        {"failed profile", "DOWNLOAD#1:status=404", true, "p/abc.cps", ""},
+        {"failed spot item", "DOWNLOAD#2:status=404", false, "s/A.dat", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server_.reset();
+        fs::remove_all(Out());
+        fs::create_directories(Out("p"));
+        fs::create_directories(Out("s"));
+        fs::create_symlink(kept, Out(c.file));
+        StartServer({"ZT-PW4410-1"}, c.fault.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.fault});
+        std::unique_ptr<CExecute> executor;
+        if (c.profile) {
+            executor = std::make_unique<CExecute>();
+            executor->SetParams("abc", address_.c_str(), Out("p").c_str());
+        } else {
+            executor = std::make_unique<CSpotExecute>();
+            executor->SetParams("", address_.c_str(), Out("s").c_str());
+        }
+        int status = -1;
+        EXPECT_EQ(executor->Execute(status, "1"), c.stored.empty() ? 0 : 1);
+        EXPECT_EQ(fs::is_symlink(Out(c.file)), c.stored.empty());
+        if (!c.stored.empty()) {
+            EXPECT_EQ(Read(Out(c.file)), (c.profile ? ProfileHead("1") : "") + c.stored);
+        }
+        EXPECT_EQ(Read(kept), "kept");
+        EXPECT_EQ(FilesIn(tmp_ / "elsewhere"), std::vector<std::string>{"kept.txt"});
+    }
+}
+
 // Symptoms: a download stored any size the server sent (the readers refuse more than 4 MiB), fetched
 // any number of spot files, and a server that kept sending slowly held the window for ever.
 TEST_F(Downloads, FilesPastTheReadersBoundsListsPastTheirCountAndSlowServersFail) {

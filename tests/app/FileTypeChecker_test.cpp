@@ -1,10 +1,15 @@
 #include "app/FileTypeChecker.h"
 #include "platform/base/files.h"
+#include "platform/base/cp932.h"
+#include "platform/base/module.h"
 #include "platform/base/report.h"
+#include "resources/VarnexStrings.h"
 #include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -133,6 +138,45 @@ TEST(FileType, AFileThatCannotBeOpenedThrowsTheFileException) {
         EXPECT_EQ(e->m_cause, CFileException::fileNotFound);
         e->Delete();
     }
+}
+
+// Symptom: a FIFO given as a document held the window's thread for ever in the type test. Nothing that
+// is not a regular file is opened: it is refused with its message, and the caller drops it.
+TEST(FileType, ADocumentThatIsNotARegularFileIsRefusedBeforeAnythingOpensIt) {
+    hv::SetProgramModuleName(varnex::kModuleName);
+    varnex::RegisterVarnexStrings();
+    const TempFolder tmp;
+    ASSERT_EQ(mkfifo((tmp / "fifo.ps").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((tmp / "fifo.zip").c_str(), 0600), 0);
+    fs::create_symlink(tmp / "fifo.ps", tmp / "link.ps");
+    fs::create_directory(tmp / "folder.zip");
+    const std::string notRegular = " は通常のファイルではないため読み込めません。";
+    const struct {
+        std::string path;
+        std::string message; // after the path
+    } cases[] = {
+        {tmp / "fifo.ps", notRegular},
+        {tmp / "fifo.zip", notRegular},
+        {tmp / "link.ps", notRegular},
+        {"/dev/null", notRegular},
+        {tmp / "folder.zip", " はフォルダです。印刷できません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            CFileTypeChecker(c.path.c_str()).GetFileType();
+            ADD_FAILURE() << "no exception";
+        } catch (CFileException* e) {
+            char text[512];
+            ASSERT_TRUE(e->GetErrorMessage(text, sizeof text));
+            EXPECT_EQ(cp932::ToUtf8(text), c.path + c.message);
+            e->Delete();
+        }
+    }
+    // A link to a regular file is the file.
+    WriteBytes(tmp / "doc.pdf", "%PDF-1.4\n");
+    fs::create_symlink(tmp / "doc.pdf", tmp / "link.pdf");
+    EXPECT_EQ(CFileTypeChecker((tmp / "link.pdf").c_str()).GetFileType(), kFileTypePdf);
 }
 
 // Real documents: samples that Debian's packages ship, and files that ghostscript and libtiff-tools

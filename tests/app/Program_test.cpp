@@ -69,9 +69,10 @@ TEST_F(ProgramTest, WithoutSameSettingsEachFileGetsTheJobWindowWithTheLoadedSett
     EXPECT_TRUE(ui.AllStepsUsed());
 }
 
+// The document was not sent: the exit status says so.
 TEST_F(ProgramTest, JobWindowCancelledEndsAProgramStartedWithFiles) {
     ui.OnPropertySheet(kCancel);
-    EXPECT_EQ(Run({Doc("a.ps")}), 0);
+    EXPECT_EQ(Run({Doc("a.ps")}), CVarnexApp::kExitDocumentsNotSent);
     EXPECT_TRUE(app.sends.empty());
     EXPECT_TRUE(ui.AllStepsUsed());
 }
@@ -149,7 +150,7 @@ TEST_F(ProgramTest, DirectSendingCancelledEmptiesTheListAndEnds) {
 
 TEST_F(ProgramTest, MissingDefaultFileIsReportedAndEndsBeforeAnyWindow) {
     std::filesystem::remove(tmp / "bin/default.vxC");
-    EXPECT_EQ(Run({Doc("a.ps")}), 0);
+    EXPECT_EQ(Run({Doc("a.ps")}), CVarnexApp::kExitDocumentsNotSent);
     ASSERT_EQ(ui.MessageBoxes().size(), 1u);
     EXPECT_EQ(ui.MessageBoxes()[0].TextUtf8(),
               "デフォルトファイルが存在しません。\n[" + (tmp / "bin/default.vxC") + "]\nファイルを確認してください。");
@@ -159,7 +160,7 @@ TEST_F(ProgramTest, MissingDefaultFileIsReportedAndEndsBeforeAnyWindow) {
     // A folder of that name is no default file either.
     std::filesystem::create_directories(tmp / "bin/default.vxC");
     RecordingApp again;
-    EXPECT_EQ(Run({Doc("a.ps")}), 0);
+    EXPECT_EQ(Run({Doc("a.ps")}), CVarnexApp::kExitDocumentsNotSent);
     EXPECT_EQ(ui.MessageBoxes().size(), 2u);
 }
 

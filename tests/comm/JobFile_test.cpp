@@ -2,6 +2,7 @@
 #include "comm/QuorilForm.h"
 #include "tests/comm/CommFixture.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -157,6 +158,17 @@ TEST_F(JobSave, CancelOrChangingDocumentLeavesNoFile) {
         EXPECT_FALSE(fs::exists(target)) << c.what;
     }
     g_onFirstProgress = nullptr;
+}
+
+// Symptom: a FIFO given as the document held the worker for ever in its open.
+TEST_F(JobSave, ADocumentThatIsNotARegularFileIsRefusedAndLeavesNoFile) {
+    ASSERT_EQ(::mkfifo((folder_ / "fifo.ps").c_str(), 0600), 0);
+    fs::create_directory(folder_ / "folder.ps");
+    for (const char* name : {"fifo.ps", "folder.ps"}) {
+        const fs::path target = folder_ / (std::string(name) + ".jbf");
+        EXPECT_EQ(Save(MakeServer("x"), {"A=1"}, folder_ / name, target), 2) << name;
+        EXPECT_FALSE(fs::exists(target)) << name;
+    }
 }
 
 TEST_F(JobSave, AFailedSaveLeavesTheFileTheUserChoseToOverwrite) {

@@ -235,6 +235,14 @@ TEST_F(UploadJob, DocumentThatChangesOrCannotBeSent) {
     EXPECT_EQ(server_->CommandSequence(), cancelled + " " + cancelled);
     fs::remove(huge);
 
+    // Symptom: a FIFO given as the document held the worker for ever in its open, where no cancel
+    // reaches it. What is not a regular file is not opened; the session is cancelled as for a missing one.
+    ASSERT_EQ(::mkfifo((folder_ / "fifo.ps").c_str(), 0600), 0);
+    fs::create_directory(folder_ / "folder.ps");
+    for (const char* name : {"fifo.ps", "folder.ps"})
+        EXPECT_EQ(Upload(folder_ / name), 1) << name;
+    EXPECT_EQ(server_->CommandSequence(), cancelled + " " + cancelled + " " + cancelled + " " + cancelled);
+
     // Mended: a document that shrank or grew while being sent was sent with a wrong length or looped.
     struct Case {
         const char* what;

@@ -132,7 +132,8 @@ TEST_F(JobWindowRoadTest, CancelSendsNothingAndStoresNothing) {
         w.SetText(pagetest::kCopies, "7");
         w.Click(IDCANCEL);
     });
-    EXPECT_EQ(Run({"/Setting=" + settings, Pdf()}, false), 0);
+    // The document was not sent: the exit status says so.
+    EXPECT_EQ(Run({"/Setting=" + settings, Pdf()}, false), CVarnexApp::kExitDocumentsNotSent);
     EXPECT_TRUE(server->Log().empty());
     EXPECT_EQ(hv::testing::ReadBytes(settings), before);
     EXPECT_TRUE(ui.AllStepsUsed());

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -206,7 +208,7 @@ TEST_F(SendingTest, EachFailureIsReportedWithItsMessageAndTheNextFileStillGoes) 
         CVarnexApp* self = GetVarnexApp();
         self->m_pStartupSettings.reset();
         self->m_fileList.RemoveAll();
-        Run({"/Setting=" + Direct(), Doc("first.ps"), Doc("second.ps")});
+        EXPECT_EQ(Run({"/Setting=" + Direct(), Doc("first.ps"), Doc("second.ps")}), CVarnexApp::kExitDocumentsNotSent);
         hv::ui::SetDriver(&ui);
         ASSERT_EQ(user.MessageBoxes().size(), 1u);
         EXPECT_EQ(user.MessageBoxes()[0].TextUtf8(), c.message);
@@ -218,14 +220,17 @@ TEST_F(SendingTest, EachFailureIsReportedWithItsMessageAndTheNextFileStillGoes) 
 
 TEST_F(SendingTest, APrinterTheServerRefusesIsReported) {
     StartServer();
-    Run({"/Setting=" + Settings("Switch\nDIRECT=1\nORDER=1\n", "ZT-PW4410-9"), Doc("a.ps")});
+    EXPECT_EQ(Run({"/Setting=" + Settings("Switch\nDIRECT=1\nORDER=1\n", "ZT-PW4410-9"), Doc("a.ps")}),
+              CVarnexApp::kExitDocumentsNotSent);
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"プリンタ名がサーバーの接続プリンタと一致しません。"}));
     EXPECT_TRUE(StoredDocuments().empty());
 }
 
 TEST_F(SendingTest, NoDestinationOfTheNameIsToldOnceAndNothingIsSent) {
     StartServer();
-    Run({"/Setting=" + Settings("Switch\nDIRECT=1\nORDER=1\n", "ZT-PW4410-1", "Elsewhere"), Doc("a.ps"), Doc("b.ps")});
+    EXPECT_EQ(Run({"/Setting=" + Settings("Switch\nDIRECT=1\nORDER=1\n", "ZT-PW4410-1", "Elsewhere"), Doc("a.ps"),
+                   Doc("b.ps")}),
+              CVarnexApp::kExitDocumentsNotSent);
     ASSERT_EQ(ui.MessageBoxes().size(), 1u);
     EXPECT_NE(ui.MessageBoxes()[0].TextUtf8().find("Elsewhere"), std::string::npos);
     EXPECT_TRUE(server->Log().empty());
@@ -238,7 +243,7 @@ TEST_F(SendingTest, CancelDuringTheSecondChunkStopsTheSendingAndStoresNothing) {
     ui.OnDialog(varnex::IDD_PROGRESS).WaitForProgress(varnex::IDC_PROGRESS_BAR, 1).Then([](ScriptedWindow& w) {
         w.Click(IDCANCEL);
     });
-    Run({"/Setting=" + Direct(), Doc("big.ps", 3 << 20), Doc("next.ps")});
+    EXPECT_EQ(Run({"/Setting=" + Direct(), Doc("big.ps", 3 << 20), Doc("next.ps")}), CVarnexApp::kExitDocumentsNotSent);
     EXPECT_TRUE(StoredDocuments().empty());
     EXPECT_EQ(Count("QR_END"), 0);
     // Under DIRECT a cancelled sending ends the program with an empty list.
@@ -268,25 +273,62 @@ TEST_F(SendingTest, AJobSavedIntoAFolderHoldsTheDocumentAndTheFolderIsKept) {
 TEST_F(SendingTest, ARefusedJobSaveStopsTheSendingWithoutCancellingAnyJob) {
     StartServer();
     ui.CancelFileDialog();
-    Run({"/Setting=" + Settings("FILESAVE=1\nSwitch\nDIRECT=1\nORDER=1\n"), Doc("a.ps")});
+    EXPECT_EQ(Run({"/Setting=" + Settings("FILESAVE=1\nSwitch\nDIRECT=1\nORDER=1\n"), Doc("a.ps")}),
+              CVarnexApp::kExitDocumentsNotSent);
     EXPECT_EQ(ui.FileDialogs().size(), 1u);
     EXPECT_TRUE(ui.MessageBoxes().empty());
     EXPECT_TRUE(server->Log().empty());
 }
 
-TEST_F(SendingTest, ADocumentThatVanishesBeforeSendingIsReportedAndTheNextOneGoes) {
-    StartServer();
-    const std::string a = Doc("a.ps"), b = Doc("b.ps");
-    ui.OnPropertySheet([&](ScriptedWindow& w) {
-        w.SetCheck(varnex::IDC_JOB_SAME_SETTINGS, BST_CHECKED);
-        fs::remove(a);
-        w.Click(IDOK);
-    });
-    Run({"/Setting=" + WithJobWindow(), a, b});
-    // The job is reported as failed (after the size look-up's own note), and the next one goes.
-    ASSERT_FALSE(ui.MessageBoxes().empty());
-    EXPECT_EQ(BoxTexts().back(), "ネットワーク異常が発生しました。");
-    EXPECT_EQ(StoredDocuments(), (std::vector<std::string>{"b.ps"}));
+// A document that vanishes or stops being a regular file after the job window looked at it is reported
+// and the next one goes. Symptom: a FIFO put in its place held the sending for ever.
+TEST_F(SendingTest, ADocumentThatVanishesOrIsReplacedBeforeSendingIsReportedAndTheNextOneGoes) {
+    struct Case {
+        const char* what;
+        void (*replace)(const std::string& path);
+        bool namesThePath; // the message begins with the document's path
+        std::string lastMessage;
+    } cases[] = {
+        {"vanished", [](const std::string& path) { fs::remove(path); }, false, "ネットワーク異常が発生しました。"},
+        {"a FIFO",
+         [](const std::string& path) {
+             fs::remove(path);
+             ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+         },
+         true, " は通常のファイルではないため読み込めません。"},
+        {"a folder",
+         [](const std::string& path) {
+             fs::remove(path);
+             fs::create_directory(path);
+         },
+         true, " はフォルダです。印刷できません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(tmp / "spool");
+        fs::remove_all(tmp / "docs");
+        fs::create_directories(tmp / "spool");
+        server.reset();
+        StartServer();
+        CProfileManager::ReleaseInstance();
+        hv::ui::ScriptedDriver user;
+        user.OnDialog(varnex::IDD_PROGRESS).Repeat();
+        hv::ui::SetDriver(&user);
+        CVarnexApp* self = GetVarnexApp();
+        self->m_pStartupSettings.reset();
+        self->m_fileList.RemoveAll();
+        const std::string a = Doc("a.ps"), b = Doc("b.ps");
+        user.OnPropertySheet([&](ScriptedWindow& w) {
+            w.SetCheck(varnex::IDC_JOB_SAME_SETTINGS, BST_CHECKED);
+            c.replace(a);
+            w.Click(IDOK);
+        });
+        EXPECT_EQ(Run({"/Setting=" + WithJobWindow(), a, b}), CVarnexApp::kExitDocumentsNotSent);
+        hv::ui::SetDriver(&ui);
+        ASSERT_FALSE(user.MessageBoxes().empty());
+        EXPECT_EQ(user.MessageBoxes().back().TextUtf8(), (c.namesThePath ? a : "") + c.lastMessage);
+        EXPECT_EQ(StoredDocuments(), (std::vector<std::string>{"b.ps"}));
+    }
 }
 
 } // namespace

@@ -121,8 +121,9 @@ TEST_F(SoftProofPageTest, ResolutionOutsideTheRangeShows600) {
     }
 }
 
-// The export folder names a folder of the print server: a drive, then folder names that are each a
-// valid file name. An empty folder passes only when the export goes to a save destination.
+// The export folder names a folder of the print server (a drive, then names separated by backslashes)
+// or of this machine (names after a "/"); each name must be a valid file name. An empty folder passes
+// only when the export goes to a save destination.
 struct FolderCase {
     const char* what;
     const char* folderUtf8;
@@ -139,6 +140,7 @@ TEST_P(ExportFolder, CheckedAsAServerFolder) {
 
 const std::string kLongFolder = "C:\\" + std::string(257, 'a');
 const std::string kLongestFolder = "C:\\" + std::string(255, 'a');
+const std::string kLongDesktopFolder = "/" + std::string(257, 'a');
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExportFolder,
@@ -164,6 +166,24 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"name of 257 bytes", kLongFolder.c_str(), FALSE, IDS_SOFTPROOF_FOLDER_CHARACTERS},
                       FolderCase{"name of 255 bytes", kLongestFolder.c_str(), FALSE, 0},
                       FolderCase{"trail byte 0x5C is no separator", "C:\\ソ表", FALSE, 0}),
+    [](const auto& info) { return CaseName(info.param.what); });
+
+// A folder of this machine, as its folder chooser answers, follows the same rules name by name.
+INSTANTIATE_TEST_SUITE_P(
+    ThisMachine, ExportFolder,
+    ::testing::Values(FolderCase{"root", "/", FALSE, 0},
+                      FolderCase{"doubled slash counts as one", "//srv//出力/", FALSE, 0},
+                      // Symptom: any text after a leading "/" was taken unchecked and sent to the server.
+                      FolderCase{"forbidden characters", "/a*b?<>|", FALSE, IDS_SOFTPROOF_FOLDER_CHARACTERS},
+                      FolderCase{"backslash", "/a\\b", FALSE, IDS_SOFTPROOF_FOLDER_CHARACTERS},
+                      FolderCase{"colon", "/out/a:b", FALSE, IDS_SOFTPROOF_FOLDER_CHARACTERS},
+                      FolderCase{"control character", "/out/a\tb", FALSE, IDS_SOFTPROOF_FOLDER_CHARACTERS},
+                      FolderCase{"trailing space", "/out /b", FALSE, IDS_SOFTPROOF_FOLDER_SPACE},
+                      FolderCase{"trailing dot", "/out/b.", FALSE, IDS_SOFTPROOF_FOLDER_DOT},
+                      FolderCase{"device name", "/out/nul", FALSE, IDS_SOFTPROOF_FOLDER_RESERVED},
+                      FolderCase{"name of 257 bytes", kLongDesktopFolder.c_str(), FALSE,
+                                 IDS_SOFTPROOF_FOLDER_CHARACTERS},
+                      FolderCase{"trail byte 0x5C is no separator", "/ソ表/out", FALSE, 0}),
     [](const auto& info) { return CaseName(info.param.what); });
 
 struct FieldCase {
@@ -214,20 +234,23 @@ constexpr const char* kResolutionMessage = "解像度は1～1200を指定して�
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SoftProofFields,
-    ::testing::Values(FieldCase{"resolution 0", IDC_SOFTPROOF_RESOLUTION, "0", kResolutionMessage, "", ""},
-                      FieldCase{"resolution 1201", IDC_SOFTPROOF_RESOLUTION, "1201", kResolutionMessage, "", ""},
-                      FieldCase{"resolution empty", IDC_SOFTPROOF_RESOLUTION, "", kResolutionMessage, "", ""},
-                      FieldCase{"resolution 1", IDC_SOFTPROOF_RESOLUTION, "1", "", "SP_TFDPI", "1"},
-                      FieldCase{"resolution 1200", IDC_SOFTPROOF_RESOLUTION, "1200", "", "SP_TFDPI", "1200"},
-                      FieldCase{"folder empty", IDC_SOFTPROOF_FOLDER, "", "フォルダを指定してください。", "", ""},
-                      FieldCase{"folder without a drive", IDC_SOFTPROOF_FOLDER, "\\\\srv\\out",
-                                "フォルダ名にはドライブ名を含めたパスを指定してください。", "", ""},
-                      FieldCase{"folder with a trailing dot", IDC_SOFTPROOF_FOLDER, "D:\\out.",
-                                "フォルダ名の末尾に\".\"を使用することはできません。", "", ""},
-                      FieldCase{"folder with a forbidden character", IDC_SOFTPROOF_FOLDER, "D:\\a|b",
-                                "フォルダ名に : ; , * ? \" < > | は使えません。", "", ""},
-                      FieldCase{"server folder", IDC_SOFTPROOF_FOLDER, "D:\\jobs\\出力", "", "PR_PDFXF",
-                                "D:\\jobs\\出力"}),
+    ::testing::Values(
+        FieldCase{"resolution 0", IDC_SOFTPROOF_RESOLUTION, "0", kResolutionMessage, "", ""},
+        FieldCase{"resolution 1201", IDC_SOFTPROOF_RESOLUTION, "1201", kResolutionMessage, "", ""},
+        FieldCase{"resolution empty", IDC_SOFTPROOF_RESOLUTION, "", kResolutionMessage, "", ""},
+        FieldCase{"resolution 1", IDC_SOFTPROOF_RESOLUTION, "1", "", "SP_TFDPI", "1"},
+        FieldCase{"resolution 1200", IDC_SOFTPROOF_RESOLUTION, "1200", "", "SP_TFDPI", "1200"},
+        FieldCase{"folder empty", IDC_SOFTPROOF_FOLDER, "", "フォルダを指定してください。", "", ""},
+        FieldCase{"folder without a drive", IDC_SOFTPROOF_FOLDER, "\\\\srv\\out",
+                  "フォルダ名にはドライブ名を含めたパスを指定してください。", "", ""},
+        FieldCase{"folder with a trailing dot", IDC_SOFTPROOF_FOLDER, "D:\\out.",
+                  "フォルダ名の末尾に\".\"を使用することはできません。", "", ""},
+        FieldCase{"folder with a forbidden character", IDC_SOFTPROOF_FOLDER, "D:\\a|b",
+                  "フォルダ名に : ; , * ? \" < > | は使えません。", "", ""},
+        FieldCase{"this machine's folder with a forbidden character", IDC_SOFTPROOF_FOLDER, "/a*b?<>|",
+                  "フォルダ名に : ; , * ? \" < > | は使えません。", "", ""},
+        FieldCase{"server folder", IDC_SOFTPROOF_FOLDER, "D:\\jobs\\出力", "", "PR_PDFXF", "D:\\jobs\\出力"},
+        FieldCase{"this machine's folder", IDC_SOFTPROOF_FOLDER, "/srv/jobs/出力", "", "PR_PDFXF", "/srv/jobs/出力"}),
     [](const auto& info) { return CaseName(info.param.what); });
 
 // Export to a save destination with none chosen: refused with its message, the focus in the box;

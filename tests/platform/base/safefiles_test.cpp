@@ -184,6 +184,43 @@ TEST(AtomicReplace, SavingThroughASymbolicLinkUpdatesTheFileItNames) {
     EXPECT_TRUE(IsLink(tmp / "loop-a"));
 }
 
+// A file written into a folder that others may write takes its own name: whatever link stands there is
+// replaced, and what it names stays as it was.
+TEST(AtomicReplace, ReplacingALinkWritesTheNameItselfAndLeavesWhatTheLinkNames) {
+    TempFolder tmp(false);
+    const std::string outside = tmp.Write("outside/keep.txt", "keep");
+    std::filesystem::create_directory(tmp / "downloads");
+    const struct {
+        const char* name;
+        std::string points;
+    } links[] = {
+        {"to-a-file.dat", outside},
+        {"dangling.dat", tmp / "outside/new.txt"},
+        {"to-a-folder.dat", tmp / "outside"},
+        {"loop.dat", "loop.dat"},
+    };
+    for (const auto& l : links) {
+        SCOPED_TRACE(l.name);
+        const std::string path = tmp / ("downloads/" + std::string(l.name));
+        std::filesystem::create_symlink(l.points, path);
+        CFile file;
+        ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::modeAtomicReplace |
+                                                CFile::modeReplaceLink));
+        file.Write("new", 3);
+        file.Close();
+        EXPECT_FALSE(IsLink(path));
+        EXPECT_EQ(ReadBytes(path), "new");
+    }
+    EXPECT_EQ(ReadBytes(outside), "keep");
+    EXPECT_EQ(FolderEntries(tmp / "outside"), (std::vector<std::string>{"keep.txt"}));
+    // Only an atomic replace can replace a link.
+    CFile plain;
+    CFileException error;
+    EXPECT_FALSE(plain.Open((tmp / "downloads/plain.dat").c_str(),
+                            CFile::modeCreate | CFile::modeWrite | CFile::modeReplaceLink, &error));
+    EXPECT_EQ(error.m_lOsError, LONG(ERROR_INVALID_PARAMETER));
+}
+
 TEST(AtomicReplace, NextSaveRemovesTheTemporaryOfAnInterruptedOneButNotALiveWritersFile) {
     // Symptom: a save killed before its rename left "<file>.~XXXXXX" (holding the same secret) for ever.
     TempFolder tmp(false);
