@@ -121,6 +121,7 @@ QFont ModelFont(const LOGFONT* lf) {
         font.setItalic(lf->lfItalic != 0);
         font.setUnderline(lf->lfUnderline != 0);
     }
+    HintKeepingEveryStroke(font);
     return font;
 }
 

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace {
@@ -242,6 +243,75 @@ TEST_F(DesktopFieldsTest, AScrollBarsThumbIsDrawnDarkerThanItsTrack) {
             EXPECT_LT(qGray(shot.pixel(thumb.center())) + 20, qGray(shot.pixel(beside)));
         }
     });
+}
+
+enum : int {
+    IDC_GLYPHS_EDIT = 811,
+    IDC_GLYPHS_LIST = 812,  // a drop-down list
+    IDC_GLYPHS_COMBO = 813, // an editable combo box
+    IDC_GLYPHS_LABEL = 814,
+};
+
+const hv::DialogTemplate kGlyphsDialog = {
+    9711,
+    "文字",
+    DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+    0,
+    0,
+    160,
+    90,
+    "MS UI Gothic",
+    9,
+    {{IDC_GLYPHS_EDIT, WC_EDIT, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 7, 7, 80, 12},
+     {IDC_GLYPHS_LIST, WC_COMBOBOX, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 7, 25, 80, 60},
+     {IDC_GLYPHS_COMBO, WC_COMBOBOX, "", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 7, 43, 80, 60},
+     {IDC_GLYPHS_LABEL, WC_STATIC, "", SS_LEFT, 7, 61, 80, 8}}};
+
+// The widest run of ink that the second picture has and the first has not, in one row.
+int WidestNewInkRun(const QImage& without, const QImage& with) {
+    int widest = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0, run = 0; x < with.width(); ++x) {
+            bool added = qGray(with.pixel(x, y)) < 160 && qGray(without.pixel(x, y)) >= 160;
+            run = added ? run + 1 : 0;
+            widest = std::max(widest, run);
+        }
+    return widest;
+}
+
+// Symptom: an underscore was not drawn in the program's own fields ("job_name_1" read "job name 1"):
+// the hinting of the field's face rounded its stroke away at the dialog font's size.
+TEST_F(DesktopFieldsTest, EveryGlyphOfAFieldsTextIsDrawnWhole) {
+    CDialog dlg;
+    dlg.InitModalIndirect(&kGlyphsDialog);
+    QTimer::singleShot(0, [&] {
+        HWND list = ::GetDlgItem(dlg.m_hWnd, IDC_GLYPHS_LIST);
+        for (const char* item : {"_gjpqy|", " gjpqy|"})
+            ::SendMessage(list, CB_ADDSTRING, 0, LPARAM(item));
+        ::SetFocus(::GetDlgItem(dlg.m_hWnd, IDC_GLYPHS_LABEL)); // no caret, no highlight
+        // Each control's text with and without its underscore: the underscore is drawn inside the
+        // control, a line as wide as most of its cell.
+        auto show = [&](const char* text) {
+            ::SendMessage(list, CB_SETCURSEL, text[0] == '_' ? 0 : 1, 0);
+            for (int id : {IDC_GLYPHS_EDIT, IDC_GLYPHS_COMBO, IDC_GLYPHS_LABEL})
+                ::SetWindowText(::GetDlgItem(dlg.m_hWnd, id), text);
+            presenter.Sync();
+        };
+        std::map<int, QImage> without;
+        show(" gjpqy|");
+        for (int id : {IDC_GLYPHS_EDIT, IDC_GLYPHS_LIST, IDC_GLYPHS_COMBO, IDC_GLYPHS_LABEL})
+            without[id] = Shown(Window(::GetDlgItem(dlg.m_hWnd, id))).convertToFormat(QImage::Format_RGB32);
+        show("_gjpqy|");
+        for (int id : {IDC_GLYPHS_EDIT, IDC_GLYPHS_LIST, IDC_GLYPHS_COMBO, IDC_GLYPHS_LABEL}) {
+            SCOPED_TRACE(id);
+            QImage with = Shown(Window(::GetDlgItem(dlg.m_hWnd, id))).convertToFormat(QImage::Format_RGB32);
+            EXPECT_GE(WidestNewInkRun(without[id], with), 4);
+        }
+        std::string path = std::string(HV_BINARY_DIR) + "/qt_field_glyphs.png";
+        EXPECT_TRUE(Shown(Window(dlg.m_hWnd)).save(QString::fromStdString(path), "PNG")) << path;
+        ::PostMessage(dlg.m_hWnd, WM_COMMAND, IDCANCEL, 0);
+    });
+    dlg.DoModal();
 }
 
 // The Qt file dialog that opens while act runs, closed after it.
