@@ -1397,6 +1397,12 @@ int Presenter::RunDialog(QDialog& dialog, HWND owner) {
     dialog.setWindowModality(Qt::ApplicationModal);
     Sync();
     MakeTransient(dialog, owner); // above the window it belongs to
+    // ... and above a dialog of Qt's that is open meanwhile (a question about the file chosen in it).
+    if (QWidget* open = QApplication::activeModalWidget(); open && open != &dialog && open->isVisible()) {
+        open->winId();
+        if (dialog.windowHandle() && open->windowHandle())
+            dialog.windowHandle()->setTransientParent(open->windowHandle());
+    }
     dialog.show();
     while (!result) {
         MSG msg;

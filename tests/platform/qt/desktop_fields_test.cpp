@@ -6,7 +6,9 @@
 #include "platform/base/cp932.h"
 #include "platform/qt/presenter.h"
 #include "platform/qt/scrollbars.h"
+#include "platform/base/resources.h"
 #include "platform/ui/afxwin.h"
+#include "platform/ui/commdlg.h"
 #include "platform/ui/user.h"
 #include "tests/platform/qt/qtuser.h"
 #include "tests/support/TempFolder.h"
@@ -16,9 +18,15 @@
 #include <QAbstractItemView>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QWindow>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QTreeView>
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +34,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -359,6 +368,13 @@ TEST_F(DesktopFieldsTest, FileDialogsSpeakJapaneseAndOpenWhereTheUsersFilesAre) 
             SCOPED_TRACE(name.toStdString());
             if (name == QStringLiteral("letters")) {
                 EXPECT_EQ(type.toStdString(), "フォルダ");
+            } else {
+                // Symptom: "…tes", the English "bytes" cut by its column.
+                QString size = model->index(row, 1, root).data().toString();
+                EXPECT_EQ(size.toStdString(), "9 バイト");
+                auto* tree = qobject_cast<QTreeView*>(view);
+                ASSERT_NE(tree, nullptr);
+                EXPECT_GT(tree->header()->sectionSize(1), tree->fontMetrics().horizontalAdvance(size));
             }
             // Symptom: "15 Dec", the process's locale; the user's reads year/month/day.
             EXPECT_TRUE(time.contains(QRegularExpression(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{1,2}:\\d{2}$"))))
@@ -396,6 +412,94 @@ TEST_F(DesktopFieldsTest, FileDialogsSpeakJapaneseAndOpenWhereTheUsersFilesAre) 
         [&](QFileDialog& dialog) { EXPECT_EQ(dialog.directory().absolutePath().toStdString(), home / "elsewhere"); });
     presenter.FileDialog(save);
     EXPECT_EQ(QLocale().name(), localeBefore); // the default locale is back as it was
+}
+
+// Symptom: a message box with a short text showed its title cut ("印刷順番設...").
+TEST_F(DesktopFieldsTest, AMessageBoxIsWideEnoughForItsTitle) {
+    const std::string title = "印刷順番設定 - ファイルの並べ替えと追加の確認";
+    int width = 0, titleWidth = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        titleWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+        width = box->width();
+        box->reject();
+    });
+    ::MessageBox(nullptr, "?", cp932::FromUtf8(title).c_str(), MB_OK);
+    EXPECT_GT(titleWidth, 200);
+    // The title bar holds the title in its bold face, the window's icon and its buttons.
+    EXPECT_GE(width, titleWidth + 100);
+}
+
+// A save dialog with a panel of its own under the desktop's controls.
+class CPanelSaveDlg : public CFileDialog {
+public:
+    CPanelSaveDlg() : CFileDialog(FALSE, "vxC", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT) {
+        m_ofn.Flags |= OFN_ENABLETEMPLATE;
+        m_ofn.lpTemplateName = MAKEINTRESOURCE(9712);
+    }
+};
+
+// Symptom: saving over a file asked twice (Qt's question, then the program's), and during the
+// program's question the dialog was gone and its panel floated as a window of its own.
+TEST_F(DesktopFieldsTest, SavingOverAFileAsksOnceOverTheDialogThatHoldsItsPanel) {
+    static const hv::DialogTemplate kPanel[] = {
+        {9712,
+         "",
+         WS_CHILD | DS_CONTROL,
+         0,
+         0,
+         200,
+         20,
+         "MS UI Gothic",
+         9,
+         {{25600, WC_BUTTON, "box", BS_AUTOCHECKBOX | WS_TABSTOP, 7, 2, 180, 10}}}};
+    hv::RegisterDialogTemplates("qtfields", "JPN", kPanel);
+    const std::string module = hv::GetResourceModule();
+    hv::SetResourceModule("qtfields");
+    hv::testing::TempFolder folder;
+    std::ofstream(folder / "kept.vxC") << "[Switch]\n";
+
+    CPanelSaveDlg dlg;
+    QPointer<QFileDialog> fileDialog;
+    // Every question that comes is answered: No to the first, Yes to any later one.
+    std::vector<std::string> questions;
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        questions.push_back(box->text().toStdString());
+        EXPECT_TRUE(fileDialog && fileDialog->isVisible());
+        if (fileDialog) {
+            EXPECT_EQ(box->windowHandle()->transientParent(), fileDialog->windowHandle());
+            QWidget* panel = Window(dlg.m_hWnd);
+            EXPECT_TRUE(panel && fileDialog->isAncestorOf(panel));
+        }
+        box->button(questions.size() == 1 ? QMessageBox::No : QMessageBox::Yes)->click();
+    });
+    answering.start(1);
+    // The user picks the file twice, with and without its extension: No to the question leaves the
+    // dialog open for another choice, Yes ends it.
+    auto pick = [&](QFileDialog& dialog, const char* typed) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QString::fromStdString(folder / typed));
+        static_cast<QDialog&>(dialog).accept();
+    };
+    WhenFileDialogOpens([&](QFileDialog& dialog) {
+        fileDialog = &dialog;
+        EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+        pick(dialog, "kept.vxC");
+        ASSERT_TRUE(dialog.isVisible());
+        pick(dialog, "kept");
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(cp932::ToUtf8(dlg.GetPathName().view()), folder / "kept.vxC");
+    EXPECT_EQ(questions, std::vector<std::string>(2, "kept.vxC は既に存在します。\n上書きしますか?"));
+    hv::SetResourceModule(module);
 }
 
 } // namespace
