@@ -103,6 +103,14 @@ std::string Replace(std::string text, std::string_view from, std::string_view to
 
 } // namespace
 
+int ModelTextWidth(const LOGFONT& font, std::string_view text) {
+    int height = font.lfHeight ? std::abs(int(font.lfHeight)) : 16; // the system font's without one
+    int average = (height + 1) / 2, width = 0;
+    for (std::size_t i = 0; i < text.size(); i = cp932::CharNext(text, i))
+        width += cp932::CharNext(text, i) - i == 2 ? 2 * average : average;
+    return width;
+}
+
 int VirtualKeyOf(const QKeyEvent& event) {
     int key = event.key();
     bool keypad = event.modifiers() & Qt::KeypadModifier;

@@ -229,6 +229,26 @@ TEST_F(DesktopFieldsTest, AListViewsScrollBarFollowsTheKeyboard) {
     });
 }
 
+// Symptom: the times in the print order's list read "2026/12/16 05…" in their column of 100
+// pixels, which holds them as the model measures them: the shown face's digits are wider.
+TEST_F(DesktopFieldsTest, AListCellShowsTheWholeTextThatTheModelFitsIntoIt) {
+    WithDialog([&](CFieldsDlg& dlg, QWidget*) {
+        auto* pages = static_cast<CListCtrl*>(dlg.GetDlgItem(IDC_FIELDS_PAGES));
+        pages->SetColumnWidth(0, 100);
+        QWidget* w = Window(pages->m_hWnd);
+        // Cut at its end, the text looks the same whatever its last digit.
+        std::vector<QImage> shots;
+        for (const char* time : {"2026/12/16 05:18", "2026/12/16 05:19"}) {
+            pages->SetItemText(0, 0, time);
+            presenter.Sync();
+            shots.push_back(Shown(w).convertToFormat(QImage::Format_RGB32));
+        }
+        EXPECT_FALSE(shots[0] == shots[1]) << "the last digit is not shown";
+        std::string path = std::string(HV_BINARY_DIR) + "/qt_list_cell_time.png";
+        EXPECT_TRUE(shots[1].save(QString::fromStdString(path), "PNG")) << path;
+    });
+}
+
 TEST_F(DesktopFieldsTest, AScrollBarsThumbIsDrawnDarkerThanItsTrack) {
     WithDialog([&](CFieldsDlg& dlg, QWidget* top) {
         HWND pages = ::GetDlgItem(dlg.m_hWnd, IDC_FIELDS_PAGES);
