@@ -231,8 +231,10 @@ BOOL CCreateParameterDialog::InitializeEditableView(bool edit) {
         ok->EnableWindow(edit && !m_entries.IsEmpty());
     if (edit)
         SetDlgItemText(IDC_OUTPUT, m_text);
+    // The dialog opens on the source side: FALSE keeps the dialog manager from moving the focus on
+    // to the first control of the tab order (the colour space, on the right).
     m_sourceCombo.SetFocus();
-    return TRUE;
+    return FALSE;
 }
 
 void CCreateParameterDialog::ShowWarning(UINT textId) {
@@ -611,7 +613,10 @@ BOOL CReferenceParameterDialog::OnInitDialog() {
     SetDlgItemText(IDC_OUTPUT, m_text);
     m_sourceCombo.SetFocus();
     DisableEveryEditor();
-    return TRUE;
+    // The source combo is disabled now: the focus goes on to the first control that can take it.
+    if (CWnd* usable = GetNextDlgTabItem(nullptr))
+        GotoDlgCtrl(usable);
+    return FALSE;
 }
 
 void CReferenceParameterDialog::OnSubstitutionListChanged(NMHDR* header, LRESULT* result) {

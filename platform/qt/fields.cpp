@@ -10,13 +10,65 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <mutex>
 #include <string>
+#include <tuple>
 
 namespace hv::qt {
+
+namespace {
+
+// Whether font draws any ink for glyph (hinting can round the thin stroke of a glyph away). Asked once
+// per face, size, hinting and glyph.
+bool DrawsInk(const QFont& font, const QString& glyph) {
+    static std::mutex mutex;
+    static std::map<std::tuple<QString, int, int, int, QString>, bool> known;
+    auto key =
+        std::make_tuple(font.family(), font.pixelSize(), int(font.weight()), int(font.hintingPreference()), glyph);
+    {
+        std::lock_guard lock(mutex);
+        if (auto it = known.find(key); it != known.end())
+            return it->second;
+    }
+    QFontMetrics metrics(font);
+    int w = metrics.horizontalAdvance(glyph) + 4, h = metrics.height() + 4;
+    QImage image(w, h, QImage::Format_Grayscale8);
+    image.fill(255);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(2, 2 + metrics.ascent(), glyph);
+    painter.end();
+    bool ink = false;
+    for (int y = 0; y < h && !ink; ++y)
+        for (int x = 0; x < w && !ink; ++x)
+            ink = image.constScanLine(y)[x] < 160;
+    std::lock_guard lock(mutex);
+    known[key] = ink;
+    return ink;
+}
+
+// The glyphs whose single thin stroke hinting rounds away at some sizes: half- and full-width underscore.
+const QString kThinGlyphs[] = {QStringLiteral("_"), QStringLiteral("\uFF3F")};
+
+} // namespace
+
+void HintKeepingEveryStroke(QFont& font) {
+    for (QFont::HintingPreference hinting : {QFont::PreferFullHinting, QFont::PreferVerticalHinting}) {
+        font.setHintingPreference(hinting);
+        if (std::all_of(std::begin(kThinGlyphs), std::end(kThinGlyphs),
+                        [&](const QString& glyph) { return DrawsInk(font, glyph); }))
+            return;
+    }
+}
 
 namespace {
 
@@ -32,6 +84,17 @@ QFont FieldFont(int height) {
     return font;
 }
 
+// A glyph that the field's face, hinted, draws as nothing (its underscore is a hairline that rounds
+// away at the common sizes) comes from the dialog's face, whose strokes stay, in the middle of its cell.
+QFont FieldFallbackFont(const QFont& field) {
+    QFont font(QStringLiteral("IPAPGothic"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    font.setPixelSize(field.pixelSize());
+    HintKeepingEveryStroke(font);
+    return font;
+}
+
 std::string Replace(std::string text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
@@ -39,6 +102,14 @@ std::string Replace(std::string text, std::string_view from, std::string_view to
 }
 
 } // namespace
+
+int ModelTextWidth(const LOGFONT& font, std::string_view text) {
+    int height = font.lfHeight ? std::abs(int(font.lfHeight)) : 16; // the system font's without one
+    int average = (height + 1) / 2, width = 0;
+    for (std::size_t i = 0; i < text.size(); i = cp932::CharNext(text, i))
+        width += cp932::CharNext(text, i) - i == 2 ? 2 * average : average;
+    return width;
+}
 
 int VirtualKeyOf(const QKeyEvent& event) {
     int key = event.key();
@@ -130,6 +201,8 @@ bool PaintField(QPainter& p, HWND hwnd, const QColor& ink, bool focused, const Q
     int height = ui::FieldLineHeight(hwnd);
     QFont font = FieldFont(height);
     QFontMetrics metrics(font);
+    QFont fallback = FieldFallbackFont(font);
+    QFontMetrics fallbackMetrics(fallback);
     int baseline = (height - metrics.height()) / 2 + metrics.ascent();
     QRect area(spec.area.left, spec.area.top, spec.area.right - spec.area.left, spec.area.bottom - spec.area.top);
     p.save();
@@ -158,7 +231,13 @@ bool PaintField(QPainter& p, HWND hwnd, const QColor& ink, bool focused, const Q
             QString glyph = spec.passwordChar ? QString(QChar(uchar(spec.passwordChar)))
                                               : Text(std::string_view(text).substr(pos, stops[k + 1].pos - pos));
             p.setPen(selected ? highlightInk : ink);
-            p.drawText(x, y + baseline, glyph);
+            if (glyph.trimmed().isEmpty() || DrawsInk(font, glyph)) {
+                p.drawText(x, y + baseline, glyph);
+                continue;
+            }
+            p.setFont(fallback);
+            p.drawText(x + (w - fallbackMetrics.horizontalAdvance(glyph)) / 2, y + baseline, glyph);
+            p.setFont(font);
         }
     }
     if (focused) {

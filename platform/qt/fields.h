@@ -8,6 +8,9 @@
 #include <QRect>
 #include <QString>
 
+#include <string_view>
+
+class QFont;
 class QKeyEvent;
 class QPainter;
 
@@ -16,6 +19,15 @@ namespace hv::qt {
 // The virtual key of a Qt key event: the key of a US keyboard in the same place, VK_PACKET for a
 // character that has no key there, 0 for a key the layer does not know.
 int VirtualKeyOf(const QKeyEvent& event);
+
+// Hints font to the pixel grid as far as its glyphs allow: where full hinting at the font's size rounds
+// a thin stroke away (the underscore of some faces vanishes at 11 and 12 pixels), the font is hinted
+// less, so that every glyph is drawn. Safe from any thread.
+void HintKeepingEveryStroke(QFont& font);
+
+// The width the model gives text in a font: half the font's height (rounded up) for each single-byte
+// character, twice that for each double-byte one.
+int ModelTextWidth(const LOGFONT& font, std::string_view text);
 
 // Paints the text field of an edit or an editable combo box as the model places it: the text,
 // the selection, and - while the field has the focus - the caret and the input method's pre-edit

@@ -121,6 +121,7 @@ QFont ModelFont(const LOGFONT* lf) {
         font.setItalic(lf->lfItalic != 0);
         font.setUnderline(lf->lfUnderline != 0);
     }
+    HintKeepingEveryStroke(font);
     return font;
 }
 
@@ -196,8 +197,18 @@ void PaintOps(QPainter& p, const std::vector<hv::ui::DrawOp>& ops) {
             QString text = Text(op.text);
             if (op.format & DT_WORDBREAK)
                 flags |= Qt::TextWordWrap;
-            else if (op.format & DT_END_ELLIPSIS)
-                text = p.fontMetrics().elidedText(text, Qt::ElideRight, r.width());
+            else if (op.format & DT_END_ELLIPSIS) {
+                int shown = p.fontMetrics().horizontalAdvance(text);
+                if (shown > r.width() && ModelTextWidth(op.font, op.text) <= r.width()) {
+                    // Text that fits where the model measured it (a date in its column) is set a little
+                    // narrower rather than cut: the shown face's digits are wider than the model's.
+                    QFont narrow = p.font();
+                    narrow.setStretch(std::max(50, r.width() * 100 / shown));
+                    p.setFont(narrow);
+                } else {
+                    text = p.fontMetrics().elidedText(text, Qt::ElideRight, r.width());
+                }
+            }
             p.drawText(r, flags, text);
             break;
         }
@@ -452,6 +463,16 @@ void ModelWidget::paintEvent(QPaintEvent*) {
     TakeRevision(hv::ui::GetWindowRevision(hwnd_));
     if (!ops.empty()) {
         PaintOps(p, ops);
+        // A list view with the focus shows it even where it marks no row (it has none, or none is
+        // focused): a dotted frame inside its edge.
+        if (::GetFocus() == hwnd_ && ClassOf(hwnd_) == WC_LISTVIEW &&
+            std::none_of(ops.begin(), ops.end(),
+                         [](const hv::ui::DrawOp& op) { return op.kind == hv::ui::DrawOp::FocusRect; })) {
+            p.setClipping(false);
+            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(rect().adjusted(2, 2, -3, -3));
+        }
         if ((StyleOf(hwnd_) & WS_BORDER) || (::GetWindowLong(hwnd_, GWL_EXSTYLE) & WS_EX_CLIENTEDGE)) {
             p.setClipping(false);
             p.setPen(QColor(122, 122, 122));
@@ -1396,6 +1417,12 @@ int Presenter::RunDialog(QDialog& dialog, HWND owner) {
     dialog.setWindowModality(Qt::ApplicationModal);
     Sync();
     MakeTransient(dialog, owner); // above the window it belongs to
+    // ... and above a dialog of Qt's that is open meanwhile (a question about the file chosen in it).
+    if (QWidget* open = QApplication::activeModalWidget(); open && open != &dialog && open->isVisible()) {
+        open->winId();
+        if (dialog.windowHandle() && open->windowHandle())
+            dialog.windowHandle()->setTransientParent(open->windowHandle());
+    }
     dialog.show();
     while (!result) {
         MSG msg;

@@ -6,26 +6,36 @@
 #include "platform/qt/presenter.h"
 #include "platform/ui/afxwin.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QTreeView>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace hv::qt {
 
 namespace {
 
-// Qt's file dialog names a folder's type and writes the times in the process's locale, not in the
-// user's language; this view of its list does both as the rest of the dialog speaks.
+constexpr int kSizeColumn = 1; // of the list of Qt's file dialog
+// What a title bar takes beside its title: the window's icon and its buttons, with some space.
+constexpr int kTitleBarRoom = 120;
+
+// Qt's file dialog names a folder's type, writes the sizes and the times in the process's locale,
+// not in the user's language; this view of its list does all three as the rest of the dialog speaks.
 class LocalFileList : public QIdentityProxyModel {
 public:
     LocalFileList(const QLocale& locale, QObject* parent) : QIdentityProxyModel(parent), locale_(locale) {}
@@ -36,6 +46,8 @@ public:
         QModelIndex source = mapToSource(index);
         if (index.column() == kTypeColumn && files->isDir(source))
             return QCoreApplication::translate("QFileDialog", "Folder");
+        if (index.column() == kSizeColumn && !files->isDir(source))
+            return Size(files->size(source));
         if (index.column() == kTimeColumn) {
             QDateTime modified = files->lastModified(source);
             return modified.isValid() ? locale_.toString(modified, QLocale::ShortFormat) : QString();
@@ -44,6 +56,17 @@ public:
     }
 
 private:
+    QString Size(qint64 bytes) const {
+        constexpr qint64 kb = 1024, mb = 1024 * kb, gb = 1024 * mb;
+        auto unit = [](const char* text) { return QCoreApplication::translate("QFileSystemModel", text); };
+        if (bytes >= gb)
+            return unit("%1 GB").arg(locale_.toString(double(bytes) / double(gb), 'f', 2));
+        if (bytes >= mb)
+            return unit("%1 MB").arg(locale_.toString(double(bytes) / double(mb), 'f', 1));
+        if (bytes >= kb)
+            return unit("%1 KB").arg(locale_.toString(bytes / kb));
+        return unit("%1 byte(s)").arg(locale_.toString(bytes));
+    }
     static constexpr int kTypeColumn = 2;
     static constexpr int kTimeColumn = 3;
     QLocale locale_;
@@ -59,6 +82,9 @@ public:
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setLocale(locale);
         dialog.setProxyModel(new LocalFileList(locale, &dialog));
+        // The size column is as wide as its texts, so that no unit is cut off.
+        if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+            view->header()->setSectionResizeMode(kSizeColumn, QHeaderView::ResizeToContents);
     }
     ~LocalDialog() { QLocale::setDefault(saved_); }
     LocalDialog(const LocalDialog&) = delete;
@@ -66,6 +92,24 @@ public:
 
 private:
     QLocale saved_;
+};
+
+// A file dialog that lets the program look at the user's choice before it ends: a check that
+// refuses (the user answered No to the program's question) keeps it open for another choice.
+class CheckedFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    std::function<bool(const QStringList&)> check;
+
+protected:
+    void accept() override {
+        QStringList chosen = selectedFiles();
+        // A folder typed or picked is opened by the dialog itself, and an empty name does nothing.
+        bool file = !chosen.isEmpty() && !chosen.front().isEmpty() && !QFileInfo(chosen.front()).isDir();
+        if (file && check && !check(chosen))
+            return;
+        QFileDialog::accept();
+    }
 };
 
 QString FolderOf(const QString& path) {
@@ -126,6 +170,15 @@ int Presenter::MessageBox(const hv::ui::MessageBoxRequest& request) {
     box.setStandardButtons(buttons);
     std::size_t def = std::min<std::size_t>((request.type & 0xF00) >> 8, choices.size() - 1);
     box.setDefaultButton(choices[def].button);
+    // A box with a short text is still wide enough for its whole title, beside the title bar's icon and
+    // buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont title = QApplication::font();
+        title.setBold(true);
+        int width = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     RunDialog(box, request.owner);
     QMessageBox::StandardButton answer = box.standardButton(box.clickedButton());
     for (const Choice& c : choices)
@@ -151,8 +204,17 @@ bool Presenter::FileDialog(hv::ui::FileDialogRequest& request) {
         QString name = QString::fromStdString(hv::ToOsPath(request.fileName.view()));
         start = QFileInfo(name).isAbsolute() ? name : start + QLatin1Char('/') + name;
     }
-    QFileDialog dialog(nullptr, Text(request.title.view()), start);
+    CheckedFileDialog dialog(nullptr, Text(request.title.view()), start);
     LocalDialog local(dialog);
+    // The program asks its own question before a file is overwritten, over this dialog.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (request.confirm)
+        dialog.check = [&request](const QStringList& chosen) {
+            std::vector<CString> paths;
+            for (const QString& path : chosen)
+                paths.emplace_back(Cp932(path).c_str());
+            return request.confirm(paths);
+        };
     // Each filter shows its description as the program wrote it, which names its patterns itself
     // where it wants them seen ("PDF (*.pdf)"); the patterns Qt needs follow it unseen.
     dialog.setOption(QFileDialog::HideNameFilterDetails);

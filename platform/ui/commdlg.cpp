@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -112,27 +113,47 @@ BOOL RunFileDialog(OPENFILENAME* ofn, bool open, HWND extension = nullptr) {
     request.filterIndex = int(ofn->nFilterIndex ? ofn->nFilterIndex : 1);
     request.defaultExt = ofn->lpstrDefExt ? ofn->lpstrDefExt : "";
     request.extension = extension;
+    // The name a chosen path is saved under: with the default extension when it has none.
+    auto saved = [ofn](const CString& path) {
+        if (ofn->lpstrDefExt && *ofn->lpstrDefExt && !HasExtension(path.str()))
+            return path + CString(".") + ofn->lpstrDefExt;
+        return path;
+    };
+    // The question before an existing file is overwritten; a name the user let stand is not asked
+    // about again once the dialog has ended.
+    std::optional<CString> allowed;
+    auto confirm = [&](const std::vector<CString>& chosen) {
+        if (chosen.empty())
+            return true;
+        CString path = saved(chosen.front());
+        if (!Exists(path.str()) || (allowed && *allowed == path))
+            return true;
+        std::string name = path.str();
+        std::size_t sep = LastSeparator(name);
+        CString text = CString(sep == std::string::npos ? name : name.substr(sep + 1)) +
+                       CString(cp932::FromUtf8(" は既に存在します。\n上書きしますか?"));
+        CString caption = ofn->lpstrTitle ? CString(ofn->lpstrTitle) : CString(cp932::FromUtf8("名前を付けて保存"));
+        if (MessageBox(ofn->hwndOwner, text, caption, MB_YESNO | MB_ICONWARNING) != IDYES)
+            return false;
+        allowed = path;
+        return true;
+    };
+    if (!open && (ofn->Flags & OFN_OVERWRITEPROMPT))
+        request.confirm = confirm;
     for (;;) {
         hv::ui::FileDialogRequest r = request;
         if (!hv::ui::CurrentDriver().FileDialog(r) || r.paths.empty())
             return FALSE;
         std::vector<CString> paths = r.paths;
-        if (!open && ofn->lpstrDefExt && *ofn->lpstrDefExt && !HasExtension(paths.front().str()))
-            paths.front() += CString(".") + ofn->lpstrDefExt;
+        if (!open)
+            paths.front() = saved(paths.front());
         if (open && (ofn->Flags & (OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST)))
             for (const CString& p : paths)
                 if (!Exists(p.str()))
                     throw hv::ui::DriverError("the file dialog cannot confirm \"" + cp932::ToUtf8(p.view()) +
                                               "\": it does not exist");
-        if (!open && (ofn->Flags & OFN_OVERWRITEPROMPT) && Exists(paths.front().str())) {
-            std::string name = paths.front().str();
-            std::size_t sep = LastSeparator(name);
-            CString text = CString(sep == std::string::npos ? name : name.substr(sep + 1)) +
-                           CString(cp932::FromUtf8(" は既に存在します。\n上書きしますか?"));
-            CString caption = ofn->lpstrTitle ? CString(ofn->lpstrTitle) : CString(cp932::FromUtf8("名前を付けて保存"));
-            if (MessageBox(ofn->hwndOwner, text, caption, MB_YESNO | MB_ICONWARNING) != IDYES)
-                continue; // the user chooses again
-        }
+        if (request.confirm && !confirm(r.paths))
+            continue; // the user chooses again
         ofn->nFilterIndex = DWORD(r.filterIndex);
         return WriteResult(ofn, paths) ? TRUE : FALSE;
     }

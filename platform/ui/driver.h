@@ -12,6 +12,7 @@
 #include "platform/base/CString.h"
 #include "platform/ui/winuser.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -54,6 +55,11 @@ struct FileDialogRequest {
     int filterIndex = 1;
     CString defaultExt;
     HWND extension = nullptr; // the window of the dialog's extension template, if any
+    // Set by the layer when a save dialog asks before overwriting: asks about a choice (full paths as
+    // the dialog hands them out) and answers whether it stands. A driver whose dialog stays open
+    // meanwhile calls it before it ends, so that the question comes over the dialog and No goes on in
+    // it; a choice it has not put to the question is asked about once the dialog has ended.
+    std::function<bool(const std::vector<CString>& paths)> confirm;
     // Answer: full paths (one unless OFN_ALLOWMULTISELECT), the filter chosen.
     std::vector<CString> paths;
 };

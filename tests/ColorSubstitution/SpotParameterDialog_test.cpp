@@ -65,6 +65,8 @@ TEST_F(SpotDialogTest, EachViewOpensWithTheEditorsItsUseAllows) {
         CCreateParameterDialog create;
         Run(create, "", [](ScriptedWindow& w) {
             EXPECT_EQ(Usable(w), "100011100");
+            // Symptom: the dialog opened with the focus on the colour space, on the right.
+            EXPECT_EQ(::GetFocus(), w.Item(IDC_SOURCE_SPOT));
             EXPECT_EQ(w.TextUtf8(IDC_EDIT_C), "0");
             EXPECT_EQ(w.TextUtf8(IDC_OUTPUT), "");
             EXPECT_EQ(w.TextUtf8(IDC_SOURCE_SPOT), "RED");
@@ -76,6 +78,7 @@ TEST_F(SpotDialogTest, EachViewOpensWithTheEditorsItsUseAllows) {
         CEditParameterDialog edit;
         Run(edit, "A=B,C==c10 m20", [](ScriptedWindow& w) {
             EXPECT_EQ(Usable(w), "100011101");
+            EXPECT_EQ(::GetFocus(), w.Item(IDC_SOURCE_SPOT));
             EXPECT_EQ(w.TextUtf8(IDC_OUTPUT), "A=B,C==c10 m20"); // the source text as it came
             EXPECT_EQ(List(w).GetItemCount(), 2);
             EXPECT_EQ(Utf8(List(w).GetItemText(1, 1)), "(C,M,Y,K) = (10,20,0,0)");
@@ -86,6 +89,7 @@ TEST_F(SpotDialogTest, EachViewOpensWithTheEditorsItsUseAllows) {
         CReferenceParameterDialog reference;
         Run(reference, "A=B", [](ScriptedWindow& w) {
             EXPECT_EQ(Usable(w), "000000000");
+            EXPECT_EQ(::GetFocus(), w.Item(IDC_LIST)); // the first control that can be used
             EXPECT_TRUE(w.IsVisible(IDC_DESTINATION_SAMPLE));
             auto* sample = static_cast<CSampleColor*>(w.Wnd(IDC_DESTINATION_SAMPLE));
             EXPECT_EQ(colorsubst::ToColorRef(sample->m_r, sample->m_g, sample->m_b), RGB(255, 255, 255));

@@ -6,6 +6,7 @@
 #include "tests/ColorSubstitution/FakeSpotColors.h"
 #include "platform/ui/user.h"
 #include "platform/ui/window.h"
+#include "tests/platform/qt/qtuser.h"
 #include "tests/support/QtApp.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <set>
 #include <string>
 
 extern "C" const char* __lsan_default_suppressions() {
@@ -73,6 +75,49 @@ TEST(SpotDialogScreenshot, SwatchesOfTheListedSubstitutionsAndOfTheSelectedRow) 
         QImage shot = window->grab().toImage();
         std::string path = std::string(HV_BINARY_DIR) + "/qt_spot_substitution_swatches.png";
         EXPECT_TRUE(shot.save(QString::fromStdString(path), "PNG")) << path;
+        dialog.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+
+    CResourceManager::DeleteInstance();
+    hv::ui::SetDriver(nullptr);
+    hv::ui::ResetWindowTableForTesting();
+}
+
+// Symptom: the dialog opened with the focus on the colour space, on the right, and Tab came to a
+// control that showed no focus (the empty list).
+TEST(SpotDialogScreenshot, OpensOnTheSourceAndEveryTabStopShowsTheFocus) {
+    hv::testing::QtApp();
+    spotsubst::InitializeLibrary();
+    hv::qt::Presenter presenter;
+    hv::ui::SetDriver(&presenter);
+    LANGID language = 0x0411;
+    ASSERT_NE(CResourceManager::CreateInstance()->GetResourceInstance(&language), nullptr);
+
+    colorsubsttest::FakeSpotColors spotColors({{"DIC 156", 0, 100, 100, 0}, {"DIC 182", 100, 60, 0, 0}});
+    spotsubst::CCreateParameterDialog dialog;
+    ASSERT_TRUE(dialog.SetParameter(language, "", &spotColors));
+    QTimer::singleShot(0, [&] {
+        presenter.Sync();
+        QWidget* window = presenter.WidgetFor(dialog.m_hWnd);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(::GetFocus(), ::GetDlgItem(dialog.m_hWnd, spotsubst::IDC_SOURCE_SPOT));
+        // Each control Tab comes to looks otherwise while it has the focus than once Tab has moved on.
+        std::set<HWND> visited;
+        for (HWND focus = ::GetFocus(); focus && visited.insert(focus).second; focus = ::GetFocus()) {
+            SCOPED_TRACE(::GetDlgCtrlID(focus));
+            QWidget* control = presenter.WidgetFor(focus);
+            ASSERT_NE(control, nullptr);
+            QImage focused = qtuser::Shown(control);
+            if (::GetDlgCtrlID(focus) == spotsubst::IDC_LIST) {
+                std::string path = std::string(HV_BINARY_DIR) + "/qt_spot_substitution_list_focus.png";
+                EXPECT_TRUE(qtuser::Shown(window).save(QString::fromStdString(path), "PNG")) << path;
+            }
+            qtuser::Press(window, Qt::Key_Tab);
+            presenter.Sync();
+            EXPECT_FALSE(qtuser::Shown(control) == focused) << "no focus shown";
+        }
+        EXPECT_GE(visited.size(), 6u);
         dialog.EndDialog(IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);

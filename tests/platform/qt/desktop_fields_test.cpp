@@ -6,7 +6,9 @@
 #include "platform/base/cp932.h"
 #include "platform/qt/presenter.h"
 #include "platform/qt/scrollbars.h"
+#include "platform/base/resources.h"
 #include "platform/ui/afxwin.h"
+#include "platform/ui/commdlg.h"
 #include "platform/ui/user.h"
 #include "tests/platform/qt/qtuser.h"
 #include "tests/support/TempFolder.h"
@@ -16,15 +18,23 @@
 #include <QAbstractItemView>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QWindow>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QTreeView>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -219,6 +229,26 @@ TEST_F(DesktopFieldsTest, AListViewsScrollBarFollowsTheKeyboard) {
     });
 }
 
+// Symptom: the times in the print order's list read "2026/12/16 05…" in their column of 100
+// pixels, which holds them as the model measures them: the shown face's digits are wider.
+TEST_F(DesktopFieldsTest, AListCellShowsTheWholeTextThatTheModelFitsIntoIt) {
+    WithDialog([&](CFieldsDlg& dlg, QWidget*) {
+        auto* pages = static_cast<CListCtrl*>(dlg.GetDlgItem(IDC_FIELDS_PAGES));
+        pages->SetColumnWidth(0, 100);
+        QWidget* w = Window(pages->m_hWnd);
+        // Cut at its end, the text looks the same whatever its last digit.
+        std::vector<QImage> shots;
+        for (const char* time : {"2026/12/16 05:18", "2026/12/16 05:19"}) {
+            pages->SetItemText(0, 0, time);
+            presenter.Sync();
+            shots.push_back(Shown(w).convertToFormat(QImage::Format_RGB32));
+        }
+        EXPECT_FALSE(shots[0] == shots[1]) << "the last digit is not shown";
+        std::string path = std::string(HV_BINARY_DIR) + "/qt_list_cell_time.png";
+        EXPECT_TRUE(shots[1].save(QString::fromStdString(path), "PNG")) << path;
+    });
+}
+
 TEST_F(DesktopFieldsTest, AScrollBarsThumbIsDrawnDarkerThanItsTrack) {
     WithDialog([&](CFieldsDlg& dlg, QWidget* top) {
         HWND pages = ::GetDlgItem(dlg.m_hWnd, IDC_FIELDS_PAGES);
@@ -242,6 +272,75 @@ TEST_F(DesktopFieldsTest, AScrollBarsThumbIsDrawnDarkerThanItsTrack) {
             EXPECT_LT(qGray(shot.pixel(thumb.center())) + 20, qGray(shot.pixel(beside)));
         }
     });
+}
+
+enum : int {
+    IDC_GLYPHS_EDIT = 811,
+    IDC_GLYPHS_LIST = 812,  // a drop-down list
+    IDC_GLYPHS_COMBO = 813, // an editable combo box
+    IDC_GLYPHS_LABEL = 814,
+};
+
+const hv::DialogTemplate kGlyphsDialog = {
+    9711,
+    "文字",
+    DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+    0,
+    0,
+    160,
+    90,
+    "MS UI Gothic",
+    9,
+    {{IDC_GLYPHS_EDIT, WC_EDIT, "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 7, 7, 80, 12},
+     {IDC_GLYPHS_LIST, WC_COMBOBOX, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 7, 25, 80, 60},
+     {IDC_GLYPHS_COMBO, WC_COMBOBOX, "", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 7, 43, 80, 60},
+     {IDC_GLYPHS_LABEL, WC_STATIC, "", SS_LEFT, 7, 61, 80, 8}}};
+
+// The widest run of ink that the second picture has and the first has not, in one row.
+int WidestNewInkRun(const QImage& without, const QImage& with) {
+    int widest = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0, run = 0; x < with.width(); ++x) {
+            bool added = qGray(with.pixel(x, y)) < 160 && qGray(without.pixel(x, y)) >= 160;
+            run = added ? run + 1 : 0;
+            widest = std::max(widest, run);
+        }
+    return widest;
+}
+
+// Symptom: an underscore was not drawn in the program's own fields ("job_name_1" read "job name 1"):
+// the hinting of the field's face rounded its stroke away at the dialog font's size.
+TEST_F(DesktopFieldsTest, EveryGlyphOfAFieldsTextIsDrawnWhole) {
+    CDialog dlg;
+    dlg.InitModalIndirect(&kGlyphsDialog);
+    QTimer::singleShot(0, [&] {
+        HWND list = ::GetDlgItem(dlg.m_hWnd, IDC_GLYPHS_LIST);
+        for (const char* item : {"_gjpqy|", " gjpqy|"})
+            ::SendMessage(list, CB_ADDSTRING, 0, LPARAM(item));
+        ::SetFocus(::GetDlgItem(dlg.m_hWnd, IDC_GLYPHS_LABEL)); // no caret, no highlight
+        // Each control's text with and without its underscore: the underscore is drawn inside the
+        // control, a line as wide as most of its cell.
+        auto show = [&](const char* text) {
+            ::SendMessage(list, CB_SETCURSEL, text[0] == '_' ? 0 : 1, 0);
+            for (int id : {IDC_GLYPHS_EDIT, IDC_GLYPHS_COMBO, IDC_GLYPHS_LABEL})
+                ::SetWindowText(::GetDlgItem(dlg.m_hWnd, id), text);
+            presenter.Sync();
+        };
+        std::map<int, QImage> without;
+        show(" gjpqy|");
+        for (int id : {IDC_GLYPHS_EDIT, IDC_GLYPHS_LIST, IDC_GLYPHS_COMBO, IDC_GLYPHS_LABEL})
+            without[id] = Shown(Window(::GetDlgItem(dlg.m_hWnd, id))).convertToFormat(QImage::Format_RGB32);
+        show("_gjpqy|");
+        for (int id : {IDC_GLYPHS_EDIT, IDC_GLYPHS_LIST, IDC_GLYPHS_COMBO, IDC_GLYPHS_LABEL}) {
+            SCOPED_TRACE(id);
+            QImage with = Shown(Window(::GetDlgItem(dlg.m_hWnd, id))).convertToFormat(QImage::Format_RGB32);
+            EXPECT_GE(WidestNewInkRun(without[id], with), 4);
+        }
+        std::string path = std::string(HV_BINARY_DIR) + "/qt_field_glyphs.png";
+        EXPECT_TRUE(Shown(Window(dlg.m_hWnd)).save(QString::fromStdString(path), "PNG")) << path;
+        ::PostMessage(dlg.m_hWnd, WM_COMMAND, IDCANCEL, 0);
+    });
+    dlg.DoModal();
 }
 
 // The Qt file dialog that opens while act runs, closed after it.
@@ -289,6 +388,13 @@ TEST_F(DesktopFieldsTest, FileDialogsSpeakJapaneseAndOpenWhereTheUsersFilesAre) 
             SCOPED_TRACE(name.toStdString());
             if (name == QStringLiteral("letters")) {
                 EXPECT_EQ(type.toStdString(), "フォルダ");
+            } else {
+                // Symptom: "…tes", the English "bytes" cut by its column.
+                QString size = model->index(row, 1, root).data().toString();
+                EXPECT_EQ(size.toStdString(), "9 バイト");
+                auto* tree = qobject_cast<QTreeView*>(view);
+                ASSERT_NE(tree, nullptr);
+                EXPECT_GT(tree->header()->sectionSize(1), tree->fontMetrics().horizontalAdvance(size));
             }
             // Symptom: "15 Dec", the process's locale; the user's reads year/month/day.
             EXPECT_TRUE(time.contains(QRegularExpression(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{1,2}:\\d{2}$"))))
@@ -326,6 +432,94 @@ TEST_F(DesktopFieldsTest, FileDialogsSpeakJapaneseAndOpenWhereTheUsersFilesAre) 
         [&](QFileDialog& dialog) { EXPECT_EQ(dialog.directory().absolutePath().toStdString(), home / "elsewhere"); });
     presenter.FileDialog(save);
     EXPECT_EQ(QLocale().name(), localeBefore); // the default locale is back as it was
+}
+
+// Symptom: a message box with a short text showed its title cut ("印刷順番設...").
+TEST_F(DesktopFieldsTest, AMessageBoxIsWideEnoughForItsTitle) {
+    const std::string title = "印刷順番設定 - ファイルの並べ替えと追加の確認";
+    int width = 0, titleWidth = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        titleWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+        width = box->width();
+        box->reject();
+    });
+    ::MessageBox(nullptr, "?", cp932::FromUtf8(title).c_str(), MB_OK);
+    EXPECT_GT(titleWidth, 200);
+    // The title bar holds the title in its bold face, the window's icon and its buttons.
+    EXPECT_GE(width, titleWidth + 100);
+}
+
+// A save dialog with a panel of its own under the desktop's controls.
+class CPanelSaveDlg : public CFileDialog {
+public:
+    CPanelSaveDlg() : CFileDialog(FALSE, "vxC", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT) {
+        m_ofn.Flags |= OFN_ENABLETEMPLATE;
+        m_ofn.lpTemplateName = MAKEINTRESOURCE(9712);
+    }
+};
+
+// Symptom: saving over a file asked twice (Qt's question, then the program's), and during the
+// program's question the dialog was gone and its panel floated as a window of its own.
+TEST_F(DesktopFieldsTest, SavingOverAFileAsksOnceOverTheDialogThatHoldsItsPanel) {
+    static const hv::DialogTemplate kPanel[] = {
+        {9712,
+         "",
+         WS_CHILD | DS_CONTROL,
+         0,
+         0,
+         200,
+         20,
+         "MS UI Gothic",
+         9,
+         {{25600, WC_BUTTON, "box", BS_AUTOCHECKBOX | WS_TABSTOP, 7, 2, 180, 10}}}};
+    hv::RegisterDialogTemplates("qtfields", "JPN", kPanel);
+    const std::string module = hv::GetResourceModule();
+    hv::SetResourceModule("qtfields");
+    hv::testing::TempFolder folder;
+    std::ofstream(folder / "kept.vxC") << "[Switch]\n";
+
+    CPanelSaveDlg dlg;
+    QPointer<QFileDialog> fileDialog;
+    // Every question that comes is answered: No to the first, Yes to any later one.
+    std::vector<std::string> questions;
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        questions.push_back(box->text().toStdString());
+        EXPECT_TRUE(fileDialog && fileDialog->isVisible());
+        if (fileDialog) {
+            EXPECT_EQ(box->windowHandle()->transientParent(), fileDialog->windowHandle());
+            QWidget* panel = Window(dlg.m_hWnd);
+            EXPECT_TRUE(panel && fileDialog->isAncestorOf(panel));
+        }
+        box->button(questions.size() == 1 ? QMessageBox::No : QMessageBox::Yes)->click();
+    });
+    answering.start(1);
+    // The user picks the file twice, with and without its extension: No to the question leaves the
+    // dialog open for another choice, Yes ends it.
+    auto pick = [&](QFileDialog& dialog, const char* typed) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QString::fromStdString(folder / typed));
+        static_cast<QDialog&>(dialog).accept();
+    };
+    WhenFileDialogOpens([&](QFileDialog& dialog) {
+        fileDialog = &dialog;
+        EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+        pick(dialog, "kept.vxC");
+        ASSERT_TRUE(dialog.isVisible());
+        pick(dialog, "kept");
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(cp932::ToUtf8(dlg.GetPathName().view()), folder / "kept.vxC");
+    EXPECT_EQ(questions, std::vector<std::string>(2, "kept.vxC は既に存在します。\n上書きしますか?"));
+    hv::SetResourceModule(module);
 }
 
 } // namespace
