@@ -374,14 +374,18 @@ INT_PTR CPrintOptionPropSheet::DoModal() {
     return result;
 }
 
+BOOL CPrintOptionPropSheet::AreCopiesLeftUnspecified() const {
+    if (m_keepCopies != 0)
+        return FALSE;
+    CPrintOptionPropPage* basic = GetPage(36);
+    CPrintOptionPropPage* paper = GetPage(3);
+    return (basic && basic->IsCopiesBoxUnset()) || (paper && paper->IsCopiesBoxUnset()) ? TRUE : FALSE;
+}
+
 void CPrintOptionPropSheet::StoreAllPages() {
-    if (m_keepCopies == 0) {
-        CPrintOptionPropPage* basic = GetPage(36);
-        CPrintOptionPropPage* paper = GetPage(3);
-        // -1 (copies left to the printer) is outside what the option text takes: set the field.
-        if ((basic && basic->IsCopiesBoxUnset()) || (paper && paper->IsCopiesBoxUnset()))
-            m_working.m_block.PG_NUMBR = -1;
-    }
+    // -1 (copies left to the printer) is outside what the option text takes: set the field.
+    if (AreCopiesLeftUnspecified())
+        m_working.m_block.PG_NUMBR = -1;
     const bool buildModes = m_sheetMode == SheetModeBuildEdit || m_sheetMode == SheetModeBuildBulkEdit;
     if (m_callerRecord) {
         if (buildModes && !m_secondPrinterRecord)

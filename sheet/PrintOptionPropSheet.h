@@ -85,10 +85,11 @@ protected:
 
 // What the settings-state page keeps in the sheet between its visits.
 struct SettingStateValues {
-    BOOL rebuildAll = TRUE;   // every page's leaves are rebuilt at the next activation
-    int stateImageSwitch = 0; // the sheet's state-image switch as last seen
-    BOOL recreate = FALSE;    // the tree is re-created at the next activation
-    int lastColorMode = -1;   // the sheet's colour mode when the page was last left
+    BOOL rebuildAll = TRUE;     // every page's leaves are rebuilt at the next activation
+    int stateImageSwitch = 0;   // the sheet's state-image switch as last seen
+    BOOL recreate = FALSE;      // the tree is re-created at the next activation
+    int lastColorMode = -1;     // the sheet's colour mode when the page was last left
+    int copiesUnspecified = -1; // the sheet's copies answer the leaves were last built with
 };
 
 // Four integers, zero from the start, that the extra page hands to its outside callback.
@@ -173,6 +174,10 @@ public:
     virtual BOOL ValidateTemplateName(LPCTSTR) { return TRUE; }
     virtual BOOL ApplyActivePage();
     virtual void StoreAllPages();
+    // TRUE when the job leaves the number of copies to the printer: the copies check box is in play on
+    // the basic or the paper page and unticked, and the sheet does not keep the copies. Storing all
+    // pages then writes -1 for the copies.
+    BOOL AreCopiesLeftUnspecified() const;
     virtual BOOL IsCheckBoxMode() const { return IsCheckBoxSheetMode(m_sheetMode); }
     // Printer records of the build modes; nothing in this program sets them.
     virtual void SetPrinterRecords(const ddb::CPrintOption* printer, const ddb::CPrintOption* second);

@@ -69,7 +69,10 @@ BOOL CPropSettingStates::CreateTree() {
     if (created)
         if (CFont* font = GetFont())
             m_pTree->SetFont(font);
-    m_pTree->SetJobRecord(m_record);
+    if (m_record) {
+        TakeCarriedRecord(sheet && sheet->AreCopiesLeftUnspecified());
+        m_pTree->SetJobRecord(&m_carried);
+    }
     if (sheet) {
         m_pTree->SetCommonRecord(&sheet->GetDefaultTemplate());
         m_pTree->SetUnit(sheet->GetUnit());
@@ -158,11 +161,24 @@ void CPropSettingStates::RefreshFromCapabilities() {
     AfterReload();
 }
 
+void CPropSettingStates::TakeCarriedRecord(BOOL copiesUnspecified) {
+    if (!m_record)
+        return;
+    m_carried = *m_record;
+    if (copiesUnspecified)
+        m_carried.m_block.PG_NUMBR = -1;
+}
+
 BOOL CPropSettingStates::RefreshTree() {
     CPrintOptionPropSheet* sheet = Sheet();
     if (!m_pTree || !m_pTree->GetSafeHwnd() || !sheet)
         return FALSE;
     BOOL answer = TRUE;
+    // Ticking or unticking the copies box changes what the job carries without any page storing, and
+    // more than one page shows the copies.
+    const BOOL copiesUnspecified = sheet->AreCopiesLeftUnspecified();
+    const bool copiesChanged = copiesUnspecified != States().copiesUnspecified;
+    TakeCarriedRecord(copiesUnspecified);
     PageTreeModel model;
     model.ReadFromControl(m_pTree->ModelView());
     const int recordKind = controls::LayoutKindOfRecord(m_record);
@@ -176,7 +192,7 @@ BOOL CPropSettingStates::RefreshTree() {
         const bool family = CPageInfoTable::IsLayoutFamilyPage(entry.pageId) != FALSE;
         if (family && controls::LayoutKindOfPage(entry.pageId) != recordKind)
             continue;
-        if (!States().rebuildAll && !page->IsPageVisited() && !page->GetPendingDataFlag() &&
+        if (!States().rebuildAll && !copiesChanged && !page->IsPageVisited() && !page->GetPendingDataFlag() &&
             sheet->GetColorMode() == States().lastColorMode)
             continue;
         std::vector<PageTreeLeaf> leaves;
@@ -189,6 +205,7 @@ BOOL CPropSettingStates::RefreshTree() {
             answer = FALSE;
         page->SetPageVisited(FALSE);
     }
+    States().copiesUnspecified = copiesUnspecified;
     m_pTree->OrderLayoutKinds(model);
     model.ApplyToControl(m_pTree->ModelView());
     m_pTree->ScrollToTopLeft();

@@ -52,6 +52,11 @@ protected:
     // The values the page keeps between visits live in the sheet; a page without a sheet keeps its own.
     SettingStateValues& States();
 
+    // The page's record as the job will carry it, which the tree reads: a copy taken at every refresh
+    // with the copies written as the sheet writes them when it stores all pages.
+    void TakeCarriedRecord(BOOL copiesUnspecified);
+
     std::unique_ptr<CPageTreeCtrl> m_pTree;
     SettingStateValues m_ownStates;
+    ddb::CPrintOption m_carried;
 };

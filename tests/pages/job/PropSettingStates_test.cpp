@@ -1,10 +1,12 @@
 #include "pages/job/PropSettingStates.h"
 
 #include "optionmodel/OptionValueText.h"
+#include "pages/job/PropBasic.h"
 #include "platform/base/cp932.h"
 #include "platform/ui/scripted.h"
 #include "platform/ui/user.h"
 #include "resources/VarnexDialogs_Controls.h"
+#include "resources/VarnexPages_Basic.h"
 #include "resources/VarnexStrings.h"
 #include "sheet/PrintOptionPropSheet.h"
 #include "sheet/SheetPages.h"
@@ -23,6 +25,8 @@ struct Item {
     int control;
     const char* label;
     const char* key;
+    int flag = 1;   // column 19
+    int listed = 1; // column 22: a leaf of the tree
 };
 struct Page {
     int id;
@@ -46,10 +50,10 @@ const std::vector<Page>& FixturePages() {
     return pages;
 }
 
-std::string FixtureFile() {
+std::string FixtureFile(const std::vector<Page>& pages = FixturePages()) {
     std::string text;
     int order = 10;
-    for (const Page& page : FixturePages()) {
+    for (const Page& page : pages) {
         const std::string head = "P\t" + cp932::FromUtf8(page.name) + "\t" + std::to_string(page.id) + "\t0\t" +
                                  cp932::FromUtf8(page.caption) + "\t" + std::to_string(order += 10);
         if (page.items.empty())
@@ -58,9 +62,9 @@ std::string FixtureFile() {
             std::vector<std::string> c(33);
             c[7] = std::to_string(item.control);
             c[8] = cp932::FromUtf8(item.label);
-            c[19] = "1";
+            c[19] = std::to_string(item.flag);
             c[21] = item.key;
-            c[22] = "1";
+            c[22] = std::to_string(item.listed);
             std::string row = head;
             for (std::size_t i = 6; i < c.size(); ++i)
                 row += "\t" + c[i];
@@ -98,6 +102,10 @@ protected:
             out.push_back(std::string(std::size_t(level) * 2, ' ') + cp932::ToUtf8(tree.GetItemText(item).view()));
             Walk(tree, tree.GetChildItem(item), level + 1, out);
         }
+    }
+    static std::string FirstLeafOf(hv::ui::ScriptedWindow& w, CTreeCtrl& tree, const char* page) {
+        const HTREEITEM branch = w.TreeItem(IDC_SETTING_STATES_TREE, {"オプション", page});
+        return cp932::ToUtf8(tree.GetItemText(tree.GetChildItem(branch)).view());
     }
     static int ActivePageId(CPrintOptionPropSheet& sheet) {
         auto* page = dynamic_cast<CPrintOptionPropPage*>(sheet.GetActivePage());
@@ -166,6 +174,65 @@ TEST_F(SettingStatesTest, ComingBackRefreshesThePagesThatStored) {
         w.Click(IDCANCEL);
     });
     sheet->DoModal();
+}
+
+// The copies leaves show what the job will carry. With the copies box in play (column 19 of its
+// item set) and unticked, storing the sheet writes -1 for the copies, and the leaves show that, compared
+// with the common settings as such; ticked, or without the box in play, they show the number. Ticking
+// the box on the basic page also brings the paper page's leaf up to date, though that page stored nothing.
+// Symptom: after a restart (the box starts unticked) the list showed "*部数 : 3" while the job went
+// out with the copies unspecified.
+TEST_F(SettingStatesTest, CopiesLeavesShowWhatTheJobCarries) {
+    varnex::RegisterBasicPageResources();
+    SetSheetPageFactory(SheetPageSlot::Basic, [](const SheetPageSlotInfo&) -> std::unique_ptr<CPrintOptionPropPage> {
+        return std::make_unique<CPropBasic>();
+    });
+    struct Case {
+        int boxFlag;
+        bool tick;
+        const char* leaf;
+        int stored;
+    };
+    const Case cases[] = {
+        {1, false, "部数 : ", -1},
+        {1, true, "*部数 : 3", 3},
+        {0, false, "*部数 : 3", 3},
+        {0, true, "*部数 : 3", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.boxFlag) + (c.tick ? " ticked" : " unticked"));
+        std::vector<Page> pages = FixturePages();
+        pages[1].items = {{int(varnex::IDC_BASIC_COPIES), "部数：", "PG_NUMBR"},
+                          {int(varnex::IDC_BASIC_COPIES_SPECIFIED), "部数を指定する", "", c.boxFlag, 0}};
+        pages[2].items = {{int(varnex::IDC_BASIC_COPIES), "部数：", "PG_NUMBR"}};
+        path = tmp.Write("pages", FixtureFile(pages));
+        DeletePageInfoTable();
+        record = ddb::CPrintOption();
+        Set("PG_NUMBR", "3");
+        Set("CL_CMODE", "0"); // as the basic page stores it: no change of colour mode rebuilds every page
+        auto sheet = MakeSheet();
+        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+            CPageTreeCtrl* tree = SettingsPage(*sheet)->GetTree();
+            // The box starts unticked.
+            const std::string first = c.boxFlag ? "部数 : " : "*部数 : 3";
+            EXPECT_EQ(FirstLeafOf(w, *tree, "基本"), first);
+            EXPECT_EQ(FirstLeafOf(w, *tree, "用紙/ページ"), first);
+            ::SendMessage(w.Handle(), WM_OPTSHEET_GOTOOPTION, 1, 0); // the basic page
+            ASSERT_EQ(ActivePageId(*sheet), 36);
+            // Without its item's flag the page hides the box; the sheet's state is set as a tick would.
+            if (c.tick && c.boxFlag)
+                w.Click(varnex::IDC_BASIC_COPIES_SPECIFIED);
+            else if (c.tick)
+                sheet->SetCopiesSpecified(1);
+            ::SendMessage(w.Handle(), WM_OPTSHEET_GOTOOPTION, 0, 0);
+            ASSERT_EQ(ActivePageId(*sheet), 0);
+            EXPECT_EQ(FirstLeafOf(w, *tree, "基本"), c.leaf);
+            EXPECT_EQ(FirstLeafOf(w, *tree, "用紙/ページ"), c.leaf);
+            w.Click(IDOK);
+        });
+        EXPECT_EQ(sheet->DoModal(), IDOK);
+        EXPECT_EQ(record.m_block.PG_NUMBR, c.stored);
+    }
 }
 
 // The user's place in the tree (selection, open and closed branches) outlives a refresh.
