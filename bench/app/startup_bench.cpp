@@ -195,7 +195,8 @@ std::string DestinationsFile(int count) {
     const fs::path file = Folder() / ("destinations_" + std::to_string(count) + ".vxC");
     if (!fs::exists(file)) {
         std::ofstream out(file);
-        out << "2\n20\n0\nComment=\nPG_NUMBR=1\t\t\nSettings\nDEFAULT=0\nNAME=Printer " << count - 1 << "\n";
+        out << "2\n20\n0\nComment=\nPG_NUMBR=1\t\t\nSettings\nDEFAULT=0\nNAME=Printer " << count - 1
+            << "\nSwitch\nDIRECT=0\nORDER=0\n";
         for (int i = 0; i < count; ++i)
             out << "Server" << i << "\nNAME=Printer " << i << "\nADDRESS=10.1." << i / 250 << "." << i % 250
                 << "\nPRINTER=ZT-PW4410-1 Server\nIOTNUM=1\n";
@@ -203,14 +204,19 @@ std::string DestinationsFile(int count) {
     return file.string();
 }
 
+// per_destination_us: what each destination beyond the first adds to the median start, measured
+// against the case of one destination (run first).
 void BM_StartupToJobWindowWithDestinations(benchmark::State& state) {
+    static double oneDestinationMs = -1;
     const int count = int(state.range(0));
     Run(state, {"/Setting=" + DestinationsFile(count), (Folder() / "document.ps").string()});
-    double total = 0;
-    for (const auto& [name, counter] : state.counters)
-        if (name == "ms_median")
-            total = counter.value;
-    state.counters["per_destination_us"] = total * 1000 / count;
+    const auto median = state.counters.find("ms_median");
+    if (median == state.counters.end())
+        return;
+    if (count == 1)
+        oneDestinationMs = median->second.value;
+    else if (oneDestinationMs >= 0)
+        state.counters["per_destination_us"] = (median->second.value - oneDestinationMs) * 1000 / (count - 1);
 }
 
 void BM_X_JobWindow(benchmark::State& state) {
