@@ -74,11 +74,8 @@ BOOL CCalibrationDlg::OnInitDialog() {
 }
 
 void CCalibrationDlg::FillDestinations() {
-    m_destinationCombo.ResetContent();
-    const int count = m_pDestinations ? int(m_pDestinations->GetSize()) : 0;
-    for (int i = 0; i < count; ++i)
-        m_destinationCombo.AddString((*m_pDestinations)[i].GetDestinationName());
-    m_destinationCombo.EnableWindow(count > 0);
+    static const CServerInfoArray none;
+    FillDestinationCombo(m_destinationCombo, m_pDestinations ? *m_pDestinations : none);
 }
 
 void CCalibrationDlg::OnSelChangeDestination() {

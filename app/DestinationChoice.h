@@ -14,3 +14,9 @@
 int FindDestinationEntry(const CStringArray& names, const CString& stored, bool prefix = true);
 // The same over the destinations' names.
 int FindDestinationEntry(const CServerInfoArray& destinations, const CString& stored, bool prefix = true);
+
+class CComboBox;
+
+// Fills a destination drop-down with the destinations' names in list order (nothing selected); the box
+// is enabled only when there is a destination.
+void FillDestinationCombo(CComboBox& combo, const CServerInfoArray& destinations);

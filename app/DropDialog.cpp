@@ -338,10 +338,7 @@ CString CDropDialog::GetFileNameText() {
 void CDropDialog::FillDestinationList() {
     if (!m_destinationCombo.m_hWnd)
         return;
-    m_destinationCombo.ResetContent();
-    m_destinationCombo.EnableWindow(m_destinations.GetSize() > 0);
-    for (INT_PTR i = 0; i < m_destinations.GetSize(); ++i)
-        m_destinationCombo.AddString(m_destinations[i].GetDestinationName());
+    FillDestinationCombo(m_destinationCombo, m_destinations);
     // An empty name selects nothing: the user chooses. A name that no destination answers to falls back
     // to the first destination.
     int selected = FindDestinationEntry(m_destinations, m_strDestinationName);
@@ -406,10 +403,7 @@ void CDropDialog::OnDestinationSettings() {
     NotifySheet(WM_JOBPANEL_SAVESTATE);
 
     m_strDestinationName = dialog.GetSelectedName();
-    m_destinationCombo.ResetContent();
-    m_destinationCombo.EnableWindow(m_destinations.GetSize() > 0);
-    for (INT_PTR i = 0; i < m_destinations.GetSize(); ++i)
-        m_destinationCombo.AddString(m_destinations[i].GetDestinationName());
+    FillDestinationCombo(m_destinationCombo, m_destinations);
     const int selected = FindDestinationEntry(m_destinations, m_strDestinationName, false);
     m_destinationCombo.SetCurSel(selected);
     m_nDestinationIndex = selected;

@@ -311,7 +311,7 @@ public:
                         Note(SettingsFileIssueKind::ValueRefused, itemLine_, key);
                     return known;
                 });
-                setting.m_destinations.Add(destination);
+                setting.m_destinations.Add(std::move(destination));
             } else if (!name.empty() || cut) {
                 Note(SettingsFileIssueKind::StrayLine, line, "");
             }
@@ -653,7 +653,7 @@ int CDropKwdFileManager::LoadFromBytes(CDropKwdSetting* setting, std::string_vie
 
     setting->m_printSetting = loaded.m_printSetting;
     setting->m_favorite = loaded.m_favorite;
-    setting->m_destinations.Copy(loaded.m_destinations);
+    setting->m_destinations = std::move(loaded.m_destinations);
     return 1;
 }
 

@@ -56,7 +56,7 @@ int CProfileManager::LoadUserFile(const char* path) {
     m_userReport = manager.GetReport();
     ReportFileIssues(path, m_userReport);
     if (result) {
-        m_destinations.Copy(setting.m_destinations);
+        m_destinations = std::move(setting.m_destinations);
         m_currentSettings = setting.m_printSetting;
     }
     return result;

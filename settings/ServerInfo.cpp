@@ -38,24 +38,6 @@ int GetPrinterModelKind(const char* printerName) {
     return 0;
 }
 
-CServerInfo::CServerInfo(const CServerInfo& other) {
-    *this = other;
-}
-
-CServerInfo& CServerInfo::operator=(const CServerInfo& other) {
-    if (this == &other)
-        return *this;
-    SetPrinterName(other.m_strPrinterName);
-    m_strDestinationName = other.m_strDestinationName;
-    m_strServerAddress = other.m_strServerAddress;
-    m_strProxyHost = other.m_strProxyHost;
-    m_nProxyPort = other.m_nProxyPort;
-    m_strUserName = other.m_strUserName;
-    m_strPassword = other.m_strPassword;
-    m_nPrinterCount = other.m_nPrinterCount;
-    return *this;
-}
-
 bool CServerInfo::HasControlCharacter(const char* text) {
     for (const char* p = text; p && *p; ++p)
         if (static_cast<unsigned char>(*p) < 0x20 || *p == 0x7F)

@@ -20,9 +20,13 @@ public:
     static constexpr int kMaxUserName = 255;
     static constexpr int kMaxPassword = 31;
 
+    // The model kind is only ever set with the printer name, so a copy takes it as it stands rather
+    // than looking the printer name up again; records handed on are moved.
     CServerInfo() = default;
-    CServerInfo(const CServerInfo& other);
-    CServerInfo& operator=(const CServerInfo& other);
+    CServerInfo(const CServerInfo& other) = default;
+    CServerInfo& operator=(const CServerInfo& other) = default;
+    CServerInfo(CServerInfo&& other) noexcept = default;
+    CServerInfo& operator=(CServerInfo&& other) noexcept = default;
 
     // Text setters keep at most the field's limit of bytes, never half a double-byte character. The
     // settings file holds these texts as they stand, so one with a control character (a line end or

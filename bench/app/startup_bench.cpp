@@ -3,12 +3,19 @@
 // presenter and exposed, so painted, by the window system) under the offscreen Qt platform and measures
 // the wall time from the start of the process to that report. Run by hand:
 // build/bin/app_bench. The cases: started without files (the start window comes first) and with one
-// document (the job window comes first); the counter in_main_ms is the part from main to the window
-// (the rest is starting the process and loading its libraries). The last case starts /bin/true, the
-// cost of any process on the machine at that moment. Goal: under 150 ms.
-// When DISPLAY names an X server, three more cases run on it (QT_QPA_PLATFORM=xcb): the job window, a
-// plain Qt program showing one dialog of a few controls (bench/app/qt_dialog_probe.cpp), and the two by
-// turns with the ratio of their times. Goal: the job window within 1.2 times the plain dialog.
+// document (the job window comes first), and with one document and a settings file of 1, 16,000 and
+// 65,000 destinations (per_destination_us shows whether the start grows linearly with them); the
+// counter in_main_ms is the part from main to the window (the rest is starting the process and loading
+// its libraries). The last case starts /bin/true, the cost of any process on the machine at that
+// moment. Goal: under 150 ms.
+// When DISPLAY names an X server, more cases run on it (QT_QPA_PLATFORM=xcb): the job window, and two
+// plain Qt programs showing one dialog (bench/app/qt_dialog_probe.cpp): one of five controls with Latin
+// texts, and one of the job window's size with its texts and its number of controls. Each is also
+// started by turns with the job window, with the ratio of their times. Goal: the job window within 1.2
+// times the small plain dialog.
+// The machine's load varies from start to start: every case gives the median, the fastest and the
+// slowest start (median_ms, min_ms, max_ms; for the ratios the median, least and greatest ratio of a
+// pair) beside the mean.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +26,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -138,6 +146,19 @@ Timing StartOnce(const std::string& program, const std::vector<std::string>& arg
     return timing;
 }
 
+// The median, the least and the greatest of samples as counters name_median, name_min and name_max
+// (scaled by factor).
+void Spread(benchmark::State& state, const std::string& name, std::vector<double> samples, double factor) {
+    if (samples.empty())
+        return;
+    std::sort(samples.begin(), samples.end());
+    const std::size_t n = samples.size();
+    const double median = n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
+    state.counters[name + "_median"] = median * factor;
+    state.counters[name + "_min"] = samples.front() * factor;
+    state.counters[name + "_max"] = samples.back() * factor;
+}
+
 const std::string& Probe() {
     static const std::string probe = std::string(HV_BINARY_DIR) + "/bin/HV_Varnex_startup_probe";
     return probe;
@@ -147,6 +168,7 @@ void Run(benchmark::State& state, const std::vector<std::string>& arguments, con
          const std::string& platform = "offscreen") {
     StartOnce(program, arguments, platform); // the folders are made and the libraries in the page cache
     double inMain = 0;
+    std::vector<double> times;
     for (auto _ : state) {
         const Timing timing = StartOnce(program, arguments, platform);
         if (!timing.failure.empty()) {
@@ -155,8 +177,10 @@ void Run(benchmark::State& state, const std::vector<std::string>& arguments, con
         }
         state.SetIterationTime(timing.total);
         inMain += timing.inMain;
+        times.push_back(timing.total);
     }
     state.counters["in_main_ms"] = benchmark::Counter(inMain * 1000, benchmark::Counter::kAvgIterations);
+    Spread(state, "ms", times, 1000);
 }
 
 void BM_StartupToStartWindow(benchmark::State& state) {
@@ -166,26 +190,63 @@ void BM_StartupToJobWindow(benchmark::State& state) {
     Run(state, {(Folder() / "document.ps").string()});
 }
 
+// A settings file of count destinations, the chosen one last; each destination a server of its own.
+std::string DestinationsFile(int count) {
+    const fs::path file = Folder() / ("destinations_" + std::to_string(count) + ".vxC");
+    if (!fs::exists(file)) {
+        std::ofstream out(file);
+        out << "2\n20\n0\nComment=\nPG_NUMBR=1\t\t\nSettings\nDEFAULT=0\nNAME=Printer " << count - 1
+            << "\nSwitch\nDIRECT=0\nORDER=0\n";
+        for (int i = 0; i < count; ++i)
+            out << "Server" << i << "\nNAME=Printer " << i << "\nADDRESS=10.1." << i / 250 << "." << i % 250
+                << "\nPRINTER=ZT-PW4410-1 Server\nIOTNUM=1\n";
+    }
+    return file.string();
+}
+
+// per_destination_us: what each destination beyond the first adds to the median start, measured
+// against the case of one destination (run first).
+void BM_StartupToJobWindowWithDestinations(benchmark::State& state) {
+    static double oneDestinationMs = -1;
+    const int count = int(state.range(0));
+    Run(state, {"/Setting=" + DestinationsFile(count), (Folder() / "document.ps").string()});
+    const auto median = state.counters.find("ms_median");
+    if (median == state.counters.end())
+        return;
+    if (count == 1)
+        oneDestinationMs = median->second.value;
+    else if (oneDestinationMs >= 0)
+        state.counters["per_destination_us"] = (median->second.value - oneDestinationMs) * 1000 / (count - 1);
+}
+
 void BM_X_JobWindow(benchmark::State& state) {
     Run(state, {(Folder() / "document.ps").string()}, Probe(), "xcb");
 }
-void BM_X_PlainQtDialog(benchmark::State& state) {
-    Run(state, {}, std::string(HV_BINARY_DIR) + "/bin/qt_dialog_probe", "xcb");
+const std::string& PlainProbe() {
+    static const std::string probe = std::string(HV_BINARY_DIR) + "/bin/qt_dialog_probe";
+    return probe;
+}
+// The plain dialog of five controls, and the one of the job window's size and texts.
+const std::vector<std::string> kSmallDialog = {};
+const std::vector<std::string> kJobSizedDialog = {"--job-window"};
+
+void BM_X_PlainQtDialog(benchmark::State& state, const std::vector<std::string>& dialog) {
+    Run(state, dialog, PlainProbe(), "xcb");
 }
 
-// The two starts of the cases above by turns, each job window beside a plain dialog, so that a change in
-// the machine's load falls on both: the time is the job window's, ratio the job windows' time over the
-// plain dialogs'.
-void BM_X_JobWindowByPlainDialog(benchmark::State& state) {
+// The job window's start by turns with a plain dialog's, each job window beside a plain dialog, so that
+// a change in the machine's load falls on both: the time is the job window's, ratio the job windows'
+// time over the plain dialogs', with the spread of the pairs' ratios.
+void BM_X_JobWindowByPlainDialog(benchmark::State& state, const std::vector<std::string>& plainDialog) {
     const std::vector<std::string> document = {(Folder() / "document.ps").string()};
-    const std::string plain = std::string(HV_BINARY_DIR) + "/bin/qt_dialog_probe";
     StartOnce(Probe(), document, "xcb");
-    StartOnce(plain, {}, "xcb");
+    StartOnce(PlainProbe(), plainDialog, "xcb");
     double jobs = 0;
     double plains = 0;
+    std::vector<double> jobTimes, plainTimes, ratios;
     for (auto _ : state) {
         const Timing job = StartOnce(Probe(), document, "xcb");
-        const Timing dialog = StartOnce(plain, {}, "xcb");
+        const Timing dialog = StartOnce(PlainProbe(), plainDialog, "xcb");
         const std::string& failure = job.failure.empty() ? dialog.failure : job.failure;
         if (!failure.empty()) {
             state.SkipWithError(failure.c_str());
@@ -194,9 +255,15 @@ void BM_X_JobWindowByPlainDialog(benchmark::State& state) {
         state.SetIterationTime(job.total);
         jobs += job.total;
         plains += dialog.total;
+        jobTimes.push_back(job.total);
+        plainTimes.push_back(dialog.total);
+        ratios.push_back(job.total / dialog.total);
     }
     state.counters["plain_ms"] = benchmark::Counter(plains * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = plains > 0 ? jobs / plains : 0;
+    Spread(state, "ms", jobTimes, 1000);
+    Spread(state, "plain_ms", plainTimes, 1000);
+    Spread(state, "ratio", ratios, 1);
 }
 
 void BM_AnyProcess(benchmark::State& state) {
@@ -206,6 +273,13 @@ void BM_AnyProcess(benchmark::State& state) {
 
 BENCHMARK(BM_StartupToStartWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_StartupToJobWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartupToJobWindowWithDestinations)
+    ->Arg(1)
+    ->Arg(16000)
+    ->Arg(65000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 BENCHMARK(BM_AnyProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
@@ -213,8 +287,23 @@ BENCHMARK(BM_AnyProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterat
 int main(int argc, char** argv) {
     if (std::getenv("DISPLAY")) {
         BENCHMARK(BM_X_JobWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-        BENCHMARK(BM_X_PlainQtDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-        BENCHMARK(BM_X_JobWindowByPlainDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+        benchmark::RegisterBenchmark("BM_X_PlainQtDialog/small", BM_X_PlainQtDialog, kSmallDialog)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(20);
+        benchmark::RegisterBenchmark("BM_X_PlainQtDialog/job_window_sized", BM_X_PlainQtDialog, kJobSizedDialog)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(20);
+        benchmark::RegisterBenchmark("BM_X_JobWindowByPlainDialog/small", BM_X_JobWindowByPlainDialog, kSmallDialog)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(40);
+        benchmark::RegisterBenchmark("BM_X_JobWindowByPlainDialog/job_window_sized", BM_X_JobWindowByPlainDialog,
+                                     kJobSizedDialog)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(40);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

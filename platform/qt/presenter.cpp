@@ -39,6 +39,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionProgressBar>
 #include <QStyleOptionSlider>
+#include <QStringList>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -319,6 +320,11 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     bool focusNextPrevChild(bool) override { return false; } // Tab belongs to the model's dialog manager
+    // The model shows which control has the focus (Sync repaints the two that change); Qt's own
+    // handling repainted the whole window each time it gained or lost the keyboard focus, so a new
+    // window was painted a second time, identically, as the window system gave it the focus.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void FollowUserGeometry();
@@ -376,32 +382,39 @@ public:
         int count = int(::SendMessage(combo, CB_GETCOUNT, 0, 0));
         QFont font = WindowFont(combo);
         setFont(font);
-        for (int i = 0; i < count; ++i) {
-            int n = int(::SendMessage(combo, CB_GETLBTEXTLEN, WPARAM(i), 0));
-            std::string text(std::size_t(std::max(n, 0)) + 1, '\0');
-            ::SendMessage(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(text.data()));
-            text.resize(std::size_t(std::max(n, 0)));
-            if (hv::ui::IsOwnerDrawnCombo(combo)) {
-                // Each row is what the parent draws for the item, at the height it measured.
-                int width = std::max(int(::SendMessage(combo, CB_GETDROPPEDWIDTH, 0, 0)), under->width()) - 4;
-                int height = std::max(1, int(::SendMessage(combo, CB_GETITEMHEIGHT, WPARAM(i), 0)));
-                QPixmap row(width, height);
-                row.fill(Qt::white);
-                QPainter painter(&row);
-                painter.setFont(font);
-                RECT rect{0, 0, width, height};
-                PaintOps(painter, hv::ui::PaintComboItem(combo, i, rect, 0));
-                painter.end();
-                auto* item = new QListWidgetItem(this);
-                item->setIcon(QIcon(row));
-                item->setSizeHint(QSize(width, height));
-                setIconSize(QSize(width, height));
-                continue;
+        const bool ownerDrawn = hv::ui::IsOwnerDrawnCombo(combo);
+        const bool images = ClassOf(combo) == WC_COMBOBOXEX;
+        // Rows of plain text are all one height: the view then lays out only the rows it shows, and
+        // all rows go in at once, so that a list of many thousand items opens at once.
+        setUniformItemSizes(!ownerDrawn && !images);
+        if (!ownerDrawn) {
+            QStringList rows;
+            std::vector<std::string> texts = hv::ui::ComboItemTexts(combo);
+            rows.reserve(qsizetype(texts.size()));
+            for (const std::string& text : texts)
+                rows.push_back(Text(text));
+            addItems(rows);
+            for (int i = 0; images && i < count; ++i) {
+                QImage image = ComboItemImage(combo, i);
+                if (!image.isNull())
+                    item(i)->setIcon(QIcon(QPixmap::fromImage(image)));
             }
-            auto* item = new QListWidgetItem(Text(text), this);
-            QImage image = ComboItemImage(combo, i);
-            if (!image.isNull())
-                item->setIcon(QIcon(QPixmap::fromImage(image)));
+        }
+        for (int i = 0; ownerDrawn && i < count; ++i) {
+            // Each row is what the parent draws for the item, at the height it measured.
+            int width = std::max(int(::SendMessage(combo, CB_GETDROPPEDWIDTH, 0, 0)), under->width()) - 4;
+            int height = std::max(1, int(::SendMessage(combo, CB_GETITEMHEIGHT, WPARAM(i), 0)));
+            QPixmap row(width, height);
+            row.fill(Qt::white);
+            QPainter painter(&row);
+            painter.setFont(font);
+            RECT rect{0, 0, width, height};
+            PaintOps(painter, hv::ui::PaintComboItem(combo, i, rect, 0));
+            painter.end();
+            auto* item = new QListWidgetItem(this);
+            item->setIcon(QIcon(row));
+            item->setSizeHint(QSize(width, height));
+            setIconSize(QSize(width, height));
         }
         setCurrentRow(int(::SendMessage(combo, CB_GETCURSEL, 0, 0)));
         int rowHeight = std::max(sizeHintForRow(0), QFontMetrics(font).height() + 4);

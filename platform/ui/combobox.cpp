@@ -153,6 +153,10 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         Row(hwnd)->text.clear();
         TouchWindow(hwnd);
         return CB_OKAY;
+    case CB_INITSTORAGE: // room for wParam more items; the texts' bytes are the items' own
+        if (int(wParam) > 0)
+            d->items.reserve(d->items.size() + std::size_t(wParam));
+        return LRESULT(d->items.capacity());
     case CB_GETCOUNT:
         return n;
     case CB_GETCURSEL:
@@ -433,6 +437,16 @@ bool IsOwnerDrawnCombo(HWND hwnd) {
     return row && (row->className == WC_COMBOBOX) && (row->style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE));
 }
 
+std::vector<std::string> ComboItemTexts(HWND combo) {
+    std::vector<std::string> texts;
+    if (auto* d = Data<ComboData>(combo)) {
+        texts.reserve(d->items.size());
+        for (const ListItem& item : d->items)
+            texts.push_back(item.text);
+    }
+    return texts;
+}
+
 std::vector<DrawOp> PaintComboItem(HWND combo, int index, const RECT& rect, UINT state) {
     WindowRow* row = Row(combo);
     if (!IsOwnerDrawnCombo(combo) || !row->parent)
@@ -495,6 +509,9 @@ void CComboBox::GetLBText(int index, CString& text) const {
 }
 int CComboBox::GetLBTextLen(int index) const {
     return int(SendMessage(CB_GETLBTEXTLEN, WPARAM(index)));
+}
+int CComboBox::InitStorage(int items, UINT bytes) {
+    return int(SendMessage(CB_INITSTORAGE, WPARAM(items), LPARAM(bytes)));
 }
 int CComboBox::AddString(LPCTSTR text) {
     return int(SendMessage(CB_ADDSTRING, 0, LPARAM(text)));

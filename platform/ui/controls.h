@@ -103,6 +103,8 @@ public:
     int GetLBText(int index, LPTSTR buffer) const;
     void GetLBText(int index, CString& text) const;
     int GetLBTextLen(int index) const;
+    // Room for items more items before a long fill; answers the room (CB_ERRSPACE when there is none).
+    int InitStorage(int items, UINT bytes);
     int AddString(LPCTSTR text);
     int InsertString(int index, LPCTSTR text);
     int DeleteString(UINT index);

@@ -5,6 +5,7 @@
 
 #include "platform/ui/gdi.h"
 
+#include <string>
 #include <vector>
 
 constexpr UINT ODT_LISTBOX = 2;
@@ -107,5 +108,8 @@ ControlColors QueryControlColors(HWND control);
 // other windows.
 bool IsOwnerDrawnCombo(HWND hwnd);
 std::vector<DrawOp> PaintComboItem(HWND combo, int index, const RECT& rect, UINT state);
+// The texts of a combo box's items in list order, read in one call (empty for other windows): a list
+// of many thousand items is shown without a message per item.
+std::vector<std::string> ComboItemTexts(HWND combo);
 
 } // namespace hv::ui

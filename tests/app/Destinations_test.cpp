@@ -378,8 +378,13 @@ namespace {
 // entry), and jobs went to another printer.
 TEST(DestinationChoice, AnExactNameWinsOverAPrefix) {
     CStringArray names;
-    for (const char* n : {"AB", "ABC", "Office", "office2"})
+    CServerInfoArray destinations;
+    for (const char* n : {"AB", "ABC", "Office", "office2"}) {
         names.Add(n);
+        CServerInfo destination;
+        destination.SetDestinationName(n);
+        destinations.Add(destination);
+    }
     // Symptom: an empty stored name matched every entry as a prefix and selected the second one.
     struct Case {
         const char* stored;
@@ -391,8 +396,45 @@ TEST(DestinationChoice, AnExactNameWinsOverAPrefix) {
         SCOPED_TRACE(c.stored);
         EXPECT_EQ(FindDestinationEntry(names, c.stored), c.entry);
         EXPECT_EQ(FindDestinationEntry(names, c.stored, false), c.exactOnly);
+        EXPECT_EQ(FindDestinationEntry(destinations, c.stored), c.entry);
+        EXPECT_EQ(FindDestinationEntry(destinations, c.stored, false), c.exactOnly);
     }
     EXPECT_EQ(FindDestinationEntry(CStringArray(), "AB"), -1);
+    EXPECT_EQ(FindDestinationEntry(CServerInfoArray(), "AB"), -1);
+}
+
+// The drop-down holds the destinations' names in list order, as the panel adds them one by one, and
+// nothing of what it held before; it is enabled only with destinations.
+TEST(DestinationChoice, TheFillListsEveryNameInListOrder) {
+    HWND parent = ::CreateWindowEx(0, WC_STATIC, "", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+    HWND hwnd = ::CreateWindowEx(0, WC_COMBOBOX, "", WS_CHILD | CBS_DROPDOWNLIST, 0, 0, 120, 150, parent,
+                                 reinterpret_cast<HMENU>(intptr_t(1)), nullptr, nullptr);
+    auto* combo = static_cast<CComboBox*>(CWnd::FromHandle(hwnd));
+    combo->AddString("stale");
+    combo->SetCurSel(0);
+    CServerInfoArray destinations;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string name = i == 1 ? Sjis("東京") : "Printer " + std::to_string(2999 - i);
+        CServerInfo destination;
+        destination.SetDestinationName(name.c_str());
+        destinations.Add(destination);
+        expected.push_back(name);
+    }
+    FillDestinationCombo(*combo, destinations);
+    std::vector<std::string> shown;
+    for (int i = 0; i < combo->GetCount(); ++i) {
+        CString text;
+        combo->GetLBText(i, text);
+        shown.push_back(text.str());
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(combo->GetCurSel(), -1);
+    EXPECT_TRUE(combo->IsWindowEnabled());
+    FillDestinationCombo(*combo, CServerInfoArray());
+    EXPECT_EQ(combo->GetCount(), 0);
+    EXPECT_FALSE(combo->IsWindowEnabled());
+    ::DestroyWindow(parent);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 using settings_test::Sjis;
 
@@ -70,7 +71,7 @@ TEST(ServerInfo, SettersCutToTheirLimitsWithoutSplittingACharacter) {
     EXPECT_EQ(info.GetPrinterName().GetLength(), 255);
 }
 
-TEST(ServerInfo, CopiesCarryEveryFieldAndDeriveTheModelKindAgain) {
+TEST(ServerInfo, CopiesAndMovesCarryEveryFieldWithTheModelKindOfThePrinterName) {
     CServerInfo a;
     a.SetPrinterName("ZT-B220 Server");
     a.SetDestinationName("dest");
@@ -84,7 +85,11 @@ TEST(ServerInfo, CopiesCarryEveryFieldAndDeriveTheModelKindAgain) {
     CServerInfo b(a);
     CServerInfo c;
     c = a;
-    for (const CServerInfo* copy : {&b, &c}) {
+    CServerInfo first(a), second(a);
+    CServerInfo moved(std::move(first));
+    CServerInfo movedInto;
+    movedInto = std::move(second);
+    for (const CServerInfo* copy : {&b, &c, &moved, &movedInto}) {
         EXPECT_EQ(copy->GetModelKind(), 512);
         EXPECT_EQ(copy->GetPrinterName().str(), "ZT-B220 Server");
         EXPECT_EQ(copy->GetDestinationName().str(), "dest");

@@ -516,6 +516,60 @@ TEST_F(InputTest, AnExtendedComboBoxListShowsItsItemsImages) {
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
+const hv::DialogTemplate kListsDialog = {
+    614,
+    "一覧",
+    DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+    0,
+    0,
+    200,
+    90,
+    "MS UI Gothic",
+    9,
+    {{401, WC_COMBOBOX, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 7, 7, 100, 60},
+     {402, WC_COMBOBOX, "", CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP, 7, 27, 100, 60},
+     {403, WC_COMBOBOX, "", CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP, 7, 47, 100, 60}}};
+
+// The list is filled from the model's items in one call: it shows what the items one by one hold, in
+// their order and with the current one marked, also for a box of many thousand items.
+TEST_F(InputTest, AComboBoxListShowsTheModelsItemsInTheirOrder) {
+    struct Case {
+        int id;
+        int items; // besides the four named ones
+        int current;
+    } cases[] = {{401, 0, 2}, {402, 0, 0}, {403, 0, -1}, {401, 20000, 19000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CDialog dialog;
+        dialog.InitModalIndirect(&kListsDialog);
+        WhenShown([&] {
+            auto* combo = static_cast<CComboBox*>(dialog.GetDlgItem(c.id));
+            for (const char* text : {"Office", "東京 営業部", "", "annex"})
+                combo->AddString(cp932::FromUtf8(text).c_str());
+            for (int i = 0; i < c.items; ++i)
+                combo->AddString(("Printer " + std::to_string(i)).c_str());
+            combo->SetCurSel(c.current);
+            presenter.Sync();
+            Click(Window(combo->m_hWnd), QPoint(Window(combo->m_hWnd)->width() - 5, 5));
+            auto* list = qobject_cast<QListWidget*>(presenter.DropDownList());
+            ASSERT_NE(list, nullptr);
+            ASSERT_EQ(list->count(), combo->GetCount());
+            for (int i = 0; i < combo->GetCount(); ++i) {
+                CString text;
+                combo->GetLBText(i, text);
+                ASSERT_EQ(list->item(i)->text().toStdString(), cp932::ToUtf8(text.view())) << i;
+            }
+            if (c.current >= 0) {
+                EXPECT_EQ(list->currentRow(), c.current);
+            }
+            Press(list, Qt::Key_Escape);
+            EXPECT_EQ(combo->GetCurSel(), c.current);
+            Press(Window(dialog.m_hWnd), Qt::Key_Escape);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    }
+}
+
 TEST_F(InputTest, AMessageBoxLeavesTheModelsLoopRunning) {
     CDialog dialog;
     dialog.InitModalIndirect(&keycases::kDialog);

@@ -1,0 +1,141 @@
+// A drop-down list of many entries under the Qt presenter (offscreen unless a display is set), as the
+// job panel's destination choice holds them: filling the box in the model (the panel's fill at its
+// start and after the destination dialog) and opening its list with a click, up to the list shown and
+// painted. Run at 1, 16,000 and 65,000 entries; the counter per_entry_us shows whether the cost grows
+// linearly. Goal: the opening under 0.1 s at 65,000 entries.
+//
+//     build/bin/app_combo_list_bench
+
+#include <benchmark/benchmark.h>
+
+#include "app/DestinationChoice.h"
+#include "platform/base/cp932.h"
+#include "platform/qt/presenter.h"
+#include "platform/ui/afxwin.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+constexpr int kCombo = 1001;
+
+const hv::DialogTemplate kDialog = {
+    1,
+    "送信先",
+    DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+    0,
+    0,
+    260,
+    60,
+    "MS UI Gothic",
+    9,
+    {{-1, WC_STATIC, "送信先：", SS_LEFT, 7, 9, 40, 8},
+     {kCombo, WC_COMBOBOX, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 50, 7, 121, 150},
+     {IDCANCEL, WC_BUTTON, "閉じる", BS_PUSHBUTTON | WS_TABSTOP, 200, 40, 50, 14}}};
+
+// Destinations named as users name them, each name its own.
+CServerInfoArray Destinations(int count) {
+    CServerInfoArray destinations;
+    for (int i = 0; i < count; ++i) {
+        CServerInfo destination;
+        destination.SetDestinationName(cp932::FromUtf8("営業部 " + std::to_string(i)).c_str());
+        destination.SetServerAddress(("10.1." + std::to_string(i / 250) + "." + std::to_string(i % 250)).c_str());
+        destination.SetPrinterName("ZT-PW4410-1 Server");
+        destinations.Add(destination);
+    }
+    return destinations;
+}
+
+struct Window {
+    CDialog dialog;
+    CComboBox* combo = nullptr;
+    Window() {
+        dialog.CreateIndirect(&kDialog, nullptr);
+        combo = static_cast<CComboBox*>(dialog.GetDlgItem(kCombo));
+    }
+    ~Window() { dialog.DestroyWindow(); }
+};
+
+hv::qt::Presenter* g_presenter = nullptr;
+
+void SetPerEntry(benchmark::State& state, double seconds, int count) {
+    state.counters["per_entry_us"] = benchmark::Counter(seconds * 1e6 / count / double(state.iterations()));
+}
+
+// The model's fill: the box emptied and filled with every destination's name, the stored one selected.
+void BM_FillDestinationChoice(benchmark::State& state) {
+    const int count = int(state.range(0));
+    const CServerInfoArray destinations = Destinations(count);
+    Window window;
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        FillDestinationCombo(*window.combo, destinations);
+        window.combo->SetCurSel(FindDestinationEntry(destinations, destinations[count - 1].GetDestinationName()));
+        const auto end = std::chrono::steady_clock::now();
+        total += std::chrono::duration<double>(end - start).count();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    SetPerEntry(state, total, count);
+}
+
+// A click on the closed box up to its list shown and painted; the list is then dismissed (not timed).
+void BM_OpenDestinationList(benchmark::State& state) {
+    const int count = int(state.range(0));
+    Window window;
+    FillDestinationCombo(*window.combo, Destinations(count));
+    window.combo->SetCurSel(count / 2);
+    g_presenter->Sync();
+    QWidget* field = g_presenter->WidgetFor(window.combo->m_hWnd);
+    if (!field) {
+        state.SkipWithError("the box has no widget");
+        return;
+    }
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const QPointF at(field->width() - 5, 5);
+        QMouseEvent press(QEvent::MouseButtonPress, at, field->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(field, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, field->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(field, &release);
+        QWidget* list = g_presenter->DropDownList();
+        if (!list) {
+            state.SkipWithError("the list did not open");
+            return;
+        }
+        list->repaint();
+        const auto end = std::chrono::steady_clock::now();
+        total += std::chrono::duration<double>(end - start).count();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        list->hide();
+        QCoreApplication::processEvents();
+    }
+    SetPerEntry(state, total, count);
+}
+
+BENCHMARK(BM_FillDestinationChoice)->Arg(1)->Arg(16000)->Arg(65000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDestinationList)->Arg(1)->Arg(16000)->Arg(65000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    hv::qt::Presenter presenter;
+    g_presenter = &presenter;
+    hv::ui::SetDriver(&presenter);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    hv::ui::SetDriver(nullptr);
+    return 0;
+}
