@@ -111,6 +111,16 @@ int ModelTextWidth(const LOGFONT& font, std::string_view text) {
     return width;
 }
 
+QString FitEllipsisText(QPainter& p, const LOGFONT& font, std::string_view modelText, const QString& text, int width) {
+    int shown = p.fontMetrics().horizontalAdvance(text);
+    if (shown <= width || ModelTextWidth(font, modelText) > width)
+        return p.fontMetrics().elidedText(text, Qt::ElideRight, width);
+    QFont narrow = p.font();
+    narrow.setStretch(std::max(50, width * 100 / shown));
+    p.setFont(narrow);
+    return text;
+}
+
 int VirtualKeyOf(const QKeyEvent& event) {
     int key = event.key();
     bool keypad = event.modifiers() & Qt::KeypadModifier;

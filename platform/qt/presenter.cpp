@@ -198,18 +198,8 @@ void PaintOps(QPainter& p, const std::vector<hv::ui::DrawOp>& ops) {
             QString text = Text(op.text);
             if (op.format & DT_WORDBREAK)
                 flags |= Qt::TextWordWrap;
-            else if (op.format & DT_END_ELLIPSIS) {
-                int shown = p.fontMetrics().horizontalAdvance(text);
-                if (shown > r.width() && ModelTextWidth(op.font, op.text) <= r.width()) {
-                    // Text that fits where the model measured it (a date in its column) is set a little
-                    // narrower rather than cut: the shown face's digits are wider than the model's.
-                    QFont narrow = p.font();
-                    narrow.setStretch(std::max(50, r.width() * 100 / shown));
-                    p.setFont(narrow);
-                } else {
-                    text = p.fontMetrics().elidedText(text, Qt::ElideRight, r.width());
-                }
-            }
+            else if (op.format & DT_END_ELLIPSIS)
+                text = FitEllipsisText(p, op.font, op.text, text, r.width());
             p.drawText(r, flags, text);
             break;
         }
