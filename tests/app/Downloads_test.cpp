@@ -51,6 +51,16 @@ protected:
     std::string ProfileHead(const std::string& iot) const {
         return "Server=" + address_ + "\r\nIotNumber=" + iot + "\r\n";
     }
+    // A profile download named "abc", or a spot-colour download, into the folder out/folder.
+    std::unique_ptr<CExecute> Executor(bool profile, const std::string& folder) const {
+        std::unique_ptr<CExecute> executor;
+        if (profile)
+            executor = std::make_unique<CExecute>();
+        else
+            executor = std::make_unique<CSpotExecute>();
+        executor->SetParams(profile ? "abc" : "", address_.c_str(), Out(folder).c_str());
+        return executor;
+    }
 };
 
 TEST_F(Downloads, AProfileIsStoredAfterTheReplyLinesAndItsFolderIsCreated) {
@@ -175,14 +185,7 @@ TEST_F(Downloads, AFailedDownloadLeavesTheOldFileAndNoPartialOne) {
         SCOPED_TRACE(c.what);
         server_.reset();
         StartServer({"ZT-PW4410-1"}, {c.fault});
-        std::unique_ptr<CExecute> executor;
-        if (c.profile) {
-            executor = std::make_unique<CExecute>();
-            executor->SetParams("abc", address_.c_str(), Out("p").c_str());
-        } else {
-            executor = std::make_unique<CSpotExecute>();
-            executor->SetParams("", address_.c_str(), Out("s").c_str());
-        }
+        std::unique_ptr<CExecute> executor = Executor(c.profile, c.profile ? "p" : "s");
         int status = -1;
         EXPECT_EQ(executor->Execute(status, "1"), 0);
         if (c.status >= 0) {
@@ -220,14 +223,7 @@ TEST_F(Downloads, ALinkAtTheFileNameIsReplacedAndWhatItNamesIsKept) {
         fs::create_directories(Out("s"));
         fs::create_symlink(kept, Out(c.file));
         StartServer({"ZT-PW4410-1"}, c.fault.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.fault});
-        std::unique_ptr<CExecute> executor;
-        if (c.profile) {
-            executor = std::make_unique<CExecute>();
-            executor->SetParams("abc", address_.c_str(), Out("p").c_str());
-        } else {
-            executor = std::make_unique<CSpotExecute>();
-            executor->SetParams("", address_.c_str(), Out("s").c_str());
-        }
+        std::unique_ptr<CExecute> executor = Executor(c.profile, c.profile ? "p" : "s");
         int status = -1;
         EXPECT_EQ(executor->Execute(status, "1"), c.stored.empty() ? 0 : 1);
         EXPECT_EQ(fs::is_symlink(Out(c.file)), c.stored.empty());
@@ -279,12 +275,7 @@ TEST_F(Downloads, FilesPastTheReadersBoundsListsPastTheirCountAndSlowServersFail
         // The stored profile is its two head lines, which name the server, and the server's file.
         Data("profile/1.cps", Pattern(kBound - ProfileHead("1").size(), 'p'));
         Data("profile/2.cps", Pattern(kBound - ProfileHead("2").size() + 1, 'q'));
-        std::unique_ptr<CExecute> executor;
-        if (c.profileIot)
-            executor = std::make_unique<CExecute>();
-        else
-            executor = std::make_unique<CSpotExecute>();
-        executor->SetParams(c.profileIot ? "abc" : "", address_.c_str(), Out("d").c_str());
+        std::unique_ptr<CExecute> executor = Executor(c.profileIot != nullptr, "d");
         int status = -1;
         executor->Execute(status, c.profileIot ? c.profileIot : "1");
         EXPECT_EQ(status, c.status);
