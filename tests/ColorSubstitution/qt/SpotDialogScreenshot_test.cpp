@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -24,20 +25,34 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-TEST(SpotDialogScreenshot, EditViewListsTheSubstitutionsOfItsText) {
-    hv::testing::QtApp();
-    spotsubst::InitializeLibrary();
-    hv::qt::Presenter presenter;
-    hv::ui::SetDriver(&presenter);
-    LANGID language = 0x0411;
-    ASSERT_NE(CResourceManager::CreateInstance()->GetResourceInstance(&language), nullptr);
+// The dialog library with its Japanese resources, shown through the Qt presenter.
+class SpotDialogScreenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hv::testing::QtApp();
+        spotsubst::InitializeLibrary();
+        presenter_ = std::make_unique<hv::qt::Presenter>();
+        hv::ui::SetDriver(presenter_.get());
+        ASSERT_NE(CResourceManager::CreateInstance()->GetResourceInstance(&language_), nullptr);
+    }
+    void TearDown() override {
+        CResourceManager::DeleteInstance();
+        hv::ui::SetDriver(nullptr);
+        hv::ui::ResetWindowTableForTesting();
+        presenter_.reset();
+    }
+    std::unique_ptr<hv::qt::Presenter> presenter_;
+    LANGID language_ = 0x0411; // Japanese
+};
+
+TEST_F(SpotDialogScreenshot, EditViewListsTheSubstitutionsOfItsText) {
 
     CSpotColor spotColors;
     spotsubst::CEditParameterDialog dialog;
-    ASSERT_TRUE(dialog.SetParameter(language, "A=B,C==c10 m20", &spotColors));
+    ASSERT_TRUE(dialog.SetParameter(language_, "A=B,C==c10 m20", &spotColors));
     QTimer::singleShot(0, [&] {
-        presenter.Sync();
-        QWidget* window = presenter.WidgetFor(dialog.m_hWnd);
+        presenter_->Sync();
+        QWidget* window = presenter_->WidgetFor(dialog.m_hWnd);
         ASSERT_NE(window, nullptr);
         QImage shot = window->grab().toImage();
         std::string path = std::string(HV_BINARY_DIR) + "/qt_spot_substitution_dialog.png";
@@ -47,30 +62,20 @@ TEST(SpotDialogScreenshot, EditViewListsTheSubstitutionsOfItsText) {
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_FALSE(dialog.IsChanged());
     EXPECT_EQ(dialog.GetResultText(), "A=B,C==C10M20Y0K0");
-
-    CResourceManager::DeleteInstance();
-    hv::ui::SetDriver(nullptr);
-    hv::ui::ResetWindowTableForTesting();
 }
 
-TEST(SpotDialogScreenshot, SwatchesOfTheListedSubstitutionsAndOfTheSelectedRow) {
-    hv::testing::QtApp();
-    spotsubst::InitializeLibrary();
-    hv::qt::Presenter presenter;
-    hv::ui::SetDriver(&presenter);
-    LANGID language = 0x0411;
-    ASSERT_NE(CResourceManager::CreateInstance()->GetResourceInstance(&language), nullptr);
+TEST_F(SpotDialogScreenshot, SwatchesOfTheListedSubstitutionsAndOfTheSelectedRow) {
 
     colorsubsttest::FakeSpotColors spotColors(
         {{"DIC 156", 0, 100, 100, 0}, {"DIC 182", 100, 60, 0, 0}, {"金", 0, 20, 60, 20}, {"若草", 40, 0, 90, 0}});
     spotsubst::CEditParameterDialog dialog;
-    ASSERT_TRUE(dialog.SetParameter(language, cp932::FromUtf8("DIC 156=DIC 182,金==c0 m25 y70 k15,若草=未登録").c_str(),
-                                    &spotColors));
+    ASSERT_TRUE(dialog.SetParameter(
+        language_, cp932::FromUtf8("DIC 156=DIC 182,金==c0 m25 y70 k15,若草=未登録").c_str(), &spotColors));
     QTimer::singleShot(0, [&] {
         HWND list = ::GetDlgItem(dialog.m_hWnd, spotsubst::IDC_LIST);
         EXPECT_TRUE(hv::ui::user::SelectItem(list, 0));
-        presenter.Sync();
-        QWidget* window = presenter.WidgetFor(dialog.m_hWnd);
+        presenter_->Sync();
+        QWidget* window = presenter_->WidgetFor(dialog.m_hWnd);
         ASSERT_NE(window, nullptr);
         QImage shot = window->grab().toImage();
         std::string path = std::string(HV_BINARY_DIR) + "/qt_spot_substitution_swatches.png";
@@ -78,35 +83,25 @@ TEST(SpotDialogScreenshot, SwatchesOfTheListedSubstitutionsAndOfTheSelectedRow) 
         dialog.EndDialog(IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-
-    CResourceManager::DeleteInstance();
-    hv::ui::SetDriver(nullptr);
-    hv::ui::ResetWindowTableForTesting();
 }
 
 // Symptom: the dialog opened with the focus on the colour space, on the right, and Tab came to a
 // control that showed no focus (the empty list).
-TEST(SpotDialogScreenshot, OpensOnTheSourceAndEveryTabStopShowsTheFocus) {
-    hv::testing::QtApp();
-    spotsubst::InitializeLibrary();
-    hv::qt::Presenter presenter;
-    hv::ui::SetDriver(&presenter);
-    LANGID language = 0x0411;
-    ASSERT_NE(CResourceManager::CreateInstance()->GetResourceInstance(&language), nullptr);
+TEST_F(SpotDialogScreenshot, OpensOnTheSourceAndEveryTabStopShowsTheFocus) {
 
     colorsubsttest::FakeSpotColors spotColors({{"DIC 156", 0, 100, 100, 0}, {"DIC 182", 100, 60, 0, 0}});
     spotsubst::CCreateParameterDialog dialog;
-    ASSERT_TRUE(dialog.SetParameter(language, "", &spotColors));
+    ASSERT_TRUE(dialog.SetParameter(language_, "", &spotColors));
     QTimer::singleShot(0, [&] {
-        presenter.Sync();
-        QWidget* window = presenter.WidgetFor(dialog.m_hWnd);
+        presenter_->Sync();
+        QWidget* window = presenter_->WidgetFor(dialog.m_hWnd);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(::GetFocus(), ::GetDlgItem(dialog.m_hWnd, spotsubst::IDC_SOURCE_SPOT));
         // Each control Tab comes to looks otherwise while it has the focus than once Tab has moved on.
         std::set<HWND> visited;
         for (HWND focus = ::GetFocus(); focus && visited.insert(focus).second; focus = ::GetFocus()) {
             SCOPED_TRACE(::GetDlgCtrlID(focus));
-            QWidget* control = presenter.WidgetFor(focus);
+            QWidget* control = presenter_->WidgetFor(focus);
             ASSERT_NE(control, nullptr);
             QImage focused = qtuser::Shown(control);
             if (::GetDlgCtrlID(focus) == spotsubst::IDC_LIST) {
@@ -114,17 +109,13 @@ TEST(SpotDialogScreenshot, OpensOnTheSourceAndEveryTabStopShowsTheFocus) {
                 EXPECT_TRUE(qtuser::Shown(window).save(QString::fromStdString(path), "PNG")) << path;
             }
             qtuser::Press(window, Qt::Key_Tab);
-            presenter.Sync();
+            presenter_->Sync();
             EXPECT_FALSE(qtuser::Shown(control) == focused) << "no focus shown";
         }
         EXPECT_GE(visited.size(), 6u);
         dialog.EndDialog(IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-
-    CResourceManager::DeleteInstance();
-    hv::ui::SetDriver(nullptr);
-    hv::ui::ResetWindowTableForTesting();
 }
 
 } // namespace
