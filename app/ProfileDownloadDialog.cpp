@@ -12,10 +12,11 @@ namespace {
 
 constexpr const char* kProfileExtension = ".cps";
 
-// The first lines of a profile file written by a download: "Server=..." and "IotNumber=...".
+// The first lines of a profile file written by a download: "Server=..." and "IotNumber=...". Something
+// other than a regular file at its name (a FIFO would block the window) is read as no profile.
 bool ReadProfileHead(const CString& path, CString& first, CString& second) {
     CStdioFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeText))
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeText | CFile::modeRegularOnly))
         return false;
     try {
         if (file.ReadString(first))

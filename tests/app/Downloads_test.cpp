@@ -6,6 +6,8 @@
 
 #include <list>
 
+#include <sys/stat.h>
+
 namespace app_test {
 namespace {
 
@@ -628,6 +630,17 @@ TEST_F(ProfileDownload, OverwritingAProfileOfTheSameServerReusesItsEngine) {
     EXPECT_EQ(Run("abc", {CString("abc")}), IDOK);
     EXPECT_EQ(Read(Out("profile/abc.cps")), ProfileHead("2") + "two");
     EXPECT_EQ(server_->Log().at(0).command, "DOWNLOAD") << "no printer-list request";
+}
+
+// Symptom: a FIFO at the profile's name blocked the window for ever as the dialog read the profile's head.
+TEST_F(ProfileDownload, SomethingOtherThanAFileAtTheProfilesNameIsReadAsNoProfile) {
+    fs::create_directories(Out("profile"));
+    ASSERT_EQ(mkfifo(Out("profile/abc.cps").c_str(), 0600), 0);
+    ui.OnDialog(IDD_PROFILE_DOWNLOAD, [](ScriptedWindow& w) {
+        EXPECT_EQ(w.TextUtf8(IDC_PROFILEDL_SERVER), "");
+        w.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Run("abc", {CString("abc")}), IDCANCEL);
 }
 
 TEST_F(ProfileDownload, EntriesAreCheckedBeforeAnyRequest) {
