@@ -9,6 +9,7 @@ namespace hv::comm {
 namespace {
 
 WORD g_counter = 0;
+std::function<void(QuorilJob&)> g_cancelStepHook; // read under the job map's lock
 
 } // namespace
 
@@ -41,6 +42,16 @@ WORD NextJobId() {
 
 void SetJobIdCounter(WORD value) {
     g_counter = value;
+}
+
+void SetCancelStepHookForTests(std::function<void(QuorilJob&)> hook) {
+    std::lock_guard<std::mutex> lock(JobsMutex());
+    g_cancelStepHook = std::move(hook);
+}
+
+void CancelStepHook(QuorilJob& job) {
+    if (g_cancelStepHook)
+        g_cancelStepHook(job);
 }
 
 std::unique_ptr<QuorilJob> CreateJob(const QuorilServer* server, const std::string* options, const int* optionCount,

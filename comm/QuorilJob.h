@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -34,9 +35,11 @@ struct JobLimits {
     // the QR_CANCEL that follows has as long again of its own, however much of the first it finds spent.
     std::chrono::milliseconds cancelGrace{2000};
     // QuorilFinalize returns within this time whatever the servers do: requests still waiting at three
-    // quarters of it are stopped, and a worker that has not ended by its end is left to itself. A
-    // cancelled upload is not stopped, its cancel bounds it already: it is waited for two graces longer, so
-    // that its QR_CANCEL still reaches the server when the program ends right after the cancel.
+    // quarters of it are stopped. A cancelled upload is not stopped, its cancel bounds it already: it is
+    // waited for two graces longer, so that its QR_CANCEL still reaches the server when the program ends
+    // right after the cancel. A worker that has not ended by then (held in a file system that does not
+    // answer) is left to itself with its requests stopped, so that it sends nothing more. A job save is
+    // waited for to its end.
     std::chrono::milliseconds finalize{2000};
 };
 JobLimits& Limits();
@@ -62,7 +65,8 @@ struct QuorilJob {
     // A printer-list job: a cancel stops its request at once (an upload's cancel is its own request).
     bool printerList = false;
     // Stopped by QuorilFinalize, and by QuorilCancel of a printer list: a request whose answer nobody can
-    // read any more stops waiting on the server.
+    // read any more stops waiting on the server. Never lifted: a worker that QuorilFinalize leaves behind
+    // sends nothing more.
     std::shared_ptr<hv::net::AbortSignal> stop = std::make_shared<hv::net::AbortSignal>();
     // Given a deadline by QuorilCancel of an upload: the reply being awaited may still arrive within the
     // grace, then the request stops and the job ends as cancelled.
@@ -101,6 +105,11 @@ std::unique_ptr<QuorilJob> CreateJob(const QuorilServer* server, const std::stri
 // Posts (or calls the notify function with) one message of a job; message is the registered number,
 // looked up when 0.
 void NotifyJob(WORD id, HWND window, QuorilNotifyFunction function, unsigned kind, LPARAM lParam, UINT message = 0);
+
+// For tests: called by QuorilCancel of an upload between marking the job cancelled and arming its
+// deadline, with the job map's lock held; null for none.
+void SetCancelStepHookForTests(std::function<void(QuorilJob&)> hook);
+void CancelStepHook(QuorilJob& job);
 
 using Worker = void (*)(QuorilJob* job);
 // Starts the worker on the record and enters the job in the map; answers its id.
