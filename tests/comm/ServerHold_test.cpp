@@ -208,9 +208,9 @@ TEST_F(ServerHold, TheQrCancelOfACancelledJobHasAGraceOfItsOwn) {
     EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 1);
     // The server logs a command as it answers it: the job ended only once its QR_CANCEL was answered.
     const auto log = server_->Log();
-    EXPECT_TRUE(std::any_of(log.begin(), log.end(),
-                            [](const auto& e) { return e.command == "QR_CANCEL" && e.status == 200; }))
-        << server_->CommandSequence();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const auto& e) {
+        return e.command == "QR_CANCEL" && e.status == 200;
+    })) << server_->CommandSequence();
 }
 
 TEST_F(ServerHold, AWorkerStoppedByTheCancelFindsTheJobCancelled) {
@@ -330,7 +330,8 @@ TEST_F(ServerHold, AWorkerThatFinalizeLeavesSendsNothingMore) {
     MessageLog::Instance().SetOnPost(nullptr);
     server_->Stop();
     // The chunk begun before QuorilFinalize is cut off; nothing follows it.
-    EXPECT_EQ(SortedCommands(server_->Log()), (std::vector<std::string>{"QR_IMAGE", "QR_ISSTART", "QR_START", "WEBPATH"}))
+    EXPECT_EQ(SortedCommands(server_->Log()),
+              (std::vector<std::string>{"QR_IMAGE", "QR_ISSTART", "QR_START", "WEBPATH"}))
         << server_->CommandSequence();
     EXPECT_TRUE(SpooledJobs(spool_).empty());
 }
