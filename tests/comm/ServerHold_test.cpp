@@ -111,8 +111,8 @@ TEST_F(ServerHold, ACancelledSessionIsCancelledOnTheServerWithinGracesOfItsOwn) 
     // Symptoms: a QR_START that a cancel's grace cut off was followed by nothing, though the server may
     // have opened the session; a cancel followed at once by QuorilFinalize (a direct sending ends so) sent
     // no QR_CANCEL when the awaited reply came late, since the stop of QuorilFinalize also stopped it.
-    // The server's delays are far beyond the grace, and the limits of the requests far beyond the test's
-    // bound: only the cancel's grace can end the waits here.
+    // The server's delays end well after the grace (which begins before the server has the request), and
+    // the limits of the requests are far beyond the test's bound: only the cancel's grace can end the waits.
     hv::comm::Limits().request = 600s;
     hv::comm::Limits().idle = 600s;
     hv::comm::Limits().cancelGrace = 800ms;
@@ -138,11 +138,11 @@ TEST_F(ServerHold, ACancelledSessionIsCancelledOnTheServerWithinGracesOfItsOwn) 
     const std::vector<std::string> starting = {"WEBPATH", "QR_ISSTART", "QR_START", "QR_CANCEL"};
     const std::vector<std::string> sending = {"WEBPATH", "QR_ISSTART", "QR_START", "QR_IMAGE", "QR_CANCEL"};
     const Case cases[] = {
-        {"QR_START#1:delay=2000", When::WhileStarting, false, starting, "0"},
+        {"QR_START#1:delay=1200", When::WhileStarting, false, starting, "0"},
         {"QR_START#1:stall", When::WhileStarting, false, starting, "0"},
-        {"QR_START#1:delay=2000", When::WhileStarting, true, starting, "0"},
+        {"QR_START#1:delay=1200", When::WhileStarting, true, starting, "0"},
         {"QR_START#1:delay=400", When::WhileStarting, true, starting, "1"},
-        {"QR_IMAGE#1:delay=2000", When::AtFirstProgress, true, sending, "1"},
+        {"QR_IMAGE#1:delay=1200", When::AtFirstProgress, true, sending, "1"},
         {"QR_IMAGE#1:stall", When::AtFirstProgress, true, sending, "1"},
     };
     struct LookupReset {
