@@ -34,12 +34,12 @@ struct JobLimits {
     // A cancel lets the reply being awaited arrive for this long (a healthy server's answer is still read);
     // the QR_CANCEL that follows has as long again of its own, however much of the first it finds spent.
     std::chrono::milliseconds cancelGrace{2000};
-    // QuorilFinalize returns within this time whatever the servers do: requests still waiting at three
-    // quarters of it are stopped. A cancelled upload is not stopped, its cancel bounds it already: it is
-    // waited for two graces longer, so that its QR_CANCEL still reaches the server when the program ends
-    // right after the cancel. A worker that has not ended by then (held in a file system that does not
-    // answer) is left to itself with its requests stopped, so that it sends nothing more. A job save is
-    // waited for to its end.
+    // QuorilFinalize gives the running jobs this time whatever the servers do: requests still waiting at
+    // three quarters of it are stopped. A cancelled upload is not stopped, its cancel bounds it already:
+    // it is waited for two graces longer, so that its QR_CANCEL still reaches the server when the program
+    // ends right after the cancel. A worker that has not ended by then (held in a file system that does
+    // not answer) is left to itself with its requests stopped, so that it sends nothing more. A job save
+    // is waited for to its end.
     std::chrono::milliseconds finalize{2000};
 };
 JobLimits& Limits();
@@ -71,8 +71,9 @@ struct QuorilJob {
     // Given a deadline by QuorilCancel of an upload: the reply being awaited may still arrive within the
     // grace, then the request stops and the job ends as cancelled.
     std::shared_ptr<hv::net::AbortSignal> cancelDeadline = std::make_shared<hv::net::AbortSignal>();
-    // Set by QuorilCancel and never cleared (the cancel event is consumed by the test that sees it): the
-    // upload's session on the server is to be cancelled, whatever request the deadline cuts.
+    // Set by QuorilCancel before it arms the deadline, and never cleared (the cancel event is consumed by
+    // the test that sees it): the upload's session on the server is to be cancelled, whatever request the
+    // deadline cuts.
     std::atomic<bool> cancelled{false};
     std::shared_ptr<WorkerEnd> workerEnd = std::make_shared<WorkerEnd>();
 
