@@ -145,13 +145,16 @@ void QuorilFinalize() {
             if (job->workerThread.joinable())
                 job->workerThread.join();
         } else {
-            // A worker held past every bound (in a file system that does not answer) keeps its record:
-            // it is left to itself rather than freed under it. Its requests are stopped for good, so
-            // that it sends nothing once the program has gone on to its end (a cancel's grace, rearmed
-            // for its QR_CANCEL, does not lift this stop).
+            // A worker held past every bound (in a file system that does not answer) is left to itself
+            // with its record, which it frees when it returns rather than have it freed under it. Its
+            // requests are stopped for good, so that it sends nothing once the program has gone on to
+            // its end (a cancel's grace, rearmed for its QR_CANCEL, does not lift this stop).
             job->stop->AbortNow();
             job->workerThread.detach();
-            (void)job.release();
+            WorkerEnd& end = *job->workerEnd;
+            std::lock_guard<std::mutex> lock(end.mutex);
+            if (!end.ended)
+                end.left = std::move(job);
         }
     }
 }

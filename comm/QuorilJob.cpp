@@ -92,9 +92,11 @@ WORD StartJob(std::unique_ptr<QuorilJob> job, Worker worker) {
     // The worker posts its progress to the caller's window: a modal loop waits for it while it runs.
     record->workerThread = std::thread([worker, record, end = record->workerEnd, running = hv::WorkerActivity()] {
         worker(record);
+        std::unique_ptr<QuorilJob> left;
         std::lock_guard<std::mutex> lock(end->mutex);
         end->ended = true;
         end->signalled.notify_all();
+        left = std::move(end->left);
     });
     return id;
 }

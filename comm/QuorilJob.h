@@ -44,11 +44,15 @@ struct JobLimits {
 };
 JobLimits& Limits();
 
+struct QuorilJob;
+
 // Set once a job's worker has returned; QuorilFinalize waits for it with a deadline.
 struct WorkerEnd {
     std::mutex mutex;
     std::condition_variable signalled;
     bool ended = false;
+    // The record of a worker that QuorilFinalize left to itself: freed by the worker when it returns.
+    std::unique_ptr<QuorilJob> left;
 };
 
 struct QuorilJob {
