@@ -94,8 +94,11 @@ int QuorilCancel(WORD id) {
     if (it->second->printerList) {
         it->second->stop->AbortNow();
     } else {
-        it->second->cancelDeadline->AbortAfter(Limits().cancelGrace);
+        // Marked before the deadline is armed: a worker whose request the deadline stops then always finds
+        // the job cancelled, and cancels its session on the server.
         it->second->cancelled.store(true);
+        CancelStepHook(*it->second);
+        it->second->cancelDeadline->AbortAfter(Limits().cancelGrace);
     }
     return 1;
 }
@@ -105,8 +108,10 @@ void QuorilFinalize() {
     // answers in time still ends as it would, a request still waiting at three quarters of the time is
     // stopped, and a printer list, whose names nobody reads after this, stops at once. A cancelled upload
     // is left to its cancel's own bounds, so that its QR_CANCEL is not stopped before it goes out (a
-    // program that sends directly ends right after a cancel). The map is taken out under the lock and the
-    // workers are waited for outside it, since a worker may call an export.
+    // program that sends directly ends right after a cancel). A worker still running when its time is up
+    // is left to itself with its requests stopped: nothing reaches a server once QuorilFinalize has
+    // returned. The map is taken out under the lock and the workers are waited for outside it, since a
+    // worker may call an export.
     JobMap jobs;
     {
         std::lock_guard<std::mutex> lock(JobsMutex());
@@ -140,10 +145,16 @@ void QuorilFinalize() {
             if (job->workerThread.joinable())
                 job->workerThread.join();
         } else {
-            // A worker held past every bound (in a file system that does not answer) keeps its record:
-            // it is left to itself rather than freed under it.
+            // A worker held past every bound (in a file system that does not answer) is left to itself
+            // with its record, which it frees when it returns rather than have it freed under it. Its
+            // requests are stopped for good, so that it sends nothing once the program has gone on to
+            // its end (a cancel's grace, rearmed for its QR_CANCEL, does not lift this stop).
+            job->stop->AbortNow();
             job->workerThread.detach();
-            (void)job.release();
+            WorkerEnd& end = *job->workerEnd;
+            std::lock_guard<std::mutex> lock(end.mutex);
+            if (!end.ended)
+                end.left = std::move(job);
         }
     }
 }

@@ -9,6 +9,7 @@ namespace hv::comm {
 namespace {
 
 WORD g_counter = 0;
+std::function<void(QuorilJob&)> g_cancelStepHook; // read under the job map's lock
 
 } // namespace
 
@@ -41,6 +42,16 @@ WORD NextJobId() {
 
 void SetJobIdCounter(WORD value) {
     g_counter = value;
+}
+
+void SetCancelStepHookForTests(std::function<void(QuorilJob&)> hook) {
+    std::lock_guard<std::mutex> lock(JobsMutex());
+    g_cancelStepHook = std::move(hook);
+}
+
+void CancelStepHook(QuorilJob& job) {
+    if (g_cancelStepHook)
+        g_cancelStepHook(job);
 }
 
 std::unique_ptr<QuorilJob> CreateJob(const QuorilServer* server, const std::string* options, const int* optionCount,
@@ -81,9 +92,11 @@ WORD StartJob(std::unique_ptr<QuorilJob> job, Worker worker) {
     // The worker posts its progress to the caller's window: a modal loop waits for it while it runs.
     record->workerThread = std::thread([worker, record, end = record->workerEnd, running = hv::WorkerActivity()] {
         worker(record);
+        std::unique_ptr<QuorilJob> left;
         std::lock_guard<std::mutex> lock(end->mutex);
         end->ended = true;
         end->signalled.notify_all();
+        left = std::move(end->left);
     });
     return id;
 }

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -33,19 +34,25 @@ struct JobLimits {
     // A cancel lets the reply being awaited arrive for this long (a healthy server's answer is still read);
     // the QR_CANCEL that follows has as long again of its own, however much of the first it finds spent.
     std::chrono::milliseconds cancelGrace{2000};
-    // QuorilFinalize returns within this time whatever the servers do: requests still waiting at three
-    // quarters of it are stopped, and a worker that has not ended by its end is left to itself. A
-    // cancelled upload is not stopped, its cancel bounds it already: it is waited for two graces longer, so
-    // that its QR_CANCEL still reaches the server when the program ends right after the cancel.
+    // QuorilFinalize gives the running jobs this time whatever the servers do: requests still waiting at
+    // three quarters of it are stopped. A cancelled upload is not stopped, its cancel bounds it already:
+    // it is waited for two graces longer, so that its QR_CANCEL still reaches the server when the program
+    // ends right after the cancel. A worker that has not ended by then (held in a file system that does
+    // not answer) is left to itself with its requests stopped, so that it sends nothing more. A job save
+    // is waited for to its end.
     std::chrono::milliseconds finalize{2000};
 };
 JobLimits& Limits();
+
+struct QuorilJob;
 
 // Set once a job's worker has returned; QuorilFinalize waits for it with a deadline.
 struct WorkerEnd {
     std::mutex mutex;
     std::condition_variable signalled;
     bool ended = false;
+    // The record of a worker that QuorilFinalize left to itself: freed by the worker when it returns.
+    std::unique_ptr<QuorilJob> left;
 };
 
 struct QuorilJob {
@@ -62,13 +69,15 @@ struct QuorilJob {
     // A printer-list job: a cancel stops its request at once (an upload's cancel is its own request).
     bool printerList = false;
     // Stopped by QuorilFinalize, and by QuorilCancel of a printer list: a request whose answer nobody can
-    // read any more stops waiting on the server.
+    // read any more stops waiting on the server. Never lifted: a worker that QuorilFinalize leaves behind
+    // sends nothing more.
     std::shared_ptr<hv::net::AbortSignal> stop = std::make_shared<hv::net::AbortSignal>();
     // Given a deadline by QuorilCancel of an upload: the reply being awaited may still arrive within the
     // grace, then the request stops and the job ends as cancelled.
     std::shared_ptr<hv::net::AbortSignal> cancelDeadline = std::make_shared<hv::net::AbortSignal>();
-    // Set by QuorilCancel and never cleared (the cancel event is consumed by the test that sees it): the
-    // upload's session on the server is to be cancelled, whatever request the deadline cuts.
+    // Set by QuorilCancel before it arms the deadline, and never cleared (the cancel event is consumed by
+    // the test that sees it): the upload's session on the server is to be cancelled, whatever request the
+    // deadline cuts.
     std::atomic<bool> cancelled{false};
     std::shared_ptr<WorkerEnd> workerEnd = std::make_shared<WorkerEnd>();
 
@@ -101,6 +110,11 @@ std::unique_ptr<QuorilJob> CreateJob(const QuorilServer* server, const std::stri
 // Posts (or calls the notify function with) one message of a job; message is the registered number,
 // looked up when 0.
 void NotifyJob(WORD id, HWND window, QuorilNotifyFunction function, unsigned kind, LPARAM lParam, UINT message = 0);
+
+// For tests: called by QuorilCancel of an upload between marking the job cancelled and arming its
+// deadline, with the job map's lock held; null for none.
+void SetCancelStepHookForTests(std::function<void(QuorilJob&)> hook);
+void CancelStepHook(QuorilJob& job);
 
 using Worker = void (*)(QuorilJob* job);
 // Starts the worker on the record and enters the job in the map; answers its id.

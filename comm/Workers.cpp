@@ -285,8 +285,8 @@ void PrinterListWorker(QuorilJob* job) {
     WorkerContext ctx(job);
     int code = QUORIL_FAILED;
     try {
-        // The names are read only before QuorilFinalize, so the list stops when it comes; an upload is
-        // left to run to its end.
+        // Nobody reads the names of a cancelled list or after QuorilFinalize: both stop its request at
+        // once (the job's stop), and the job ends as failed.
         if (auto session = OpenSession(ctx.server, *job, false)) {
             code = session->SendGetPrinterList(job->printerNames) ? QUORIL_OK : QUORIL_FAILED;
             session->CloseConnection();

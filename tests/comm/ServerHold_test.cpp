@@ -3,6 +3,7 @@
 // returns in its time, and progress reaches the window before each wait. The limits are made short here.
 
 #include "tests/comm/CommFixture.h"
+#include "tests/support/Process.h"
 
 #include <algorithm>
 #include <atomic>
@@ -110,8 +111,8 @@ TEST_F(ServerHold, ACancelledSessionIsCancelledOnTheServerWithinGracesOfItsOwn) 
     // Symptoms: a QR_START that a cancel's grace cut off was followed by nothing, though the server may
     // have opened the session; a cancel followed at once by QuorilFinalize (a direct sending ends so) sent
     // no QR_CANCEL when the awaited reply came late, since the stop of QuorilFinalize also stopped it.
-    // The server's delays are far beyond the grace, and the limits of the requests far beyond the test's
-    // bound: only the cancel's grace can end the waits here.
+    // The server's delays end well after the grace (which begins before the server has the request), and
+    // the limits of the requests are far beyond the test's bound: only the cancel's grace can end the waits.
     hv::comm::Limits().request = 600s;
     hv::comm::Limits().idle = 600s;
     hv::comm::Limits().cancelGrace = 800ms;
@@ -137,11 +138,11 @@ TEST_F(ServerHold, ACancelledSessionIsCancelledOnTheServerWithinGracesOfItsOwn) 
     const std::vector<std::string> starting = {"WEBPATH", "QR_ISSTART", "QR_START", "QR_CANCEL"};
     const std::vector<std::string> sending = {"WEBPATH", "QR_ISSTART", "QR_START", "QR_IMAGE", "QR_CANCEL"};
     const Case cases[] = {
-        {"QR_START#1:delay=2000", When::WhileStarting, false, starting, "0"},
+        {"QR_START#1:delay=1200", When::WhileStarting, false, starting, "0"},
         {"QR_START#1:stall", When::WhileStarting, false, starting, "0"},
-        {"QR_START#1:delay=2000", When::WhileStarting, true, starting, "0"},
+        {"QR_START#1:delay=1200", When::WhileStarting, true, starting, "0"},
         {"QR_START#1:delay=400", When::WhileStarting, true, starting, "1"},
-        {"QR_IMAGE#1:delay=2000", When::AtFirstProgress, true, sending, "1"},
+        {"QR_IMAGE#1:delay=1200", When::AtFirstProgress, true, sending, "1"},
         {"QR_IMAGE#1:stall", When::AtFirstProgress, true, sending, "1"},
     };
     struct LookupReset {
@@ -192,6 +193,147 @@ TEST_F(ServerHold, ACancelledSessionIsCancelledOnTheServerWithinGracesOfItsOwn) 
         EXPECT_TRUE(SpooledJobs(spool_).empty());
         server_.reset();
     }
+}
+
+TEST_F(ServerHold, TheQrCancelOfACancelledJobHasAGraceOfItsOwn) {
+    // Symptom: the QR_CANCEL got a grace of its own only when the awaited reply had spent the cancel's
+    // whole grace; a reply that came just in time left it the rest, too little for the server's answer.
+    hv::comm::Limits().request = 600s;
+    hv::comm::Limits().idle = 600s;
+    hv::comm::Limits().cancelGrace = 1500ms;
+    // The chunk's reply comes some 1.2 s after the cancel and leaves about 0.3 s of the grace; the server
+    // answers the QR_CANCEL after 0.8 s, well within a grace of its own.
+    StartServer({"QR_IMAGE#1:delay=1200", "QR_CANCEL#1:delay=800"});
+    const WORD id = UploadCancellingAtFirstProgress(address_, Document(5000));
+    EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 1);
+    // The server logs a command as it answers it: the job ended only once its QR_CANCEL was answered.
+    const auto log = server_->Log();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const auto& e) {
+        return e.command == "QR_CANCEL" && e.status == 200;
+    })) << server_->CommandSequence();
+}
+
+TEST_F(ServerHold, AWorkerStoppedByTheCancelFindsTheJobCancelled) {
+    // Symptom: QuorilCancel armed the cancel's deadline before it marked the job cancelled; a worker whose
+    // request that deadline stopped in between took the stop for a failure of its own and left the
+    // session open on the server (no QR_CANCEL). The cancel pauses here between its two steps: when the
+    // deadline already holds then, the worker is let run to its end before the cancel goes on.
+    hv::comm::Limits().request = 600s;
+    hv::comm::Limits().idle = 600s;
+    hv::comm::Limits().cancelGrace = 0ms; // a deadline that is armed is due at once
+    StartServer({"QR_IMAGE#1:stall"});
+    struct Moment {
+        std::mutex mutex;
+        std::condition_variable reached;
+        bool progressed = false;
+    };
+    auto moment = std::make_shared<Moment>();
+    MessageLog::Instance().SetOnPost([moment](const Message& m) {
+        std::lock_guard<std::mutex> lock(moment->mutex);
+        moment->progressed = moment->progressed || m.Kind() == 1;
+        moment->reached.notify_all();
+    });
+    QuorilServer record = MakeServer(address_);
+    int count = 0;
+    const WORD id = QuorilUpload(&record, nullptr, &count, Document(5000).c_str(), kWindow);
+    {
+        std::unique_lock<std::mutex> lock(moment->mutex);
+        ASSERT_TRUE(moment->reached.wait_for(lock, hv::testing::kWorkerBound, [&] { return moment->progressed; }));
+    }
+    bool paused = false;
+    hv::comm::SetCancelStepHookForTests([&paused](hv::comm::QuorilJob& job) {
+        paused = true;
+        if (job.cancelDeadline->Due())
+            MessageLog::Instance().WaitFinished(job.id);
+        // The deadline armed after this step releases the stalled reply and gives the QR_CANCEL its time.
+        hv::comm::Limits().cancelGrace = 300ms;
+    });
+    EXPECT_EQ(QuorilCancel(id), 1);
+    hv::comm::SetCancelStepHookForTests(nullptr);
+    EXPECT_TRUE(paused);
+    EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 1);
+    MessageLog::Instance().SetOnPost(nullptr);
+    server_->Stop();
+    EXPECT_EQ(SortedCommands(server_->Log()),
+              (std::vector<std::string>{"QR_CANCEL", "QR_IMAGE", "QR_ISSTART", "QR_START", "WEBPATH"}))
+        << server_->CommandSequence();
+}
+
+TEST_F(ServerHold, ACancelThatTheProgramEndsRightAfterStillReachesTheServer) {
+    // Symptom: QuorilFinalize returned before a cancelled upload had sent its QR_CANCEL, and the program,
+    // which ends right then, took the worker with it. Here a process of its own cancels at the first
+    // progress, calls QuorilFinalize and exits the moment it returns; the server's delays are far beyond
+    // the cancel's grace, and QuorilFinalize's own time is shorter than that grace.
+    const std::string child = HV_BINARY_DIR "/bin/comm_finalize_child";
+    for (const char* fault : {"QR_IMAGE#1:delay=1500", "QR_IMAGE#1:stall"}) {
+        SCOPED_TRACE(fault);
+        StartServer({fault});
+        hv::testing::ChildProcess process({child, address_, Document(5000).string(), "500", "300"});
+        EXPECT_EQ(process.ReadLine(), std::optional<std::string>("finalized"));
+        EXPECT_EQ(process.Wait(), std::optional<int>(0));
+        server_->Stop();
+        const auto log = server_->Log();
+        EXPECT_EQ(SortedCommands(log),
+                  (std::vector<std::string>{"QR_CANCEL", "QR_IMAGE", "QR_ISSTART", "QR_START", "WEBPATH"}))
+            << server_->CommandSequence();
+        for (const auto& entry : log) {
+            if (entry.command == "QR_CANCEL") {
+                EXPECT_EQ(entry.Field("X_SESSION"), "1");
+            }
+        }
+        server_.reset();
+    }
+}
+
+TEST_F(ServerHold, AWorkerThatFinalizeLeavesSendsNothingMore) {
+    // Symptom: a cancelled upload held in a file system that did not answer came back seconds after
+    // QuorilFinalize had returned, and sent QR_CANCEL from a thread that outlived the library's end. The
+    // worker is held here in its first progress report, past every bound of QuorilFinalize, and let go
+    // once QuorilFinalize has returned.
+    hv::comm::Limits().request = 600s;
+    hv::comm::Limits().idle = 600s;
+    hv::comm::Limits().cancelGrace = 200ms;
+    hv::comm::Limits().finalize = 200ms;
+    StartServer();
+    struct Hold {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool entered = false;
+        bool released = false;
+    };
+    auto hold = std::make_shared<Hold>(); // the worker may outlive a failed test
+    MessageLog::Instance().SetOnPost([hold](const Message& m) {
+        std::unique_lock<std::mutex> lock(hold->mutex);
+        if (m.Kind() != 1 || hold->entered)
+            return;
+        hold->entered = true;
+        hold->changed.notify_all();
+        lock.unlock();
+        QuorilCancel(WORD(m.Id()));
+        lock.lock();
+        hold->changed.wait_for(lock, hv::testing::kWorkerBound, [&] { return hold->released; });
+    });
+    QuorilServer record = MakeServer(address_);
+    int count = 0;
+    const WORD id = QuorilUpload(&record, nullptr, &count, Document(2 * 1024000).c_str(), kWindow);
+    {
+        std::unique_lock<std::mutex> lock(hold->mutex);
+        ASSERT_TRUE(hold->changed.wait_for(lock, hv::testing::kWorkerBound, [&] { return hold->entered; }));
+    }
+    ASSERT_TRUE(FinalizeWithinBound());
+    {
+        std::lock_guard<std::mutex> lock(hold->mutex);
+        hold->released = true;
+        hold->changed.notify_all();
+    }
+    EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 1);
+    MessageLog::Instance().SetOnPost(nullptr);
+    server_->Stop();
+    // The chunk begun before QuorilFinalize is cut off; nothing follows it.
+    EXPECT_EQ(SortedCommands(server_->Log()),
+              (std::vector<std::string>{"QR_IMAGE", "QR_ISSTART", "QR_START", "WEBPATH"}))
+        << server_->CommandSequence();
+    EXPECT_TRUE(SpooledJobs(spool_).empty());
 }
 
 TEST_F(ServerHold, ProgressReachesTheWindowBeforeTheReplyIsAwaited) {
