@@ -662,4 +662,91 @@ TEST(Http, EachAddressOfANameIsTriedAndTheRequestKeepsItsBounds) {
     }
 }
 
+// Sets the layer's delays for one test and puts the defaults back after it.
+class HttpLimitsScope {
+public:
+    explicit HttpLimitsScope(std::chrono::milliseconds nextAddressDelay) {
+        hv::net::Limits().nextAddressDelay = nextAddressDelay;
+    }
+    ~HttpLimitsScope() { hv::net::Limits() = saved_; }
+
+private:
+    hv::net::HttpLimits saved_ = hv::net::Limits();
+};
+
+// One GET of the session, on a thread of its own (through a connection, or as a URL), waited for at most
+// the workers' bound: the status, or the code it failed with. A request still waiting then fails the test
+// and is stopped.
+int GetWithin(InternetSession& session, const std::string& host, int port, bool asUrl = false) {
+    auto stop = std::make_shared<hv::net::AbortSignal>();
+    session.AddAbortSignal(stop);
+    int result = 0;
+    hv::testing::TestThread request([&] {
+        try {
+            auto r = asUrl ? session.OpenUrl("http://" + host + ":" + std::to_string(port) + "/x")
+                           : session.GetHttpConnection(host, port)->OpenRequest("GET", "/x");
+            if (!asUrl)
+                r->SendRequest();
+            result = r->QueryStatusCode();
+        } catch (const InternetException& e) {
+            result = e.Code();
+        }
+    });
+    if (!request.Join()) {
+        ADD_FAILURE() << "the request still waited at the bound";
+        stop->AbortNow();
+        EXPECT_TRUE(request.Join());
+    }
+    return result;
+}
+
+// The next-address delay here is far longer than the wait each request is given: a request that waited
+// it would fail.
+constexpr std::chrono::milliseconds kLongDelay{30000};
+
+TEST(Http, AnAddressThatRefusesGivesWayToTheNextAtOnce) {
+    constexpr const char* kRefusing = "127.0.71.3";
+    constexpr const char* kRefusing2 = "127.0.71.4";
+    const std::vector<std::string> cases[] = {
+        {kRefusing, "127.0.0.1"},
+        {kRefusing, kRefusing2, "127.0.0.1"},
+    };
+    HttpLimitsScope limits(kLongDelay);
+    for (const auto& found : cases) {
+        RawServer server({{kOkReply}});
+        hv::net::SetNameLookupForTests([&found](const std::string&) { return found; });
+        InternetSession session("");
+        session.SetIdleTimeout(2 * kLongDelay);
+        EXPECT_EQ(GetWithin(session, "printserver.test", server.Port()), 200) << found.size();
+        hv::net::SetNameLookupForTests(nullptr);
+    }
+}
+
+TEST(Http, TheLaterRequestsOfASessionStartWithTheAddressThatAnswered) {
+    // Symptom: with a first address that never answers, every request of a job waited the next-address
+    // delay again: a five-request job took 1.3 s instead of 0.04 s.
+    constexpr const char* kSilent = "127.0.71.1";
+    RawServer server({{kOkReply}, {kOkReply}, {kOkReply}});
+    SilentAddress silent(kSilent, server.Port());
+    ASSERT_TRUE(silent.Ok()) << "cannot make the silent address";
+    hv::net::SetNameLookupForTests([](const std::string&) { return std::vector<std::string>{kSilent, "127.0.0.1"}; });
+    InternetSession session("");
+    session.SetIdleTimeout(2 * kLongDelay);
+    {
+        // The first request finds the address that answers after a short delay.
+        HttpLimitsScope limits(std::chrono::milliseconds(10));
+        EXPECT_EQ(GetWithin(session, "printserver.test", server.Port()), 200);
+    }
+    HttpLimitsScope limits(kLongDelay);
+    EXPECT_EQ(GetWithin(session, "printserver.test", server.Port()), 200) << "the second request";
+    EXPECT_EQ(GetWithin(session, "printserver.test", server.Port(), true), 200) << "a URL of the session";
+    // Another session starts with the name's own order again: its request waits on the silent address
+    // until its own short limit.
+    InternetSession other("");
+    other.SetTotalTimeout(std::chrono::milliseconds(300));
+    EXPECT_EQ(GetWithin(other, "printserver.test", server.Port()), hv::net::kErrorTimeout);
+    hv::net::SetNameLookupForTests(nullptr);
+    EXPECT_EQ(server.Requests().size(), 3u);
+}
+
 } // namespace
