@@ -674,30 +674,21 @@ private:
     hv::net::HttpLimits saved_ = hv::net::Limits();
 };
 
-// One GET of the session, on a thread of its own (through a connection, or as a URL), waited for at most
-// the workers' bound: the status, or the code it failed with. A request still waiting then fails the test
-// and is stopped.
+// One GET of the session (through a connection, or as a URL), stopped at the workers' bound: the status,
+// or the code it failed with (kErrorOperationCancelled: it still waited at the bound).
 int GetWithin(InternetSession& session, const std::string& host, int port, bool asUrl = false) {
     auto stop = std::make_shared<hv::net::AbortSignal>();
+    stop->AbortAfter(hv::testing::kWorkerBound);
     session.AddAbortSignal(stop);
-    int result = 0;
-    hv::testing::TestThread request([&] {
-        try {
-            auto r = asUrl ? session.OpenUrl("http://" + host + ":" + std::to_string(port) + "/x")
-                           : session.GetHttpConnection(host, port)->OpenRequest("GET", "/x");
-            if (!asUrl)
-                r->SendRequest();
-            result = r->QueryStatusCode();
-        } catch (const InternetException& e) {
-            result = e.Code();
-        }
-    });
-    if (!request.Join()) {
-        ADD_FAILURE() << "the request still waited at the bound";
-        stop->AbortNow();
-        EXPECT_TRUE(request.Join());
+    try {
+        auto request = asUrl ? session.OpenUrl("http://" + host + ":" + std::to_string(port) + "/x")
+                             : session.GetHttpConnection(host, port)->OpenRequest("GET", "/x");
+        if (!asUrl)
+            request->SendRequest();
+        return request->QueryStatusCode();
+    } catch (const InternetException& e) {
+        return e.Code();
     }
-    return result;
 }
 
 // The next-address delay here is far longer than the wait each request is given: a request that waited
