@@ -16,6 +16,18 @@ using hv::test::RawServer;
 
 const std::string kOkReply = "HTTP/1.0 200 OK\r\nContent-Length: 21\r\n\r\nCGI_PATH=/cgi-bin/\r\nX";
 
+// Sets the layer's delays for one test and puts the defaults back after it.
+class HttpLimitsScope {
+public:
+    explicit HttpLimitsScope(std::chrono::milliseconds nextAddressDelay) {
+        hv::net::Limits().nextAddressDelay = nextAddressDelay;
+    }
+    ~HttpLimitsScope() { hv::net::Limits() = saved_; }
+
+private:
+    hv::net::HttpLimits saved_ = hv::net::Limits();
+};
+
 TEST(Http, GetSendsTheRelativeTargetAndNoExtraHeaders) {
     RawServer server({{kOkReply}});
     InternetSession session("KOPA-QUORIL(Ver4.0)");
@@ -331,7 +343,7 @@ TEST(Http, NamesAreLookedUpAndAConnectThatHangsEndsInTime) {
     int queued = ::socket(AF_INET, SOCK_STREAM, 0);
     ASSERT_EQ(::connect(queued, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     InternetSession session("");
-    session.SetIdleTimeout(1);
+    session.SetIdleTimeout(std::chrono::milliseconds(200));
     auto request = session.GetHttpConnection("127.0.0.1", ntohs(address.sin_port))->OpenRequest("GET", "/");
     try {
         request->SendRequest();
@@ -632,6 +644,8 @@ TEST(Http, EachAddressOfANameIsTriedAndTheRequestKeepsItsBounds) {
         {{{}}, hv::net::kErrorNameNotResolved},
         {std::nullopt, hv::net::kErrorNameNotResolved},
     };
+    // A silent address costs the next-address delay, the silent addresses of a name together the idle limit.
+    HttpLimitsScope limits(std::chrono::milliseconds(20));
     for (const auto& c : cases) {
         std::string what;
         for (const auto& address : c.found.value_or(std::vector<std::string>{"(throws)"}))
@@ -647,7 +661,7 @@ TEST(Http, EachAddressOfANameIsTriedAndTheRequestKeepsItsBounds) {
         });
         InternetSession session("");
         // A connect that waited for a silent address would run into this limit.
-        session.SetIdleTimeout(std::chrono::milliseconds(2000));
+        session.SetIdleTimeout(std::chrono::milliseconds(500));
         int code = 0;
         try {
             auto request = session.GetHttpConnection("printserver.test", server.Port())->OpenRequest("GET", "/x");
@@ -661,18 +675,6 @@ TEST(Http, EachAddressOfANameIsTriedAndTheRequestKeepsItsBounds) {
         EXPECT_EQ(server.Requests().size(), c.code == 0 ? 1u : 0u) << what;
     }
 }
-
-// Sets the layer's delays for one test and puts the defaults back after it.
-class HttpLimitsScope {
-public:
-    explicit HttpLimitsScope(std::chrono::milliseconds nextAddressDelay) {
-        hv::net::Limits().nextAddressDelay = nextAddressDelay;
-    }
-    ~HttpLimitsScope() { hv::net::Limits() = saved_; }
-
-private:
-    hv::net::HttpLimits saved_ = hv::net::Limits();
-};
 
 // One GET of the session (through a connection, or as a URL), stopped at the workers' bound: the status,
 // or the code it failed with (kErrorOperationCancelled: it still waited at the bound).
