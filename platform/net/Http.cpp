@@ -653,8 +653,9 @@ struct HttpRequest::Impl {
         if (names.empty())
             throw InternetException(kErrorNameNotResolved, "cannot look up " + peer.host);
         // The address that took the session's last connection to this peer is tried first.
-        if (target.answered) {
-            const auto known = std::find(names.begin(), names.end(), target.answered->Find(peer.Authority()));
+        if (const std::string answered = target.answered ? target.answered->Find(peer.Authority()) : "";
+            !answered.empty()) {
+            const auto known = std::find(names.begin(), names.end(), answered);
             if (known != names.end())
                 std::rotate(names.begin(), known, known + 1);
         }
