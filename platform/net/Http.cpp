@@ -19,6 +19,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -33,9 +34,6 @@ constexpr std::size_t kHeldBytes = 16 * 1024;
 
 // Every wait on the network lasts at most this long before the stops and the time limits are looked at.
 constexpr std::chrono::milliseconds kRound{100};
-
-// A connect not answered after this long has the name's next address tried beside it (see ConnectToAny).
-constexpr std::chrono::milliseconds kNextAddressDelay{250};
 
 struct SocketAddress {
     sockaddr_storage address{};
@@ -138,6 +136,29 @@ void AbortSignal::AbortAt(std::chrono::steady_clock::time_point at) {
 void SetNameLookupForTests(NameLookup lookup) {
     std::lock_guard<std::mutex> lock(LookupMutex());
     LookupOverride() = std::move(lookup);
+}
+
+HttpLimits& Limits() {
+    static HttpLimits limits;
+    return limits;
+}
+
+std::string AnsweredAddresses::Find(const std::string& peer) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const auto& [name, address] : answered_)
+        if (name == peer)
+            return address;
+    return {};
+}
+
+void AnsweredAddresses::Remember(const std::string& peer, const std::string& address) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto& [name, known] : answered_)
+        if (name == peer) {
+            known = address;
+            return;
+        }
+    answered_.emplace_back(peer, address);
 }
 
 bool ParseReplyHead(std::string_view block, ReplyHead& head) {
@@ -299,8 +320,8 @@ std::unique_ptr<HttpRequest> InternetSession::OpenUrl(const std::string& url) {
     }
     if (authority.empty())
         throw InternetException(kErrorInvalidUrl, "no host in " + url);
-    RequestTarget target{agent_,       proxy_,        {},     {},       authority, port, "GET", object,
-                         idleTimeout_, totalTimeout_, abort_, signals_, waitHook_};
+    RequestTarget target{agent_,       proxy_,        {},     {},       authority, port,     "GET", object,
+                         idleTimeout_, totalTimeout_, abort_, signals_, waitHook_, answered_};
     auto request = std::make_unique<HttpRequest>(std::move(target));
     request->SendRequest();
     return request;
@@ -328,12 +349,15 @@ std::unique_ptr<HttpRequest> HttpConnection::OpenRequest(const std::string& verb
     target.abort = session_.AbortFlag();
     target.abortSignals = session_.AbortSignals();
     target.waitHook = session_.WaitHook();
+    target.answered = session_.Answered();
     return std::make_unique<HttpRequest>(std::move(target));
 }
 
-// The request and the reply go over a socket of the request's own: the body leaves straight from the
-// caller's buffer, in the caller's pieces, with MSG_MORE while more of it follows, and the reply is read
-// only as the caller asks. A name is looked up on a thread of its own, so that a stop never waits for it.
+// The request and the reply go over a socket of the request's own. The head of a request with a body, and
+// small pieces of the body that more follows, are held back and go out in one call with the bytes that
+// come next (see Send); the body's larger pieces leave straight from the caller's buffer, uncopied, with
+// MSG_MORE while more of the request follows. The reply is read only as the caller asks. A name is looked
+// up on a thread of its own, so that a stop never waits for it.
 struct HttpRequest::Impl {
     RequestTarget target;
     std::vector<std::string> headers; // the caller's header lines, in order
@@ -520,23 +544,31 @@ struct HttpRequest::Impl {
         return std::move(pending->addresses);
     }
 
-    // Connects to one of the addresses, tried in their order: an address that has not answered after
-    // kNextAddressDelay gets the next one beside it, one that fails gives way at once, and the first
-    // connect that succeeds takes the request; the others are dropped. An address that drops what is sent
-    // to it (a filtered IPv6 address, a stale entry of a name) so costs that delay, not the request, and
-    // the request's own limits and stops hold over all of them. False when none can be reached.
-    bool ConnectToAny(const std::vector<SocketAddress>& addresses, std::string& why) {
+    // Connects to one of the addresses, tried in their order: an address that has not answered after the
+    // next-address delay (see HttpLimits) gets the next one beside it, one that fails gives way at once,
+    // and the first connect that succeeds takes the request; the others are dropped. An address that drops
+    // what is sent to it (a filtered IPv6 address, a stale entry of a name) so costs that delay, not the
+    // request, and the request's own limits and stops hold over all of them. The index of the address
+    // that took the connection, or none when none can be reached.
+    std::optional<std::size_t> ConnectToAny(const std::vector<SocketAddress>& addresses, std::string& why) {
         Cleanup();
         struct Attempts {
             std::vector<int> socks;
+            std::vector<std::size_t> tried; // the address of each socket
             ~Attempts() {
                 for (int s : socks)
                     ::close(s);
             }
+            void Drop(std::size_t i) {
+                socks.erase(socks.begin() + std::ptrdiff_t(i));
+                tried.erase(tried.begin() + std::ptrdiff_t(i));
+            }
         } attempts;
+        const auto delay = Limits().nextAddressDelay;
         std::size_t next = 0;
         auto nextStart = std::chrono::steady_clock::now();
         int winner = -1;
+        std::size_t won = 0;
         while (winner < 0) {
             CheckBounds();
             const auto now = std::chrono::steady_clock::now();
@@ -550,6 +582,7 @@ struct HttpRequest::Impl {
                 }
                 if (::connect(s, reinterpret_cast<const sockaddr*>(&to.address), to.size) == 0) {
                     winner = s;
+                    won = next - 1;
                     break;
                 }
                 if (errno != EINPROGRESS) {
@@ -558,11 +591,12 @@ struct HttpRequest::Impl {
                     continue;
                 }
                 attempts.socks.push_back(s);
-                nextStart = now + kNextAddressDelay;
+                attempts.tried.push_back(next - 1);
+                nextStart = now + delay;
                 continue;
             }
             if (attempts.socks.empty())
-                return false;
+                return std::nullopt;
             auto wait = kRound;
             if (next < addresses.size())
                 wait = std::clamp(std::chrono::ceil<std::chrono::milliseconds>(nextStart - now),
@@ -581,12 +615,13 @@ struct HttpRequest::Impl {
                     error = errno;
                 if (error == 0 && (polls[i].revents & POLLOUT)) {
                     winner = polls[i].fd;
-                    attempts.socks.erase(attempts.socks.begin() + std::ptrdiff_t(i));
+                    won = attempts.tried[i];
+                    attempts.Drop(i);
                     break;
                 }
                 why = std::strerror(error ? error : ECONNREFUSED);
                 ::close(polls[i].fd);
-                attempts.socks.erase(attempts.socks.begin() + std::ptrdiff_t(i));
+                attempts.Drop(i);
                 nextStart = now; // the next address at once
             }
         }
@@ -599,7 +634,7 @@ struct HttpRequest::Impl {
         // Small requests leave at once.
         const int yes = 1;
         ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        return true;
+        return won;
     }
 
     // Opens the connection to the server, or to the proxy, and sends the head.
@@ -617,15 +652,28 @@ struct HttpRequest::Impl {
             names = LookUp(peer.host);
         if (names.empty())
             throw InternetException(kErrorNameNotResolved, "cannot look up " + peer.host);
+        // The address that took the session's last connection to this peer is tried first.
+        if (const std::string answered = target.answered ? target.answered->Find(peer.Authority()) : "";
+            !answered.empty()) {
+            const auto known = std::find(names.begin(), names.end(), answered);
+            if (known != names.end())
+                std::rotate(names.begin(), known, known + 1);
+        }
         std::vector<SocketAddress> addresses;
+        std::vector<const std::string*> texts;
         for (const std::string& name : names) {
             SocketAddress address;
-            if (NumericAddress(name, port, address.address, address.size))
+            if (NumericAddress(name, port, address.address, address.size)) {
                 addresses.push_back(address);
+                texts.push_back(&name);
+            }
         }
         std::string why = "no address";
-        if (!ConnectToAny(addresses, why))
+        const std::optional<std::size_t> won = ConnectToAny(addresses, why);
+        if (!won)
             throw InternetException(kErrorCannotConnect, "cannot connect to " + peer.Authority() + ": " + why);
+        if (target.answered)
+            target.answered->Remember(peer.Authority(), *texts[*won]);
         lastProgress = std::chrono::steady_clock::now();
         Send(head.data(), head.size(), withBody && bodyLength > 0);
         headSent = true;

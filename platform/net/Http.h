@@ -11,9 +11,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace hv::net {
@@ -109,6 +111,27 @@ private:
 using NameLookup = std::function<std::vector<std::string>(const std::string& host)>;
 void SetNameLookupForTests(NameLookup lookup);
 
+// The layer's own delays, the same for every session (tests shorten or lengthen them).
+struct HttpLimits {
+    // A connect not answered after this long has the name's next address tried beside it; an address
+    // that refuses gives way at once, whatever this is.
+    std::chrono::milliseconds nextAddressDelay{250};
+};
+HttpLimits& Limits();
+
+// The address of each server (or proxy) name and port that last took a connection: the later requests of
+// a session start with it, so that an address that never answers costs the next-address delay once per
+// session, not once per request. Shared by the session and its requests, from any thread.
+class AnsweredAddresses {
+public:
+    std::string Find(const std::string& peer) const;
+    void Remember(const std::string& peer, const std::string& address);
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::pair<std::string, std::string>> answered_;
+};
+
 class InternetSession {
 public:
     // proxy: "host:port" of a forwarding HTTP proxy, or empty for direct access (the environment's proxy
@@ -140,6 +163,8 @@ public:
     const std::function<void()>& WaitHook() const { return waitHook_; }
     const std::string& Agent() const { return agent_; }
     const std::string& Proxy() const { return proxy_; }
+    // Where the session's requests connected (see AnsweredAddresses).
+    const std::shared_ptr<AnsweredAddresses>& Answered() const { return answered_; }
 
     // Connecting reaches nobody yet: a wrong address shows as the failure of the first request.
     // user and password are the proxy login: sent to the proxy only, and only when the session has one.
@@ -157,6 +182,7 @@ private:
     std::shared_ptr<const std::atomic<bool>> abort_;
     std::vector<std::shared_ptr<const AbortSignal>> signals_;
     std::function<void()> waitHook_;
+    std::shared_ptr<AnsweredAddresses> answered_ = std::make_shared<AnsweredAddresses>();
 };
 
 class HttpConnection {
@@ -191,6 +217,7 @@ struct RequestTarget {
     std::shared_ptr<const std::atomic<bool>> abort;               // see InternetSession::SetAbortFlag
     std::vector<std::shared_ptr<const AbortSignal>> abortSignals; // see InternetSession::AddAbortSignal
     std::function<void()> waitHook;                               // see InternetSession::SetWaitHook
+    std::shared_ptr<AnsweredAddresses> answered;                  // the session's; none: nothing is kept
 };
 
 // One HTTP exchange. Headers, then either SendRequest (no body) or SendRequestEx + Write... + EndRequest,

@@ -16,6 +16,18 @@ using hv::test::RawServer;
 
 const std::string kOkReply = "HTTP/1.0 200 OK\r\nContent-Length: 21\r\n\r\nCGI_PATH=/cgi-bin/\r\nX";
 
+// Sets the layer's delays for one test and puts the defaults back after it.
+class HttpLimitsScope {
+public:
+    explicit HttpLimitsScope(std::chrono::milliseconds nextAddressDelay) {
+        hv::net::Limits().nextAddressDelay = nextAddressDelay;
+    }
+    ~HttpLimitsScope() { hv::net::Limits() = saved_; }
+
+private:
+    hv::net::HttpLimits saved_ = hv::net::Limits();
+};
+
 TEST(Http, GetSendsTheRelativeTargetAndNoExtraHeaders) {
     RawServer server({{kOkReply}});
     InternetSession session("KOPA-QUORIL(Ver4.0)");
@@ -331,7 +343,7 @@ TEST(Http, NamesAreLookedUpAndAConnectThatHangsEndsInTime) {
     int queued = ::socket(AF_INET, SOCK_STREAM, 0);
     ASSERT_EQ(::connect(queued, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     InternetSession session("");
-    session.SetIdleTimeout(1);
+    session.SetIdleTimeout(std::chrono::milliseconds(200));
     auto request = session.GetHttpConnection("127.0.0.1", ntohs(address.sin_port))->OpenRequest("GET", "/");
     try {
         request->SendRequest();
@@ -632,6 +644,8 @@ TEST(Http, EachAddressOfANameIsTriedAndTheRequestKeepsItsBounds) {
         {{{}}, hv::net::kErrorNameNotResolved},
         {std::nullopt, hv::net::kErrorNameNotResolved},
     };
+    // A silent address costs the next-address delay, the silent addresses of a name together the idle limit.
+    HttpLimitsScope limits(std::chrono::milliseconds(20));
     for (const auto& c : cases) {
         std::string what;
         for (const auto& address : c.found.value_or(std::vector<std::string>{"(throws)"}))
@@ -647,7 +661,7 @@ TEST(Http, EachAddressOfANameIsTriedAndTheRequestKeepsItsBounds) {
         });
         InternetSession session("");
         // A connect that waited for a silent address would run into this limit.
-        session.SetIdleTimeout(std::chrono::milliseconds(2000));
+        session.SetIdleTimeout(std::chrono::milliseconds(500));
         int code = 0;
         try {
             auto request = session.GetHttpConnection("printserver.test", server.Port())->OpenRequest("GET", "/x");
@@ -660,6 +674,72 @@ TEST(Http, EachAddressOfANameIsTriedAndTheRequestKeepsItsBounds) {
         EXPECT_EQ(code, c.code) << what;
         EXPECT_EQ(server.Requests().size(), c.code == 0 ? 1u : 0u) << what;
     }
+}
+
+// One GET of the session (through a connection, or as a URL), stopped at the workers' bound: the status,
+// or the code it failed with (kErrorOperationCancelled: it still waited at the bound).
+int GetWithin(InternetSession& session, const std::string& host, int port, bool asUrl = false) {
+    auto stop = std::make_shared<hv::net::AbortSignal>();
+    stop->AbortAfter(hv::testing::kWorkerBound);
+    session.AddAbortSignal(stop);
+    try {
+        auto request = asUrl ? session.OpenUrl("http://" + host + ":" + std::to_string(port) + "/x")
+                             : session.GetHttpConnection(host, port)->OpenRequest("GET", "/x");
+        if (!asUrl)
+            request->SendRequest();
+        return request->QueryStatusCode();
+    } catch (const InternetException& e) {
+        return e.Code();
+    }
+}
+
+// The next-address delay here is far longer than the wait each request is given: a request that waited
+// it would fail.
+constexpr std::chrono::milliseconds kLongDelay{30000};
+
+TEST(Http, AnAddressThatRefusesGivesWayToTheNextAtOnce) {
+    constexpr const char* kRefusing = "127.0.71.3";
+    constexpr const char* kRefusing2 = "127.0.71.4";
+    const std::vector<std::string> cases[] = {
+        {kRefusing, "127.0.0.1"},
+        {kRefusing, kRefusing2, "127.0.0.1"},
+    };
+    HttpLimitsScope limits(kLongDelay);
+    for (const auto& found : cases) {
+        RawServer server({{kOkReply}});
+        hv::net::SetNameLookupForTests([&found](const std::string&) { return found; });
+        InternetSession session("");
+        session.SetIdleTimeout(2 * kLongDelay);
+        EXPECT_EQ(GetWithin(session, "printserver.test", server.Port()), 200) << found.size();
+        hv::net::SetNameLookupForTests(nullptr);
+    }
+}
+
+TEST(Http, TheLaterRequestsOfASessionStartWithTheAddressThatAnswered) {
+    // Symptom: with a first address that never answers, every request of a job waited the next-address
+    // delay again: a five-request job took 1.3 s instead of 0.04 s.
+    constexpr const char* kSilent = "127.0.71.1";
+    RawServer server({{kOkReply}, {kOkReply}, {kOkReply}});
+    SilentAddress silent(kSilent, server.Port());
+    ASSERT_TRUE(silent.Ok()) << "cannot make the silent address";
+    hv::net::SetNameLookupForTests([](const std::string&) { return std::vector<std::string>{kSilent, "127.0.0.1"}; });
+    InternetSession session("");
+    session.SetIdleTimeout(2 * kLongDelay);
+    {
+        // The first request finds the address that answers after a short delay.
+        HttpLimitsScope limits(std::chrono::milliseconds(10));
+        EXPECT_EQ(GetWithin(session, "printserver.test", server.Port()), 200);
+    }
+    HttpLimitsScope limits(kLongDelay);
+    EXPECT_EQ(GetWithin(session, "printserver.test", server.Port()), 200) << "the second request";
+    EXPECT_EQ(GetWithin(session, "printserver.test", server.Port(), true), 200) << "a URL of the session";
+    // Another session starts with the name's own order again: its request waits on the silent address
+    // until its own short limit.
+    InternetSession other("");
+    other.SetTotalTimeout(std::chrono::milliseconds(300));
+    EXPECT_EQ(GetWithin(other, "printserver.test", server.Port()), hv::net::kErrorTimeout);
+    hv::net::SetNameLookupForTests(nullptr);
+    EXPECT_EQ(server.Requests().size(), 3u);
 }
 
 } // namespace
