@@ -40,6 +40,8 @@ TEST_F(ExtraDetailValues, RecordToControlToRecord) {
             ExtraDetailCase{"raster correction", 2, "OT_RASCC", "1", IDC_XD_RASTER_CORRECTION, 1, "1", false},
             ExtraDetailCase{"raster correction in full colour 3", 4, "OT_RASCC", "1", IDC_XD_FC_RASTER_CORRECTION, 1,
                             "1", false},
+            ExtraDetailCase{"raster correction stored 2 shows clear", 2, "OT_RASCC", "2", IDC_XD_RASTER_CORRECTION, 0,
+                            "0", false},
             ExtraDetailCase{"RGB black to K", 2, "OT_RGB2K", "1", IDC_XD_RGB_BLACK_TO_K, 1, "1", false},
             ExtraDetailCase{"RGB grey to K unset", 2, "OT_RGB2G", "-1", IDC_XD_RGB_GRAY_TO_K, 0, "0", false},
             ExtraDetailCase{"apply to text in six colours stays free", 2, "OT_IQISTT", "0", IDC_XD_APPLY_TO_TEXT, 0,
