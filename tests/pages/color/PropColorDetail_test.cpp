@@ -124,6 +124,26 @@ TEST_F(ColorDetailPrinterChange, TheListsFollowTheNewModelType) {
          WM_OPTPAGE_MODELCHANGED}});
 }
 
+// A printer change while the page is away (the sheet marks it for a capability refresh, as the
+// settings window does) shows the new model type's list at the next visit.
+TEST_F(ColorDetailPageTest, PrinterChangeWhileAwayShowsTheNewListAtTheNextVisit) {
+    SetValue("CL_CMODE", "3");
+    SetValue("CL_TOTO", "2");
+    auto sheet = MakeSheet(0, 8);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        EXPECT_EQ(w.ItemCount(IDC_CD_TONER_TOTAL), 5);
+        LeavePage(w);
+        ChangePrinterModelType(20);
+        Page(*sheet)->SetCapabilityRefreshPending(TRUE);
+        w.ClickRow(IDC_SHEET_PAGE_LIST, 0);
+        EXPECT_EQ(w.ItemCount(IDC_CD_TONER_TOTAL), 3);
+        EXPECT_EQ(w.TextUtf8(IDC_CD_TONER_TOTAL), "標準");
+        w.Click(IDOK);
+    });
+    EXPECT_EQ(sheet->DoModal(), IDOK);
+    EXPECT_EQ(Value("CL_TOTO"), "2");
+}
+
 // A colour mode changed while the page is away shows its child when the page is next activated.
 TEST_F(ColorDetailPageTest, ColourModeChangeShowsAnotherChildAtTheNextVisit) {
     SetValue("CL_CMODE", "1");
