@@ -55,12 +55,16 @@ int ValueAtOrFirst(const std::vector<int>& values, int index) {
     return index >= 0 && index < int(values.size()) ? values[std::size_t(index)] : values.front();
 }
 
-int TonerTotalIndex(const std::vector<int>& values, int value, int modelType) {
+int TonerTotalShownValue(int value, int modelType) {
     if (modelType == 13 && value == 1)
-        value = 0;
-    else if (modelType == 13 && value == 3)
-        value = 4;
-    return IndexOrFirst(values, value);
+        return 0;
+    if (modelType == 13 && value == 3)
+        return 4;
+    return value;
+}
+
+int TonerTotalIndex(const std::vector<int>& values, int value, int modelType) {
+    return IndexOrFirst(values, TonerTotalShownValue(value, modelType));
 }
 
 bool IsPhotoTypeCode(int code) {

@@ -20,8 +20,11 @@ int RgbDetailModeIndex(int colorMode, int modelType);
 // The colour-mode line names -1 as full colour 1.
 int ShownColorMode(int colorMode);
 
-// The toner total's list position of a record value: model type 13 reads 1 as 0 and 3 as 4 before the
-// look-up; a value the list lacks takes the first position.
+// The toner total value that a model type's list shows for a record value: model type 13 reads 1 as 0
+// and 3 as 4; every other value and type keep the value.
+int TonerTotalShownValue(int value, int modelType);
+// The toner total's list position of a record value, read as above; a value the list lacks takes the
+// first position.
 int TonerTotalIndex(const std::vector<int>& values, int value, int modelType);
 // The value at a list position; a position outside the list gives the first value (0 for no list).
 int ValueAtOrFirst(const std::vector<int>& values, int index);

@@ -12,6 +12,8 @@
 #include "resources/VarnexPages_ColorDetail.h"
 #include "sheet/PrintOptionPropSheet.h"
 
+#include <algorithm>
+
 using namespace varnex;
 using namespace colorpages;
 using namespace colordetail;
@@ -54,11 +56,11 @@ void CPropColorDetail::InitModeChild(int index) {
     case kModeFullColor2:
         FillIllustrationList();
         FillPrinterProfileList();
-        FillTonerTotalList();
+        FillTonerTotalList(GetModeDlgItem(IDC_CD_TONER_TOTAL));
         break;
     case kModeFullColor3:
         FillPrinterProfileList();
-        FillTonerTotalList();
+        FillTonerTotalList(GetModeDlgItem(IDC_CD_TONER_TOTAL));
         break;
     default:
         break;
@@ -79,9 +81,10 @@ void CPropColorDetail::FillPrinterProfileList() {
     m_profileCodes = AllowedValues(BuildAllowedValues_CL_PRPR, GetCurrentModelType());
 }
 
-void CPropColorDetail::FillTonerTotalList() {
-    FillChoices(GetModeDlgItem(IDC_CD_TONER_TOTAL), ListFill::Append, BuildChoiceList_CL_TOTO, GetCurrentModelType());
+void CPropColorDetail::FillTonerTotalList(CWnd* list) {
+    FillChoices(list, ListFill::Append, BuildChoiceList_CL_TOTO, GetCurrentModelType());
     m_tonerTotalCodes = AllowedValues(BuildAllowedValues_CL_TOTO, GetCurrentModelType());
+    m_tonerTotalModelType = GetCurrentModelType();
 }
 
 void CPropColorDetail::FillTonerTotal2List() {
@@ -98,25 +101,34 @@ int CPropColorDetail::FindTonerTotalIndex(int value) const {
     return TonerTotalIndex(m_tonerTotalCodes, value, GetCurrentModelType());
 }
 
+void CPropColorDetail::RefillTonerTotalLists() {
+    const int modelType = GetCurrentModelType();
+    if (!m_hWnd || m_tonerTotalModelType == -1 || m_tonerTotalModelType == modelType)
+        return;
+    std::vector<CComboBox*> boxes;
+    for (int mode : {kModeFullColor2, kModeFullColor3}) {
+        CWnd* child = GetModeChild(mode);
+        if (CComboBox* box = child && child->m_hWnd ? ComboOf(child->GetDlgItem(IDC_CD_TONER_TOTAL)) : nullptr) {
+            box->ResetContent();
+            FillTonerTotalList(box);
+            boxes.push_back(box);
+        }
+    }
+    if (!m_record || boxes.empty())
+        return;
+    int value = TonerTotalShownValue(RecordNumber(m_record, "CL_TOTO"), modelType);
+    if (std::find(m_tonerTotalCodes.begin(), m_tonerTotalCodes.end(), value) == m_tonerTotalCodes.end())
+        value = TonerTotalShownValue(GetDefaultOptionValue("CL_TOTO"), modelType);
+    const int index = IndexOrFirst(m_tonerTotalCodes, value);
+    SetBoundNumber(IDC_CD_TONER_TOTAL, index);
+    for (CComboBox* box : boxes)
+        box->SetCurSel(index);
+}
+
 // ---- load ----
-
-// The lists whose entries stand for codes of the model type are read through the model type's codes
-// as they are now: after a printer change the boxes keep the entries they were filled with, and an
-// entry stands for the code at its place in the new model type's list (the first code beyond its end).
-void CPropColorDetail::UseCurrentModelTypeCodes() {
-    m_illustrationCodes = AllowedValues(BuildAllowedValues_CL_ILCL, GetCurrentModelType());
-    m_profileCodes = AllowedValues(BuildAllowedValues_CL_PRPR, GetCurrentModelType());
-    m_tonerTotalCodes = AllowedValues(BuildAllowedValues_CL_TOTO, GetCurrentModelType());
-}
-
-void CPropColorDetail::StoreControlsToRecord(ddb::CPrintOption* record) {
-    UseCurrentModelTypeCodes();
-    CPropMultiModePage::StoreControlsToRecord(record);
-}
 
 // The toner total is looked up with the remapping of model type 13.
 void CPropColorDetail::LoadControlsFromRecord() {
-    UseCurrentModelTypeCodes();
     CPropMultiModePage::LoadControlsFromRecord();
     if (m_record)
         FindBinding(IDC_CD_TONER_TOTAL)->number = FindTonerTotalIndex(RecordNumber(m_record, "CL_TOTO"));
@@ -141,6 +153,7 @@ BOOL CPropColorDetail::OnSetActive() {
 // The catalogue names the shown child's colour replacement settings or printer profiles; the other
 // children keep their labels until a refresh finds them shown.
 void CPropColorDetail::RefreshFromCapabilities() {
+    RefillTonerTotalLists();
     if (!Sheet() || !Sheet()->GetCatalogFlag() || !GetModeChild(GetCurrentMode()))
         return;
     switch (GetCurrentMode()) {
@@ -155,6 +168,12 @@ void CPropColorDetail::RefreshFromCapabilities() {
     default:
         break;
     }
+}
+
+// The printer's model type changed: the toner total lists follow it.
+void CPropColorDetail::RefreshFromCapabilitiesIfAny(int modelType, int* out) {
+    RefillTonerTotalLists();
+    CPropMultiModePage::RefreshFromCapabilitiesIfAny(modelType, out);
 }
 
 // ---- handlers ----

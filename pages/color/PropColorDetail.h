@@ -17,18 +17,20 @@ public:
 
     BOOL OnSetActive() override;
     void LoadControlsFromRecord() override;
-    void StoreControlsToRecord(ddb::CPrintOption* record) override;
+    // Also after a printer change: the toner total lists of the new model type (RefillTonerTotalLists).
     void RefreshFromCapabilities() override;
+    void RefreshFromCapabilitiesIfAny(int modelType, int* out) override;
     void InitModeChild(int index) override;
     int GetModeIndex() override;
     // The current child's colour-mode line.
     void UpdateModeTexts() override;
 
     virtual void RegisterModeTemplates();
-    // Each fills the list of the current child and the codes of its entries.
+    // Each fills the list of the current child (the toner total: the given list) and the codes of its
+    // entries.
     virtual void FillIllustrationList();
     virtual void FillPrinterProfileList();
-    virtual void FillTonerTotalList();
+    virtual void FillTonerTotalList(CWnd* list);
     virtual void FillTonerTotal2List();
     virtual void FillColorReplaceList();
     int FindTonerTotalIndex(int value) const;
@@ -40,7 +42,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void UseCurrentModelTypeCodes();
+    // When the model type is not the one the toner total lists were filled for (a printer change):
+    // both children's toner total lists are filled again and select the record's value, or the
+    // default template's where the new list lacks it; the record takes it at the next store.
+    void RefillTonerTotalLists();
 
     CString m_modeCaption;
     // The codes of the lists' entries; the lists of full colour 2 and 3 have the same entries.
@@ -49,4 +54,5 @@ private:
     std::vector<int> m_illustrationCodes;
     std::vector<int> m_profileCodes;
     std::vector<int> m_tonerTotalCodes;
+    int m_tonerTotalModelType = -1; // the model type the toner total lists were filled for
 };

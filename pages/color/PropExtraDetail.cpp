@@ -11,6 +11,8 @@
 #include "resources/VarnexPages_ExtraDetail.h"
 #include "sheet/PrintOptionPropSheet.h"
 
+#include <algorithm>
+
 using namespace varnex;
 using namespace colorpages;
 using namespace colordetail;
@@ -77,6 +79,7 @@ void CPropExtraDetail::InitModeChild(int index) {
 void CPropExtraDetail::FillDocumentTypeList(CWnd* list) {
     FillChoices(list, ListFill::Append, BuildChoiceList_OT_IMGS, GetCurrentModelType());
     m_documentTypeCodes = AllowedValues(BuildAllowedValues_OT_IMGS, GetCurrentModelType(), -1);
+    m_documentTypeModelType = GetCurrentModelType();
 }
 
 void CPropExtraDetail::FillCalibrationList(CWnd* list) {
@@ -84,21 +87,33 @@ void CPropExtraDetail::FillCalibrationList(CWnd* list) {
     m_calibrationCodes = AllowedValues(BuildAllowedValues_OT_IMGC, GetCurrentModelType());
 }
 
-// After a printer change the boxes keep the entries they were filled with; an entry stands for the
-// code at its place in the new model type's list (the first code beyond its end).
-void CPropExtraDetail::UseCurrentModelTypeCodes() {
-    m_documentTypeCodes = AllowedValues(BuildAllowedValues_OT_IMGS, GetCurrentModelType(), -1);
-    m_calibrationCodes = AllowedValues(BuildAllowedValues_OT_IMGC, GetCurrentModelType());
-}
-
-void CPropExtraDetail::LoadControlsFromRecord() {
-    UseCurrentModelTypeCodes();
-    CPropMultiModePage::LoadControlsFromRecord();
-}
-
-void CPropExtraDetail::StoreControlsToRecord(ddb::CPrintOption* record) {
-    UseCurrentModelTypeCodes();
-    CPropMultiModePage::StoreControlsToRecord(record);
+void CPropExtraDetail::RefillDocumentTypeLists() {
+    if (!m_hWnd || m_documentTypeModelType == -1 || m_documentTypeModelType == GetCurrentModelType())
+        return;
+    const struct {
+        int mode;
+        int controlId;
+        const char* key;
+    } lists[] = {{kModeStandard, IDC_XD_IMAGE_TYPE, "OT_IMGS"},
+                 {kModeStandard, IDC_XD_TEXT_TYPE, "OT_TXTS"},
+                 {kModeFullColor, IDC_XD_FC_IMAGE_TYPE, "OT_IMGS"},
+                 {kModeFullColor, IDC_XD_FC_TEXT_TYPE, "OT_TXTS"}};
+    for (const auto& list : lists) {
+        CWnd* child = GetModeChild(list.mode);
+        CComboBox* box = child && child->m_hWnd ? ComboOf(child->GetDlgItem(list.controlId)) : nullptr;
+        if (!box)
+            continue;
+        box->ResetContent();
+        FillDocumentTypeList(box);
+        if (!m_record)
+            continue;
+        int value = RecordNumber(m_record, list.key);
+        if (std::find(m_documentTypeCodes.begin(), m_documentTypeCodes.end(), value) == m_documentTypeCodes.end())
+            value = GetDefaultOptionValue(list.key);
+        const int index = IndexOrFirst(m_documentTypeCodes, value);
+        SetBoundNumber(list.controlId, index);
+        box->SetCurSel(index);
+    }
 }
 
 // ---- states ----
@@ -136,6 +151,7 @@ void CPropExtraDetail::OnApplyToTextClicked() {
 
 // Each calibration the server registered shows its name with its ordinal, in place.
 void CPropExtraDetail::RefreshFromCapabilities() {
+    RefillDocumentTypeLists();
     if (!Sheet() || !Sheet()->GetCatalogFlag() || !GetModeChild(GetModeIndex()))
         return;
     const bool fullColor = GetModeIndex() == kModeFullColor;
@@ -147,4 +163,10 @@ void CPropExtraDetail::RefreshFromCapabilities() {
         CWnd* list = child->GetDlgItem(id);
         RefreshFromCatalog(list, key, [this, list](CComboBox&) { FillCalibrationList(list); });
     }
+}
+
+// The printer's model type changed: the document-type lists follow it.
+void CPropExtraDetail::RefreshFromCapabilitiesIfAny(int modelType, int* out) {
+    RefillDocumentTypeLists();
+    CPropMultiModePage::RefreshFromCapabilitiesIfAny(modelType, out);
 }

@@ -16,12 +16,12 @@ public:
     CPropExtraDetail();
 
     BOOL OnSetActive() override;
-    void LoadControlsFromRecord() override;
-    void StoreControlsToRecord(ddb::CPrintOption* record) override;
     // The rules and conditions, then: with the record in greyscale or full colour 1 the image settings
     // always apply to text (the box ticked and disabled).
     void RefreshControlStates() override;
+    // Also after a printer change: the document types of the new model type (RefillDocumentTypeLists).
     void RefreshFromCapabilities() override;
+    void RefreshFromCapabilitiesIfAny(int modelType, int* out) override;
     void InitModeChild(int index) override;
     int GetModeIndex() override;
     void UpdateModeTexts() override;
@@ -36,8 +36,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void UseCurrentModelTypeCodes();
+    // When the model type is not the one the document-type lists were filled for (a printer change):
+    // the four lists of both children are filled again and select the record's value, or the default
+    // template's where the new list lacks it; the record takes it at the next store.
+    void RefillDocumentTypeLists();
 
     std::vector<int> m_documentTypeCodes;
     std::vector<int> m_calibrationCodes;
+    int m_documentTypeModelType = -1; // the model type the document-type lists were filled for
 };

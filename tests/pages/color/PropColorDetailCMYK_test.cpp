@@ -45,6 +45,7 @@ TEST_F(CmykDetailValues, RecordToControlToRecord) {
             CmykCase{"common profile 99", 4, "CL_CXPR", "99", IDC_CMYK_COMMON_PROFILE, 99, "99"},
             CmykCase{"black plate in full colour 2", 3, "CL_BLHD", "1", IDC_CMYK_BLACK_PLATE, 1, "1", false},
             CmykCase{"black plate in full colour 3", 4, "CL_BLHD", "1", IDC_CMYK_BLACK_PLATE, 1, "1", false},
+            CmykCase{"black plate stored 2 shows clear", 3, "CL_BLHD", "2", IDC_CMYK_BLACK_PLATE, 0, "0", false},
             CmykCase{"text RGB 100%", 3, "CL_RTRM", "1", IDC_CMYK_TEXT_RGB100, 1, "1", false},
             CmykCase{"common K 100% unset", 4, "CL_RTNK", "-1", IDC_CMYK_COMMON_K100, 0, "0", false}},
         "CL_CMYKM", "1");

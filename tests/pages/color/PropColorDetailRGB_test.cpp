@@ -80,6 +80,8 @@ TEST_F(RgbDetailPageTest, RecordToControlToRecord) {
             RgbCase{"common black", 4, "CL_RKSU", "1", IDC_RGB_COMMON_BLACK, 1, "1"},
             RgbCase{"embedded priority in full colour 3", 4, "CL_RMUP", "1", IDC_RGB_EMBEDDED_PRIORITY, 1, "1",
                     Shown::Check},
+            RgbCase{"embedded priority stored 2 shows clear", 4, "CL_RMUP", "2", IDC_RGB_EMBEDDED_PRIORITY, 0, "0",
+                    Shown::Check},
             RgbCase{"greyscale output profile", 0, "CL_OUTPF", "3", IDC_RGB_OUTPUT_PROFILE, 3, "3"},
             RgbCase{"greyscale output intent", 0, "CL_OUTIT", "2", IDC_RGB_OUTPUT_INTENT, 2, "2"}},
         {.load =

@@ -1,6 +1,7 @@
 #include "pages/color/PropColorDetail.h"
 #include "resources/VarnexPages_ColorDetail.h"
 #include "sheet/SheetMessages.h"
+#include "tests/pages/color/DetailValueCases.h"
 #include "tests/pages/job/ShippedItems.h"
 
 #include <map>
@@ -99,31 +100,48 @@ TEST_F(ColorDetailPageTest, OnlyTheShownChildsKeysAreStored) {
     }
 }
 
-// After a printer change the toner box keeps the entries of the old model type (type 8: 0 to 4), and
-// its entry stands for the code at that place of the new type's list (type 20: 0, 2, 4), the first code
-// beyond its end. (The page stored the code of the entry still on screen, which type 20 does not allow.)
-TEST_F(ColorDetailPageTest, PrinterChangeStoresTheNewModelTypesCode) {
-    const struct {
-        const char* toto;
-        int shown;
-        const char* stored;
-    } cases[] = {{"3", 3, "0"}, {"1", 1, "2"}, {"2", 2, "4"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.toto);
-        SetValue("CL_CMODE", "3");
-        SetValue("CL_TOTO", c.toto);
-        auto sheet = MakeSheet(0, 8);
-        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-            EXPECT_EQ(w.Selection(IDC_CD_TONER_TOTAL), c.shown);
-            ChangePrinterModelType(20);
-            Page(*sheet)->SendMessage(WM_OPTPAGE_PRINTERCHANGED);
-            w.Click(IDOK);
-        });
-        EXPECT_EQ(sheet->DoModal(), IDOK);
-        EXPECT_EQ(Value("CL_TOTO"), c.stored);
-        sheet.reset();
-        DeletePageInfoTable();
-    }
+// A printer change while the page is shown fills the toner total lists again for the new model type
+// (types 13 to 20: "薄く" 0, "標準" 2, "濃く" 4; the others 0 to 4 with "やや薄く" and "やや濃く"). The
+// list selects the record's value, or the template's (here 4) where the new list lacks it, and OK
+// stores what it shows. (The boxes kept the old type's entries and each stored the code at its place
+// in the new type's list: "標準" stored 4 from type 8 to 20 or 14, "濃く" 0, and from 20 to 8 "標準" 1.)
+class ColorDetailPrinterChange : public PrinterChangeTest<ColorDetailPageTest> {};
+
+TEST_F(ColorDetailPrinterChange, TheListsFollowTheNewModelType) {
+    SetOptionValueText(&defaults, "4", "CL_TOTO", 1);
+    CheckPrinterChanges(std::vector<PrinterChangeCase>{
+        {"標準 from 8 to 20", 3, "CL_TOTO", "2", IDC_CD_TONER_TOTAL, 8, 20, -1, "標準", "標準", "2"},
+        {"濃く from 8 to 20", 3, "CL_TOTO", "4", IDC_CD_TONER_TOTAL, 8, 20, -1, "濃く", "濃く", "4"},
+        {"標準 from 8 to 14", 3, "CL_TOTO", "2", IDC_CD_TONER_TOTAL, 8, 14, -1, "標準", "標準", "2"},
+        {"標準 from 20 to 8", 3, "CL_TOTO", "2", IDC_CD_TONER_TOTAL, 20, 8, -1, "標準", "標準", "2"},
+        {"濃く from 20 to 8", 3, "CL_TOTO", "4", IDC_CD_TONER_TOTAL, 20, 8, -1, "濃く", "濃く", "4"},
+        {"標準 picked on 8, then 20", 3, "CL_TOTO", "0", IDC_CD_TONER_TOTAL, 8, 20, 2, "薄く", "標準", "2"},
+        {"やや濃く is not on 20: the template's", 3, "CL_TOTO", "3", IDC_CD_TONER_TOTAL, 8, 20, -1, "やや濃く", "濃く",
+         "4"},
+        {"type 13 reads やや濃く as 濃く", 3, "CL_TOTO", "3", IDC_CD_TONER_TOTAL, 8, 13, -1, "やや濃く", "濃く", "4"},
+        {"full colour 3: 標準 from 8 to 20", 4, "CL_TOTO", "2", IDC_CD_TONER_TOTAL, 8, 20, -1, "標準", "標準", "2"},
+        {"model type switch: 標準 from 8 to 20", 3, "CL_TOTO", "2", IDC_CD_TONER_TOTAL, 8, 20, -1, "標準", "標準", "2",
+         WM_OPTPAGE_MODELCHANGED}});
+}
+
+// A printer change while the page is away (the sheet marks it for a capability refresh, as the
+// settings window does) shows the new model type's list at the next visit.
+TEST_F(ColorDetailPageTest, PrinterChangeWhileAwayShowsTheNewListAtTheNextVisit) {
+    SetValue("CL_CMODE", "3");
+    SetValue("CL_TOTO", "2");
+    auto sheet = MakeSheet(0, 8);
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        EXPECT_EQ(w.ItemCount(IDC_CD_TONER_TOTAL), 5);
+        LeavePage(w);
+        ChangePrinterModelType(20);
+        Page(*sheet)->SetCapabilityRefreshPending(TRUE);
+        w.ClickRow(IDC_SHEET_PAGE_LIST, 0);
+        EXPECT_EQ(w.ItemCount(IDC_CD_TONER_TOTAL), 3);
+        EXPECT_EQ(w.TextUtf8(IDC_CD_TONER_TOTAL), "標準");
+        w.Click(IDOK);
+    });
+    EXPECT_EQ(sheet->DoModal(), IDOK);
+    EXPECT_EQ(Value("CL_TOTO"), "2");
 }
 
 // A colour mode changed while the page is away shows its child when the page is next activated.

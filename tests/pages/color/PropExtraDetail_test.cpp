@@ -40,6 +40,8 @@ TEST_F(ExtraDetailValues, RecordToControlToRecord) {
             ExtraDetailCase{"raster correction", 2, "OT_RASCC", "1", IDC_XD_RASTER_CORRECTION, 1, "1", false},
             ExtraDetailCase{"raster correction in full colour 3", 4, "OT_RASCC", "1", IDC_XD_FC_RASTER_CORRECTION, 1,
                             "1", false},
+            ExtraDetailCase{"raster correction stored 2 shows clear", 2, "OT_RASCC", "2", IDC_XD_RASTER_CORRECTION, 0,
+                            "0", false},
             ExtraDetailCase{"RGB black to K", 2, "OT_RGB2K", "1", IDC_XD_RGB_BLACK_TO_K, 1, "1", false},
             ExtraDetailCase{"RGB grey to K unset", 2, "OT_RGB2G", "-1", IDC_XD_RGB_GRAY_TO_K, 0, "0", false},
             ExtraDetailCase{"apply to text in six colours stays free", 2, "OT_IQISTT", "0", IDC_XD_APPLY_TO_TEXT, 0,
@@ -50,31 +52,28 @@ TEST_F(ExtraDetailValues, RecordToControlToRecord) {
         "OT_IQISTT", "0");
 }
 
-// After a printer change the document-type boxes keep the entries of the old model type (type 8: 0
-// to 5), and an entry stands for the code at its place in the new type's list (type 20: 0, 1, 3), the
-// first code beyond its end. (The page stored the code of the entry still on screen: 5, 2.)
-TEST_F(ExtraDetailPageTest, PrinterChangeStoresTheNewModelTypesCode) {
-    const struct {
-        const char* imgs;
-        int shown;
-        const char* stored;
-    } cases[] = {{"5", 5, "0"}, {"2", 2, "3"}, {"1", 1, "1"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.imgs);
-        SetValue("CL_CMODE", "2");
-        SetValue("OT_IMGS", c.imgs);
-        auto sheet = MakeSheet(0, 8);
-        ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
-            EXPECT_EQ(w.Selection(IDC_XD_IMAGE_TYPE), c.shown);
-            ChangePrinterModelType(20);
-            Page(*sheet)->SendMessage(WM_OPTPAGE_PRINTERCHANGED);
-            w.Click(IDOK);
-        });
-        EXPECT_EQ(sheet->DoModal(), IDOK);
-        EXPECT_EQ(Value("OT_IMGS"), c.stored);
-        sheet.reset();
-        DeletePageInfoTable();
-    }
+// A printer change while the page is shown fills the document-type lists of both children again for
+// the new model type (type 8: 0 to 5; type 20: 0, 1, 3). A list selects the record's value, or the
+// template's (here 1) where the new list lacks it, and OK stores what it shows. (The boxes kept the old
+// type's entries and each stored the code at its place in the new type's list.)
+class ExtraDetailPrinterChange : public PrinterChangeTest<ExtraDetailPageTest> {};
+
+TEST_F(ExtraDetailPrinterChange, TheListsFollowTheNewModelType) {
+    SetOptionValueText(&defaults, "1", "OT_IMGS", 1);
+    SetOptionValueText(&defaults, "1", "OT_TXTS", 1);
+    CheckPrinterChanges(std::vector<PrinterChangeCase>{
+        {"image type 3 from 8 to 20", 2, "OT_IMGS", "3", IDC_XD_IMAGE_TYPE, 8, 20, -1, "300dot(地図)", "300dot(地図)",
+         "3"},
+        {"image type 3 from 20 to 8", 2, "OT_IMGS", "3", IDC_XD_IMAGE_TYPE, 20, 8, -1, "300dot(地図)", "300dot(地図)",
+         "3"},
+        {"image type 3 picked on 8, then 20", 2, "OT_IMGS", "5", IDC_XD_IMAGE_TYPE, 8, 20, 3,
+         "300dot/200dot(文字/写真)", "300dot(地図)", "3"},
+        {"200line is not on 20: the template's", 2, "OT_IMGS", "2", IDC_XD_IMAGE_TYPE, 8, 20, -1, "200line",
+         "200dot(写真)", "1"},
+        {"full colour 2: text type 3 from 8 to 20", 3, "OT_TXTS", "3", IDC_XD_FC_TEXT_TYPE, 8, 20, -1, "300dot(地図)",
+         "300dot(地図)", "3"},
+        {"model type switch: image type 3 from 8 to 20", 2, "OT_IMGS", "3", IDC_XD_IMAGE_TYPE, 8, 20, -1,
+         "300dot(地図)", "300dot(地図)", "3", WM_OPTPAGE_MODELCHANGED}});
 }
 
 // Full colour 2 and 3 leave the RGB-to-K keys alone; the other modes store all eight keys.

@@ -23,6 +23,9 @@ protected:
     void SetStored(const char* key, long value) { ddb::SetOptionNumber(record, *ddb::FindOptionKey(key), value); }
 };
 
+// What the working record holds for the case's key just before OK; no case stores it.
+constexpr long kNotStored = 777;
+
 struct OutputCase {
     const char* what;
     int kind;
@@ -64,12 +67,18 @@ TEST_F(LayoutOutputPageTest, RecordToControlToRecord) {
          .sheet = [&](const OutputCase& c) { return MakeSheet(0, c.modelType, c.unit); },
          .shown =
              [](hv::ui::ScriptedWindow& w, const OutputCase& c) {
-                 // A case whose control the shown child lacks would read "" and pass on nothing.
-                 EXPECT_NE(w.Item(c.control), nullptr) << "the case's control is on the page";
                  char className[32] = {};
                  ::GetClassName(w.Item(c.control), className, sizeof className);
                  const bool list = std::string(className).find("Combo") != std::string::npos;
-                 return list && w.Selection(c.control) < 0 ? std::string() : w.TextUtf8(c.control);
+                 const bool unselected = list && w.Selection(c.control) < 0;
+                 // No selection ("") says something only of a list that offers entries.
+                 if (unselected) {
+                     EXPECT_GT(w.ItemCount(c.control), 0) << "the list is empty";
+                 }
+                 // The loaded value leaves the working record, so that what OK stores can only come from
+                 // the control: a case whose stored value equals the record's passes on nothing otherwise.
+                 ddb::SetOptionNumber(*g_pPrintOptionSheet->GetWorkingRecord(), *ddb::FindOptionKey(c.key), kNotStored);
+                 return unselected ? std::string() : w.TextUtf8(c.control);
              },
          .stored = [&](const OutputCase& c) { return std::to_string(Stored(c.key)); }});
 }
