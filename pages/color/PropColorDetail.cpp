@@ -119,7 +119,7 @@ void CPropColorDetail::LoadControlsFromRecord() {
     UseCurrentModelTypeCodes();
     CPropMultiModePage::LoadControlsFromRecord();
     if (m_record)
-        FindBinding(IDC_CD_TONER_TOTAL)->number = FindTonerTotalIndex(RecordNumber(m_record, "CL_TOTO"));
+        SetBoundNumber(IDC_CD_TONER_TOTAL, FindTonerTotalIndex(RecordNumber(m_record, "CL_TOTO")));
     UpdateModeTexts();
 }
 

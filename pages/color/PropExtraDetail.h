@@ -20,7 +20,8 @@ public:
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
     // The rules and conditions, then: with the record in greyscale or full colour 1 the image settings
     // always apply to text (the box ticked and disabled).
-    void RefreshControlStates() override;
+    BOOL PrepareRefresh() override;
+    void RefreshPageStates() override;
     void RefreshFromCapabilities() override;
     void InitModeChild(int index) override;
     int GetModeIndex() override;
@@ -37,6 +38,8 @@ protected:
 
 private:
     void UseCurrentModelTypeCodes();
+    // The standard child's "apply to text" box while the colour mode forces it ticked; null otherwise.
+    CWnd* ForcedApplyToTextBox();
 
     std::vector<int> m_documentTypeCodes;
     std::vector<int> m_calibrationCodes;

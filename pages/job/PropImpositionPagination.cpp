@@ -53,8 +53,7 @@ int CPropImpositionPagination::GetSelectedFile() const {
     return file ? file->number : -1;
 }
 
-void CPropImpositionPagination::RefreshControlStates() {
-    CPrintOptionPropPage::RefreshControlStates();
+void CPropImpositionPagination::RefreshPageStates() {
     CPrintOptionPropSheet* sheet = Sheet();
     if (!sheet || IsForceWriteBoxMode(sheet->GetSheetMode()))
         return;

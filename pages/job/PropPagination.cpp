@@ -78,7 +78,7 @@ BOOL CPropPagination::CheckStartNumber() {
         return TRUE;
     if (!UpdateData(TRUE))
         return FALSE;
-    const long value = atol(FindBinding(IDC_PAGINATION_START)->text);
+    const long value = atol(BoundText(IDC_PAGINATION_START));
     if (IsStartNumber(value)) {
         m_startNumber = value;
         return TRUE;

@@ -273,19 +273,19 @@ BOOL CPropPaperSetting::ValidateNumbers() {
 // The two numbers have no default of their own: they restart at 90 and 2, whatever the defaults hold.
 void CPropPaperSetting::RestoreDefaults() {
     CPrintOptionPropPage::RestoreDefaults();
-    FindBinding(IDC_PAPERSET_WEIGHT_VALUE)->text.Format("%d", kWeightFallback);
+    SetBoundText(IDC_PAPERSET_WEIGHT_VALUE, kWeightFallback);
     SetupWeightValue();
-    FindBinding(IDC_PAPERSET_SET_COUNT)->text.Format("%d", kSetCountMin);
+    SetBoundText(IDC_PAPERSET_SET_COUNT, kSetCountMin);
     SetupSetCount();
 }
 
 // The two edits are stored as numbers.
 void CPropPaperSetting::StoreControlsToRecord(ddb::CPrintOption* record) {
     if (m_applyToBypass >= 0)
-        m_applyToBypass = FindBinding(IDC_PAPERSET_APPLY_TO_BYPASS)->number == 1 ? 1 : 0;
+        m_applyToBypass = BoundNumber(IDC_PAPERSET_APPLY_TO_BYPASS) == 1 ? 1 : 0;
     CPrintOptionPropPage::StoreControlsToRecord(record);
-    SetRecordNumber(record, "PG_MTWTV", atoi(FindBinding(IDC_PAPERSET_WEIGHT_VALUE)->text));
-    SetRecordNumber(record, "PG_MTSEQ", atoi(FindBinding(IDC_PAPERSET_SET_COUNT)->text));
+    SetRecordNumber(record, "PG_MTWTV", atoi(BoundText(IDC_PAPERSET_WEIGHT_VALUE)));
+    SetRecordNumber(record, "PG_MTSEQ", atoi(BoundText(IDC_PAPERSET_SET_COUNT)));
 }
 
 void CPropPaperSetting::RefreshFromCapabilitiesIfAny(int modelType, int* out) {

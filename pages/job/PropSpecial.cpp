@@ -164,8 +164,7 @@ void CPropSpecial::EnableByAvailability(CWnd* control, const CString& key, const
 
 // The editor needs both of the sheet's special-page lists; the job window gives none, so there the
 // slip-sheet box and its button stay off (the box's value is still loaded and stored).
-void CPropSpecial::RefreshControlStates() {
-    CPrintOptionPropPage::RefreshControlStates();
+void CPropSpecial::RefreshPageStates() {
     if (!m_hWnd)
         return;
     CWnd* box = GetDlgItem(IDC_SPECIAL_SLIP_SHEETS);

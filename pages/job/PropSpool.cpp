@@ -60,7 +60,7 @@ BOOL CPropSpool::CheckDuplexPaperSides() {
 
 void CPropSpool::RestoreDuplex() {
     SetPendingFocusId(IDC_SPOOL_DUPLEX);
-    FindBinding(IDC_SPOOL_DUPLEX)->number = m_nPrevDuplexIndex;
+    SetBoundNumber(IDC_SPOOL_DUPLEX, m_nPrevDuplexIndex);
     UpdateData(FALSE);
 }
 

@@ -91,7 +91,7 @@ int CPropWaterMark::PositionValueFromIndex(int index) const {
 
 void CPropWaterMark::LoadControlsFromRecord() {
     CPrintOptionPropPage::LoadControlsFromRecord();
-    m_positionButton = PositionValueFromIndex(FindBinding(IDC_WATERMARK_POSITION)->number);
+    m_positionButton = PositionValueFromIndex(BoundNumber(IDC_WATERMARK_POSITION));
 }
 
 BOOL CPropWaterMark::Validate() {
@@ -106,7 +106,7 @@ BOOL CPropWaterMark::CheckWatermarkName() {
     m_nameCombo.GetWindowText(name);
     OptionBinding* binding = FindBinding(IDC_WATERMARK_NAME);
     const BOOL forceWritten = m_record && ddb::GetForceWriteFlag(m_record, "OUT_WTNO") == kForceWriteOn;
-    if (name.IsEmpty() && FindBinding(IDC_WATERMARK_PRINT)->number != 1 && !forceWritten) {
+    if (name.IsEmpty() && BoundNumber(IDC_WATERMARK_PRINT) != 1 && !forceWritten) {
         binding->number = -1;
         return TRUE;
     }
@@ -137,6 +137,6 @@ void CPropWaterMark::OnPositionButton() {
 
 void CPropWaterMark::OnPositionCombo() {
     UpdateData(TRUE);
-    m_positionButton = PositionValueFromIndex(FindBinding(IDC_WATERMARK_POSITION)->number);
+    m_positionButton = PositionValueFromIndex(BoundNumber(IDC_WATERMARK_POSITION));
     CheckRadioButton(IDC_WATERMARK_CENTRE, IDC_WATERMARK_BOTTOM_RIGHT, IDC_WATERMARK_CENTRE + m_positionButton);
 }
