@@ -32,9 +32,8 @@ class RefreshStopTest : public PageTest {};
 
 // A change that refreshes the page while an edit holds text the page refuses (more characters than the
 // edit takes, as a program may put there): the refusal is shown once, the text stays, and the refresh
-// stops there. Nothing else on the page changes, not by the item rules and not by the page's own step,
-// which would work from members older than the controls and read them again (a second refusal). The
-// output page never stopped on its own; the other four did, each with a check of its own.
+// stops there. Nothing else on the page changes, neither by the item rules nor by the page's own step,
+// which would work from members older than the controls or read them again (a second refusal).
 TEST_F(RefreshStopTest, RefusedTextStopsTheRefreshOfTheLayoutAndPositionPages) {
     struct Case {
         const char* what;
@@ -46,9 +45,9 @@ TEST_F(RefreshStopTest, RefusedTextStopsTheRefreshOfTheLayoutAndPositionPages) {
         const char* refusal;
     };
     const Case cases[] = {
-        {"output",
-         [&] { UsePage<CPropOutPut>(SheetPageSlot::OutPut, ShippedItems(8), "排出/フィニッシング/両面"); }, 0,
-         IDC_OUT_OFFSET_UNIT, "12345", [](hv::ui::ScriptedWindow& w) { w.Select(IDC_OUT_TRAY, 1); }, "4 文字以内で入力してください。"},
+        {"output", [&] { UsePage<CPropOutPut>(SheetPageSlot::OutPut, ShippedItems(8), "排出/フィニッシング/両面"); }, 0,
+         IDC_OUT_OFFSET_UNIT, "12345", [](hv::ui::ScriptedWindow& w) { w.Select(IDC_OUT_TRAY, 1); },
+         "4 文字以内で入力してください。"},
         {"imposition",
          [&] {
              UsePage<CPropImposition>(SheetPageSlot::Imposition, ShippedItems(29), "面付け");
@@ -56,7 +55,8 @@ TEST_F(RefreshStopTest, RefusedTextStopsTheRefreshOfTheLayoutAndPositionPages) {
              SetValue("OUT_BKLP", "0");
              SetValue("RPT_RPTP", "0");
          },
-         0, IDC_IMPO_SIZE, "1234567", [](hv::ui::ScriptedWindow& w) { w.Click(IDC_IMP_PAGE_NUMBERS); }, "6 文字以内で入力してください。"},
+         0, IDC_IMPO_SIZE, "1234567", [](hv::ui::ScriptedWindow& w) { w.Click(IDC_IMP_PAGE_NUMBERS); },
+         "6 文字以内で入力してください。"},
         {"booklet",
          [&] {
              UsePage<CPropBooklet>(SheetPageSlot::Booklet, ShippedItems(11), "小冊子");
@@ -65,20 +65,23 @@ TEST_F(RefreshStopTest, RefusedTextStopsTheRefreshOfTheLayoutAndPositionPages) {
              SetValue("RPT_RPTP", "0");
              SetValue("OUT_BKLT", "3"); // saddle stitch: trimming is offered
          },
-         0, IDC_BKL_MARGIN, "12345678", [](hv::ui::ScriptedWindow& w) { w.Click(IDC_BKL_TRIM); }, "7 文字以内で入力してください。"},
+         0, IDC_BKL_MARGIN, "12345678", [](hv::ui::ScriptedWindow& w) { w.Click(IDC_BKL_TRIM); },
+         "7 文字以内で入力してください。"},
         {"print position",
          [&] {
              UsePage<CPropPrintPosition>(SheetPageSlot::PrintPosition, ShippedItems(16), "プリント位置/倍率の調整");
              SetNumber("OUT_PRPS", 1);
          },
-         0, IDC_PRINTPOS_FRONT_X, "12345678", [](hv::ui::ScriptedWindow& w) { w.Click(IDC_PRINTPOS_ADJUST); }, "7 文字以内で入力してください。"},
+         0, IDC_PRINTPOS_FRONT_X, "12345678", [](hv::ui::ScriptedWindow& w) { w.Click(IDC_PRINTPOS_ADJUST); },
+         "7 文字以内で入力してください。"},
         {"one-bit print position",
          [&] {
              UsePage<CProp1BitTiffPrintPosition>(SheetPageSlot::OneBitPrintPosition, ShippedItems(16),
                                                  "プリント位置/倍率の調整");
              SetNumber("OUT_PRPS", 1);
          },
-         9, IDC_PRINTPOS_FRONT_X, "12345678", [](hv::ui::ScriptedWindow& w) { w.Click(IDC_PRINTPOS_ADJUST); }, "7 文字以内で入力してください。"},
+         9, IDC_PRINTPOS_FRONT_X, "12345678", [](hv::ui::ScriptedWindow& w) { w.Click(IDC_PRINTPOS_ADJUST); },
+         "7 文字以内で入力してください。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -93,8 +96,8 @@ TEST_F(RefreshStopTest, RefusedTextStopsTheRefreshOfTheLayoutAndPositionPages) {
             ::SetWindowText(w.Item(c.edit), c.text);
             const std::vector<std::string> before = ControlStates(page->m_hWnd);
             const std::size_t boxes = ui.MessageBoxes().size();
-            ASSERT_NO_THROW(c.act(w));
-            ASSERT_EQ(ui.MessageBoxes().size(), boxes + 1) << "one refusal";
+            EXPECT_NO_THROW(c.act(w));
+            EXPECT_EQ(ui.MessageBoxes().size(), boxes + 1) << "one refusal";
             EXPECT_EQ(ui.MessageBoxes().back().TextUtf8(), c.refusal);
             EXPECT_TRUE(page->RefreshStopped());
             EXPECT_EQ(w.TextUtf8(c.edit), c.text);
