@@ -256,9 +256,10 @@ void CPropSoftProof::OnBrowseExportFolder() {
         return;
     CString title;
     title.LoadString(IDS_SOFTPROOF_CHOOSE_FOLDER);
-    OptionBinding* folder = FindBinding(IDC_SOFTPROOF_FOLDER);
-    BrowseForFolder(this, title, folder->text);
-    SetDlgItemText(IDC_SOFTPROOF_FOLDER, folder->text);
+    CString folder = BoundText(IDC_SOFTPROOF_FOLDER);
+    BrowseForFolder(this, title, folder);
+    SetBoundText(IDC_SOFTPROOF_FOLDER, folder);
+    SetDlgItemText(IDC_SOFTPROOF_FOLDER, folder);
 }
 
 BOOL CPropSoftProof::Validate() {

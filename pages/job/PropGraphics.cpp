@@ -40,8 +40,7 @@ BOOL CPropGraphics::OnInitDialog() {
 }
 
 int CPropGraphics::GetTitleKind() const {
-    const OptionBinding* kind = FindBinding(IDC_GRAPHICS_TITLE_NONE);
-    return kind ? kind->number : -1;
+    return BoundNumber(IDC_GRAPHICS_TITLE_NONE);
 }
 
 void CPropGraphics::LoadControlsFromRecord() {

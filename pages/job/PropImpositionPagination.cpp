@@ -49,8 +49,7 @@ BOOL CPropImpositionPagination::OnSetActive() {
 }
 
 int CPropImpositionPagination::GetSelectedFile() const {
-    const OptionBinding* file = FindBinding(IDC_IMPO_PAGINATION_FILE);
-    return file ? file->number : -1;
+    return BoundNumber(IDC_IMPO_PAGINATION_FILE);
 }
 
 void CPropImpositionPagination::RefreshPageStates() {

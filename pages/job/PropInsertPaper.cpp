@@ -169,8 +169,7 @@ void CPropInsertPaper::RefreshFromCapabilitiesIfAny(int modelType, int* out) {
         int index = FindValueIndex(m_trayCodes, GetOptionInt(m_record, kTrayBoxes[i].key), &found);
         if (!found)
             index = FindValueIndex(m_trayCodes, GetDefaultOptionValue(kTrayBoxes[i].key), nullptr);
-        if (OptionBinding* binding = FindBinding(kTrayBoxes[i].controlId))
-            binding->number = index;
+        SetBoundNumber(kTrayBoxes[i].controlId, index);
         combos[i]->SetCurSel(index);
     }
     CPrintOptionPropPage::RefreshFromCapabilitiesIfAny(modelType, out);

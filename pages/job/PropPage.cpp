@@ -178,10 +178,8 @@ void CPropPage::LoadControlsFromRecord() {
     SetBoundText(IDC_PAGE_COPIES, NumberText(m_copiesValue));
     m_recordPagesValue = std::max(kCountMin, GetOptionInt(m_record, "PG_RECPG"));
     SetBoundText(IDC_PAGE_RECORD_PAGES, NumberText(m_recordPagesValue));
-    for (int id : {IDC_PAGE_PAGE_LIST, IDC_PAGE_RECORD_NUMBERS}) {
-        OptionBinding* list = FindBinding(id);
-        list->text = TruncateDbcsSafe(list->text, kPageListLimit);
-    }
+    for (int id : {IDC_PAGE_PAGE_LIST, IDC_PAGE_RECORD_NUMBERS})
+        SetBoundText(id, TruncateDbcsSafe(BoundText(id), kPageListLimit));
     m_copiesChecked = Sheet() && Sheet()->GetCopiesSpecified() ? 1 : 0;
     m_stock.Load(*this, m_record);
     m_previousDivision = BoundNumber(IDC_PAGE_DIVISION);

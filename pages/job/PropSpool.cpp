@@ -41,8 +41,7 @@ BOOL CPropSpool::OnInitDialog() {
 }
 
 int CPropSpool::GetDuplexIndex() const {
-    const OptionBinding* duplex = FindBinding(IDC_SPOOL_DUPLEX);
-    return duplex ? duplex->number : -1;
+    return BoundNumber(IDC_SPOOL_DUPLEX);
 }
 
 void CPropSpool::LoadControlsFromRecord() {

@@ -104,15 +104,14 @@ BOOL CPropWaterMark::CheckWatermarkName() {
         return TRUE;
     CString name;
     m_nameCombo.GetWindowText(name);
-    OptionBinding* binding = FindBinding(IDC_WATERMARK_NAME);
     const BOOL forceWritten = m_record && ddb::GetForceWriteFlag(m_record, "OUT_WTNO") == kForceWriteOn;
     if (name.IsEmpty() && BoundNumber(IDC_WATERMARK_PRINT) != 1 && !forceWritten) {
-        binding->number = -1;
+        SetBoundNumber(IDC_WATERMARK_NAME, -1);
         return TRUE;
     }
     const int found = name.IsEmpty() ? CB_ERR : m_nameCombo.FindStringExact(-1, name);
     if (found != CB_ERR) {
-        binding->number = found;
+        SetBoundNumber(IDC_WATERMARK_NAME, found);
         return TRUE;
     }
     CString message;
