@@ -143,6 +143,8 @@ BOOL CPrintOptionPropPage::IsEditMode() const {
 }
 
 void CPrintOptionPropPage::RefreshControlStates() {
+    if (!PrepareRefresh())
+        return;
     m_refreshStopped = m_readControlsOnRefresh && m_hWnd && m_controlsFilled && !UpdateData(TRUE);
     if (m_refreshStopped)
         return;
@@ -190,6 +192,7 @@ void CPrintOptionPropPage::RefreshControlStates() {
     m_layoutPending = FALSE;
     m_controlsLoaded = FALSE;
     ShowSelectedRipType();
+    RefreshPageStates();
 }
 
 void CPrintOptionPropPage::LayoutItem(const PageInfoItem& item, CWnd* control) {

@@ -220,9 +220,13 @@ public:
     CString GetItemText(int controlId) const;
 
     // Items.
+    // The refresh of the page: PrepareRefresh, then (ReadControlsBeforeRefresh) the controls into the
+    // members, where a control that refuses its text stops the refresh; then each item control's state
+    // and last the page's own step, RefreshPageStates. A page puts its own work into the two hooks and
+    // leaves this alone; the multi-mode page base wraps it for its mode children.
     virtual void RefreshControlStates();
     // TRUE when the last RefreshControlStates stopped because a control refused its text: the page's
-    // members are older than the controls, and a page's own refresh after the base's stops as well.
+    // members are older than the controls, and the page's own step did not run.
     BOOL RefreshStopped() const { return m_refreshStopped; }
     void RefreshStates() { RefreshControlStates(); }
     virtual void LayoutItem(const PageInfoItem& item, CWnd* control);
@@ -416,6 +420,12 @@ protected:
     void SetLowestBoxBottom(int bottom) { m_lowestShiftedBottom = bottom; }
 
     virtual void InitPage();
+    // Before a refresh reads the controls: a page puts into them what the read should find. FALSE skips
+    // this refresh altogether (a page whose controls cannot be read yet).
+    virtual BOOL PrepareRefresh() { return TRUE; }
+    // The page's own step of a refresh, after the item controls' states. It runs only when the read did
+    // not stop, so the members it works from are what the controls show.
+    virtual void RefreshPageStates() {}
     // One line per option control, in the constructor; the binding drives load, store and data
     // exchange. A control inside a mode child of a multi-mode page is bound the same way: the
     // binding exchanges with the child that holds the control. rule: Radio only (ignored otherwise).
@@ -460,6 +470,11 @@ protected:
     // CodeList binding, a Number edit's value. An id without a binding answers -1 and takes nothing.
     int BoundNumber(int controlId) const;
     void SetBoundNumber(int controlId, int value);
+    // The text a bound Text edit exchanges; the number form takes the value as decimal text. An id
+    // without a binding answers an empty text and takes nothing.
+    const CString& BoundText(int controlId) const;
+    void SetBoundText(int controlId, const CString& text);
+    void SetBoundText(int controlId, int value);
     // The windows that hold a bound control: the page, or the mode children of a multi-mode page
     // (the current one first). Loading fills every one, storing reads the first.
     virtual void GetBindingHosts(int controlId, std::vector<CWnd*>& hosts);

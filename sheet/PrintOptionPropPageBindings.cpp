@@ -193,6 +193,23 @@ void CPrintOptionPropPage::SetBoundNumber(int controlId, int value) {
         binding->number = value;
 }
 
+const CString& CPrintOptionPropPage::BoundText(int controlId) const {
+    static const CString none;
+    const OptionBinding* binding = FindBinding(controlId);
+    return binding ? binding->text : none;
+}
+
+void CPrintOptionPropPage::SetBoundText(int controlId, const CString& text) {
+    if (OptionBinding* binding = FindBinding(controlId))
+        binding->text = text;
+}
+
+void CPrintOptionPropPage::SetBoundText(int controlId, int value) {
+    CString text;
+    text.Format("%d", value);
+    SetBoundText(controlId, text);
+}
+
 const std::vector<int>& CPrintOptionPropPage::GetBoundCodes(int controlId) const {
     static const std::vector<int> none;
     const OptionBinding* binding = FindBinding(controlId);

@@ -61,7 +61,9 @@ public:
     // The children that hold the control, the current one first; the page itself in the
     // single-template state.
     void GetBindingHosts(int controlId, std::vector<CWnd*>& hosts) override;
-    void RefreshControlStates() override;
+    // A mode child's first refresh lays its controls out and loads them around the base's refresh. The
+    // pages of this kind add their own work through the base's refresh hooks.
+    void RefreshControlStates() final;
     void LoadControlData() override;
     // Reloads the current child when its mode depends on the printer capabilities; a pending model
     // change marks every such child for a reload when it is next shown.

@@ -163,12 +163,12 @@ void CProp2CPressSim::StoreControlsToRecord(ddb::CPrintOption* record) {
 
 // States
 
-void CProp2CPressSim::RefreshControlStates() {
+BOOL CProp2CPressSim::PrepareRefresh() {
     const int line = GetCurrentMode() == kModeGrayscale ? IDC_2CPS_GRAYSCALE_NOTICE : IDC_2CPS_COLOR_MODE;
     if (CWnd* child = GetModeChild(GetCurrentMode()))
         if (CWnd* control = child->GetDlgItem(line))
             control->ShowWindow(m_colorModeShow);
-    CPropMultiModePage::RefreshControlStates();
+    return TRUE;
 }
 
 BOOL CProp2CPressSim::Validate() {
@@ -213,7 +213,9 @@ void CProp2CPressSim::EditWithSubstDialog(int editId, CString& text, int spot) {
 
 void CProp2CPressSim::ChoosePlate(int plate, int editId) {
     g_plateIndex = plate;
-    EditWithSubstDialog(editId, FindBinding(editId)->text, 0);
+    CString text = BoundText(editId);
+    EditWithSubstDialog(editId, text, 0);
+    SetBoundText(editId, text);
 }
 
 void CProp2CPressSim::OnChooseC() {
@@ -233,5 +235,7 @@ void CProp2CPressSim::OnChooseK() {
 }
 
 void CProp2CPressSim::OnChooseSpot() {
-    EditWithSubstDialog(IDC_2CPS_TEXT_SPOT, FindBinding(IDC_2CPS_TEXT_SPOT)->text, 1);
+    CString text = BoundText(IDC_2CPS_TEXT_SPOT);
+    EditWithSubstDialog(IDC_2CPS_TEXT_SPOT, text, 1);
+    SetBoundText(IDC_2CPS_TEXT_SPOT, text);
 }

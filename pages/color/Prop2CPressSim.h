@@ -22,7 +22,7 @@ public:
     BOOL OnSetActive() override;
     void LoadControlsFromRecord() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void RefreshControlStates() override;
+    BOOL PrepareRefresh() override;
     BOOL Validate() override;
     void AttachModeControls() override;
     void DetachModeControls() override;

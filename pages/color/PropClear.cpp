@@ -84,7 +84,7 @@ void CPropClear::DoDataExchange(CDataExchange* pDX) {
     CPrintOptionPropPage::DoDataExchange(pDX);
     for (int id : {IDC_CLEAR_COLOR_SPEC, IDC_CLEAR_SPOT_PLATE_TEXT}) {
         pDX->PrepareEditCtrl(id);
-        DDV_MaxChars(pDX, FindBinding(id)->text, kTextLimit);
+        DDV_MaxChars(pDX, BoundText(id), kTextLimit);
     }
 }
 
@@ -123,7 +123,7 @@ void CPropClear::FillChoiceLists() {
 }
 
 void CPropClear::SyncPositionButtons() {
-    const int index = FindBinding(IDC_CLEAR_POSITION)->number;
+    const int index = BoundNumber(IDC_CLEAR_POSITION);
     TickPositionButton(index < 0 ? 0 : index);
 }
 
@@ -192,7 +192,7 @@ void CPropClear::LoadControlsFromRecord() {
         LimitBoundEdit(m_colorSpecEdit, kTextLimit);
         LimitBoundEdit(m_spotPlateEdit, kTextLimit);
     }
-    const int position = FindBinding(IDC_CLEAR_POSITION)->number;
+    const int position = BoundNumber(IDC_CLEAR_POSITION);
     if (m_hWnd && position != m_positionButton)
         TickPositionButton(position);
 }
@@ -200,9 +200,12 @@ void CPropClear::LoadControlsFromRecord() {
 // States
 
 // The registered patterns take the catalogue's names at every refresh.
-void CPropClear::RefreshControlStates() {
+BOOL CPropClear::PrepareRefresh() {
     RefreshBoundCatalogues();
-    CPrintOptionPropPage::RefreshControlStates();
+    return TRUE;
+}
+
+void CPropClear::RefreshPageStates() {
     // Without its outside library a "編集..." button could open nothing: it is greyed rather than
     // left to do nothing when pressed.
     const std::pair<int, UINT> libraryButtons[] = {{IDC_CLEAR_COLOR_SPEC_EDIT, varnex::IDS_COATING_LIBRARY},
@@ -250,7 +253,7 @@ void CPropClear::OnClickedPositionButton(UINT id) {
     for (int index = 0; index < kPositionCount; ++index)
         if (kPositionButtons[index] == int(id)) {
             m_positionButton = index;
-            FindBinding(IDC_CLEAR_POSITION)->number = index;
+            SetBoundNumber(IDC_CLEAR_POSITION, index);
             if (CWnd* list = GetDlgItem(IDC_CLEAR_POSITION))
                 list->SendMessage(CB_SETCURSEL, WPARAM(index));
         }
@@ -259,7 +262,7 @@ void CPropClear::OnClickedPositionButton(UINT id) {
 void CPropClear::OnPositionChanged() {
     if (!UpdateData(TRUE))
         return;
-    TickPositionButton(FindBinding(IDC_CLEAR_POSITION)->number);
+    TickPositionButton(BoundNumber(IDC_CLEAR_POSITION));
 }
 
 void CPropClear::EditWithSubstDialog(int editId, CString& text, int coating) {
@@ -270,9 +273,13 @@ void CPropClear::EditWithSubstDialog(int editId, CString& text, int coating) {
 }
 
 void CPropClear::OnEditColorSpec() {
-    EditWithSubstDialog(IDC_CLEAR_COLOR_SPEC, FindBinding(IDC_CLEAR_COLOR_SPEC)->text, 1);
+    CString text = BoundText(IDC_CLEAR_COLOR_SPEC);
+    EditWithSubstDialog(IDC_CLEAR_COLOR_SPEC, text, 1);
+    SetBoundText(IDC_CLEAR_COLOR_SPEC, text);
 }
 
 void CPropClear::OnEditSpotPlate() {
-    EditWithSubstDialog(IDC_CLEAR_SPOT_PLATE_TEXT, FindBinding(IDC_CLEAR_SPOT_PLATE_TEXT)->text, 0);
+    CString text = BoundText(IDC_CLEAR_SPOT_PLATE_TEXT);
+    EditWithSubstDialog(IDC_CLEAR_SPOT_PLATE_TEXT, text, 0);
+    SetBoundText(IDC_CLEAR_SPOT_PLATE_TEXT, text);
 }

@@ -16,7 +16,8 @@ public:
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
     void LoadControlsFromRecord() override;
-    void RefreshControlStates() override;
+    BOOL PrepareRefresh() override;
+    void RefreshPageStates() override;
     BOOL Validate() override;
 
     void FillChoiceLists() override;

@@ -74,10 +74,6 @@ void CPropColor::DoDataExchange(CDataExchange* pDX) {
     CPrintOptionPropPage::DoDataExchange(pDX);
 }
 
-int& CPropColor::Shown(int controlId) {
-    return FindBinding(controlId)->number;
-}
-
 BOOL CPropColor::OnInitDialog() {
     CreateSlider();
     CreatePreview();
@@ -154,8 +150,7 @@ void CPropColor::HideEditButtons() {
             button->ShowWindow(SW_HIDE);
 }
 
-void CPropColor::RefreshControlStates() {
-    CPrintOptionPropPage::RefreshControlStates();
+void CPropColor::RefreshPageStates() {
     HideEditButtons();
 }
 
@@ -167,7 +162,7 @@ void CPropColor::PublishColorMode(int colorMode) {
 BOOL CPropColor::OnKillActive() {
     if (!UpdateData(TRUE))
         return FALSE;
-    PublishColorMode(GetColorModeCode(Shown(IDC_COLOR_MODE)));
+    PublishColorMode(GetColorModeCode(BoundNumber(IDC_COLOR_MODE)));
     return CPrintOptionPropPage::OnKillActive();
 }
 
@@ -202,15 +197,15 @@ void CPropColor::OnSelChangeColorMode() {
     const int oldMode = ColorMode();
     if (!UpdateData(TRUE))
         return;
-    const int code = GetColorModeCode(Shown(IDC_COLOR_MODE));
+    const int code = GetColorModeCode(BoundNumber(IDC_COLOR_MODE));
     if (ConfirmColorModeRip(code)) {
         PublishColorMode(code);
         RefreshControlStates();
         CheckOptionAllowed("OT_IMGS");
         return;
     }
-    Shown(IDC_COLOR_MODE) = FindBinding(IDC_COLOR_MODE)->IndexOfValue(oldMode);
-    m_colorModeBox.SetCurSel(Shown(IDC_COLOR_MODE));
+    SetBoundNumber(IDC_COLOR_MODE, FindBinding(IDC_COLOR_MODE)->IndexOfValue(oldMode));
+    m_colorModeBox.SetCurSel(BoundNumber(IDC_COLOR_MODE));
 }
 
 void CPropColor::OnSelChangeUserAdjust() {

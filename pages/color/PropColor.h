@@ -16,7 +16,7 @@ public:
     BOOL OnKillActive() override;
     void LoadControlsFromRecord() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void RefreshControlStates() override;
+    void RefreshPageStates() override;
     void RestoreDefaults() override;
     void RefreshFromCapabilities() override;
     void FocusOptionControl(int controlId) override;
@@ -46,7 +46,6 @@ private:
     void HideEditButtons();
     void PublishColorMode(int colorMode);
     // The entry or check state the binding of a control holds.
-    int& Shown(int controlId);
 
     CComboBox m_colorModeBox;
     CUserSliderCtrl m_slider;

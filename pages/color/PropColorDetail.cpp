@@ -131,7 +131,7 @@ void CPropColorDetail::RefillTonerTotalLists() {
 void CPropColorDetail::LoadControlsFromRecord() {
     CPropMultiModePage::LoadControlsFromRecord();
     if (m_record)
-        FindBinding(IDC_CD_TONER_TOTAL)->number = FindTonerTotalIndex(RecordNumber(m_record, "CL_TOTO"));
+        SetBoundNumber(IDC_CD_TONER_TOTAL, FindTonerTotalIndex(RecordNumber(m_record, "CL_TOTO")));
     UpdateModeTexts();
 }
 

@@ -437,7 +437,7 @@ void CPropColorDetailRGB::LoadControlsFromRecord() {
     if (!m_record)
         return;
     const int code = RecordNumber(m_record, "CL_RGBMD");
-    FindBinding(IDC_RGB_CORRECTION)->number = FindRgbCorrectionIndex(code, nullptr);
+    SetBoundNumber(IDC_RGB_CORRECTION, FindRgbCorrectionIndex(code, nullptr));
     if (GetModeIndex() == kModeCorrection) {
         if (Exists(m_photoBox))
             m_photoBox.SetCurSel(PhotoTypeIndex(code));
@@ -468,7 +468,7 @@ void CPropColorDetailRGB::StoreControlsToRecord(ddb::CPrintOption* record) {
         return;
     if (Exists(m_photoBox) && (m_photoBox.GetStyle() & WS_VISIBLE) && IsAutoCorrectionShown())
         SetRecordNumber(record, "CL_RGBMD",
-                        CombinedRgbCorrection(GetRgbCorrectionValue(FindBinding(IDC_RGB_CORRECTION)->number),
+                        CombinedRgbCorrection(GetRgbCorrectionValue(BoundNumber(IDC_RGB_CORRECTION)),
                                               m_photoBox.GetCurSel(),
                                               Checked(CorrectionControl(IDC_RGB_AUTO_CORRECTION)) != 0));
     const std::pair<CUserSliderCtrl*, const char*> sliders[] = {
@@ -499,8 +499,7 @@ BOOL CPropColorDetailRGB::OnSetActive() {
     return active;
 }
 
-void CPropColorDetailRGB::RefreshControlStates() {
-    CPropMultiModePage::RefreshControlStates();
+void CPropColorDetailRGB::RefreshPageStates() {
     ApplyCorrectionPreset();
 }
 

@@ -49,10 +49,6 @@ CPropColorSpot::CPropColorSpot() : CPrintOptionPropPage(IDD_PROP_COLOR_SPOT) {
     ReadControlsBeforeRefresh();
 }
 
-int& CPropColorSpot::Shown(int controlId) {
-    return FindBinding(controlId)->number;
-}
-
 BOOL CPropColorSpot::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
     ShowSpotDescription();
@@ -107,8 +103,8 @@ void CPropColorSpot::ShowGrayscaleNotice() {
 // The two boxes keep what they showed at the load for a refused click.
 void CPropColorSpot::LoadControlsFromRecord() {
     CPrintOptionPropPage::LoadControlsFromRecord();
-    m_nSavedComposite = Shown(IDC_SPOT_COMPOSITE);
-    m_nSavedApplyCmyk = Shown(IDC_SPOT_APPLY_CMYK);
+    m_nSavedComposite = BoundNumber(IDC_SPOT_COMPOSITE);
+    m_nSavedApplyCmyk = BoundNumber(IDC_SPOT_APPLY_CMYK);
 }
 
 // The conflict
@@ -138,10 +134,10 @@ int CPropColorSpot::CheckSpotConflict(int clickedComposite) {
     case optionrules::kConflictRefused:
         if (clickedComposite) {
             SetPendingFocus(IDC_SPOT_COMPOSITE);
-            Shown(IDC_SPOT_COMPOSITE) = m_nSavedComposite;
+            SetBoundNumber(IDC_SPOT_COMPOSITE, m_nSavedComposite);
         } else {
             SetPendingFocus(IDC_SPOT_APPLY_CMYK);
-            Shown(IDC_SPOT_APPLY_CMYK) = m_nSavedApplyCmyk;
+            SetBoundNumber(IDC_SPOT_APPLY_CMYK, m_nSavedApplyCmyk);
         }
         UpdateData(FALSE);
         return 0;
@@ -154,11 +150,11 @@ int CPropColorSpot::CheckSpotConflict(int clickedComposite) {
 // Handlers
 
 void CPropColorSpot::OnClickedComposite() {
-    m_nSavedComposite = Shown(IDC_SPOT_COMPOSITE);
+    m_nSavedComposite = BoundNumber(IDC_SPOT_COMPOSITE);
     CheckSpotConflict(1);
 }
 
 void CPropColorSpot::OnClickedApplyCmyk() {
-    m_nSavedApplyCmyk = Shown(IDC_SPOT_APPLY_CMYK);
+    m_nSavedApplyCmyk = BoundNumber(IDC_SPOT_APPLY_CMYK);
     CheckSpotConflict(0);
 }

@@ -31,7 +31,6 @@ protected:
 
 private:
     // The check state or entry the binding of a control holds.
-    int& Shown(int controlId);
 
     int m_nLastColorMode = -1;
     int m_nSavedApplyCmyk = 0;

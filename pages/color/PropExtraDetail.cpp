@@ -131,15 +131,21 @@ BOOL CPropExtraDetail::OnSetActive() {
 }
 
 // The box is ticked before the rules run too, so that the text lists follow the forced tick at once.
-void CPropExtraDetail::RefreshControlStates() {
+CWnd* CPropExtraDetail::ForcedApplyToTextBox() {
     CWnd* child = GetModeChild(kModeStandard);
     CWnd* box = child && child->m_hWnd ? child->GetDlgItem(IDC_XD_APPLY_TO_TEXT) : nullptr;
     const int colorMode = m_record ? RecordNumber(m_record, "CL_CMODE") : -1;
-    const bool forced = box && (colorMode == 0 || colorMode == 1);
-    if (forced)
+    return box && (colorMode == 0 || colorMode == 1) ? box : nullptr;
+}
+
+BOOL CPropExtraDetail::PrepareRefresh() {
+    if (CWnd* box = ForcedApplyToTextBox())
         box->SendMessage(BM_SETCHECK, BST_CHECKED);
-    CPropMultiModePage::RefreshControlStates();
-    if (forced) {
+    return TRUE;
+}
+
+void CPropExtraDetail::RefreshPageStates() {
+    if (CWnd* box = ForcedApplyToTextBox()) {
         box->SendMessage(BM_SETCHECK, BST_CHECKED);
         box->EnableWindow(FALSE);
     }

@@ -18,7 +18,8 @@ public:
     BOOL OnSetActive() override;
     // The rules and conditions, then: with the record in greyscale or full colour 1 the image settings
     // always apply to text (the box ticked and disabled).
-    void RefreshControlStates() override;
+    BOOL PrepareRefresh() override;
+    void RefreshPageStates() override;
     // Also after a printer change: the document types of the new model type (RefillDocumentTypeLists).
     void RefreshFromCapabilities() override;
     void RefreshFromCapabilitiesIfAny(int modelType, int* out) override;
@@ -40,6 +41,8 @@ private:
     // the four lists of both children are filled again and select the record's value, or the default
     // template's where the new list lacks it; the record takes it at the next store.
     void RefillDocumentTypeLists();
+    // The standard child's "apply to text" box while the colour mode forces it ticked; null otherwise.
+    CWnd* ForcedApplyToTextBox();
 
     std::vector<int> m_documentTypeCodes;
     std::vector<int> m_calibrationCodes;

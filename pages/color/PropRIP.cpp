@@ -22,12 +22,8 @@ CPropRIP::CPropRIP() : CPrintOptionPropPage(IDD_PROP_RIP) {
     ReadControlsBeforeRefresh();
 }
 
-int& CPropRIP::RipType() {
-    return FindBinding(IDC_RIP_CPSI)->number;
-}
-
 int CPropRIP::GetRipTypeIndex() const {
-    return FindBinding(IDC_RIP_CPSI)->number;
+    return BoundNumber(IDC_RIP_CPSI);
 }
 
 BOOL CPropRIP::OnInitDialog() {
@@ -35,8 +31,7 @@ BOOL CPropRIP::OnInitDialog() {
     return InitControlsFromRecord();
 }
 
-void CPropRIP::RefreshControlStates() {
-    CPrintOptionPropPage::RefreshControlStates();
+void CPropRIP::RefreshPageStates() {
     ShowColorModeText();
     UpdateRipControls();
 }
@@ -64,7 +59,7 @@ void CPropRIP::UpdateRipControls() {
 void CPropRIP::SelectRipType(int index) {
     CheckDlgButton(IDC_RIP_CPSI, index == 0 ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_RIP_APPE, index == 1 ? BST_CHECKED : BST_UNCHECKED);
-    RipType() = index;
+    SetBoundNumber(IDC_RIP_CPSI, index);
 }
 
 void CPropRIP::OnClickedCpsi() {
@@ -83,7 +78,7 @@ void CPropRIP::OnClickedCpsi() {
 void CPropRIP::OnClickedAppe() {
     if (!UpdateData(TRUE))
         return;
-    if (!ConfirmRipType(RipType()))
+    if (!ConfirmRipType(GetRipTypeIndex()))
         SelectRipType(0);
     CheckOptionAllowed("OT_IMGS");
     UpdateRipControls();

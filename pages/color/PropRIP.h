@@ -11,7 +11,7 @@ public:
     CPropRIP();
 
     BOOL OnInitDialog() override;
-    void RefreshControlStates() override;
+    void RefreshPageStates() override;
 
     // The colour-mode line: the record's colour mode (not specified shows as full colour 1).
     virtual void ShowColorModeText();
@@ -29,5 +29,4 @@ protected:
 
 private:
     void SelectRipType(int index);
-    int& RipType();
 };

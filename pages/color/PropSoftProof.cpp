@@ -185,7 +185,7 @@ void CPropSoftProof::LoadControlsFromRecord() {
     CPrintOptionPropPage::LoadControlsFromRecord();
     if (!m_record)
         return;
-    FindBinding(IDC_SOFTPROOF_RESOLUTION)->text.Format("%d", ShownResolution(RecordNumber(m_record, "SP_TFDPI")));
+    SetBoundText(IDC_SOFTPROOF_RESOLUTION, ShownResolution(RecordNumber(m_record, "SP_TFDPI")));
     m_destinationName = GetJobOptionValueText(m_record, "PR_PDFXS");
     SelectDestination();
 }
@@ -208,13 +208,12 @@ void CPropSoftProof::StoreControlsToRecord(ddb::CPrintOption* record) {
     CPrintOptionPropPage::StoreControlsToRecord(record);
     if (!record)
         return;
-    SetRecordNumber(record, "SP_TFDPI", StoredResolution(atoi(FindBinding(IDC_SOFTPROOF_RESOLUTION)->text)));
-    SetOptionValueText(record, CutToBytes(FindBinding(IDC_SOFTPROOF_FOLDER)->text, kFolderBytes), "PR_PDFXF", 1);
+    SetRecordNumber(record, "SP_TFDPI", StoredResolution(atoi(BoundText(IDC_SOFTPROOF_RESOLUTION))));
+    SetOptionValueText(record, CutToBytes(BoundText(IDC_SOFTPROOF_FOLDER), kFolderBytes), "PR_PDFXF", 1);
     SetOptionValueText(record, CutToBytes(m_destinationName, kDestinationBytes), "PR_PDFXS", 1);
 }
 
-void CPropSoftProof::RefreshControlStates() {
-    CPrintOptionPropPage::RefreshControlStates();
+void CPropSoftProof::RefreshPageStates() {
     ShowRippedFileWorkPath();
     UpdatePdfPreflightControls();
 }
@@ -257,9 +256,10 @@ void CPropSoftProof::OnBrowseExportFolder() {
         return;
     CString title;
     title.LoadString(IDS_SOFTPROOF_CHOOSE_FOLDER);
-    OptionBinding* folder = FindBinding(IDC_SOFTPROOF_FOLDER);
-    BrowseForFolder(this, title, folder->text);
-    SetDlgItemText(IDC_SOFTPROOF_FOLDER, folder->text);
+    CString folder = BoundText(IDC_SOFTPROOF_FOLDER);
+    BrowseForFolder(this, title, folder);
+    SetBoundText(IDC_SOFTPROOF_FOLDER, folder);
+    SetDlgItemText(IDC_SOFTPROOF_FOLDER, folder);
 }
 
 BOOL CPropSoftProof::Validate() {
@@ -275,7 +275,7 @@ BOOL CPropSoftProof::RefuseField(int controlId, const CString& message) {
 }
 
 BOOL CPropSoftProof::ValidateResolution() {
-    const CString& text = FindBinding(IDC_SOFTPROOF_RESOLUTION)->text;
+    const CString& text = BoundText(IDC_SOFTPROOF_RESOLUTION);
     const int resolution = atoi(text);
     if (!m_resolutionEdit.m_hWnd || !m_resolutionEdit.IsWindowEnabled() ||
         (!text.IsEmpty() && resolution >= kResolutionMin && resolution <= kResolutionMax))
@@ -290,10 +290,10 @@ BOOL CPropSoftProof::ValidateResolution() {
 BOOL CPropSoftProof::ValidateExportFolder() {
     if (!UpdateData(TRUE))
         return FALSE;
-    if (FindBinding(IDC_SOFTPROOF_EXPORT)->number != 1 || !m_folderEdit.m_hWnd || !m_folderEdit.IsWindowEnabled())
+    if (BoundNumber(IDC_SOFTPROOF_EXPORT) != 1 || !m_folderEdit.m_hWnd || !m_folderEdit.IsWindowEnabled())
         return TRUE;
-    const BOOL toDestination = FindBinding(IDC_SOFTPROOF_TARGET_FOLDER)->number == 1;
-    const UINT messageId = ValidateExportFolder(FindBinding(IDC_SOFTPROOF_FOLDER)->text, toDestination);
+    const BOOL toDestination = BoundNumber(IDC_SOFTPROOF_TARGET_FOLDER) == 1;
+    const UINT messageId = ValidateExportFolder(BoundText(IDC_SOFTPROOF_FOLDER), toDestination);
     if (messageId == 0)
         return TRUE;
     CString message;
@@ -305,8 +305,8 @@ BOOL CPropSoftProof::ValidateSaveDestination() {
     if (!UpdateData(TRUE))
         return FALSE;
     CWnd* box = GetDlgItem(IDC_SOFTPROOF_DESTINATION);
-    if (FindBinding(IDC_SOFTPROOF_EXPORT)->number != 1 || !box || !box->IsWindowEnabled() ||
-        ::SendMessage(box->m_hWnd, CB_GETCURSEL, 0, 0) >= 0 || FindBinding(IDC_SOFTPROOF_TARGET_FOLDER)->number == 0)
+    if (BoundNumber(IDC_SOFTPROOF_EXPORT) != 1 || !box || !box->IsWindowEnabled() ||
+        ::SendMessage(box->m_hWnd, CB_GETCURSEL, 0, 0) >= 0 || BoundNumber(IDC_SOFTPROOF_TARGET_FOLDER) == 0)
         return TRUE;
     CString message;
     message.LoadString(IDS_SOFTPROOF_NO_DESTINATION);

@@ -19,7 +19,7 @@ public:
     BOOL Validate() override;
     void LoadControlsFromRecord() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void RefreshControlStates() override;
+    void RefreshPageStates() override;
 
     virtual void FillSaveDestinationList();
     // The catalogue's work folder for ripped files, when it names one, under the resolution.

@@ -114,9 +114,9 @@ void CPropWarning::LoadControlsFromRecord() {
     CPropMultiModePage::LoadControlsFromRecord();
     if (!m_record)
         return;
-    FindBinding(IDC_WARNING_INK_TOTAL)->text.Format("%d", ShownInkTotal(RecordNumber(m_record, "OT_INKTA")));
-    FindBinding(IDC_WARNING_WIDTH)->text = WidthText(RecordNumber(m_record, "OT_HRLNW"));
-    FindBinding(IDC_WARNING_QR_LEVEL)->text.Format("%d", ShownQrLevel(RecordNumber(m_record, "OT_QRTHRES")));
+    SetBoundText(IDC_WARNING_INK_TOTAL, ShownInkTotal(RecordNumber(m_record, "OT_INKTA")));
+    SetBoundText(IDC_WARNING_WIDTH, WidthText(RecordNumber(m_record, "OT_HRLNW")));
+    SetBoundText(IDC_WARNING_QR_LEVEL, ShownQrLevel(RecordNumber(m_record, "OT_QRTHRES")));
     LoadEdits();
 }
 
@@ -149,9 +149,9 @@ void CPropWarning::StoreControlsToRecord(ddb::CPrintOption* record) {
     CPropMultiModePage::StoreControlsToRecord(record);
     if (!record)
         return;
-    SetRecordNumber(record, "OT_INKTA", atoi(FindBinding(IDC_WARNING_INK_TOTAL)->text));
-    SetRecordNumber(record, "OT_HRLNW", StoredWidth(hv::ParseDouble(FindBinding(IDC_WARNING_WIDTH)->text)));
-    SetRecordNumber(record, "OT_QRTHRES", atoi(FindBinding(IDC_WARNING_QR_LEVEL)->text));
+    SetRecordNumber(record, "OT_INKTA", atoi(BoundText(IDC_WARNING_INK_TOTAL)));
+    SetRecordNumber(record, "OT_HRLNW", StoredWidth(hv::ParseDouble(BoundText(IDC_WARNING_WIDTH))));
+    SetRecordNumber(record, "OT_QRTHRES", atoi(BoundText(IDC_WARNING_QR_LEVEL)));
 }
 
 BOOL CPropWarning::OnSetActive() {
@@ -178,7 +178,7 @@ BOOL CPropWarning::RefuseField(int controlId, const CString& message) {
 BOOL CPropWarning::ValidateInkTotal() {
     if (!UpdateData(TRUE))
         return FALSE;
-    const CString& text = FindBinding(IDC_WARNING_INK_TOTAL)->text;
+    const CString& text = BoundText(IDC_WARNING_INK_TOTAL);
     const int total = atoi(text);
     if (!m_inkEdit.m_hWnd || !m_inkEdit.IsWindowEnabled() || (total >= kInkMin && total <= kInkMax && !text.IsEmpty()))
         return TRUE;
@@ -193,7 +193,7 @@ BOOL CPropWarning::ValidateHairlineWidth() {
     if (!UpdateData(TRUE))
         return FALSE;
     if (!m_widthEdit.m_hWnd || !m_widthEdit.IsWindowEnabled() ||
-        (!m_widthEdit.HasInvalidValue() && !FindBinding(IDC_WARNING_WIDTH)->text.IsEmpty()))
+        (!m_widthEdit.HasInvalidValue() && !BoundText(IDC_WARNING_WIDTH).IsEmpty()))
         return TRUE;
     CString format;
     format.LoadString(IDS_WARNING_WIDTH_RANGE);
@@ -205,7 +205,7 @@ BOOL CPropWarning::ValidateHairlineWidth() {
 BOOL CPropWarning::ValidateQrLevel() {
     if (!UpdateData(TRUE))
         return FALSE;
-    const CString& text = FindBinding(IDC_WARNING_QR_LEVEL)->text;
+    const CString& text = BoundText(IDC_WARNING_QR_LEVEL);
     const int level = atoi(text);
     if (!m_qrEdit.m_hWnd || !m_qrEdit.IsWindowEnabled() || (level >= kQrMin && level <= kQrMax && !text.IsEmpty()))
         return TRUE;

@@ -36,10 +36,8 @@ void CProp1BitTiffPrintPosition::FillBaseCombo() {
         m_baseCombo.SetCurSel(BaseIndexFromValue(kPaperBased));
 }
 
-void CProp1BitTiffPrintPosition::RefreshControlStates() {
-    CPropPrintPosition::RefreshControlStates();
-    if (RefreshStopped())
-        return;
+void CProp1BitTiffPrintPosition::RefreshPageStates() {
+    CPropPrintPosition::RefreshPageStates();
     for (int id : {IDC_PRINTPOS_BASE, IDC_PRINTPOS_BASE_LABEL})
         if (CWnd* control = GetDlgItem(id))
             control->EnableWindow(FALSE);

@@ -7,7 +7,7 @@
 
 class CProp1BitTiffPrintPosition : public CPropPrintPosition {
 public:
-    void RefreshControlStates() override;
+    void RefreshPageStates() override;
     void LoadFrontShiftX() override;
     void LoadFrontShiftY() override;
     void FillBaseCombo() override;

@@ -258,12 +258,11 @@ BOOL CPropBasic::ValidatePageList() {
 
 // ---- states ----
 
-void CPropBasic::RefreshControlStates() {
-    if (!m_hWnd)
-        return;
-    CPrintOptionPropPage::RefreshControlStates();
-    if (RefreshStopped())
-        return;
+BOOL CPropBasic::PrepareRefresh() {
+    return m_hWnd ? TRUE : FALSE;
+}
+
+void CPropBasic::RefreshPageStates() {
     CPrintOptionPropSheet* sheet = Sheet();
     m_bCopiesSpecified = sheet ? sheet->GetCopiesSpecified() : 0;
     if (!UpdateData(FALSE))

@@ -21,7 +21,8 @@ public:
     void LoadControlsFromRecord() override;
     BOOL Validate() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void RefreshControlStates() override;
+    BOOL PrepareRefresh() override;
+    void RefreshPageStates() override;
     void RestoreDefaults() override;
     void RefreshFromCapabilities() override;
     void RefreshFromCapabilitiesIfAny(int modelType, int* out) override;

@@ -269,10 +269,7 @@ void CPropBooklet::StoreControlsToRecord(ddb::CPrintOption* record) {
 
 // ---- states ----
 
-void CPropBooklet::RefreshControlStates() {
-    CPropLayout::RefreshControlStates();
-    if (RefreshStopped())
-        return;
+void CPropBooklet::RefreshPageStates() {
     UpdateSubsetSheetRange();
     UpdatePreview();
 }

@@ -38,7 +38,7 @@ public:
     void LoadControlsFromRecord() override;
     BOOL Validate() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void RefreshControlStates() override;
+    void RefreshPageStates() override;
     void RestoreDefaults() override;
     void LoadControlData() override;
 

@@ -24,8 +24,7 @@ BOOL CPropBuildJob::OnInitDialog() {
 }
 
 int CPropBuildJob::NewSheetState() const {
-    const OptionBinding* box = FindBinding(IDC_BUILD_NEW_SHEET);
-    return box ? box->number : 0;
+    return BoundNumber(IDC_BUILD_NEW_SHEET);
 }
 
 BOOL CPropBuildJob::CheckLayoutConflict(int checkBoxId, LPCTSTR key, int previous) {

@@ -61,12 +61,8 @@ void CPropFormPrint::FillChoiceLists() {
     FillFormNames();
 }
 
-int& CPropFormPrint::MergeChoice() {
-    return FindBinding(IDC_FORM_NONE)->number;
-}
-
 int CPropFormPrint::GetMergeChoice() const {
-    return FindBinding(IDC_FORM_NONE)->number;
+    return BoundNumber(IDC_FORM_NONE);
 }
 
 // Loading
@@ -99,8 +95,8 @@ void CPropFormPrint::LoadControlsFromRecord() {
 
 // The bound radio group has its value; bulk editing cannot register a form.
 void CPropFormPrint::LoadMergeMode() {
-    if (SheetMode() == 7 && MergeChoice() == kRegisterForm)
-        MergeChoice() = 0;
+    if (SheetMode() == 7 && GetMergeChoice() == kRegisterForm)
+        SetBoundNumber(IDC_FORM_NONE, 0);
 }
 
 void CPropFormPrint::LoadFormPassword() {
@@ -164,8 +160,7 @@ BOOL CPropFormPrint::IsRegistrationLocked() const {
     return job && job->m_header.Byte(ddb::jobfield::kHeaderFlagB) != 0 ? TRUE : FALSE;
 }
 
-void CPropFormPrint::RefreshControlStates() {
-    CPrintOptionPropPage::RefreshControlStates();
+void CPropFormPrint::RefreshPageStates() {
     if (m_hWnd && IsRegistrationLocked()) {
         EnableControls({IDC_FORM_REGISTER}, FALSE);
         EnableFormRegisterControls(FALSE);
@@ -190,14 +185,14 @@ void CPropFormPrint::OnMergeChoiceClicked() {
 }
 
 void CPropFormPrint::OnRegisterFormClicked() {
-    const int before = MergeChoice();
+    const int before = GetMergeChoice();
     if (!UpdateData(TRUE))
         return;
-    if (ConfirmAuthenticationOff(MergeChoice())) {
+    if (ConfirmAuthenticationOff(GetMergeChoice())) {
         RefreshControlStates();
         return;
     }
-    MergeChoice() = before;
+    SetBoundNumber(IDC_FORM_NONE, before);
     CheckDlgButton(IDC_FORM_NONE, before != kUseForm && before != kRegisterForm ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_FORM_USE, before == kUseForm ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_FORM_REGISTER, before == kRegisterForm ? BST_CHECKED : BST_UNCHECKED);
@@ -224,7 +219,7 @@ BOOL CPropFormPrint::CheckFormName() {
         return TRUE;
     CString text;
     m_comboForms.GetWindowText(text);
-    if (!m_comboForms.IsWindowEnabled() || (text.IsEmpty() && MergeChoice() != kUseForm))
+    if (!m_comboForms.IsWindowEnabled() || (text.IsEmpty() && GetMergeChoice() != kUseForm))
         return TRUE;
     const int found = m_comboForms.FindStringExact(-1, text);
     if (found < 0) {
@@ -239,7 +234,7 @@ BOOL CPropFormPrint::CheckFormName() {
 
 BOOL CPropFormPrint::CheckFormPassword() {
     const CString message =
-        jobpages::CheckFormPassword(m_strPassword, IsControlEnabled(IDC_FORM_PASSWORD), MergeChoice());
+        jobpages::CheckFormPassword(m_strPassword, IsControlEnabled(IDC_FORM_PASSWORD), GetMergeChoice());
     return message.IsEmpty() ? TRUE : Refuse(IDC_FORM_PASSWORD, message);
 }
 

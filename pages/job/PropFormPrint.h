@@ -15,7 +15,7 @@ public:
     void LoadControlsFromRecord() override;
     BOOL Validate() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void RefreshControlStates() override;
+    void RefreshPageStates() override;
     void RefreshFromCapabilities() override;
     void FillChoiceLists() override;
 
@@ -43,7 +43,6 @@ protected:
 
 private:
     BOOL Refuse(int controlId, const CString& message);
-    int& MergeChoice();
     void EnableControls(std::initializer_list<int> ids, BOOL enable);
 
     CComboBox m_comboForms;

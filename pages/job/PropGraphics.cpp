@@ -40,8 +40,7 @@ BOOL CPropGraphics::OnInitDialog() {
 }
 
 int CPropGraphics::GetTitleKind() const {
-    const OptionBinding* kind = FindBinding(IDC_GRAPHICS_TITLE_NONE);
-    return kind ? kind->number : -1;
+    return BoundNumber(IDC_GRAPHICS_TITLE_NONE);
 }
 
 void CPropGraphics::LoadControlsFromRecord() {
@@ -55,7 +54,7 @@ BOOL CPropGraphics::Validate() {
 
 BOOL CPropGraphics::CheckTitleText() {
     if (!m_titleEdit.m_hWnd || !m_titleEdit.IsWindowEnabled() || GetTitleKind() != kTypedTitle ||
-        !FindBinding(IDC_GRAPHICS_TITLE_EDIT)->text.IsEmpty())
+        !BoundText(IDC_GRAPHICS_TITLE_EDIT).IsEmpty())
         return TRUE;
     ::AfxMessageBox(IDS_GRAPHICS_ENTER_TITLE, MB_ICONSTOP);
     SetPendingFocusId(IDC_GRAPHICS_TITLE_EDIT);

@@ -129,10 +129,7 @@ void CPropImposition::StoreControlsToRecord(ddb::CPrintOption* record) {
 
 // ---- states and capabilities ----
 
-void CPropImposition::RefreshControlStates() {
-    CPropLayout::RefreshControlStates();
-    if (RefreshStopped())
-        return;
+void CPropImposition::RefreshPageStates() {
     ShowImpositionPicture();
     if (CWnd* edit = GetDlgItem(IDC_IMP_TEMPLATE_EDIT))
         edit->ShowWindow(SW_HIDE);
@@ -172,7 +169,7 @@ BOOL CPropImposition::CheckOffsetOutputConflict() {
     if (AskConflict("OUT_IMOF", "PG_RECDV") != optionrules::kConflictRefused)
         return TRUE;
     SetPendingFocusId(IDC_IMP_OFFSET);
-    FindBinding(IDC_IMP_OFFSET)->number = m_nOffsetBefore;
+    SetBoundNumber(IDC_IMP_OFFSET, m_nOffsetBefore);
     UpdateData(FALSE);
     return FALSE;
 }

@@ -21,7 +21,7 @@ public:
     void LoadControlsFromRecord() override;
     BOOL Validate() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void RefreshControlStates() override;
+    void RefreshPageStates() override;
     void RefreshFromCapabilities() override;
 
     virtual void FillCoverTrayCombo();

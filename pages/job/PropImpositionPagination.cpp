@@ -49,12 +49,10 @@ BOOL CPropImpositionPagination::OnSetActive() {
 }
 
 int CPropImpositionPagination::GetSelectedFile() const {
-    const OptionBinding* file = FindBinding(IDC_IMPO_PAGINATION_FILE);
-    return file ? file->number : -1;
+    return BoundNumber(IDC_IMPO_PAGINATION_FILE);
 }
 
-void CPropImpositionPagination::RefreshControlStates() {
-    CPrintOptionPropPage::RefreshControlStates();
+void CPropImpositionPagination::RefreshPageStates() {
     CPrintOptionPropSheet* sheet = Sheet();
     if (!sheet || IsForceWriteBoxMode(sheet->GetSheetMode()))
         return;

@@ -10,7 +10,7 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
-    void RefreshControlStates() override;
+    void RefreshPageStates() override;
 
     // The settings-file position shown (the value itself); -1 when no entry is selected.
     int GetSelectedFile() const;

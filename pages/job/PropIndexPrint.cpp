@@ -63,9 +63,8 @@ void CPropIndexPrint::FillChoiceLists() {
     m_trayCodes = m_trayCombo.m_trayCodes;
 }
 
-void CPropIndexPrint::RefreshControlStates() {
-    CPrintOptionPropPage::RefreshControlStates();
-    const BOOL on = FindBinding(IDC_INDEX_PRINT)->number == 1 ? TRUE : FALSE;
+void CPropIndexPrint::RefreshPageStates() {
+    const BOOL on = BoundNumber(IDC_INDEX_PRINT) == 1 ? TRUE : FALSE;
     for (int id : {IDC_INDEX_TEXT_LABEL, IDC_INDEX_EDIT_TEXT})
         if (CWnd* control = GetDlgItem(id))
             control->EnableWindow(on);

@@ -12,7 +12,7 @@ public:
     CPropIndexPrint();
 
     BOOL OnInitDialog() override;
-    void RefreshControlStates() override;
+    void RefreshPageStates() override;
     // The sheet's trays with the automatic entry; tray 9 left out, the bypass tray only when the
     // printer model keeps it.
     void FillChoiceLists() override;

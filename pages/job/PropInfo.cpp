@@ -180,10 +180,11 @@ void CPropInfo::StoreControlsToRecord(ddb::CPrintOption* record) {
     f::SetHeaderText(*m_job, f::kJobName, f::kJobNameWidth, std::string_view(name.GetString()));
 }
 
-void CPropInfo::RefreshControlStates() {
-    if (!GetSafeHwnd())
-        return;
-    CPrintOptionPropPage::RefreshControlStates();
+BOOL CPropInfo::PrepareRefresh() {
+    return GetSafeHwnd() ? TRUE : FALSE;
+}
+
+void CPropInfo::RefreshPageStates() {
     AdjustControlsForMode();
 }
 

@@ -38,7 +38,8 @@ public:
     BOOL OnSetActive() override;
     void LoadControlsFromRecord() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void RefreshControlStates() override;
+    BOOL PrepareRefresh() override;
+    void RefreshPageStates() override;
 
     virtual void LoadJobName();
     virtual void LoadFileName();

@@ -122,10 +122,10 @@ void CPropInsertPaper::LoadControlsFromRecord() {
     m_unitValue = GetOptionInt(m_record, "OUT_SSET");
     if (m_unitValue < kUnitMin || m_unitValue > kUnitMax)
         m_unitValue = kUnitMin;
-    FindBinding(IDC_INSERT_UNIT)->text.Format("%d", m_unitValue);
+    SetBoundText(IDC_INSERT_UNIT, m_unitValue);
     if (m_unitEdit.m_hWnd)
         m_unitEdit.SetLimitText(kUnitTextLimit);
-    m_perUnit = FindBinding(IDC_INSERT_PER_SET)->number;
+    m_perUnit = BoundNumber(IDC_INSERT_PER_SET);
     m_separatorStock.Load(*this, m_record);
     m_frontStock.Load(*this, m_record);
     m_backStock.Load(*this, m_record);
@@ -138,7 +138,7 @@ void CPropInsertPaper::StoreControlsToRecord(ddb::CPrintOption* record) {
     if (IsPerUnitBoxShown())
         SetOptionInt(record, "OUT_SPRT", m_perUnit == 1 ? 1 : 0);
     // The number typed, as it stands: a disabled edit is not checked.
-    m_unitValue = atoi(FindBinding(IDC_INSERT_UNIT)->text);
+    m_unitValue = atoi(BoundText(IDC_INSERT_UNIT));
     SetOptionInt(record, "OUT_SSET", m_unitValue);
     m_frontStock.Store(record);
     m_backStock.Store(record);
@@ -169,8 +169,7 @@ void CPropInsertPaper::RefreshFromCapabilitiesIfAny(int modelType, int* out) {
         int index = FindValueIndex(m_trayCodes, GetOptionInt(m_record, kTrayBoxes[i].key), &found);
         if (!found)
             index = FindValueIndex(m_trayCodes, GetDefaultOptionValue(kTrayBoxes[i].key), nullptr);
-        if (OptionBinding* binding = FindBinding(kTrayBoxes[i].controlId))
-            binding->number = index;
+        SetBoundNumber(kTrayBoxes[i].controlId, index);
         combos[i]->SetCurSel(index);
     }
     CPrintOptionPropPage::RefreshFromCapabilitiesIfAny(modelType, out);
@@ -185,7 +184,7 @@ BOOL CPropInsertPaper::Validate() {
 BOOL CPropInsertPaper::ValidateUnit() {
     if (!UpdateData(TRUE))
         return FALSE;
-    m_unitValue = atoi(FindBinding(IDC_INSERT_UNIT)->text);
+    m_unitValue = atoi(BoundText(IDC_INSERT_UNIT));
     if (!IsControlEnabled(IDC_INSERT_UNIT) || (m_unitValue >= kUnitMin && m_unitValue <= kUnitMax))
         return TRUE;
     CString format;

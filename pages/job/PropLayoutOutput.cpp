@@ -297,8 +297,7 @@ void CPropLayoutOutput::LoadControlsFromRecord() {
     CPropMultiModePage::LoadControlsFromRecord();
     const int mode = GetModeIndex();
     if (mode == kModeImposition) {
-        if (const OptionBinding* range = FindBinding(IDC_LOUT_IMP_RANGE))
-            m_nPreviousRange = range->number;
+        m_nPreviousRange = BoundNumber(IDC_LOUT_IMP_RANGE);
         if (Exists(m_sheetsEdit))
             m_sheetsEdit.SetWindowText(GetJobOptionValueText(m_record, "OUT_IMSN"));
         LoadImpositionCustomSize();

@@ -53,7 +53,7 @@ BOOL CPropMemo::Validate() {
 BOOL CPropMemo::CheckMemoComment() {
     if (!UpdateData(TRUE))
         return FALSE;
-    if (!IsControlEnabled(IDC_MEMO_COMMENT) || !FindBinding(IDC_MEMO_COMMENT)->text.IsEmpty())
+    if (!IsControlEnabled(IDC_MEMO_COMMENT) || !BoundText(IDC_MEMO_COMMENT).IsEmpty())
         return TRUE;
     const OptionBinding* kind = FindBinding(IDC_MEMO_KIND);
     if (kind->ValueOfIndex(kind->number) != kCommentMemo)

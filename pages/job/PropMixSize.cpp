@@ -106,12 +106,11 @@ void CPropMixSize::OnSelChangeFirstSize() {
 }
 
 BOOL CPropMixSize::CheckConflictChain() {
-    OptionBinding* box = FindBinding(IDC_MIX_ON);
-    const int before = box->number;
+    const int before = BoundNumber(IDC_MIX_ON);
     for (const char* key : kConflictKeys) {
         if (UpdateData(TRUE) && AskConflict("OUT_SMX", key) != optionrules::kConflictRefused)
             continue;
-        box->number = before;
+        SetBoundNumber(IDC_MIX_ON, before);
         SetPendingFocusId(IDC_MIX_ON);
         UpdateData(FALSE);
         RefreshControlStates();

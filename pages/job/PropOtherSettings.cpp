@@ -286,8 +286,7 @@ void CPropOtherSettings::LoadControlsFromRecord() {
         UpdateData(FALSE);
 }
 
-void CPropOtherSettings::RefreshControlStates() {
-    CPrintOptionPropPage::RefreshControlStates();
+void CPropOtherSettings::RefreshPageStates() {
     ShowSelectedSetting();
 }
 

@@ -23,7 +23,7 @@ public:
 
     BOOL OnInitDialog() override;
     void LoadControlsFromRecord() override;
-    void RefreshControlStates() override;
+    void RefreshPageStates() override;
     CForceWriteCheckBoxManager* FindForceWriteBox(int boxId) override;
     void RestoreDefaults() override;
     void RefreshFromCapabilities() override;

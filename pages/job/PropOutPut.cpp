@@ -399,8 +399,7 @@ BOOL CPropOutPut::OnSetActive() {
     return CPrintOptionPropPage::OnSetActive();
 }
 
-void CPropOutPut::RefreshControlStates() {
-    CPrintOptionPropPage::RefreshControlStates();
+void CPropOutPut::RefreshPageStates() {
     UpdateFinishingPreview();
 }
 

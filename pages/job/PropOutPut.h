@@ -25,7 +25,7 @@ public:
     void LoadControlsFromRecord() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
     BOOL Validate() override;
-    void RefreshControlStates() override;
+    void RefreshPageStates() override;
     void RestoreDefaults() override;
     void LoadControlData() override;
     void RefreshFromCapabilities() override;

@@ -175,13 +175,11 @@ void CPropPage::LoadControlsFromRecord() {
         m_recordNumbersEdit.SetLimitText(kPageListLimit);
     }
     m_copiesValue = std::max(kCountMin, GetOptionInt(m_record, "PG_NUMBR"));
-    FindBinding(IDC_PAGE_COPIES)->text = NumberText(m_copiesValue);
+    SetBoundText(IDC_PAGE_COPIES, NumberText(m_copiesValue));
     m_recordPagesValue = std::max(kCountMin, GetOptionInt(m_record, "PG_RECPG"));
-    FindBinding(IDC_PAGE_RECORD_PAGES)->text = NumberText(m_recordPagesValue);
-    for (int id : {IDC_PAGE_PAGE_LIST, IDC_PAGE_RECORD_NUMBERS}) {
-        OptionBinding* list = FindBinding(id);
-        list->text = TruncateDbcsSafe(list->text, kPageListLimit);
-    }
+    SetBoundText(IDC_PAGE_RECORD_PAGES, NumberText(m_recordPagesValue));
+    for (int id : {IDC_PAGE_PAGE_LIST, IDC_PAGE_RECORD_NUMBERS})
+        SetBoundText(id, TruncateDbcsSafe(BoundText(id), kPageListLimit));
     m_copiesChecked = Sheet() && Sheet()->GetCopiesSpecified() ? 1 : 0;
     m_stock.Load(*this, m_record);
     m_previousDivision = BoundNumber(IDC_PAGE_DIVISION);
@@ -216,9 +214,9 @@ void CPropPage::StoreControlsToRecord(ddb::CPrintOption* record) {
         m_paperSizes.assign(sizes.begin(), sizes.end());
     }
     CPrintOptionPropPage::StoreControlsToRecord(record);
-    m_copiesValue = LeadingNumber(FindBinding(IDC_PAGE_COPIES)->text);
+    m_copiesValue = LeadingNumber(BoundText(IDC_PAGE_COPIES));
     SetOptionInt(record, "PG_NUMBR", std::clamp(m_copiesValue, kCountMin, kCountMax));
-    m_recordPagesValue = LeadingNumber(FindBinding(IDC_PAGE_RECORD_PAGES)->text);
+    m_recordPagesValue = LeadingNumber(BoundText(IDC_PAGE_RECORD_PAGES));
     SetOptionInt(record, "PG_RECPG", m_recordPagesValue);
     SetOptionInt(record, "GR_DIRCT", DirectionFromIndex(m_directionIndex));
     m_stock.Store(record);
@@ -252,8 +250,7 @@ void CPropPage::EnableCopiesControls() {
 
 // The base reads the controls first (ReadControlsBeforeRefresh); the copies box follows the sheet's
 // flag and wins over the item rules for the copies edit.
-void CPropPage::RefreshControlStates() {
-    CPrintOptionPropPage::RefreshControlStates();
+void CPropPage::RefreshPageStates() {
     m_copiesChecked = Sheet() && Sheet()->GetCopiesSpecified() ? 1 : 0;
     if (!m_hWnd)
         return;
@@ -325,7 +322,7 @@ BOOL CPropPage::CheckNumberEdit(int controlId, UINT message, int& value) {
         return FALSE;
     if (!IsControlEnabled(controlId))
         return TRUE;
-    const int number = LeadingNumber(FindBinding(controlId)->text);
+    const int number = LeadingNumber(BoundText(controlId));
     if (number >= kCountMin && number <= kCountMax) {
         value = number;
         return TRUE;

@@ -22,7 +22,7 @@ public:
     void LoadControlsFromRecord() override;
     BOOL Validate() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void RefreshControlStates() override;
+    void RefreshPageStates() override;
     void RefreshFromCapabilities() override;
     void RefreshFromCapabilitiesIfAny(int modelType, int* out) override;
     // The copies are left to the printer: the page is listed, its copies box has an item that shows

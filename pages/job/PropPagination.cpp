@@ -60,11 +60,9 @@ BOOL CPropPagination::OnInitDialog() {
 
 void CPropPagination::LoadControlsFromRecord() {
     CPrintOptionPropPage::LoadControlsFromRecord();
-    if (OptionBinding* start = FindBinding(IDC_PAGINATION_START)) {
-        const long value = atol(start->text);
-        m_startNumber = IsStartNumber(value) ? value : kFirstStartNumber;
-        start->text.Format("%ld", m_startNumber);
-    }
+    const long value = atol(BoundText(IDC_PAGINATION_START));
+    m_startNumber = IsStartNumber(value) ? value : kFirstStartNumber;
+    SetBoundText(IDC_PAGINATION_START, int(m_startNumber));
     LimitBoundEdit(m_editStart, kStartNumberLimit);
     LimitBoundEdit(m_editSheets, kSheetListLimit);
 }
@@ -78,7 +76,7 @@ BOOL CPropPagination::CheckStartNumber() {
         return TRUE;
     if (!UpdateData(TRUE))
         return FALSE;
-    const long value = atol(FindBinding(IDC_PAGINATION_START)->text);
+    const long value = atol(BoundText(IDC_PAGINATION_START));
     if (IsStartNumber(value)) {
         m_startNumber = value;
         return TRUE;
@@ -96,8 +94,7 @@ BOOL CPropPagination::CheckSheetList() {
         return FALSE;
     if (!IsControlEnabled(IDC_PAGINATION_SHEETS))
         return TRUE;
-    const OptionBinding* range = FindBinding(IDC_PAGINATION_RANGE);
-    if (range->number != kListedSheets)
+    if (BoundNumber(IDC_PAGINATION_RANGE) != kListedSheets)
         return TRUE;
     CString subject = GetItemText(IDC_PAGINATION_SHEETS);
     int noLargestPage = -1;

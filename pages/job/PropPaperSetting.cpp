@@ -157,10 +157,9 @@ void CPropPaperSetting::FillWeightCombo(BOOL bypass) {
 void CPropPaperSetting::LoadControlsFromRecord() {
     CPrintOptionPropPage::LoadControlsFromRecord();
     // The record's PG_ATSB is cleared once the dialog is set up; the box keeps the state loaded first.
-    OptionBinding* apply = FindBinding(IDC_PAPERSET_APPLY_TO_BYPASS);
     if (m_applyToBypass < 0)
-        m_applyToBypass = apply->number == 1 ? 1 : 0;
-    apply->number = m_applyToBypass;
+        m_applyToBypass = BoundNumber(IDC_PAPERSET_APPLY_TO_BYPASS) == 1 ? 1 : 0;
+    SetBoundNumber(IDC_PAPERSET_APPLY_TO_BYPASS, m_applyToBypass);
     SetupWeightValue();
     SetupSetCount();
     m_nPrevPaperType = BoundNumber(IDC_PAPERSET_TYPE);
@@ -170,16 +169,15 @@ void CPropPaperSetting::LoadControlsFromRecord() {
 }
 
 void CPropPaperSetting::SetupWeightValue() {
-    OptionBinding* weight = FindBinding(IDC_PAPERSET_WEIGHT_VALUE);
-    int value = atoi(weight->text);
+    int value = atoi(BoundText(IDC_PAPERSET_WEIGHT_VALUE));
     if (value < kWeightMin)
         value = kWeightMin;
     else if (value > kWeightMax)
         value = kWeightFallback;
-    weight->text.Format("%d", value);
+    SetBoundText(IDC_PAPERSET_WEIGHT_VALUE, value);
     if (!m_hWnd)
         return;
-    SetDlgItemText(IDC_PAPERSET_WEIGHT_VALUE, weight->text);
+    SetDlgItemText(IDC_PAPERSET_WEIGHT_VALUE, BoundText(IDC_PAPERSET_WEIGHT_VALUE));
     CString format;
     format.LoadString(IDS_PAPERSET_WEIGHT_RANGE);
     CString range;
@@ -190,14 +188,13 @@ void CPropPaperSetting::SetupWeightValue() {
 }
 
 void CPropPaperSetting::SetupSetCount() {
-    OptionBinding* count = FindBinding(IDC_PAPERSET_SET_COUNT);
-    int value = atoi(count->text);
+    int value = atoi(BoundText(IDC_PAPERSET_SET_COUNT));
     if (value < kSetCountMin || value > kSetCountMax)
         value = kSetCountMin;
-    count->text.Format("%d", value);
+    SetBoundText(IDC_PAPERSET_SET_COUNT, value);
     if (!m_hWnd)
         return;
-    SetDlgItemText(IDC_PAPERSET_SET_COUNT, count->text);
+    SetDlgItemText(IDC_PAPERSET_SET_COUNT, BoundText(IDC_PAPERSET_SET_COUNT));
     CString format;
     format.LoadString(IDS_PAPERSET_SET_COUNT_RANGE);
     CString range;
@@ -265,7 +262,7 @@ BOOL CPropPaperSetting::ValidateNumbers() {
             ::SetFocus(edit);
             return FALSE;
         }
-        FindBinding(field.controlId)->text.Format("%d", value);
+        SetBoundText(field.controlId, value);
     }
     return TRUE;
 }
@@ -273,19 +270,19 @@ BOOL CPropPaperSetting::ValidateNumbers() {
 // The two numbers have no default of their own: they restart at 90 and 2, whatever the defaults hold.
 void CPropPaperSetting::RestoreDefaults() {
     CPrintOptionPropPage::RestoreDefaults();
-    FindBinding(IDC_PAPERSET_WEIGHT_VALUE)->text.Format("%d", kWeightFallback);
+    SetBoundText(IDC_PAPERSET_WEIGHT_VALUE, kWeightFallback);
     SetupWeightValue();
-    FindBinding(IDC_PAPERSET_SET_COUNT)->text.Format("%d", kSetCountMin);
+    SetBoundText(IDC_PAPERSET_SET_COUNT, kSetCountMin);
     SetupSetCount();
 }
 
 // The two edits are stored as numbers.
 void CPropPaperSetting::StoreControlsToRecord(ddb::CPrintOption* record) {
     if (m_applyToBypass >= 0)
-        m_applyToBypass = FindBinding(IDC_PAPERSET_APPLY_TO_BYPASS)->number == 1 ? 1 : 0;
+        m_applyToBypass = BoundNumber(IDC_PAPERSET_APPLY_TO_BYPASS) == 1 ? 1 : 0;
     CPrintOptionPropPage::StoreControlsToRecord(record);
-    SetRecordNumber(record, "PG_MTWTV", atoi(FindBinding(IDC_PAPERSET_WEIGHT_VALUE)->text));
-    SetRecordNumber(record, "PG_MTSEQ", atoi(FindBinding(IDC_PAPERSET_SET_COUNT)->text));
+    SetRecordNumber(record, "PG_MTWTV", atoi(BoundText(IDC_PAPERSET_WEIGHT_VALUE)));
+    SetRecordNumber(record, "PG_MTSEQ", atoi(BoundText(IDC_PAPERSET_SET_COUNT)));
 }
 
 void CPropPaperSetting::RefreshFromCapabilitiesIfAny(int modelType, int* out) {

@@ -234,10 +234,7 @@ void CPropPrintPosition::StoreControlsToRecord(ddb::CPrintOption* record) {
         SetOptionInt(record, kFields[i].key, int(RoundHalfAway(m_values[i] * 10)));
 }
 
-void CPropPrintPosition::RefreshControlStates() {
-    CPrintOptionPropPage::RefreshControlStates();
-    if (RefreshStopped())
-        return;
+void CPropPrintPosition::RefreshPageStates() {
     ShowImagesForBase();
 }
 
@@ -255,7 +252,7 @@ void CPropPrintPosition::LoadImages() {
 }
 
 void CPropPrintPosition::ShowImagesForBase() {
-    const bool paper = BaseValueFromIndex(FindBinding(IDC_PRINTPOS_BASE)->number) == kPaperBased;
+    const bool paper = BaseValueFromIndex(BoundNumber(IDC_PRINTPOS_BASE)) == kPaperBased;
     const std::pair<CWnd*, bool> shown[] = {
         {&m_paperPicture, paper}, {&m_exitArrow, paper}, {&m_exitCaption, paper}, {&m_pagePicture, !paper}};
     for (const auto& [window, visible] : shown)

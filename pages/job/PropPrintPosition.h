@@ -19,7 +19,7 @@ public:
     void LoadControlsFromRecord() override;
     BOOL Validate() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void RefreshControlStates() override;
+    void RefreshPageStates() override;
 
     virtual void LoadAdjustValues();
     virtual void LoadFrontShiftX();

@@ -342,8 +342,7 @@ void CPropRepeatPrint::StoreControlsToRecord(ddb::CPrintOption* record) {
     CPropLayout::StoreControlsToRecord(record);
 }
 
-void CPropRepeatPrint::RefreshControlStates() {
-    CPropLayout::RefreshControlStates();
+void CPropRepeatPrint::RefreshPageStates() {
     ShowRepeatIcons();
     EnableRotationCheck();
 }

@@ -17,7 +17,7 @@ public:
     void LoadControlsFromRecord() override;
     BOOL Validate() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
-    void RefreshControlStates() override;
+    void RefreshPageStates() override;
     void RefreshFromCapabilitiesIfAny(int modelType, int* out) override;
 
     virtual void FillOutputSizeCombo();

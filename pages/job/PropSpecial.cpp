@@ -164,8 +164,7 @@ void CPropSpecial::EnableByAvailability(CWnd* control, const CString& key, const
 
 // The editor needs both of the sheet's special-page lists; the job window gives none, so there the
 // slip-sheet box and its button stay off (the box's value is still loaded and stored).
-void CPropSpecial::RefreshControlStates() {
-    CPrintOptionPropPage::RefreshControlStates();
+void CPropSpecial::RefreshPageStates() {
     if (!m_hWnd)
         return;
     CWnd* box = GetDlgItem(IDC_SPECIAL_SLIP_SHEETS);
@@ -182,8 +181,7 @@ void CPropSpecial::RefreshControlStates() {
 
 void CPropSpecial::SelectTray(CTrayComboBox& box, int comboId, int index) {
     box.SetCurSel(index);
-    if (OptionBinding* binding = FindBinding(comboId))
-        binding->number = index;
+    SetBoundNumber(comboId, index);
 }
 
 void CPropSpecial::RefreshFromCapabilities() {
@@ -264,15 +262,15 @@ void CPropSpecial::OnEditSlipSheets() {
 
 // A change of a cover's print or tray list; a tray the cover refuses puts both lists back.
 void CPropSpecial::OnCoverListChanged(BOOL front) {
-    OptionBinding* print = FindBinding(front ? IDC_SPECIAL_FRONT_PRINT : IDC_SPECIAL_BACK_PRINT);
-    OptionBinding* tray = FindBinding(front ? IDC_SPECIAL_FRONT_TRAY : IDC_SPECIAL_BACK_TRAY);
-    const int printBefore = print ? print->number : -1;
-    const int trayBefore = tray ? tray->number : -1;
+    const int printId = front ? IDC_SPECIAL_FRONT_PRINT : IDC_SPECIAL_BACK_PRINT;
+    const int trayId = front ? IDC_SPECIAL_FRONT_TRAY : IDC_SPECIAL_BACK_TRAY;
+    const int printBefore = BoundNumber(printId);
+    const int trayBefore = BoundNumber(trayId);
     if (!UpdateData(TRUE))
         return;
-    if (!IsCoverTrayAccepted(front) && print && tray) {
-        print->number = printBefore;
-        tray->number = trayBefore;
+    if (!IsCoverTrayAccepted(front)) {
+        SetBoundNumber(printId, printBefore);
+        SetBoundNumber(trayId, trayBefore);
         UpdateData(FALSE);
     }
     RefreshControlStates();

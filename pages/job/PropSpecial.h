@@ -19,7 +19,7 @@ public:
     void LoadControlsFromRecord() override;
     void StoreControlsToRecord(ddb::CPrintOption* record) override;
     BOOL Validate() override;
-    void RefreshControlStates() override;
+    void RefreshPageStates() override;
     void EnableByAvailability(CWnd* control, const CString& key, const ddb::CPrintOption* record) override;
     void RefreshFromCapabilities() override;
     void RefreshFromCapabilitiesIfAny(int modelType, int* out) override;

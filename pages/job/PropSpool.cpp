@@ -41,8 +41,7 @@ BOOL CPropSpool::OnInitDialog() {
 }
 
 int CPropSpool::GetDuplexIndex() const {
-    const OptionBinding* duplex = FindBinding(IDC_SPOOL_DUPLEX);
-    return duplex ? duplex->number : -1;
+    return BoundNumber(IDC_SPOOL_DUPLEX);
 }
 
 void CPropSpool::LoadControlsFromRecord() {
@@ -60,7 +59,7 @@ BOOL CPropSpool::CheckDuplexPaperSides() {
 
 void CPropSpool::RestoreDuplex() {
     SetPendingFocusId(IDC_SPOOL_DUPLEX);
-    FindBinding(IDC_SPOOL_DUPLEX)->number = m_nPrevDuplexIndex;
+    SetBoundNumber(IDC_SPOOL_DUPLEX, m_nPrevDuplexIndex);
     UpdateData(FALSE);
 }
 

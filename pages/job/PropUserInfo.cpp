@@ -71,16 +71,8 @@ void CPropUserInfo::LimitAndClip(CPrintOptionPropEdit& edit, CString& text, int 
     edit.ClipToLimit(text);
 }
 
-int& CPropUserInfo::SourceIndex() {
-    return FindBinding(IDC_USERINFO_ID_SOURCE)->number;
-}
-
 int CPropUserInfo::GetUserIdSourceIndex() const {
-    return FindBinding(IDC_USERINFO_ID_SOURCE)->number;
-}
-
-CString& CPropUserInfo::UserIdText() {
-    return FindBinding(IDC_USERINFO_USER_ID)->text;
+    return BoundNumber(IDC_USERINFO_ID_SOURCE);
 }
 
 void CPropUserInfo::LoadMailAddress() {
@@ -98,7 +90,7 @@ void CPropUserInfo::LoadUserId() {
         m_editUserId.Invalidate();
     }
     LimitBoundEdit(m_editUserId, kIdLimit);
-    m_strTypedUserId = UserIdText();
+    m_strTypedUserId = BoundText(IDC_USERINFO_USER_ID);
 }
 
 void CPropUserInfo::LoadAuthPassword() {
@@ -113,17 +105,17 @@ void CPropUserInfo::LoadAccountId() {
 void CPropUserInfo::LoadControlsFromRecord() {
     // The source is taken from the record once, when the page is made (in the editing modes it
     // starts at the typed id); a reload keeps what the user chose.
-    const int chosen = SourceIndex();
+    const int chosen = GetUserIdSourceIndex();
     CPrintOptionPropPage::LoadControlsFromRecord();
     if (!m_record)
         return;
     const int value = GetOptionInt(m_record, "OT_USEICUID");
     if (m_sourceLoaded)
-        SourceIndex() = chosen;
+        SetBoundNumber(IDC_USERINFO_ID_SOURCE, chosen);
     else if (SheetMode() > 1)
-        SourceIndex() = 1;
+        SetBoundNumber(IDC_USERINFO_ID_SOURCE, 1);
     else if (value < 0 || std::size_t(value) >= GetBoundCodes(IDC_USERINFO_ID_SOURCE).size())
-        SourceIndex() = -1;
+        SetBoundNumber(IDC_USERINFO_ID_SOURCE, -1);
     // Loads without the page's window (its list is still empty) do not count.
     if (m_hWnd)
         m_sourceLoaded = TRUE;
@@ -171,7 +163,7 @@ BOOL CPropUserInfo::ValidateMailAddress() {
         return FALSE;
     if (!IsControlEnabled(IDC_USERINFO_MAIL_ADDRESS))
         return TRUE;
-    const CString& address = FindBinding(IDC_USERINFO_MAIL_ADDRESS)->text;
+    const CString& address = BoundText(IDC_USERINFO_MAIL_ADDRESS);
     if (address.IsEmpty() && IsDlgButtonChecked(IDC_USERINFO_MAIL) != BST_CHECKED)
         return TRUE;
     return IsMailAddressListValid(TRUE, address);
@@ -193,9 +185,9 @@ BOOL CPropUserInfo::ValidateUserId() {
     if (!IsControlEnabled(IDC_USERINFO_USER_ID))
         return TRUE;
     const BOOL authentication = IsDlgButtonChecked(IDC_USERINFO_AUTH) == BST_CHECKED;
-    if (jobpages::IsUserIdAccepted(UserIdText(), authentication, SourceIndex()))
+    if (jobpages::IsUserIdAccepted(BoundText(IDC_USERINFO_USER_ID), authentication, GetUserIdSourceIndex()))
         return TRUE;
-    return IsTextNonEmpty(TRUE, UserIdText());
+    return IsTextNonEmpty(TRUE, BoundText(IDC_USERINFO_USER_ID));
 }
 
 BOOL CPropUserInfo::IsTextNonEmpty(BOOL report, const CString& text) {
@@ -229,9 +221,10 @@ CString CPropUserInfo::GetLoginName() const {
 }
 
 void CPropUserInfo::ShowUserId(const CString& text) {
-    UserIdText() = text;
-    m_editUserId.ClipToLimit(UserIdText());
-    SetDlgItemText(IDC_USERINFO_USER_ID, UserIdText());
+    CString shown = text;
+    m_editUserId.ClipToLimit(shown);
+    SetBoundText(IDC_USERINFO_USER_ID, shown);
+    SetDlgItemText(IDC_USERINFO_USER_ID, shown);
 }
 
 void CPropUserInfo::OnClickedCheck() {
@@ -244,28 +237,28 @@ void CPropUserInfo::OnAuthManagementClicked() {
     const BOOL ticked = IsDlgButtonChecked(IDC_USERINFO_AUTH) == BST_CHECKED;
     if (ticked && !ConfirmMergePrintOff(1))
         CheckDlgButton(IDC_USERINFO_AUTH, BST_UNCHECKED);
-    if (ticked && SourceIndex() == 0) {
+    if (ticked && GetUserIdSourceIndex() == 0) {
         const CString login = GetLoginName();
         if (!login.IsEmpty())
             ShowUserId(login);
-    } else if (ticked && SourceIndex() == 1) {
+    } else if (ticked && GetUserIdSourceIndex() == 1) {
         ShowUserId(m_strTypedUserId);
-    } else if (!ticked && SourceIndex() == 1) {
-        m_strTypedUserId = UserIdText();
+    } else if (!ticked && GetUserIdSourceIndex() == 1) {
+        m_strTypedUserId = BoundText(IDC_USERINFO_USER_ID);
     }
     RefreshControlStates();
 }
 
 void CPropUserInfo::OnUserIdSourceChanged() {
-    const int before = SourceIndex();
-    if (!UpdateData(TRUE) || SourceIndex() == before)
+    const int before = GetUserIdSourceIndex();
+    if (!UpdateData(TRUE) || GetUserIdSourceIndex() == before)
         return;
-    if (SourceIndex() == 0) {
-        m_strTypedUserId = UserIdText();
+    if (GetUserIdSourceIndex() == 0) {
+        m_strTypedUserId = BoundText(IDC_USERINFO_USER_ID);
         const CString login = GetLoginName();
         if (!login.IsEmpty())
             ShowUserId(login);
-    } else if (SourceIndex() == 1) {
+    } else if (GetUserIdSourceIndex() == 1) {
         ShowUserId(m_strTypedUserId);
     }
     RefreshControlStates();

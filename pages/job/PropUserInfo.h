@@ -44,8 +44,6 @@ protected:
 private:
     BOOL Refuse(int controlId, const CString& message);
     void ShowUserId(const CString& text);
-    CString& UserIdText();
-    int& SourceIndex();
     void LimitAndClip(CPrintOptionPropEdit& edit, CString& text, int limit);
 
     CCharacterEdit m_editPassword;

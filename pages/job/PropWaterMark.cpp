@@ -91,7 +91,7 @@ int CPropWaterMark::PositionValueFromIndex(int index) const {
 
 void CPropWaterMark::LoadControlsFromRecord() {
     CPrintOptionPropPage::LoadControlsFromRecord();
-    m_positionButton = PositionValueFromIndex(FindBinding(IDC_WATERMARK_POSITION)->number);
+    m_positionButton = PositionValueFromIndex(BoundNumber(IDC_WATERMARK_POSITION));
 }
 
 BOOL CPropWaterMark::Validate() {
@@ -104,15 +104,14 @@ BOOL CPropWaterMark::CheckWatermarkName() {
         return TRUE;
     CString name;
     m_nameCombo.GetWindowText(name);
-    OptionBinding* binding = FindBinding(IDC_WATERMARK_NAME);
     const BOOL forceWritten = m_record && ddb::GetForceWriteFlag(m_record, "OUT_WTNO") == kForceWriteOn;
-    if (name.IsEmpty() && FindBinding(IDC_WATERMARK_PRINT)->number != 1 && !forceWritten) {
-        binding->number = -1;
+    if (name.IsEmpty() && BoundNumber(IDC_WATERMARK_PRINT) != 1 && !forceWritten) {
+        SetBoundNumber(IDC_WATERMARK_NAME, -1);
         return TRUE;
     }
     const int found = name.IsEmpty() ? CB_ERR : m_nameCombo.FindStringExact(-1, name);
     if (found != CB_ERR) {
-        binding->number = found;
+        SetBoundNumber(IDC_WATERMARK_NAME, found);
         return TRUE;
     }
     CString message;
@@ -137,6 +136,6 @@ void CPropWaterMark::OnPositionButton() {
 
 void CPropWaterMark::OnPositionCombo() {
     UpdateData(TRUE);
-    m_positionButton = PositionValueFromIndex(FindBinding(IDC_WATERMARK_POSITION)->number);
+    m_positionButton = PositionValueFromIndex(BoundNumber(IDC_WATERMARK_POSITION));
     CheckRadioButton(IDC_WATERMARK_CENTRE, IDC_WATERMARK_BOTTOM_RIGHT, IDC_WATERMARK_CENTRE + m_positionButton);
 }

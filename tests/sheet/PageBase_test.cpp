@@ -211,6 +211,53 @@ TEST_F(PageBaseTest, ItemsDriveEnabledAndShownStates) {
     sheet->DoModal();
 }
 
+// The sample page with a refresh step of its own: it notes the copies that its member held each time.
+class CSteppedPage : public CSamplePage {
+public:
+    std::vector<int> steps;
+
+protected:
+    void RefreshPageStates() override { steps.push_back(BoundNumber(kCopies)); }
+};
+
+// A refresh reads the controls first. A control that refuses its text stops it there: neither the items
+// nor the page's own step run on members older than what the controls show, and what the user set stays.
+// The next refresh with a text the page takes runs both again.
+TEST_F(PageBaseTest, RefusedTextStopsTheRefreshBeforeThePagesOwnStep) {
+    UsePage<CSteppedPage>(SheetPageSlot::Spool, SampleItems());
+    SetValue("PG_NUMBR", "2");
+    SetValue("OUT_PAGI", "0");
+    auto sheet = MakeSheet();
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        auto* page = PageOf<CSteppedPage>(*sheet);
+        ASSERT_FALSE(page->steps.empty()) << "the first refresh runs the page's step";
+        page->steps.clear();
+        w.SetText(kCopies, "3");
+        page->RefreshControlStates();
+        EXPECT_FALSE(page->RefreshStopped());
+        EXPECT_EQ(page->steps, std::vector<int>{3});
+
+        const std::size_t boxes = ui.MessageBoxes().size();
+        w.SetText(kCopies, "three");
+        w.SetCheck(kPagination, 1);
+        page->RefreshControlStates();
+        EXPECT_TRUE(page->RefreshStopped());
+        EXPECT_EQ(ui.MessageBoxes().size(), boxes + 1) << "one refusal";
+        EXPECT_EQ(page->steps, std::vector<int>{3}) << "no step of the page after the refusal";
+        EXPECT_FALSE(::IsWindowEnabled(w.Item(kStartNumber))) << "the items wait too";
+        EXPECT_EQ(w.TextUtf8(kCopies), "three");
+        EXPECT_EQ(w.Check(kPagination), 1);
+
+        w.SetText(kCopies, "5");
+        page->RefreshControlStates();
+        EXPECT_FALSE(page->RefreshStopped());
+        EXPECT_EQ(page->steps, (std::vector<int>{3, 5}));
+        EXPECT_TRUE(::IsWindowEnabled(w.Item(kStartNumber)));
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
+}
+
 struct UnitCase {
     int unit;
     const char* shown; // 12.7 mm in the unit
@@ -358,11 +405,13 @@ public:
     using CPrintOptionPropPage::AskConflict;
     using CPrintOptionPropPage::BindOption;
     using CPrintOptionPropPage::BoundNumber;
+    using CPrintOptionPropPage::BoundText;
     using CPrintOptionPropPage::ColorMode;
     using CPrintOptionPropPage::FindBinding;
     using CPrintOptionPropPage::GetBoundCodes;
     using CPrintOptionPropPage::PositionsOf;
     using CPrintOptionPropPage::SetBoundNumber;
+    using CPrintOptionPropPage::SetBoundText;
     using CPrintOptionPropPage::SheetMode;
     BOOL OnInitDialog() override {
         CPrintOptionPropPage::OnInitDialog();
@@ -536,6 +585,16 @@ TEST_F(BindingRulesTest, BindingStaysValidWhileMoreAreBound) {
     page.SetBoundNumber(kRuleNumber, 3);
     EXPECT_EQ(first.number, 3);
     EXPECT_EQ(page.BoundNumber(12345), -1) << "an id without a binding";
+    page.SetBoundNumber(12345, 4);
+    EXPECT_EQ(page.BoundNumber(12345), -1) << "takes nothing";
+
+    OptionBinding& text = page.BindOption(kRuleNumber + 1, "PG_RTEXT", OptionBindKind::Text);
+    page.SetBoundText(kRuleNumber + 1, "1-3");
+    EXPECT_EQ(text.text, "1-3");
+    page.SetBoundText(kRuleNumber + 1, 250);
+    EXPECT_EQ(page.BoundText(kRuleNumber + 1), "250");
+    page.SetBoundText(12345, "x");
+    EXPECT_EQ(page.BoundText(12345), "") << "an id without a binding";
 }
 
 // A code source fills the box and its codes together; FromCatalog puts the server's names in their

@@ -69,7 +69,7 @@ public:
         FillComboFromList(kFile, texts);
     }
     BOOL Validate() override {
-        if (FindBinding(kCopies)->number < 1) {
+        if (BoundNumber(kCopies) < 1) {
             SetPendingFocus(kCopies);
             return FALSE;
         }

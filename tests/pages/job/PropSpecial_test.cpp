@@ -135,8 +135,8 @@ TEST_F(SpecialPageTest, WithoutTheListsTheSlipSheetsStayOff) {
         EXPECT_EQ(w.Check(IDC_SPECIAL_SLIP_SHEETS), 1);
         EXPECT_FALSE(::IsWindowEnabled(w.Item(IDC_SPECIAL_SLIP_SHEETS)));
         EXPECT_FALSE(::IsWindowEnabled(w.Item(IDC_SPECIAL_SLIP_SHEETS_EDIT)));
-        // The job window's refresh of the items alone (its panel's server-settings box) keeps it off.
-        PageOf<CPropSpecial>(*sheet)->CPrintOptionPropPage::RefreshControlStates();
+        // A refresh from the job window (its panel's server-settings box) keeps it off.
+        PageOf<CPropSpecial>(*sheet)->RefreshControlStates();
         EXPECT_FALSE(::IsWindowEnabled(w.Item(IDC_SPECIAL_SLIP_SHEETS)));
         PageOf<CPropSpecial>(*sheet)->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SPECIAL_SLIP_SHEETS_EDIT, BN_CLICKED),
                                                   LPARAM(w.Item(IDC_SPECIAL_SLIP_SHEETS_EDIT)));
