@@ -46,16 +46,13 @@ struct ThreadQueue {
     std::mutex mutex;
     std::condition_variable cv;
     std::deque<MSG> input; // characters TranslateMessage made: taken before anything posted
-    // Messages posted by any thread, in order, under the lock. The owner takes all of them at once into
-    // `taken` (its own: read without the lock, the messages from takenAt on still to come, older than
-    // anything in `posted`), so that a burst costs one lock, not one per message; the two vectors trade
-    // places and keep their room, so that posting allocates nothing once they have grown.
+    // Posted by any thread, in order, under the lock. The owner takes them all at once into `taken` (its
+    // own, read without the lock: from takenAt on still to come, older than anything in `posted`), one
+    // lock for a burst; the two trade places and keep their room, so posting stops allocating.
     std::vector<MSG> posted;
     std::vector<MSG> taken;
     std::size_t takenAt = 0;
-    // Set by the owner, under the lock, whenever it found nothing posted (before it may sleep); the first
-    // post after that wakes it, the others find it awake.
-    bool idle = true;
+    bool idle = true; // the owner found nothing posted and may sleep: the next post wakes it (under the lock)
     bool quit = false;
     int quitCode = 0;
     std::vector<Timer> timers; // owning thread only
@@ -180,11 +177,10 @@ std::size_t DropTaken(ThreadQueue& q, std::size_t at) {
         q.taken.erase(q.taken.begin() + std::ptrdiff_t(at));
         return at;
     }
-    if (++q.takenAt == q.taken.size()) {
-        q.taken.clear();
-        q.takenAt = 0;
-    }
-    return q.takenAt;
+    if (++q.takenAt < q.taken.size())
+        return q.takenAt;
+    q.taken.clear();
+    return q.takenAt = 0;
 }
 
 struct Insets {
@@ -333,8 +329,6 @@ ULONGLONG NextTimerDue() {
 
 bool HasPostedMessages() {
     ThreadQueue& q = MyQueue();
-    if (q.takenAt < q.taken.size())
-        return true;
     std::lock_guard lock(q.mutex);
     return PendingLocked(q);
 }
@@ -1238,8 +1232,7 @@ BOOL hv::ui::PostMessages(HWND hwnd, UINT message, WPARAM wParam, const LPARAM* 
     const DWORD time = DWORD(Now());
     {
         std::lock_guard lock(q->mutex);
-        // The owner marks itself idle whenever it finds its queue empty, before every wait: only then can
-        // it be asleep, and the first post after that wakes it.
+        // Only an owner that found its queue empty (before every wait) can be asleep: one post wakes it.
         wake = q->idle && count > 0;
         if (wake)
             q->idle = false;
@@ -1295,16 +1288,14 @@ BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remo
             const MSG& m = q.taken[at];
             if (m.hwnd && !IsWindow(m.hwnd)) {
                 at = DropTaken(q, at);
-                continue;
-            }
-            if (!matches(m)) {
+            } else if (!matches(m)) {
                 ++at;
-                continue;
+            } else {
+                *msg = m;
+                if (remove & PM_REMOVE)
+                    DropTaken(q, at);
+                return true;
             }
-            *msg = m;
-            if (remove & PM_REMOVE)
-                DropTaken(q, at);
-            return true;
         }
         return false;
     };
@@ -1318,7 +1309,7 @@ BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remo
             q.taken.insert(q.taken.end(), q.posted.begin(), q.posted.end());
         q.posted.clear();
         found = takeFrom(from);
-        if (!found && q.quit && !hwnd) {
+        if (!found && PendingLocked(q) && q.quit && !hwnd) {
             *msg = MSG{};
             msg->message = WM_QUIT;
             msg->wParam = WPARAM(q.quitCode);
@@ -1326,8 +1317,6 @@ BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remo
                 q.quit = false;
             return TRUE;
         }
-        if (!found)
-            PendingLocked(q);
     }
     if (found) {
         q.lastMessageTime = msg->time;
