@@ -179,6 +179,8 @@ std::size_t DropTaken(ThreadQueue& q, std::size_t at) {
     }
     if (++q.takenAt < q.taken.size())
         return q.takenAt;
+    if (q.taken.capacity() > 16384) // the room of an unusual backlog is given back
+        std::vector<MSG>().swap(q.taken);
     q.taken.clear();
     return q.takenAt = 0;
 }
