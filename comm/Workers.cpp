@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace hv::comm {
@@ -200,7 +201,10 @@ int RunUpload(QuorilJob* job, const WorkerContext& ctx) {
     if (!document.IsOpen() || length < 0 || length > kLargestDocument)
         return cancelWith(QUORIL_FAILED);
 
-    std::vector<char> buffer(std::size_t(std::min<std::int64_t>(length, kPieceSize)));
+    // Every byte sent comes from a read into it: it is not cleared first.
+    const std::size_t bufferSize = std::size_t(std::min<std::int64_t>(length, kPieceSize));
+    const auto bufferStorage = std::make_unique_for_overwrite<char[]>(bufferSize);
+    const std::span<char> buffer(bufferStorage.get(), bufferSize);
     // The first piece of the next chunk is read while the server still takes in the chunk before it, so
     // that the next request sends its first bytes as soon as the reply is in; what that read gave (its
     // bytes, or -1 for an error) is taken where the piece would have been read.

@@ -4,6 +4,7 @@
 // shared machine the spread is wide: take 40 rounds or more. To compare two builds, run their benches
 // by turns (A B B A ...) with `sync` before each run: each run writes its document, and the writeback of
 // one run otherwise slows the next.
+// README.md beside this file: how to compare two builds, and what was measured.
 //
 // Against a trivial sink server (its own process; it only reads each request and answers it):
 //   plain      the anchor: the fastest client the protocol allows, on plain sockets - the same

@@ -609,11 +609,13 @@ struct HttpRequest::Impl {
             for (std::size_t i = polls.size(); i-- > 0;) {
                 if (polls[i].revents == 0)
                     continue;
+                // A connect that failed reports POLLERR or POLLHUP; only then is its error asked for.
                 int error = 0;
                 socklen_t length = sizeof error;
-                if (::getsockopt(polls[i].fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
+                if ((polls[i].revents & (POLLERR | POLLHUP)) &&
+                    ::getsockopt(polls[i].fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
                     error = errno;
-                if (error == 0 && (polls[i].revents & POLLOUT)) {
+                if (error == 0 && polls[i].revents == POLLOUT) {
                     winner = polls[i].fd;
                     won = attempts.tried[i];
                     attempts.Drop(i);
@@ -627,8 +629,8 @@ struct HttpRequest::Impl {
         }
         sock = winner;
         // The connection blocks in rounds from here on (see BlockInRounds).
-        const int flags = ::fcntl(sock, F_GETFL);
-        if (flags < 0 || ::fcntl(sock, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        // It was made with no status flag but O_NONBLOCK, so clearing them all clears that one.
+        if (::fcntl(sock, F_SETFL, 0) != 0)
             throw InternetException(kErrorInternal, std::strerror(errno));
         BlockInRounds();
         // Small requests leave at once.

@@ -46,7 +46,13 @@ struct ThreadQueue {
     std::mutex mutex;
     std::condition_variable cv;
     std::deque<MSG> input; // characters TranslateMessage made: taken before anything posted
-    std::deque<MSG> posted;
+    // Posted by any thread, in order, under the lock. The owner takes them all at once into `taken` (its
+    // own, read without the lock: from takenAt on still to come, older than anything in `posted`), one
+    // lock for a burst; the two trade places and keep their room, so posting stops allocating.
+    std::vector<MSG> posted;
+    std::vector<MSG> taken;
+    std::size_t takenAt = 0;
+    bool idle = true; // the owner found nothing posted and may sleep: the next post wakes it (under the lock)
     bool quit = false;
     int quitCode = 0;
     std::vector<Timer> timers; // owning thread only
@@ -154,6 +160,29 @@ ThreadQueue& MyQueue() {
     if (!queue)
         queue = QueueOf(std::this_thread::get_id());
     return *queue;
+}
+
+// On the owning thread: whether something posted waits, taken or not (or the quit). When nothing does
+// the owner marks itself idle: it may sleep now, so the next post must wake it. Under the queue's lock.
+bool PendingLocked(ThreadQueue& q) {
+    if (q.takenAt < q.taken.size() || !q.posted.empty() || q.quit)
+        return true;
+    q.idle = true;
+    return false;
+}
+
+// On the owning thread: the taken message at `at` leaves the batch; answers where to look next.
+std::size_t DropTaken(ThreadQueue& q, std::size_t at) {
+    if (at != q.takenAt) {
+        q.taken.erase(q.taken.begin() + std::ptrdiff_t(at));
+        return at;
+    }
+    if (++q.takenAt < q.taken.size())
+        return q.takenAt;
+    if (q.taken.capacity() > 16384) // the room of an unusual backlog is given back
+        std::vector<MSG>().swap(q.taken);
+    q.taken.clear();
+    return q.takenAt = 0;
 }
 
 struct Insets {
@@ -303,7 +332,7 @@ ULONGLONG NextTimerDue() {
 bool HasPostedMessages() {
     ThreadQueue& q = MyQueue();
     std::lock_guard lock(q.mutex);
-    return !q.posted.empty() || q.quit;
+    return PendingLocked(q);
 }
 
 bool WaitForPostedMessage(ULONGLONG timeoutMs) {
@@ -314,7 +343,7 @@ bool WaitForPostedMessage(ULONGLONG timeoutMs) {
         return true;
     ULONGLONG wait = std::min(timeoutMs, due - now);
     std::unique_lock lock(q.mutex);
-    bool arrived = q.cv.wait_for(lock, std::chrono::milliseconds(wait), [&] { return !q.posted.empty() || q.quit; });
+    bool arrived = q.cv.wait_for(lock, std::chrono::milliseconds(wait), [&] { return PendingLocked(q); });
     return arrived || NextTimerDue() <= Now();
 }
 
@@ -322,7 +351,7 @@ bool WaitForWorkers() {
     ThreadQueue& q = MyQueue();
     ULONGLONG due = NextTimerDue();
     std::unique_lock lock(q.mutex);
-    auto ready = [&] { return !q.posted.empty() || q.quit || hv::RunningWorkers() == 0; };
+    auto ready = [&] { return PendingLocked(q) || hv::RunningWorkers() == 0; };
     if (due == ~ULONGLONG(0)) {
         q.cv.wait(lock, ready);
     } else {
@@ -330,7 +359,7 @@ bool WaitForWorkers() {
         if (due > now)
             q.cv.wait_for(lock, std::chrono::milliseconds(due - now), ready);
     }
-    return !q.posted.empty() || q.quit || NextTimerDue() <= Now();
+    return PendingLocked(q) || NextTimerDue() <= Now();
 }
 
 int CountWindows() {
@@ -400,7 +429,10 @@ void ResetWindowTableForTesting() {
     {
         std::lock_guard lock(q.mutex);
         q.posted.clear();
+        q.taken.clear();
+        q.takenAt = 0;
         q.quit = false;
+        q.idle = true;
     }
     q.timers.clear();
     q.input.clear();
@@ -1198,16 +1230,18 @@ BOOL hv::ui::PostMessages(HWND hwnd, UINT message, WPARAM wParam, const LPARAM* 
         thread = row->thread;
     }
     auto q = QueueOf(thread);
-    bool wasEmpty = false;
+    bool wake = false;
     const DWORD time = DWORD(Now());
     {
         std::lock_guard lock(q->mutex);
-        wasEmpty = q->posted.empty();
+        // Only an owner that found its queue empty (before every wait) can be asleep: one post wakes it.
+        wake = q->idle && count > 0;
+        if (wake)
+            q->idle = false;
         for (std::size_t i = 0; i < count; ++i)
             q->posted.push_back(MSG{hwnd, message, wParam, lParams[i], time, {}});
     }
-    // The owner looks at its queue before every wait, so only a queue that was empty can have it asleep.
-    if (wasEmpty && count > 0) {
+    if (wake) {
         q->cv.notify_all();
         CurrentDriver().Wake();
     }
@@ -1240,40 +1274,44 @@ BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remo
             return true;
         return m.message >= filterMin && m.message <= filterMax;
     };
-    {
+    // The characters TranslateMessage made are the owner's own, like the batch taken.
+    for (auto it = q.input.begin(); it != q.input.end(); ++it) {
+        if (!matches(*it))
+            continue;
+        *msg = *it;
+        if (remove & PM_REMOVE)
+            q.input.erase(it);
+        return TRUE;
+    }
+    // Posted messages in their order: the batch taken before, then all that came since, taken in one go.
+    // A message whose window is gone by now is dropped, never delivered.
+    auto takeFrom = [&](std::size_t at) {
+        while (at < q.taken.size()) {
+            const MSG& m = q.taken[at];
+            if (m.hwnd && !IsWindow(m.hwnd)) {
+                at = DropTaken(q, at);
+            } else if (!matches(m)) {
+                ++at;
+            } else {
+                *msg = m;
+                if (remove & PM_REMOVE)
+                    DropTaken(q, at);
+                return true;
+            }
+        }
+        return false;
+    };
+    bool found = takeFrom(q.takenAt);
+    if (!found) {
         std::lock_guard lock(q.mutex);
-        for (auto it = q.input.begin(); it != q.input.end(); ++it) {
-            if (!matches(*it))
-                continue;
-            *msg = *it;
-            if (remove & PM_REMOVE)
-                q.input.erase(it);
-            return TRUE;
-        }
-        for (auto it = q.posted.begin(); it != q.posted.end();) {
-            if (it->hwnd && !IsWindow(it->hwnd)) { // its window is gone: dropped, never delivered
-                it = q.posted.erase(it);
-                continue;
-            }
-            if (!matches(*it)) {
-                ++it;
-                continue;
-            }
-            *msg = *it;
-            if ((remove & PM_REMOVE) && it == q.posted.begin())
-                q.posted.pop_front();
-            else if (remove & PM_REMOVE)
-                q.posted.erase(it);
-            q.lastMessageTime = msg->time;
-            if (remove & PM_REMOVE) {
-                if (msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN)
-                    SetKeyDown(int(msg->wParam), true);
-                else if (msg->message == WM_KEYUP)
-                    SetKeyDown(int(msg->wParam), false);
-            }
-            return TRUE;
-        }
-        if (q.quit && !hwnd) {
+        const std::size_t from = q.taken.size(); // what the batch still holds did not match
+        if (from == 0)
+            q.taken.swap(q.posted);
+        else
+            q.taken.insert(q.taken.end(), q.posted.begin(), q.posted.end());
+        q.posted.clear();
+        found = takeFrom(from);
+        if (!found && PendingLocked(q) && q.quit && !hwnd) {
             *msg = MSG{};
             msg->message = WM_QUIT;
             msg->wParam = WPARAM(q.quitCode);
@@ -1281,6 +1319,16 @@ BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remo
                 q.quit = false;
             return TRUE;
         }
+    }
+    if (found) {
+        q.lastMessageTime = msg->time;
+        if (remove & PM_REMOVE) {
+            if (msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN)
+                SetKeyDown(int(msg->wParam), true);
+            else if (msg->message == WM_KEYUP)
+                SetKeyDown(int(msg->wParam), false);
+        }
+        return TRUE;
     }
     ULONGLONG now = Now();
     Timer* best = nullptr;

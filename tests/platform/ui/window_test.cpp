@@ -1,6 +1,8 @@
 #include "tests/support/Waits.h"
 #include "uitest.h"
 
+#include <functional>
+
 namespace {
 
 using WindowTest = UiTest;
@@ -171,6 +173,94 @@ TEST_F(WindowTest, PostedMessagesArriveInOrderAndThoseForDestroyedWindowsAreDrop
     std::vector<std::string> expected = {"a 1025 0", "a 1025 1", "a 1025 2"};
     EXPECT_EQ(g_log, expected);
     DestroyWindow(a);
+}
+
+// What the log windows' procedure does after logging a posted message (the cases below).
+std::function<void(HWND, WPARAM)> g_onPosted;
+
+LRESULT ActingProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    LRESULT result = LogProc(h, m, w, l);
+    if (m == WM_USER + 1 && g_onPosted)
+        g_onPosted(h, w);
+    return result;
+}
+
+// Messages the loop has already taken from the queue in one go still keep their order with what is posted
+// later, and still go nowhere once their window is gone.
+TEST_F(WindowTest, PostedMessagesTakenInOneGoKeepTheirOrderAndAreDroppedWithTheirWindow) {
+    struct Case {
+        const char* name;
+        std::function<void(HWND a, HWND b)> post; // before the loop runs
+        std::function<void(HWND a, HWND b, HWND h, WPARAM w)> onPosted;
+        std::vector<std::string> expected;
+    };
+    auto post = [](HWND h, WPARAM w) { PostMessage(h, WM_USER + 1, w, 0); };
+    const Case cases[] = {
+        {"a window destroyed while earlier messages are dispatched gets none of its own",
+         [&](HWND a, HWND b) { post(a, 1), post(b, 1), post(a, 2), post(b, 2); },
+         [](HWND, HWND b, HWND, WPARAM w) {
+             if (w == 1)
+                 DestroyWindow(b);
+         },
+         {"a 1025 1", "destroy b", "ncdestroy b", "a 1025 2"}},
+        {"what a procedure posts comes after everything posted before it",
+         [&](HWND a, HWND b) { post(a, 1), post(b, 1), post(a, 2); },
+         [&](HWND a, HWND b, HWND h, WPARAM w) {
+             if (h == a && w == 1)
+                 post(b, 7), post(a, 8);
+         },
+         {"a 1025 1", "b 1025 1", "a 1025 2", "b 1025 7", "a 1025 8"}},
+        {"a peek for one window takes its message from among the others, which keep their order",
+         [&](HWND a, HWND b) {
+             post(a, 1), post(b, 1), post(a, 2), post(b, 2);
+             MSG msg;
+             ASSERT_TRUE(PeekMessage(&msg, b, 0, 0, PM_REMOVE));
+             DispatchMessage(&msg);
+         },
+         nullptr,
+         {"b 1025 1", "a 1025 1", "a 1025 2", "b 1025 2"}},
+        {"a peek for one window that finds nothing leaves the rest, and finds what comes after them",
+         [&](HWND a, HWND b) {
+             post(a, 1), post(a, 2);
+             MSG msg;
+             ASSERT_FALSE(PeekMessage(&msg, b, 0, 0, PM_REMOVE));
+             post(b, 3), post(a, 4);
+             ASSERT_TRUE(PeekMessage(&msg, b, 0, 0, PM_REMOVE));
+             DispatchMessage(&msg);
+         },
+         nullptr,
+         {"b 1025 3", "a 1025 1", "a 1025 2", "a 1025 4"}},
+        {"the quit comes after every posted message, even one posted after it",
+         [&](HWND a, HWND) { post(a, 1), PostQuitMessage(3), post(a, 2); },
+         nullptr,
+         {"a 1025 1", "a 1025 2", "quit 3"}},
+    };
+    WNDCLASS wc;
+    wc.lpfnWndProc = &ActingProc;
+    wc.lpszClassName = "ActingWindow";
+    RegisterClass(&wc);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND a = CreateWindowEx(0, "ActingWindow", "a", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        HWND b = CreateWindowEx(0, "ActingWindow", "b", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        g_log.clear();
+        c.post(a, b);
+        g_onPosted = [&](HWND h, WPARAM w) {
+            if (c.onPosted)
+                c.onPosted(a, b, h, w);
+        };
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT)
+                g_log.push_back("quit " + std::to_string(msg.wParam));
+            else
+                DispatchMessage(&msg);
+        }
+        g_onPosted = nullptr;
+        EXPECT_EQ(g_log, c.expected);
+        DestroyWindow(a);
+        DestroyWindow(b);
+    }
 }
 
 TEST_F(WindowTest, TimersFireWhenTheClockReachesThemAndStopWhenKilled) {
