@@ -147,6 +147,8 @@ TEST_F(Exports, MessagesReachAWindowOfTheWindowLayer) {
     HWND window = CreateWindowEx(0, WC_STATIC, "w", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(window);
     QuorilServer record = MakeServer(address_);
+    // QuorilFinalize only waits for the job here: on a loaded machine it must not stop it.
+    hv::comm::Limits().finalize = std::chrono::duration_cast<std::chrono::milliseconds>(hv::testing::kWorkerBound) / 2;
     WORD id = QuorilUpload(&record, nullptr, nullptr, Document(5000).c_str(), window);
     ASSERT_TRUE(FinalizeWithinBound()); // every message is posted once the worker has ended
     const UINT message = RegisterWindowMessage("HV_QUORIL_UPLOAD_MESSAGE");

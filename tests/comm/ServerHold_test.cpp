@@ -359,20 +359,25 @@ TEST_F(ServerHold, FinalizeReturnsInItsTimeWhateverTheServerDoes) {
     for (const char* hold : kHoldingFaults) {
         SCOPED_TRACE(hold);
         StartServer({std::string("QR_IMAGE#1:") + hold});
-        std::mutex mutex;
-        std::condition_variable sending;
-        bool progressed = false;
-        MessageLog::Instance().SetOnPost([&](const Message& m) {
-            std::lock_guard<std::mutex> lock(mutex);
-            progressed = progressed || m.Kind() == 1;
-            sending.notify_all();
+        // Shared with the job's worker: on a loaded machine QuorilFinalize may leave it, and it reports later.
+        struct Sending {
+            std::mutex mutex;
+            std::condition_variable progress;
+            bool progressed = false;
+        };
+        auto sending = std::make_shared<Sending>();
+        MessageLog::Instance().SetOnPost([sending](const Message& m) {
+            std::lock_guard<std::mutex> lock(sending->mutex);
+            sending->progressed = sending->progressed || m.Kind() == 1;
+            sending->progress.notify_all();
         });
         QuorilServer record = MakeServer(address_);
         int count = 0;
         WORD id = QuorilUpload(&record, nullptr, &count, Document(1024000).c_str(), kWindow);
         {
-            std::unique_lock<std::mutex> lock(mutex);
-            ASSERT_TRUE(sending.wait_for(lock, hv::testing::kWorkerBound, [&] { return progressed; }));
+            std::unique_lock<std::mutex> lock(sending->mutex);
+            ASSERT_TRUE(
+                sending->progress.wait_for(lock, hv::testing::kWorkerBound, [&] { return sending->progressed; }));
         }
         ASSERT_TRUE(FinalizeWithinBound());
         MessageLog::Instance().SetOnPost(nullptr);
