@@ -46,6 +46,16 @@ CString ExactCp932(const std::string& osPath, bool& held) {
     return CString(text);
 }
 
+// The target of a shortcut given as a document. A target that is no usable file (a folder, a drive
+// root, or one that is gone) is dropped without a word, yet the document was not sent.
+void AddShortcutTarget(const CString& target, bool unusable) {
+    CVarnexApp* app = GetVarnexApp();
+    if (unusable)
+        app->NoteDocumentsNotSent(1);
+    else
+        app->AddFile(target);
+}
+
 // One item of the drop handler's list: the exact path it names, never searched for.
 void AddDroppedFile(const CString& path) {
     CVarnexApp* app = GetVarnexApp();
@@ -60,12 +70,10 @@ void AddDroppedFile(const CString& path) {
     }
     CString target;
     BOOL isFolder = FALSE, isDriveRoot = FALSE, reserved = FALSE;
-    if (ResolveShortcut(path, target, isFolder, isDriveRoot, reserved)) {
-        if (!isFolder && !isDriveRoot && !reserved)
-            app->AddFile(target);
-    } else {
+    if (ResolveShortcut(path, target, isFolder, isDriveRoot, reserved))
+        AddShortcutTarget(target, isFolder || isDriveRoot || reserved);
+    else
         app->AddFile(path);
-    }
 }
 
 } // namespace
@@ -118,8 +126,7 @@ void AddMatchingFiles(const CString& name, UINT folderIcon) {
         CString target;
         BOOL isFolder = FALSE, isDriveRoot = FALSE, reserved = FALSE;
         if (ResolveShortcut(name, target, isFolder, isDriveRoot, reserved)) {
-            if (!isFolder && !isDriveRoot && !reserved)
-                app->AddFile(target);
+            AddShortcutTarget(target, isFolder || isDriveRoot || reserved);
         } else {
             app->AddFile(finder.GetFilePath());
         }

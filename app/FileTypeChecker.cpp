@@ -69,12 +69,26 @@ public:
 
 } // namespace
 
-void CheckDocumentFile(const CString& path) {
-    if (!hv::PathExists(path) || hv::IsRegularFile(path))
+namespace {
+
+void RefuseNonRegularFile(const CString& path, bool refuseMissing) {
+    if (::GetFileAttributes(path) == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        if (refuseMissing && (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND))
+            AfxThrowFileException(CFileException::fileNotFound, LONG(error), path);
+        return;
+    }
+    if (hv::IsRegularFile(path))
         return;
     if (hv::IsFolder(path))
         throw new CFolderDocumentException(path);
     AfxThrowFileException(CFileException::genericException, LONG(ERROR_BAD_FILE_TYPE), path);
+}
+
+} // namespace
+
+void CheckDocumentFile(const CString& path) {
+    RefuseNonRegularFile(path, true);
 }
 
 int CFileTypeChecker::MatchHeaderPattern(std::string_view header, std::string_view pattern) {
@@ -126,7 +140,8 @@ int CFileTypeChecker::GetHeaderType(std::string_view header) {
 }
 
 int CFileTypeChecker::GetFileType() const {
-    CheckDocumentFile(m_path);
+    // A missing file is told by the open below; one named ".zip" is never opened.
+    RefuseNonRegularFile(m_path, false);
     char ext[_MAX_EXT] = {};
     _splitpath(m_path, nullptr, nullptr, nullptr, ext);
     if (std::strcmp(ext, ".zip") == 0)

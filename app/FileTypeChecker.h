@@ -25,7 +25,7 @@ public:
     // The caller keeps path alive while the checker is used.
     explicit CFileTypeChecker(const char* path) : m_path(path) {}
 
-    // One file-type bit. A file that is no document (CheckDocumentFile) or can't be opened throws
+    // One file-type bit. A file that is no regular file (CheckDocumentFile) or can't be opened throws
     // CFileException* (the caller deletes it).
     int GetFileType() const;
 
@@ -41,10 +41,10 @@ private:
     const char* m_path;
 };
 
-// Refuses, before anything opens it, a document that is not a regular file: a folder, or a FIFO, a
-// device or a socket, whose reading could wait for ever. Throws CFileException* with the refusal's
-// message (the caller reports and deletes it). A path that can't be examined passes: the open that
-// follows reports its own error.
+// Refuses, before anything opens it, a document that is missing or not a regular file: a folder, or a
+// FIFO, a device or a socket, whose reading could wait for ever. Throws CFileException* with the
+// refusal's message (the caller reports and deletes it). A path that can't be examined for another
+// reason passes: the open that follows reports its own error.
 void CheckDocumentFile(const CString& path);
 
 // Sum of the sizes of the files in files. A file whose size can't be read is reported with the file

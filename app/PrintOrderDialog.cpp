@@ -1,6 +1,7 @@
 #include "app/PrintOrderDialog.h"
 
 #include "app/FileInputDlg.h"
+#include "app/FileTypeChecker.h"
 #include "platform/base/cp932.h"
 #include "platform/base/files.h"
 #include "platform/ui/ddx.h"
@@ -238,6 +239,15 @@ void CPrintOrderDialog::OnAdd() {
     if (!ChooseDocuments(this, chosen) || chosen.GetSize() == 0)
         return;
     for (INT_PTR i = 0; i < chosen.GetSize(); ++i) {
+        // What is no regular file (a FIFO would hold the sending) is told as the job panel tells it
+        // and never joins the list.
+        try {
+            CheckDocumentFile(chosen[i]);
+        } catch (CFileException* e) {
+            e->ReportError();
+            e->Delete();
+            continue;
+        }
         CFileDetail entry;
         entry.m_strPath = chosen[i];
         m_entries.Add(entry);

@@ -165,8 +165,8 @@ void CPropSettingStates::TakeCarriedRecord(BOOL copiesUnspecified) {
     if (!m_record)
         return;
     m_carried = *m_record;
-    if (copiesUnspecified)
-        m_carried.m_block.PG_NUMBR = -1;
+    if (copiesUnspecified && Sheet())
+        m_carried.m_block.PG_NUMBR = Sheet()->GetDefaultTemplate().m_block.PG_NUMBR;
 }
 
 BOOL CPropSettingStates::RefreshTree() {

@@ -52,8 +52,9 @@ protected:
     // The values the page keeps between visits live in the sheet; a page without a sheet keeps its own.
     SettingStateValues& States();
 
-    // The page's record as the job will carry it, which the tree reads: a copy taken at every refresh
-    // with the copies written as the sheet writes them when it stores all pages.
+    // The page's record as the tree reads it: a copy taken at every refresh. Copies that the job leaves
+    // unspecified are no number of the job's own: they read as the common settings' number, unmarked,
+    // rather than as the number typed or as an empty value.
     void TakeCarriedRecord(BOOL copiesUnspecified);
 
     std::unique_ptr<CPageTreeCtrl> m_pTree;

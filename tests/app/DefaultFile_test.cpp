@@ -2,11 +2,15 @@
 
 #include "optionmodel/OptionDefaults.h"
 #include "optionmodel/OptionKeyTable.h"
+#include "optionmodel/OptionValueText.h"
+#include "optionvalues/ValueDomains.h"
 #include "settings/DropKwdFileManager.h"
 #include "settings/ProfileManager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -32,12 +36,32 @@ TEST(DefaultFile, ReadsWithoutIssuesAndHoldsNoDestination) {
     EXPECT_TRUE(print.GetDestinationName().IsEmpty());
 }
 
-TEST(DefaultFile, HoldsTheDefaultsOfTheProgramsPrinterModelType) {
+// The file holds the defaults of the program's printer model type, except where such a default is no
+// value that the model offers: there its page would show and store the value it offers first, and a job
+// nobody changed would differ from the common settings after a mere visit. The file holds that value.
+TEST(DefaultFile, HoldsTheDefaultsOfTheProgramsPrinterModelTypeThatTheModelOffers) {
+    constexpr int kModelType = 20;
+    const struct {
+        const char* key;
+        void (*offered)(ValueList&, int, int);
+    } firstOffered[] = {
+        {"PG_PTYPE", BuildAllowedValues_PG_PTYPE}, {"PG_PTYPEB", BuildAllowedValues_TrayPaperType},
+        {"CL_PMODE", BuildAllowedValues_CL_PMODE}, {"CL_SIMLT", BuildAllowedValues_CL_SIMLT},
+        {"OUT_TRAY", BuildAllowedValues_OUT_TRAY},
+    };
     CDropKwdFileManager manager(nullptr);
     CDropKwdSetting setting;
     ASSERT_EQ(manager.Load(&setting, kDefaultFile.c_str()), 1);
     CPrintSetting expected;
-    SetOptionRecordDefaults(expected.m_option, 20);
+    SetOptionRecordDefaults(expected.m_option, kModelType);
+    for (const auto& c : firstOffered) {
+        ValueList values;
+        c.offered(values, kModelType, 0);
+        ASSERT_FALSE(values.empty()) << c.key;
+        const int modelDefault = std::atoi(GetOptionValueText(&expected.m_option, c.key));
+        EXPECT_EQ(std::find(values.begin(), values.end(), modelDefault), values.end()) << c.key;
+        SetOptionValueText(&expected.m_option, std::to_string(values.front()).c_str(), c.key, 1);
+    }
     for (std::size_t i = 0; i < ddb::kOptionKeyCount; ++i) {
         const ddb::OptionKeyInfo& info = ddb::kOptionKeys[i];
         if (!info.InCodec())

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 
@@ -149,6 +151,23 @@ TEST_F(PrintOrder, UpDownAndDeleteWithTheirButtons) {
                   w.KeyTo(IDC_ORDER_LIST, VK_DELETE);
               }),
               (std::vector<std::string>{}));
+}
+
+// Symptom: a FIFO added here was listed as a 0-byte file, and the sending then held on it and sent
+// nothing. What is no regular file is told as the job panel tells it and stays out of the list.
+TEST_F(PrintOrder, AddRefusesWhatIsNoRegularFile) {
+    const std::string d = tmp.Write("added/d.ps", "%!PS-Adobe-3.0\n");
+    const std::string fifo = tmp / "added/fifo.ps";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ui.AnswerFileDialog({fifo, d});
+    EXPECT_EQ(Order([&](ScriptedWindow& w, CPrintOrderDialog&) {
+                  w.Click(IDC_ORDER_ADD);
+                  EXPECT_EQ(w.ItemCount(IDC_ORDER_LIST), 4);
+              }),
+              (std::vector<std::string>{"a.ps", "b.pdf", "c.tif", "d.ps"}));
+    ASSERT_EQ(ui.MessageBoxes().size(), 1u);
+    EXPECT_EQ(ui.MessageBoxes()[0].TextUtf8(), fifo + " は通常のファイルではないため読み込めません。");
+    EXPECT_TRUE(ui.AllStepsUsed());
 }
 
 TEST_F(PrintOrder, SortingByEveryColumnWithTheMarkers) {

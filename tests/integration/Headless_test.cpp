@@ -47,13 +47,14 @@ TEST(Headless, AStartThatNeedsAUserEndsWithItsReasonAndPrintsNoControlBytes) {
     EXPECT_EQ(output.find('\x07'), std::string::npos) << output;
 }
 
-// Symptoms: a direct sending exited 0 when every job failed, so a script could not tell; and a FIFO
-// given as a document held the program for ever.
+// Symptoms: a direct sending exited 0 when every job failed, or when a link named no file, so a script
+// could not tell; and a FIFO given as a document held the program for ever.
 TEST(Headless, ADirectSendingExitsWithTwoWhenAnyDocumentWasNotSent) {
     struct Case {
         const char* what;
         std::vector<std::string> faults;
-        std::vector<std::string> documents; // "fifo", "folder" and "missing.ps" are made so
+        std::vector<std::string> documents; // "fifo", "folder", "dangling.ps", "folderlink" and
+                                            // "missing.ps" are made so
         int status;
         std::vector<std::string> stored;
         const char* told; // a text on the terminal, or empty
@@ -65,6 +66,9 @@ TEST(Headless, ADirectSendingExitsWithTwoWhenAnyDocumentWasNotSent) {
         {"a name that matches no file", {}, {"missing.ps", "a.ps"}, 2, {"a.ps"}, "missing.ps が見つかりませんでした"},
         {"a FIFO", {}, {"fifo", "a.ps"}, 2, {"a.ps"}, "fifo は通常のファイルではないため読み込めません。"},
         {"a folder", {}, {"folder", "a.ps"}, 2, {"a.ps"}, "folder はフォルダです。印刷できません。"},
+        // Links whose target is no file are dropped without a word, yet they were not sent.
+        {"a dangling link", {}, {"dangling.ps", "a.ps"}, 2, {"a.ps"}, ""},
+        {"a link to a folder", {}, {"folderlink", "a.ps"}, 2, {"a.ps"}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -92,7 +96,12 @@ TEST(Headless, ADirectSendingExitsWithTwoWhenAnyDocumentWasNotSent) {
                 ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
             else if (name == "folder")
                 fs::create_directories(path);
-            else if (name != "missing.ps")
+            else if (name == "dangling.ps")
+                fs::create_symlink(tmp / "gone.ps", path);
+            else if (name == "folderlink") {
+                fs::create_directories(tmp / "linked");
+                fs::create_directory_symlink(tmp / "linked", path);
+            } else if (name != "missing.ps")
                 tmp.Write(name, "%!PS-Adobe-3.0\n" + std::string(100, 'x'));
             arguments.push_back(path);
         }

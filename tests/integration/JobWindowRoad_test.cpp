@@ -139,6 +139,24 @@ TEST_F(JobWindowRoadTest, CancelSendsNothingAndStoresNothing) {
     EXPECT_TRUE(ui.AllStepsUsed());
 }
 
+// Symptom: a document removed after the job window had opened went out as three requests and came back
+// as "ネットワーク異常が発生しました。". It is told as not found, before any request.
+TEST_F(JobWindowRoadTest, ADocumentRemovedBeforePrintIsToldAsNotFoundWithoutARequest) {
+    ASSERT_TRUE(server);
+    CVarnexApp app;
+    const std::string pdf = Pdf();
+    ui.OnPropertySheet([&](ScriptedWindow& w) {
+        w.SelectText(varnex::IDC_PANEL_DESTINATION, "Demo");
+        fs::remove(pdf);
+        w.Click(IDOK);
+    });
+    EXPECT_EQ(Run({"/Setting=" + Settings(), pdf}, false), CVarnexApp::kExitDocumentsNotSent);
+    EXPECT_TRUE(server->Log().empty());
+    ASSERT_EQ(ui.MessageBoxes().size(), 1u);
+    EXPECT_EQ(ui.MessageBoxes()[0].TextUtf8(), pdf + " が見つかりません。");
+    EXPECT_TRUE(ui.AllStepsUsed());
+}
+
 TEST_F(JobWindowRoadTest, SettingsSavedFromTheWindowAreReadBackAtTheNextStart) {
     ASSERT_TRUE(server);
     const std::string settings = Settings();

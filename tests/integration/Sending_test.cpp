@@ -281,7 +281,8 @@ TEST_F(SendingTest, ARefusedJobSaveStopsTheSendingWithoutCancellingAnyJob) {
 }
 
 // A document that vanishes or stops being a regular file after the job window looked at it is reported
-// and the next one goes. Symptom: a FIFO put in its place held the sending for ever.
+// and the next one goes. Symptoms: a FIFO put in its place held the sending for ever; a vanished one
+// was asked for at the server and came back as a network failure.
 TEST_F(SendingTest, ADocumentThatVanishesOrIsReplacedBeforeSendingIsReportedAndTheNextOneGoes) {
     struct Case {
         const char* what;
@@ -289,7 +290,7 @@ TEST_F(SendingTest, ADocumentThatVanishesOrIsReplacedBeforeSendingIsReportedAndT
         bool namesThePath; // the message begins with the document's path
         std::string lastMessage;
     } cases[] = {
-        {"vanished", [](const std::string& path) { fs::remove(path); }, false, "ネットワーク異常が発生しました。"},
+        {"vanished", [](const std::string& path) { fs::remove(path); }, true, " が見つかりません。"},
         {"a FIFO",
          [](const std::string& path) {
              fs::remove(path);

@@ -9,6 +9,7 @@
 #include "resources/VarnexStrings.h"
 #include "sheet/PageInfoTable.h"
 #include "sheet/SheetPages.h"
+#include "settings/DropKwdFileManager.h"
 #include "tests/sheet/PageTestKit.h"
 #include "tests/support/QtApp.h"
 #include "tests/support/TempFolder.h"
@@ -66,16 +67,15 @@ protected:
         hv::ui::ResetWindowTableForTesting();
     }
 
-    // Shows the job window on the page and saves its picture as name; checks that the panel and the
-    // controls of the bottom row lie inside the window and apart, and, given a slot, that the page
-    // shown is that slot's page.
+    // Shows the job window on the page and saves its picture as name (after check, which may change
+    // what is shown); checks that the panel and the controls of the bottom row lie inside the window and
+    // apart, and, given a slot, that the page shown is that slot's page.
     void Shoot(int pageId, const std::string& name, SheetPageSlot slot = SheetPageSlot::Count,
                const std::function<void(CPrintOptionSettingSheet&)>& check = {}) {
         const std::string pages = std::string(HV_SOURCE_DIR) + "/data/POptUI_PageInfo_Drop";
         const CString folder = (tmp / "profile").c_str();
         CPrintOptionSettingSheet sheet(cp932::FromUtf8("Varnex ZT-PW4410シリーズ").c_str(), SheetModeDrop, setting,
                                        files, destinations, 1, pages.c_str(), "", folder, folder, folder, nullptr, 0);
-        ddb::CPrintOptionTemplate defaults;
         static const int kTypes[] = {20};
         sheet.SetupForPrintOption(0, &setting.m_option, &defaults, nullptr, 1, kTypes, 1, nullptr, nullptr, 1, 0);
         sheet.SetStartPage(pageId);
@@ -86,6 +86,10 @@ protected:
             ASSERT_NE(window, nullptr);
             if (slot != SheetPageSlot::Count) {
                 EXPECT_EQ(sheet.GetActivePage(), sheet.GetSlotPage(slot)) << name;
+            }
+            if (check) {
+                check(sheet);
+                presenter.Sync();
             }
             const QImage shot = window->grab().toImage();
             const std::string path = std::string(HV_BINARY_DIR) + "/" + name;
@@ -108,8 +112,6 @@ protected:
                     EXPECT_FALSE(row[i].intersects(row[j])) << name << " controls " << i << " and " << j;
             }
             EXPECT_EQ(cp932::ToUtf8(sheet.GetJobPanel()->GetFileNameShown().view()), "Quarterly report.pdf");
-            if (check)
-                check(sheet);
             sheet.PressButton(PSBTN_CANCEL);
         });
         EXPECT_NE(sheet.DoModal(), IDOK);
@@ -119,6 +121,7 @@ protected:
     hv::testing::TempFolder tmp;
     std::string document;
     CPrintSetting setting;
+    ddb::CPrintOptionTemplate defaults;
     CStringArray files;
     CServerInfoArray destinations;
 };
@@ -131,6 +134,37 @@ TEST_F(JobWindowScreenshot, TheWindowOnItsStartPage) {
         EXPECT_EQ(::SendMessage(::GetDlgItem(page, varnex::IDC_BASIC_COPIES_SPECIFIED), BM_GETCHECK, 0, 0),
                   BST_UNCHECKED);
         EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(page, varnex::IDC_BASIC_COPIES)));
+    });
+}
+
+// The settings list of a job nobody changed, on the settings the program comes with: every value as
+// the common settings hold it, none marked, the copies with the common number. The picture shows the
+// list opened.
+TEST_F(JobWindowScreenshot, TheSettingsListOfAnUntouchedJob) {
+    CDropKwdSetting loaded;
+    CDropKwdFileManager reader(nullptr);
+    ASSERT_EQ(reader.Load(&loaded, (std::string(HV_SOURCE_DIR) + "/data/default.vxC").c_str()), 1);
+    setting.m_option = loaded.m_printSetting.m_option;
+    defaults.m_block = loaded.m_printSetting.m_option.m_block;
+    Shoot(0, "qt_job_window_settings_list.png", SheetPageSlot::SettingStates, [](CPrintOptionSettingSheet& sheet) {
+        auto* tree = static_cast<CTreeCtrl*>(CWnd::FromHandle(::GetDlgItem(sheet.GetActivePage()->m_hWnd, 16743)));
+        ASSERT_NE(tree, nullptr);
+        std::vector<HTREEITEM> open{tree->GetRootItem()};
+        int leaves = 0;
+        while (!open.empty()) {
+            HTREEITEM item = open.back();
+            open.pop_back();
+            for (; item; item = tree->GetNextSiblingItem(item)) {
+                const std::string text = cp932::ToUtf8(tree->GetItemText(item).view());
+                EXPECT_NE(text.rfind("*", 0), 0u) << text;
+                if (HTREEITEM child = tree->GetChildItem(item)) {
+                    tree->Expand(item, TVE_EXPAND);
+                    open.push_back(child);
+                } else
+                    ++leaves;
+            }
+        }
+        EXPECT_GT(leaves, 20);
     });
 }
 

@@ -176,13 +176,14 @@ TEST_F(SettingStatesTest, ComingBackRefreshesThePagesThatStored) {
     sheet->DoModal();
 }
 
-// The copies leaves show what the job will carry. With the copies box in play (column 19 of its
-// item set) and unticked, storing the sheet writes -1 for the copies, and the leaves show that, compared
-// with the common settings as such; ticked, or without the box in play, they show the number. Ticking
-// the box on the basic page also brings the paper page's leaf up to date, though that page stored nothing.
-// Symptom: after a restart (the box starts unticked) the list showed "*部数 : 3" while the job went
-// out with the copies unspecified.
-TEST_F(SettingStatesTest, CopiesLeavesShowWhatTheJobCarries) {
+// The copies leaves follow what the job carries. With the copies box in play (column 19 of its item
+// set) and unticked, storing the sheet writes -1 for the copies: the job has no number of its own, and
+// the leaves show the common settings' number, unmarked; ticked, or without the box in play, they show
+// the job's number. Ticking the box on the basic page also brings the paper page's leaf up to date,
+// though that page stored nothing.
+// Symptoms: after a restart (the box starts unticked) the list showed "*部数 : 3" while the job went
+// out with the copies unspecified; then an untouched job showed them as "*部数 : ", marked and empty.
+TEST_F(SettingStatesTest, CopiesLeavesFollowWhatTheJobCarries) {
     varnex::RegisterBasicPageResources();
     SetSheetPageFactory(SheetPageSlot::Basic, [](const SheetPageSlotInfo&) -> std::unique_ptr<CPrintOptionPropPage> {
         return std::make_unique<CPropBasic>();
@@ -194,7 +195,7 @@ TEST_F(SettingStatesTest, CopiesLeavesShowWhatTheJobCarries) {
         int stored;
     };
     const Case cases[] = {
-        {1, false, "部数 : ", -1},
+        {1, false, "部数 : 1", -1},
         {1, true, "*部数 : 3", 3},
         {0, false, "*部数 : 3", 3},
         {0, true, "*部数 : 3", 3},
@@ -208,13 +209,14 @@ TEST_F(SettingStatesTest, CopiesLeavesShowWhatTheJobCarries) {
         path = tmp.Write("pages", FixtureFile(pages));
         DeletePageInfoTable();
         record = ddb::CPrintOption();
+        defaults.m_block.PG_NUMBR = 1;
         Set("PG_NUMBR", "3");
         Set("CL_CMODE", "0"); // as the basic page stores it: no change of colour mode rebuilds every page
         auto sheet = MakeSheet();
         ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
             CPageTreeCtrl* tree = SettingsPage(*sheet)->GetTree();
             // The box starts unticked.
-            const std::string first = c.boxFlag ? "部数 : " : "*部数 : 3";
+            const std::string first = c.boxFlag ? "部数 : 1" : "*部数 : 3";
             EXPECT_EQ(FirstLeafOf(w, *tree, "基本"), first);
             EXPECT_EQ(FirstLeafOf(w, *tree, "用紙/ページ"), first);
             ::SendMessage(w.Handle(), WM_OPTSHEET_GOTOOPTION, 1, 0); // the basic page
