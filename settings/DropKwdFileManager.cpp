@@ -648,6 +648,13 @@ int CDropKwdFileManager::LoadFromBytes(CDropKwdSetting* setting, std::string_vie
     CFavoriteSetting favorite;
     CopyPrintOptionRecord(favorite.m_option, setting->m_printSetting.m_option);
 
+    // Room for every destination the file can hold (each begins a line with "Server"), so that the
+    // array does not move its records again and again while a long list is read.
+    std::size_t sections = 0;
+    for (std::size_t at = data.find("\nServer"); at != std::string_view::npos; at = data.find("\nServer", at + 1))
+        ++sections;
+    loaded.m_destinations.Reserve(loaded.m_destinations.GetSize() + INT_PTR(sections));
+
     FileParser parser(data, m_report);
     if (!parser.ReadHeader(favorite))
         return 0;
