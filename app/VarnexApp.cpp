@@ -189,7 +189,6 @@ BOOL CVarnexApp::ResetSettings() {
     }
     m_currentSettings = manager->m_currentSettings;
     m_defaultSettings = manager->m_defaultSettings;
-    m_destinations.Copy(manager->m_destinations);
     manager->SetDefaultFilePath(m_strDefaultFilePath);
     manager->SetUserFilePath(m_strUserFilePath);
     m_pStartupSettings = std::make_unique<CPrintSetting>(m_currentSettings);
@@ -229,8 +228,12 @@ void CVarnexApp::AddUnmatchedName(LPCTSTR name) {
     m_unmatchedNames.Add(name);
 }
 
+CServerInfoArray& CVarnexApp::Destinations() const {
+    return CProfileManager::GetInstance()->m_destinations;
+}
+
 BOOL CVarnexApp::FindDestination(LPCTSTR name, CServerInfo& out) const {
-    return ::FindDestination(m_destinations, name, out) ? TRUE : FALSE;
+    return ::FindDestination(Destinations(), name, out) ? TRUE : FALSE;
 }
 
 void CVarnexApp::ShowStartWindow() {
@@ -241,7 +244,7 @@ void CVarnexApp::ShowStartWindow() {
 
 void CVarnexApp::RunWindowLoop() {
     while (m_fileList.GetSize() > 0) {
-        CPrintOptionSettingSheet jobWindow(m_pszAppName, 0, m_currentSettings, m_fileList, m_destinations, 1, "",
+        CPrintOptionSettingSheet jobWindow(m_pszAppName, 0, m_currentSettings, m_fileList, Destinations(), 1, "",
                                            m_currentSettings.GetProfileName(), m_strProfileFolder, m_strSpotColorFolder,
                                            m_strUserSpotColorFolder, nullptr, 0);
         ddb::CJobInfo job;

@@ -46,6 +46,9 @@ public:
     // Replaces the user settings file ("Setting=" on the command line).
     void SetUserFilePath(LPCTSTR path) { m_strUserFilePath = path; }
 
+    // The destinations: the settings manager's own, which the job window edits and every save writes,
+    // so that a start with many of them holds them once.
+    CServerInfoArray& Destinations() const;
     // The first destination named exactly name is copied to out; FALSE (out unchanged) when none is.
     BOOL FindDestination(LPCTSTR name, CServerInfo& out) const;
     // Sends the file list at once, without showing the job window (switch DIRECT). FALSE when the
@@ -61,7 +64,6 @@ public:
     CPrintSetting m_currentSettings;
     CPrintSetting m_defaultSettings;
     std::unique_ptr<CPrintSetting> m_pStartupSettings;
-    CServerInfoArray m_destinations;
     CString m_strUserFilePath;
     // The user settings file of a start without "Setting=", which every such start loads.
     CString m_strOwnSettingsFilePath;

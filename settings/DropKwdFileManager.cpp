@@ -8,6 +8,7 @@
 #include "settings/SettingsMessage.h"
 #include "resources/VarnexStrings_Settings.h"
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cstring>
@@ -49,6 +50,9 @@ int TextToInt(std::string_view text, bool* hadDigits = nullptr) {
 }
 
 bool IsValidText(std::string_view text) {
+    // Plain ASCII, what most values are, is CP932 as it stands.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return c != 0 && static_cast<unsigned char>(c) < 0x80; }))
+        return true;
     if (text.find('\0') != std::string_view::npos)
         return false;
     bool ok = true;
@@ -302,7 +306,9 @@ public:
                     return ApplySwitchItem(setting.m_printSetting, key, value);
                 });
             } else if (name.compare(0, 6, "Server") == 0) {
-                CServerInfo destination;
+                // Filled where it stays: an empty record is cheap to add, a filled one costs a copy of
+                // each of its texts.
+                CServerInfo& destination = setting.m_destinations.ElementAt(setting.m_destinations.Add(CServerInfo()));
                 ReadSection(line, [&](const std::string& key, const std::string& value) {
                     bool stored = true;
                     const bool known = ApplyDestinationItem(destination, key, value, stored);
@@ -311,7 +317,6 @@ public:
                         Note(SettingsFileIssueKind::ValueRefused, itemLine_, key);
                     return known;
                 });
-                setting.m_destinations.Add(std::move(destination));
             } else if (!name.empty() || cut) {
                 Note(SettingsFileIssueKind::StrayLine, line, "");
             }
@@ -642,6 +647,13 @@ int CDropKwdFileManager::LoadFromBytes(CDropKwdSetting* setting, std::string_vie
     loaded.m_destinations.Copy(setting->m_destinations);
     CFavoriteSetting favorite;
     CopyPrintOptionRecord(favorite.m_option, setting->m_printSetting.m_option);
+
+    // Room for every destination the file can hold (each begins a line with "Server"), so that the
+    // array does not move its records again and again while a long list is read.
+    std::size_t sections = 0;
+    for (std::size_t at = data.find("\nServer"); at != std::string_view::npos; at = data.find("\nServer", at + 1))
+        ++sections;
+    loaded.m_destinations.Reserve(loaded.m_destinations.GetSize() + INT_PTR(sections));
 
     FileParser parser(data, m_report);
     if (!parser.ReadHeader(favorite))

@@ -2,9 +2,11 @@
 // job panel's destination choice holds them: filling the box in the model (the panel's fill at its
 // start and after the destination dialog) and opening its list with a click, up to the list shown and
 // painted. Run at 1, 16,000 and 65,000 entries; the counter per_entry_us shows whether the cost grows
-// linearly. Goal: the opening under 0.1 s at 65,000 entries.
+// linearly, first_ms is the first opening of the case (the list's very first in the process when the
+// case runs alone). Goal: the first opening under 50 ms at 65,000 entries.
 //
 //     build/bin/app_combo_list_bench
+//     build/bin/app_combo_list_bench --benchmark_filter=BM_OpenDestinationList/65000
 
 #include <benchmark/benchmark.h>
 
@@ -14,10 +16,14 @@
 #include "platform/ui/afxwin.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QMouseEvent>
 #include <QWidget>
 
 #include <chrono>
+#include <cstdlib>
+#include <map>
 #include <string>
 
 namespace {
@@ -84,6 +90,22 @@ void BM_FillDestinationChoice(benchmark::State& state) {
     SetPerEntry(state, total, count);
 }
 
+// With HV_BENCH_SHOTS naming a folder, the dialog with its list open as first shown, for a look at it.
+void SaveShot(QWidget* dialog, QWidget& list, int count) {
+    const char* folder = std::getenv("HV_BENCH_SHOTS");
+    if (!folder || !dialog)
+        return;
+    const QPoint at = dialog->mapFromGlobal(list.mapToGlobal(QPoint(0, 0)));
+    QImage shot(std::max(dialog->width(), at.x() + list.width()), std::max(dialog->height(), at.y() + list.height()),
+                QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    QPainter painter(&shot);
+    painter.drawPixmap(0, 0, dialog->grab());
+    painter.drawPixmap(at, list.grab());
+    painter.end();
+    shot.save(QString::fromStdString(std::string(folder) + "/destination_list_" + std::to_string(count) + ".png"));
+}
+
 // A click on the closed box up to its list shown and painted; the list is then dismissed (not timed).
 void BM_OpenDestinationList(benchmark::State& state) {
     const int count = int(state.range(0));
@@ -96,6 +118,8 @@ void BM_OpenDestinationList(benchmark::State& state) {
         state.SkipWithError("the box has no widget");
         return;
     }
+    // The first opening of the box (google benchmark calls this function more than once for a case).
+    static std::map<int, double> firstSeconds;
     double total = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -113,12 +137,15 @@ void BM_OpenDestinationList(benchmark::State& state) {
         }
         list->repaint();
         const auto end = std::chrono::steady_clock::now();
+        if (firstSeconds.try_emplace(count, std::chrono::duration<double>(end - start).count()).second)
+            SaveShot(g_presenter->WidgetFor(window.dialog.m_hWnd), *list, count);
         total += std::chrono::duration<double>(end - start).count();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         list->hide();
         QCoreApplication::processEvents();
     }
     SetPerEntry(state, total, count);
+    state.counters["first_ms"] = firstSeconds[count] * 1000;
 }
 
 BENCHMARK(BM_FillDestinationChoice)->Arg(1)->Arg(16000)->Arg(65000)->UseManualTime()->Unit(benchmark::kMillisecond);

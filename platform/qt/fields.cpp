@@ -17,27 +17,18 @@
 
 #include <algorithm>
 #include <iterator>
-#include <map>
-#include <mutex>
+#include <bitset>
 #include <string>
-#include <tuple>
+#include <unordered_map>
+#include <vector>
 
 namespace hv::qt {
 
 namespace {
 
-// Whether font draws any ink for glyph (hinting can round the thin stroke of a glyph away). Asked once
-// per face, size, hinting and glyph.
-bool DrawsInk(const QFont& font, const QString& glyph) {
-    static std::mutex mutex;
-    static std::map<std::tuple<QString, int, int, int, QString>, bool> known;
-    auto key =
-        std::make_tuple(font.family(), font.pixelSize(), int(font.weight()), int(font.hintingPreference()), glyph);
-    {
-        std::lock_guard lock(mutex);
-        if (auto it = known.find(key); it != known.end())
-            return it->second;
-    }
+// Whether font draws any ink for glyph (hinting can round the thin stroke of a glyph away), drawn and
+// looked at.
+bool MeasureInk(const QFont& font, const QString& glyph) {
     QFontMetrics metrics(font);
     int w = metrics.horizontalAdvance(glyph) + 4, h = metrics.height() + 4;
     QImage image(w, h, QImage::Format_Grayscale8);
@@ -47,13 +38,66 @@ bool DrawsInk(const QFont& font, const QString& glyph) {
     painter.setPen(Qt::black);
     painter.drawText(2, 2 + metrics.ascent(), glyph);
     painter.end();
-    bool ink = false;
-    for (int y = 0; y < h && !ink; ++y)
-        for (int x = 0; x < w && !ink; ++x)
-            ink = image.constScanLine(y)[x] < 160;
-    std::lock_guard lock(mutex);
-    known[key] = ink;
-    return ink;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (image.constScanLine(y)[x] < 160)
+                return true;
+    return false;
+}
+
+// What one face (family, pixel size, weight and hinting) draws ink for: a bit for each character, in
+// blocks of 256 characters, each block made when one of its characters is first asked for and each
+// character measured once.
+struct InkFace {
+    QString family;
+    int pixelSize = 0;
+    int weight = 0;
+    int hinting = 0;
+    struct Block {
+        std::bitset<256> known;
+        std::bitset<256> ink;
+    };
+    std::unordered_map<char32_t, Block> blocks; // by character / 256
+
+    bool Is(const QFont& font) const {
+        return pixelSize == font.pixelSize() && weight == int(font.weight()) &&
+               hinting == int(font.hintingPreference()) && family == font.family();
+    }
+};
+
+// The faces a thread has asked about, the last asked first; a thread keeps its own, so asking takes no
+// lock. A face beyond the few that one window shows gives way to a new one.
+constexpr std::size_t kInkFaces = 8;
+
+// Whether font draws any ink for glyph, measured once per face and character. A glyph of more than one
+// character (which no CP932 character gives) is measured each time.
+bool DrawsInk(const QFont& font, const QString& glyph) {
+    char32_t code = 0;
+    if (glyph.size() == 1)
+        code = glyph[0].unicode();
+    else if (glyph.size() == 2 && glyph[0].isHighSurrogate() && glyph[1].isLowSurrogate())
+        code = QChar::surrogateToUcs4(glyph[0], glyph[1]);
+    else
+        return MeasureInk(font, glyph);
+    thread_local std::vector<InkFace> faces;
+    auto face = std::find_if(faces.begin(), faces.end(), [&](const InkFace& f) { return f.Is(font); });
+    if (face == faces.end()) {
+        if (faces.size() == kInkFaces)
+            faces.pop_back();
+        faces.insert(faces.begin(),
+                     InkFace{font.family(), font.pixelSize(), int(font.weight()), int(font.hintingPreference()), {}});
+        face = faces.begin();
+    } else if (face != faces.begin()) {
+        std::rotate(faces.begin(), face, face + 1);
+        face = faces.begin();
+    }
+    InkFace::Block& block = face->blocks[code / 256];
+    const std::size_t bit = code % 256;
+    if (!block.known[bit]) {
+        block.ink[bit] = MeasureInk(font, glyph);
+        block.known[bit] = true;
+    }
+    return block.ink[bit];
 }
 
 // The glyphs whose single thin stroke hinting rounds away at some sizes: half- and full-width underscore.
@@ -102,24 +146,6 @@ std::string Replace(std::string text, std::string_view from, std::string_view to
 }
 
 } // namespace
-
-int ModelTextWidth(const LOGFONT& font, std::string_view text) {
-    int height = font.lfHeight ? std::abs(int(font.lfHeight)) : 16; // the system font's without one
-    int average = (height + 1) / 2, width = 0;
-    for (std::size_t i = 0; i < text.size(); i = cp932::CharNext(text, i))
-        width += cp932::CharNext(text, i) - i == 2 ? 2 * average : average;
-    return width;
-}
-
-QString FitEllipsisText(QPainter& p, const LOGFONT& font, std::string_view modelText, const QString& text, int width) {
-    int shown = p.fontMetrics().horizontalAdvance(text);
-    if (shown <= width || ModelTextWidth(font, modelText) > width)
-        return p.fontMetrics().elidedText(text, Qt::ElideRight, width);
-    QFont narrow = p.font();
-    narrow.setStretch(std::max(50, width * 100 / shown));
-    p.setFont(narrow);
-    return text;
-}
 
 int VirtualKeyOf(const QKeyEvent& event) {
     int key = event.key();

@@ -25,15 +25,6 @@ int VirtualKeyOf(const QKeyEvent& event);
 // less, so that every glyph is drawn. Safe from any thread.
 void HintKeepingEveryStroke(QFont& font);
 
-// The width the model gives text in a font: half the font's height (rounded up) for each single-byte
-// character, twice that for each double-byte one.
-int ModelTextWidth(const LOGFONT& font, std::string_view text);
-
-// The text of a cell drawn with an end ellipsis in width pixels. Text that fits where the model measured
-// it (a date in its column) is set a little narrower in p rather than cut, since the shown face's digits
-// are wider than the model's; other text too wide is cut with an ellipsis.
-QString FitEllipsisText(QPainter& p, const LOGFONT& font, std::string_view modelText, const QString& text, int width);
-
 // Paints the text field of an edit or an editable combo box as the model places it: the text,
 // the selection, and - while the field has the focus - the caret and the input method's pre-edit
 // text at the caret. False when hwnd shows no field.

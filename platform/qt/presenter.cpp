@@ -3,7 +3,9 @@
 #include "platform/base/cp932.h"
 #include "platform/base/images.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/droplist.h"
 #include "platform/qt/fields.h"
+#include "platform/qt/painting.h"
 #include "platform/qt/scrollbars.h"
 #include "platform/qt/trackbar.h"
 #include "platform/qt/windowpixels.h"
@@ -24,7 +26,6 @@
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -75,156 +76,6 @@ std::string WindowText(HWND hwnd) {
 
 DWORD StyleOf(HWND hwnd) {
     return DWORD(::GetWindowLong(hwnd, GWL_STYLE));
-}
-
-// The dialog face, hinted to the pixel grid as the platform the windows were designed on draws its
-// dialog font: crisp strokes at small sizes, and each glyph is loaded once rather than once for every
-// fraction of a pixel it is placed at. Its characters are set one after the other as that platform sets
-// them: text of a script that needs shaping (joined or reordered letters) is still shaped.
-QFont DialogFace() {
-    QFont font(QStringLiteral("IPAPGothic"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
-}
-
-// The pixel size at which the shown font's line (ascent and descent) is no taller than the text
-// height the model measures for a font of that height, so that text fits where the model put it.
-// Asked from any thread (the program can find the common height while its window is built).
-int FittedPixelSize(int height) {
-    static std::mutex mutex;
-    static std::map<int, int> fitted;
-    std::lock_guard lock(mutex);
-    auto it = fitted.find(height);
-    if (it != fitted.end())
-        return it->second;
-    QFont font = DialogFace();
-    int size = height;
-    for (; size > 6; --size) {
-        font.setPixelSize(size);
-        if (QFontMetrics(font).height() <= height)
-            break;
-    }
-    fitted[height] = size;
-    return size;
-}
-
-} // namespace
-
-// The font a window draws with: its WM_SETFONT font, else the dialog's 9 point font.
-QFont ModelFont(const LOGFONT* lf) {
-    QFont font = DialogFace();
-    int height = lf && lf->lfHeight ? std::abs(int(lf->lfHeight)) : 12;
-    font.setPixelSize(FittedPixelSize(std::max(height, 6)));
-    if (lf) {
-        font.setBold(lf->lfWeight >= FW_BOLD);
-        font.setItalic(lf->lfItalic != 0);
-        font.setUnderline(lf->lfUnderline != 0);
-    }
-    HintKeepingEveryStroke(font);
-    return font;
-}
-
-namespace {
-
-QFont FontOf(const LOGFONT* lf) {
-    return ModelFont(lf);
-}
-
-QFont WindowFont(HWND hwnd) {
-    auto handle = reinterpret_cast<HFONT>(::SendMessage(hwnd, WM_GETFONT, 0, 0));
-    LOGFONT lf;
-    if (handle && ::GetObject(handle, sizeof lf, &lf))
-        return FontOf(&lf);
-    return FontOf(nullptr);
-}
-
-QImage ResourceImage(UINT id, int cell, int cx, int cy, bool hasKey, COLORREF key) {
-    hv::Image image;
-    if (!id || !hv::ui::LoadResourceImage(id, image))
-        return QImage();
-    QImage q = FromPixels(image);
-    if (cx > 0 && image.width > cx)
-        q = q.copy(cell * cx, 0, cx, std::min(cy, image.height));
-    if (hasKey) {
-        QRgb k = qRgb(GetRValue(key), GetGValue(key), GetBValue(key));
-        for (int y = 0; y < q.height(); ++y)
-            for (int x = 0; x < q.width(); ++x)
-                if ((q.pixel(x, y) & 0xFFFFFF) == (k & 0xFFFFFF))
-                    q.setPixel(x, y, 0);
-    }
-    return q;
-}
-
-void PaintOps(QPainter& p, const std::vector<hv::ui::DrawOp>& ops) {
-    using hv::ui::DrawOp;
-    for (const DrawOp& op : ops) {
-        p.save();
-        CRect clip(op.clip);
-        if (!clip.IsRectEmpty() || clip.left != 0 || clip.top != 0)
-            p.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()));
-        QRect r(op.rect.left, op.rect.top, op.rect.right - op.rect.left, op.rect.bottom - op.rect.top);
-        switch (op.kind) {
-        case DrawOp::Fill:
-            p.fillRect(r, Color(op.color));
-            break;
-        case DrawOp::Frame:
-            p.setPen(QPen(Color(op.color), op.penWidth));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(r.adjusted(0, 0, -1, -1));
-            break;
-        case DrawOp::Line:
-            // Connecting lines of a tree are dotted.
-            p.setPen(QPen(Color(op.color), op.penWidth, op.penStyle == PS_DOT ? Qt::DotLine : Qt::SolidLine));
-            p.drawLine(op.rect.left, op.rect.top, op.rect.right, op.rect.bottom);
-            break;
-        case DrawOp::RoundRect:
-            p.setPen(op.penWidth > 0 ? QPen(Color(op.color), op.penWidth) : QPen(Qt::NoPen));
-            p.setBrush(op.filled ? QBrush(Color(op.back)) : QBrush(Qt::NoBrush));
-            p.drawRoundedRect(r.adjusted(0, 0, -1, -1), op.ellipse.cx / 2.0, op.ellipse.cy / 2.0);
-            break;
-        case DrawOp::Text: {
-            p.setFont(FontOf(&op.font));
-            if (op.opaque)
-                p.fillRect(QRect(r.topLeft(), p.fontMetrics().size(0, Text(op.text))).intersected(r), Color(op.back));
-            p.setPen(Color(op.color));
-            int flags = (op.format & DT_CENTER)  ? Qt::AlignHCenter
-                        : (op.format & DT_RIGHT) ? Qt::AlignRight
-                                                 : Qt::AlignLeft;
-            flags |= (op.format & DT_VCENTER) && (op.format & DT_SINGLELINE) ? Qt::AlignVCenter
-                     : (op.format & DT_BOTTOM)                               ? Qt::AlignBottom
-                                                                             : Qt::AlignTop;
-            QString text = Text(op.text);
-            if (op.format & DT_WORDBREAK)
-                flags |= Qt::TextWordWrap;
-            else if (op.format & DT_END_ELLIPSIS)
-                text = FitEllipsisText(p, op.font, op.text, text, r.width());
-            p.drawText(r, flags, text);
-            break;
-        }
-        case DrawOp::Image: {
-            if (op.pixels && !op.pixels->IsNull()) {
-                // A GDI+ image: scaled into the rectangle, smoothly as GDI+ interpolates.
-                p.setRenderHint(QPainter::SmoothPixmapTransform);
-                p.drawImage(r, FromPixels(*op.pixels));
-                break;
-            }
-            QImage image = ResourceImage(op.resource, op.cell, r.width(), r.height(), op.hasKey, op.key);
-            if (image.isNull())
-                p.fillRect(r.adjusted(2, 2, -2, -2), QColor(160, 160, 160)); // no pixels for the resource
-            else
-                p.drawImage(r.topLeft(), image);
-            break;
-        }
-        case DrawOp::FocusRect:
-            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(r.adjusted(0, 0, -1, -1));
-            break;
-        }
-        p.restore();
-    }
 }
 
 UINT Keys(Qt::KeyboardModifiers modifiers) {
@@ -341,115 +192,6 @@ private:
     ScrollBarMouse scrollBar_; // a press on the window's scroll bar and its thumb's drag
     Presenter& presenter_;
     unsigned revision_ = ~0u;
-};
-
-// The image of item index of an extended combo box (a null image for other boxes and items).
-QImage ComboItemImage(HWND combo, int index) {
-    if (ClassOf(combo) != WC_COMBOBOXEX)
-        return QImage();
-    auto images = reinterpret_cast<HIMAGELIST>(::SendMessage(combo, CBEM_GETIMAGELIST, 0, 0));
-    COMBOBOXEXITEM item;
-    item.mask = CBEIF_IMAGE;
-    item.iItem = index;
-    if (!images || !::SendMessage(combo, CBEM_GETITEM, 0, LPARAM(&item)) || item.iImage < 0)
-        return QImage();
-    return ResourceImage(hv::ui::IconResourceId(ImageList_GetIcon(images, item.iImage, 0)), 0, 0, 0, false, 0);
-}
-
-// The drop-down list of a combo box: a popup beside the model's loop, which dispatches posted
-// messages, timers and workers' news while it is open. A pick or a dismissal closes the list in
-// the model as a user's does.
-class DropList : public QListWidget {
-public:
-    explicit DropList(Presenter& presenter) : presenter_(presenter) {
-        setWindowFlags(Qt::Popup);
-        connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Pick(row(item)); });
-    }
-    HWND Combo() const { return combo_; }
-    void Open(HWND combo, QWidget* under) {
-        combo_ = combo;
-        clear();
-        int count = int(::SendMessage(combo, CB_GETCOUNT, 0, 0));
-        QFont font = WindowFont(combo);
-        setFont(font);
-        const bool ownerDrawn = hv::ui::IsOwnerDrawnCombo(combo);
-        const bool images = ClassOf(combo) == WC_COMBOBOXEX;
-        // Rows of plain text are all one height: the view then lays out only the rows it shows, and
-        // all rows go in at once, so that a list of many thousand items opens at once.
-        setUniformItemSizes(!ownerDrawn && !images);
-        if (!ownerDrawn) {
-            QStringList rows;
-            std::vector<std::string> texts = hv::ui::ComboItemTexts(combo);
-            rows.reserve(qsizetype(texts.size()));
-            for (const std::string& text : texts)
-                rows.push_back(Text(text));
-            addItems(rows);
-            for (int i = 0; images && i < count; ++i) {
-                QImage image = ComboItemImage(combo, i);
-                if (!image.isNull())
-                    item(i)->setIcon(QIcon(QPixmap::fromImage(image)));
-            }
-        }
-        for (int i = 0; ownerDrawn && i < count; ++i) {
-            // Each row is what the parent draws for the item, at the height it measured.
-            int width = std::max(int(::SendMessage(combo, CB_GETDROPPEDWIDTH, 0, 0)), under->width()) - 4;
-            int height = std::max(1, int(::SendMessage(combo, CB_GETITEMHEIGHT, WPARAM(i), 0)));
-            QPixmap row(width, height);
-            row.fill(Qt::white);
-            QPainter painter(&row);
-            painter.setFont(font);
-            RECT rect{0, 0, width, height};
-            PaintOps(painter, hv::ui::PaintComboItem(combo, i, rect, 0));
-            painter.end();
-            auto* item = new QListWidgetItem(this);
-            item->setIcon(QIcon(row));
-            item->setSizeHint(QSize(width, height));
-            setIconSize(QSize(width, height));
-        }
-        setCurrentRow(int(::SendMessage(combo, CB_GETCURSEL, 0, 0)));
-        int rowHeight = std::max(sizeHintForRow(0), QFontMetrics(font).height() + 4);
-        int width = std::max(int(::SendMessage(combo, CB_GETDROPPEDWIDTH, 0, 0)), under->width());
-        QPoint at = under->mapToGlobal(QPoint(0, std::min(under->height(), hv::ui::kComboFieldHeight)));
-        setGeometry(at.x(), at.y(), width, std::clamp(count, 1, 12) * rowHeight + 4);
-        show();
-        setFocus();
-    }
-    // Closed by the model (the box went or closed its list): no notifications.
-    void Forget() {
-        combo_ = nullptr;
-        hide();
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            Pick(currentRow());
-        else if (event->key() == Qt::Key_Escape)
-            hide();
-        else
-            QListWidget::keyPressEvent(event);
-    }
-    void hideEvent(QHideEvent* event) override {
-        QListWidget::hideEvent(event);
-        CloseUp(-1); // dismissed: Escape or a click elsewhere
-    }
-
-private:
-    void Pick(int index) {
-        HWND combo = std::exchange(combo_, nullptr);
-        hide();
-        if (combo)
-            hv::ui::user::CloseDropDown(combo, index);
-        presenter_.Sync();
-    }
-    void CloseUp(int index) {
-        if (HWND combo = std::exchange(combo_, nullptr)) {
-            hv::ui::user::CloseDropDown(combo, index);
-            presenter_.Sync();
-        }
-    }
-    Presenter& presenter_;
-    HWND combo_ = nullptr;
 };
 
 void ModelWidget::paintEvent(QPaintEvent*) {

@@ -24,6 +24,7 @@
 // dialogs are Qt's own, and the model's loop goes on while they are open; a help request shows a
 // note that no help is installed.
 
+#include "platform/qt/painting.h" // ModelFont, for the programs that show the model
 #include "platform/ui/driver.h"
 
 #include <functional>
@@ -41,10 +42,6 @@ class QFont;
 class QLocale;
 
 namespace hv::qt {
-
-// The Qt font in which a window with this model font (nullptr: none set) is shown: sized so that its
-// lines are no taller than the model measures them.
-QFont ModelFont(const LOGFONT* lf);
 
 // The language the user's programs speak (the platform's user-interface language) as a Qt locale.
 QLocale UserInterfaceLocale();

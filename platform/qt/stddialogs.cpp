@@ -31,6 +31,7 @@ namespace hv::qt {
 namespace {
 
 constexpr int kSizeColumn = 1; // of the list of Qt's file dialog
+constexpr int kTypeColumn = 2;
 // What a title bar takes beside its title: the window's icon and its buttons, with some space.
 constexpr int kTitleBarRoom = 120;
 
@@ -67,7 +68,6 @@ private:
             return unit("%1 KB").arg(locale_.toString(bytes / kb));
         return unit("%1 byte(s)").arg(locale_.toString(bytes));
     }
-    static constexpr int kTypeColumn = 2;
     static constexpr int kTimeColumn = 3;
     QLocale locale_;
 };
@@ -82,9 +82,10 @@ public:
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setLocale(locale);
         dialog.setProxyModel(new LocalFileList(locale, &dialog));
-        // The size column is as wide as its texts, so that no unit is cut off.
+        // The size and type columns are as wide as their texts, so that no unit or type name is cut off.
         if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
-            view->header()->setSectionResizeMode(kSizeColumn, QHeaderView::ResizeToContents);
+            for (int column : {kSizeColumn, kTypeColumn})
+                view->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
     ~LocalDialog() { QLocale::setDefault(saved_); }
     LocalDialog(const LocalDialog&) = delete;

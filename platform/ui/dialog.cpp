@@ -272,10 +272,11 @@ HWND CreateDialogFromTemplate(const DialogTemplate& t, HWND parent, CWnd* dialog
     LRESULT focus = ::SendMessage(hwnd, WM_INITDIALOG, WPARAM(first), initParam);
     if (!IsWindow(hwnd))
         return nullptr;
-    // A dialog of an owner that its initialisation did not place shows centred on the owner.
+    // A dialog that its initialisation did not place shows centred on its owner, or on the work area
+    // when nothing owns it (else it would lie at the screen's corner, its title bar out of reach).
     RECT after;
     ::GetWindowRect(hwnd, &after);
-    if (!asChild && !(style & (WS_CHILD | DS_CENTER)) && parent && after.left == before.left && after.top == before.top)
+    if (!asChild && !(style & (WS_CHILD | DS_CENTER)) && after.left == before.left && after.top == before.top)
         centre();
     if (focus && first && IsWindow(first) && !asChild)
         FocusControl(first);

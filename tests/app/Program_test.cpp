@@ -239,7 +239,7 @@ TEST_F(ProgramTest, TheUserFileAddsItsDestinationsToTheDefaults) {
     WriteUserFile("Settings\nNAME=Office\nServer0\nNAME=Office\nADDRESS=10.0.0.7\nIOTNUM=1\n");
     ui.OnPropertySheet([](ScriptedWindow& w) {
         CVarnexApp* self = GetVarnexApp();
-        EXPECT_EQ(self->m_destinations.GetSize(), 1);
+        EXPECT_EQ(self->Destinations().GetSize(), 1);
         CServerInfo office;
         EXPECT_TRUE(self->FindDestination("Office", office));
         EXPECT_EQ(office.GetServerAddress().str(), "10.0.0.7");
@@ -270,7 +270,6 @@ TEST_F(ProgramTest, FilesThatHoldTheProxyLoginAreTheUsersAlone) {
     ui.OnPropertySheet([](ScriptedWindow& w) {
         CVarnexApp* self = GetVarnexApp();
         EXPECT_TRUE(self->WriteProfileString("Settings", "FILEPATH", "/tmp"));
-        CProfileManager::GetInstance()->m_destinations.Copy(self->m_destinations);
         CProfileManager::GetInstance()->SaveSettingsFile(self->m_strUserFilePath, {}, 1);
         w.Click(IDCANCEL);
     });

@@ -395,6 +395,10 @@ TEST_F(DesktopFieldsTest, FileDialogsSpeakJapaneseAndOpenWhereTheUsersFilesAre) 
                 auto* tree = qobject_cast<QTreeView*>(view);
                 ASSERT_NE(tree, nullptr);
                 EXPECT_GT(tree->header()->sectionSize(1), tree->fontMetrics().horizontalAdvance(size));
+                // Symptom: "PD…ント", the desktop's name of the type cut by its column.
+                EXPECT_FALSE(type.isEmpty());
+                EXPECT_GT(tree->header()->sectionSize(2), tree->fontMetrics().horizontalAdvance(type) + 8)
+                    << type.toStdString();
             }
             // Symptom: "15 Dec", the process's locale; the user's reads year/month/day.
             EXPECT_TRUE(time.contains(QRegularExpression(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{1,2}:\\d{2}$"))))

@@ -317,6 +317,40 @@ TEST_F(DesktopTest, OwnedWindowsAreTransientForTheirOwnerAndOfferOnlyTheirStyles
     }
 }
 
+// A dialog that nothing owns (the first window of a start without the main window) shows whole and
+// centred on the screen's free area, its title bar within reach, wherever its template puts it.
+TEST_F(DesktopTest, ADialogWithoutAnOwnerIsCentredOnTheScreen) {
+    const hv::DialogTemplate placedAtTopLeft = {
+        9702,
+        "所有者なし",
+        DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+        0,
+        0,
+        220,
+        120,
+        "MS UI Gothic",
+        9,
+        {{IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 85, 100, 50, 14}}};
+    ASSERT_EQ(::GetActiveWindow(), nullptr);
+    CDialog alone;
+    alone.InitModalIndirect(&placedAtTopLeft);
+    QRect frame, free;
+    WhenShown([&] {
+        QWidget* widget = Window(alone.m_hWnd);
+        ASSERT_NE(widget, nullptr);
+        frame = widget->frameGeometry();
+        free = widget->screen()->availableGeometry();
+        alone.EndDialog(IDOK);
+    });
+    alone.DoModal();
+    ASSERT_FALSE(frame.isEmpty());
+    EXPECT_TRUE(free.contains(frame)) << frame.x() << "," << frame.y() << " in " << free.width() << "x"
+                                      << free.height();
+    // The model's frame and the desktop's differ by a few pixels; the title bar's height at most.
+    EXPECT_NEAR(frame.center().x(), free.center().x(), 12);
+    EXPECT_NEAR(frame.center().y(), free.center().y(), 16);
+}
+
 TEST_F(DesktopTest, TheProgressBarFillsFromTheLeft) {
     struct Case {
         int lower, upper, pos;

@@ -22,7 +22,8 @@
 #include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QAbstractItemModel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QMouseEvent>
@@ -370,11 +371,12 @@ TEST_F(InputTest, AComboBoxListIsOpenWhileTheModalLoopGoesOn) {
         // Symptom: the list was a nested menu loop, and timers and posted messages waited for it.
         QTimer::singleShot(60, [&, combo] {
             EXPECT_TRUE(timerFired);
-            auto* list = qobject_cast<QListWidget*>(presenter.DropDownList());
+            auto* list = qobject_cast<QListView*>(presenter.DropDownList());
             ASSERT_NE(list, nullptr);
-            ASSERT_EQ(list->count(), 4);
-            EXPECT_EQ(list->item(3)->text().toStdString(), "Bypass");
-            Click(list->viewport(), list->visualItemRect(list->item(3)).center());
+            ASSERT_EQ(list->model()->rowCount(), 4);
+            const QModelIndex bypass = list->model()->index(3, 0);
+            EXPECT_EQ(bypass.data().toString().toStdString(), "Bypass");
+            Click(list->viewport(), list->visualRect(bypass).center());
             EXPECT_EQ(presenter.DropDownList(), nullptr);
             EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), 3);
             ::PostMessage(dlg.m_hWnd, WM_COMMAND, IDOK, 0);
@@ -502,10 +504,10 @@ TEST_F(InputTest, AnExtendedComboBoxListShowsItsItemsImages) {
         combo->InsertItem(&item);
         presenter.Sync();
         Click(Window(combo->m_hWnd), QPoint(5, 5));
-        auto* list = qobject_cast<QListWidget*>(presenter.DropDownList());
+        auto* list = qobject_cast<QListView*>(presenter.DropDownList());
         ASSERT_NE(list, nullptr);
-        ASSERT_EQ(list->count(), 1);
-        QImage shown = list->item(0)->icon().pixmap(16, 16).toImage();
+        ASSERT_EQ(list->model()->rowCount(), 1);
+        QImage shown = list->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
         ASSERT_FALSE(shown.isNull());
         EXPECT_EQ(QColor(shown.pixel(8, 8)), QColor(0, 0xC0, 0));
         Press(list, Qt::Key_Escape); // closed without a pick
@@ -551,16 +553,16 @@ TEST_F(InputTest, AComboBoxListShowsTheModelsItemsInTheirOrder) {
             combo->SetCurSel(c.current);
             presenter.Sync();
             Click(Window(combo->m_hWnd), QPoint(Window(combo->m_hWnd)->width() - 5, 5));
-            auto* list = qobject_cast<QListWidget*>(presenter.DropDownList());
+            auto* list = qobject_cast<QListView*>(presenter.DropDownList());
             ASSERT_NE(list, nullptr);
-            ASSERT_EQ(list->count(), combo->GetCount());
+            ASSERT_EQ(list->model()->rowCount(), combo->GetCount());
             for (int i = 0; i < combo->GetCount(); ++i) {
                 CString text;
                 combo->GetLBText(i, text);
-                ASSERT_EQ(list->item(i)->text().toStdString(), cp932::ToUtf8(text.view())) << i;
+                ASSERT_EQ(list->model()->index(i, 0).data().toString().toStdString(), cp932::ToUtf8(text.view())) << i;
             }
             if (c.current >= 0) {
-                EXPECT_EQ(list->currentRow(), c.current);
+                EXPECT_EQ(list->currentIndex().row(), c.current);
             }
             Press(list, Qt::Key_Escape);
             EXPECT_EQ(combo->GetCurSel(), c.current);

@@ -1,0 +1,172 @@
+#include "platform/qt/droplist.h"
+
+#include "platform/qt/convert.h"
+#include "platform/qt/painting.h"
+#include "platform/qt/presenter.h"
+
+#include "platform/ui/afxwin.h"
+#include "platform/ui/commctrl.h"
+#include "platform/ui/editfield.h"
+#include "platform/ui/paint.h"
+#include "platform/ui/user.h"
+
+#include <QAbstractListModel>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace hv::qt {
+namespace {
+
+std::string ClassOf(HWND hwnd) {
+    char name[64] = {};
+    ::GetClassName(hwnd, name, sizeof name);
+    return name;
+}
+
+} // namespace
+
+QImage ComboItemImage(HWND combo, int index) {
+    if (ClassOf(combo) != WC_COMBOBOXEX)
+        return QImage();
+    auto images = reinterpret_cast<HIMAGELIST>(::SendMessage(combo, CBEM_GETIMAGELIST, 0, 0));
+    COMBOBOXEXITEM item;
+    item.mask = CBEIF_IMAGE;
+    item.iItem = index;
+    if (!images || !::SendMessage(combo, CBEM_GETITEM, 0, LPARAM(&item)) || item.iImage < 0)
+        return QImage();
+    return ResourceImage(hv::ui::IconResourceId(ImageList_GetIcon(images, item.iImage, 0)), 0, 0, 0, false, 0);
+}
+
+// The rows of a drop-down list: the box's texts as the model holds them, each turned into Qt's text
+// only when the view asks for it (a list of many thousand names shows a dozen of them), with the
+// picture of each row of an extended box and the drawing of each row of an owner-drawn one.
+class DropRows : public QAbstractListModel {
+public:
+    explicit DropRows(QObject* parent) : QAbstractListModel(parent) {}
+    void Reset(int count, std::vector<std::string> texts, std::vector<QIcon> icons, std::vector<QSize> sizes) {
+        beginResetModel();
+        count_ = count;
+        texts_ = std::move(texts);
+        icons_ = std::move(icons);
+        sizes_ = std::move(sizes);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : count_; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= count_)
+            return QVariant();
+        const auto row = std::size_t(index.row());
+        if (role == Qt::DisplayRole && row < texts_.size())
+            return Text(texts_[row]);
+        if (role == Qt::DecorationRole && row < icons_.size() && !icons_[row].isNull())
+            return QVariant::fromValue(icons_[row]);
+        if (role == Qt::SizeHintRole && row < sizes_.size())
+            return sizes_[row];
+        return QVariant();
+    }
+
+private:
+    int count_ = 0;
+    std::vector<std::string> texts_; // CP932, as the box holds them
+    std::vector<QIcon> icons_;
+    std::vector<QSize> sizes_;
+};
+
+DropList::DropList(Presenter& presenter) : presenter_(presenter), rows_(new DropRows(this)) {
+    setWindowFlags(Qt::Popup);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setModel(rows_);
+    connect(this, &QListView::clicked, this, [this](const QModelIndex& index) { Pick(index.row()); });
+}
+
+void DropList::Open(HWND combo, QWidget* under) {
+    combo_ = combo;
+    int count = int(::SendMessage(combo, CB_GETCOUNT, 0, 0));
+    QFont font = WindowFont(combo);
+    setFont(font);
+    const bool ownerDrawn = hv::ui::IsOwnerDrawnCombo(combo);
+    const bool images = ClassOf(combo) == WC_COMBOBOXEX;
+    // Rows of plain text are all one height: the view then lays out only the rows it shows, and
+    // converts the text of those alone, so that a list of many thousand items opens at once.
+    setUniformItemSizes(!ownerDrawn && !images);
+    std::vector<std::string> texts;
+    std::vector<QIcon> icons;
+    std::vector<QSize> sizes;
+    if (!ownerDrawn) {
+        texts = hv::ui::ComboItemTexts(combo);
+        for (int i = 0; images && i < count; ++i) {
+            QImage image = ComboItemImage(combo, i);
+            icons.push_back(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
+        }
+    }
+    for (int i = 0; ownerDrawn && i < count; ++i) {
+        // Each row is what the parent draws for the item, at the height it measured.
+        int width = std::max(int(::SendMessage(combo, CB_GETDROPPEDWIDTH, 0, 0)), under->width()) - 4;
+        int height = std::max(1, int(::SendMessage(combo, CB_GETITEMHEIGHT, WPARAM(i), 0)));
+        QPixmap row(width, height);
+        row.fill(Qt::white);
+        QPainter painter(&row);
+        painter.setFont(font);
+        RECT rect{0, 0, width, height};
+        PaintOps(painter, hv::ui::PaintComboItem(combo, i, rect, 0));
+        painter.end();
+        icons.emplace_back(row);
+        sizes.emplace_back(width, height);
+        setIconSize(QSize(width, height));
+    }
+    const int rows = ownerDrawn ? count : int(texts.size());
+    rows_->Reset(rows, std::move(texts), std::move(icons), std::move(sizes));
+    selectionModel()->setCurrentIndex(rows_->index(int(::SendMessage(combo, CB_GETCURSEL, 0, 0))),
+                                      QItemSelectionModel::ClearAndSelect);
+    int rowHeight = std::max(sizeHintForRow(0), QFontMetrics(font).height() + 4);
+    int width = std::max(int(::SendMessage(combo, CB_GETDROPPEDWIDTH, 0, 0)), under->width());
+    QPoint at = under->mapToGlobal(QPoint(0, std::min(under->height(), hv::ui::kComboFieldHeight)));
+    setGeometry(at.x(), at.y(), width, std::clamp(count, 1, 12) * rowHeight + 4);
+    show();
+    setFocus();
+}
+
+void DropList::Forget() {
+    combo_ = nullptr;
+    hide();
+}
+
+void DropList::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        Pick(currentIndex().row());
+    else if (event->key() == Qt::Key_Escape)
+        hide();
+    else
+        QListView::keyPressEvent(event);
+}
+
+void DropList::hideEvent(QHideEvent* event) {
+    QListView::hideEvent(event);
+    CloseUp(-1); // dismissed: Escape or a click elsewhere
+}
+
+void DropList::Pick(int index) {
+    HWND combo = std::exchange(combo_, nullptr);
+    hide();
+    if (combo)
+        hv::ui::user::CloseDropDown(combo, index);
+    presenter_.Sync();
+}
+
+void DropList::CloseUp(int index) {
+    if (HWND combo = std::exchange(combo_, nullptr)) {
+        hv::ui::user::CloseDropDown(combo, index);
+        presenter_.Sync();
+    }
+}
+
+} // namespace hv::qt
