@@ -5,6 +5,7 @@
 #include "platform/ui/commdlg.h"
 #include "platform/ui/dragdrop.h"
 #include "platform/ui/driver.h"
+#include "platform/ui/gdi.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/winapp.h"
 #include "resources/VarnexStrings_App.h"
@@ -69,7 +70,39 @@ BOOL CFileInputDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_nCalibrationRequest = 0;
     SetWindowText(hv::ui::GetAppName());
+    WidenForTitle();
     return TRUE;
+}
+
+// The title, which names the program and its printer series, is longer than the small window is wide:
+// the window widens so that the title bar shows it whole beside its icon and buttons, and its contents
+// stay in the middle.
+void CFileInputDlg::WidenForTitle() {
+    CString title;
+    GetWindowText(title);
+    CSize text;
+    {
+        CClientDC dc(this);
+        CFont* before = dc.SelectObject(GetFont());
+        text = dc.GetTextExtent(title);
+        dc.SelectObject(before);
+    }
+    // The title bar's bold font runs about half as wide again as the dialog's; the bar's icon and its
+    // three buttons each take about the bar's height.
+    const int caption = ::GetSystemMetrics(SM_CYCAPTION);
+    const int needed = text.cx * 3 / 2 + 4 * caption + caption / 2;
+    CRect window;
+    GetWindowRect(&window);
+    const int extra = needed - window.Width();
+    if (extra <= 0)
+        return;
+    SetWindowPos(nullptr, 0, 0, needed, window.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+        CRect r;
+        child->GetWindowRect(&r);
+        ScreenToClient(&r);
+        child->SetWindowPos(nullptr, r.left + extra / 2, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void CFileInputDlg::OnOK() {

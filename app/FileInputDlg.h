@@ -29,4 +29,7 @@ public:
 
 protected:
     DECLARE_MESSAGE_MAP()
+
+private:
+    void WidenForTitle();
 };

@@ -91,28 +91,28 @@ INT_PTR CKwdSaveDlg::DoModal() {
         if (CVarnexApp* varnex = GetVarnexApp())
             m_strInitialFolder = DriveAndFolder(varnex->m_strUserFilePath);
     m_ofn.lpstrInitialDir = m_strInitialFolder;
-    for (;;) {
-        if (CFileDialog::DoModal() != IDOK)
-            return 0;
-        const CString chosen = GetPathName();
-        if (!IsOwnSettingsFile(chosen))
-            break;
-        CString format;
-        format.LoadString(IDS_APP_OWN_SETTINGS_FILE_REFUSED);
-        CString text;
-        text.Format(format, static_cast<LPCTSTR>(chosen));
-        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
-        // The user chooses again, in the folder of the refused name, with the boxes as left.
-        m_strInitialFolder = DriveAndFolder(chosen);
-        m_ofn.lpstrInitialDir = m_strInitialFolder;
-        m_ofn.lpstrFile[0] = '\0';
-    }
+    if (CFileDialog::DoModal() != IDOK)
+        return 0;
     if (app) {
         app->WriteProfileString(kSection, "FILESAVEPATH", DriveAndFolder(GetPathName()));
         app->WriteProfileInt(kSection, "DIRECT", m_nDirect);
         app->WriteProfileInt(kSection, "ORDER", m_nOrder);
     }
     return 1;
+}
+
+// Asked before the question whether an existing file is overwritten: the user who chose the program's
+// own file hears why it cannot be, and chooses again in the same dialog, with the boxes as left.
+BOOL CKwdSaveDlg::OnFileNameOK() {
+    const CString chosen = GetPathName();
+    if (!IsOwnSettingsFile(chosen))
+        return FALSE;
+    CString format;
+    format.LoadString(IDS_APP_OWN_SETTINGS_FILE_REFUSED);
+    CString text;
+    text.Format(format, static_cast<LPCTSTR>(chosen));
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    return TRUE;
 }
 
 BOOL CKwdSaveDlg::OnInitDialog() {

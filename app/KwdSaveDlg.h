@@ -23,6 +23,8 @@ public:
     BOOL OnInitDialog() override;
 
 protected:
+    // Refuses the program's own settings file, with a message over the still open dialog.
+    BOOL OnFileNameOK() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnClickedDirect();
     void OnClickedOrder();

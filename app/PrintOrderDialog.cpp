@@ -138,7 +138,26 @@ BOOL CPrintOrderDialog::OnInitDialog() {
     CRect client;
     GetClientRect(&client);
     LayoutControls(client.Width(), client.Height());
+    WidenForColumns();
     return TRUE;
+}
+
+// The list has no horizontal bar: the window opens wide enough for every column and the vertical bar
+// beside them, as far as the work area lets it (the layout follows the new size).
+void CPrintOrderDialog::WidenForColumns() {
+    int columns = ::GetSystemMetrics(SM_CXVSCROLL);
+    for (int c = 0; c < int(std::size(kColumns)); ++c)
+        columns += m_list.GetColumnWidth(c);
+    CRect list;
+    m_list.GetClientRect(&list);
+    if (list.Width() >= columns)
+        return;
+    CRect window, work;
+    GetWindowRect(&window);
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    const int width = std::min(window.Width() + columns - list.Width(), work.Width());
+    if (width > window.Width())
+        SetWindowPos(nullptr, 0, 0, width, window.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CPrintOrderDialog::RefreshList() {

@@ -90,6 +90,7 @@ private:
     // Ends a drag: the dragged entries go in at the drop target, or back where they came from.
     void FinishDrag(bool dropped, CPoint point);
     void LayoutControls(int cx, int cy);
+    void WidenForColumns();
 
     int m_bDragging = 0;
     CPoint m_dragPosition;

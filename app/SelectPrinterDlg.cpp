@@ -52,6 +52,10 @@ BOOL CSelectPrinterDlg::OnInitDialog() {
         EndDialog(IDOK);
         return TRUE;
     }
+    // The names came with the dialog: nothing is being fetched any more, and the line saying so goes,
+    // as it goes when the dialog's own query has filled the list.
+    m_strStatus.Empty();
+    SetDlgItemText(IDC_SELPRINTER_STATUS, m_strStatus);
     m_okButton.EnableWindow(m_list.GetCurSel() >= 0);
     return TRUE;
 }

@@ -889,6 +889,11 @@ BOOL CException::GetErrorMessage(LPTSTR buffer, UINT maxLength, UINT* helpContex
 }
 
 int CException::ReportError(UINT type, UINT messageId) const {
+    // A plain OK box gets the error icon, which the program's other messages about a file that cannot
+    // be used (not found, a folder) carry; a caller that names a type or an icon gets its own.
+    constexpr UINT kTypeMask = 0x0F, kIconMask = 0xF0, kIconError = 0x10;
+    if ((type & (kTypeMask | kIconMask)) == 0)
+        type |= kIconError;
     char text[1024];
     CString message;
     if (GetErrorMessage(text, sizeof text))

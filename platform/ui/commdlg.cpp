@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -98,7 +99,10 @@ bool WriteResult(OPENFILENAME* ofn, const std::vector<CString>& paths) {
     return true;
 }
 
-BOOL RunFileDialog(OPENFILENAME* ofn, bool open, HWND extension = nullptr) {
+// refuse, when given, looks at a choice (with the default extension a save gives it) before anything
+// else is asked about it: true keeps the dialog open for another choice.
+BOOL RunFileDialog(OPENFILENAME* ofn, bool open, HWND extension = nullptr,
+                   const std::function<bool(const std::vector<CString>&)>& refuse = {}) {
     t_lastError = 0;
     if (!ofn)
         return FALSE;
@@ -119,15 +123,23 @@ BOOL RunFileDialog(OPENFILENAME* ofn, bool open, HWND extension = nullptr) {
             return path + CString(".") + ofn->lpstrDefExt;
         return path;
     };
-    // The question before an existing file is overwritten; a name the user let stand is not asked
-    // about again once the dialog has ended.
-    std::optional<CString> allowed;
+    // The program's own look at a choice, then the question before an existing file is overwritten;
+    // a choice that passed is not looked at again once the dialog has ended.
+    const bool overwritePrompt = !open && (ofn->Flags & OFN_OVERWRITEPROMPT);
+    std::optional<std::vector<CString>> allowed;
     auto confirm = [&](const std::vector<CString>& chosen) {
-        if (chosen.empty())
+        if (chosen.empty() || (allowed && *allowed == chosen))
             return true;
-        CString path = saved(chosen.front());
-        if (!Exists(path.str()) || (allowed && *allowed == path))
+        std::vector<CString> paths = chosen;
+        if (!open)
+            paths.front() = saved(paths.front());
+        if (refuse && refuse(paths))
+            return false;
+        CString path = paths.front();
+        if (!overwritePrompt || !Exists(path.str())) {
+            allowed = chosen;
             return true;
+        }
         std::string name = path.str();
         std::size_t sep = LastSeparator(name);
         CString text = CString(sep == std::string::npos ? name : name.substr(sep + 1)) +
@@ -135,10 +147,10 @@ BOOL RunFileDialog(OPENFILENAME* ofn, bool open, HWND extension = nullptr) {
         CString caption = ofn->lpstrTitle ? CString(ofn->lpstrTitle) : CString(cp932::FromUtf8("名前を付けて保存"));
         if (MessageBox(ofn->hwndOwner, text, caption, MB_YESNO | MB_ICONWARNING) != IDYES)
             return false;
-        allowed = path;
+        allowed = chosen;
         return true;
     };
-    if (!open && (ofn->Flags & OFN_OVERWRITEPROMPT))
+    if (overwritePrompt || refuse)
         request.confirm = confirm;
     for (;;) {
         hv::ui::FileDialogRequest r = request;
@@ -212,7 +224,11 @@ INT_PTR CFileDialog::DoModal() {
     }
     BOOL ok = FALSE;
     try {
-        ok = m_bOpenFileDialog ? RunFileDialog(&m_ofn, true, extension) : RunFileDialog(&m_ofn, false, extension);
+        // The choice is in m_ofn while OnFileNameOK looks at it, as GetPathName reads it there.
+        auto refuse = [this](const std::vector<CString>& paths) {
+            return WriteResult(&m_ofn, paths) && OnFileNameOK();
+        };
+        ok = RunFileDialog(&m_ofn, m_bOpenFileDialog != FALSE, extension, refuse);
     } catch (...) {
         if (extension && m_hWnd)
             DestroyWindow();

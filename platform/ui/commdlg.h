@@ -8,7 +8,8 @@
 //     scripted user fails);
 //   - save: a name without an extension gets lpstrDefExt; with OFN_OVERWRITEPROMPT an existing
 //     file is confirmed in a Yes/No box ("<name> は既に存在します。\n上書きしますか?"), and No
-//     lets the user choose again.
+//     lets the user choose again;
+//   - CFileDialog::OnFileNameOK looks at a choice before that question and may refuse it.
 // Paths are CP932 as everywhere; the folder and a name are joined with the separator the folder
 // uses ('/' or '\').
 
@@ -78,6 +79,11 @@ public:
     CString GetNextPathName(POSITION& pos) const;
 
 protected:
+    // Looks at the choice (GetPathName and the others read it) before the dialog ends and before an
+    // existing file's overwrite question: TRUE refuses it, and the user chooses again in the dialog,
+    // which stays open. Whoever refuses tells the user why.
+    virtual BOOL OnFileNameOK() { return FALSE; }
+
     BOOL m_bOpenFileDialog;
     CString m_strFilter; // '|' turned into '\0'
     CString m_strDefExt;

@@ -263,7 +263,8 @@ TEST_F(DestinationDialogs, SeveralPrintersAreChosenAmongAndCancelStoresNothing) 
         .Then([](ScriptedWindow& w) { w.Click(IDOK); });
     ui.OnDialog(IDD_SERVER_INFO, Enter("first", address_));
     ui.OnDialog(IDD_SELECT_PRINTER, [](ScriptedWindow& w) {
-        EXPECT_EQ(w.TextUtf8(IDC_SELPRINTER_STATUS), "サーバーからプリンタの情報を取得中です。");
+        // Symptom: "サーバーからプリンタの情報を取得中です。" over the filled list.
+        EXPECT_EQ(w.TextUtf8(IDC_SELPRINTER_STATUS), "");
         w.Select(IDC_SELPRINTER_LIST, 1);
         w.Click(IDOK);
     });

@@ -106,9 +106,10 @@ TEST_F(KwdSave, CancelWritesNothingAndTheNextDialogStartsInTheChosenFolder) {
     EXPECT_EQ(Utf8(ui.FileDialogs()[2].initialDir), tmp_ / "other/");
 }
 
-TEST_F(KwdSave, TheProgramsOwnSettingsFileIsRefusedUnderAnySpelling) {
+TEST_F(KwdSave, TheProgramsOwnSettingsFileIsRefusedUnderAnySpellingBeforeTheOverwriteQuestion) {
     // Symptom: the program's own settings file could be saved here with "send without the job window"
-    // ticked, and every later start then sent at once with no window to untick it in.
+    // ticked, and every later start then sent at once with no window to untick it in. Symptom: the
+    // user was first asked whether to overwrite it, and refused only after Yes.
     namespace fs = std::filesystem;
     const struct Case {
         const char* name;
@@ -170,6 +171,7 @@ TEST_F(KwdSave, TheProgramsOwnSettingsFileIsRefusedUnderAnySpelling) {
             if (ui.MessageBoxes()[i].TextUtf8().find("上書きしますか") == std::string::npos)
                 refusals.push_back(ui.MessageBoxes()[i].TextUtf8());
         ASSERT_EQ(ui.FileDialogs().size() - dialogs, c.refused ? 2u : 1u);
+        EXPECT_EQ(refusals.size() + boxes, ui.MessageBoxes().size()) << "an overwrite question came";
         if (!c.refused) {
             EXPECT_TRUE(refusals.empty());
             EXPECT_EQ(Value("FILESAVEPATH"), (fs::path(chosen).parent_path() / "").string());
@@ -178,9 +180,9 @@ TEST_F(KwdSave, TheProgramsOwnSettingsFileIsRefusedUnderAnySpelling) {
         ASSERT_EQ(refusals.size(), 1u);
         EXPECT_EQ(refusals[0], chosen + " は起動時に読み込まれる設定ファイルのため、設定ファイルの作成では保存できま"
                                         "せん。\n別のファイル名を指定してください。");
-        // The second choice starts where the refused one was made, without a name.
-        EXPECT_EQ(Utf8(ui.FileDialogs()[dialogs + 1].initialDir), (fs::path(chosen).parent_path() / "").string());
-        EXPECT_EQ(Utf8(ui.FileDialogs()[dialogs + 1].fileName), "");
+        // The second choice is made in the same dialog, which the refusal left open.
+        EXPECT_EQ(Utf8(ui.FileDialogs()[dialogs + 1].initialDir), Utf8(ui.FileDialogs()[dialogs].initialDir));
+        EXPECT_EQ(ui.FileDialogs()[dialogs + 1].extension, ui.FileDialogs()[dialogs].extension);
         EXPECT_EQ(Value("FILESAVEPATH"), (root / "docs/").string());
     }
 }

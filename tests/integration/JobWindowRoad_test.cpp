@@ -225,7 +225,6 @@ TEST_F(JobWindowRoadTest, CreatingASettingsFileLeavesTheProgramsOwnFileAlone) {
 
     const std::string direct = tmp / "docs/direct.vxC";
     CVarnexApp app;
-    ui.OnMessageBox("上書きしますか", IDYES).Repeat();
     ui.AnswerFileDialog({own}, 0, [](ScriptedWindow& e) {
         if (e.Check(varnex::IDC_KWDSAVE_DIRECT) != BST_CHECKED)
             e.Click(varnex::IDC_KWDSAVE_DIRECT);
@@ -239,12 +238,10 @@ TEST_F(JobWindowRoadTest, CreatingASettingsFileLeavesTheProgramsOwnFileAlone) {
     EXPECT_TRUE(ui.AllStepsUsed());
     EXPECT_EQ(hv::testing::ReadBytes(own), before);
     EXPECT_NE(hv::testing::ReadBytes(direct).find("DIRECT=1"), std::string::npos);
-    std::vector<std::string> texts;
-    for (const auto& box : ui.MessageBoxes())
-        if (box.TextUtf8().find("上書きしますか") == std::string::npos)
-            texts.push_back(box.TextUtf8());
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].rfind(own + " は起動時に読み込まれる設定ファイル", 0), 0u) << texts[0];
+    // The refusal comes before any question whether to overwrite the file, and alone.
+    ASSERT_EQ(ui.MessageBoxes().size(), 1u);
+    const std::string text = ui.MessageBoxes()[0].TextUtf8();
+    EXPECT_EQ(text.rfind(own + " は起動時に読み込まれる設定ファイル", 0), 0u) << text;
 }
 
 // Symptom: with no destination name stored, the panel selected the second destination (a prefix search

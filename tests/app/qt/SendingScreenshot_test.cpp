@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -91,7 +93,13 @@ TEST_F(SendingScreenshot, StartWindow) {
     WhenShown([&] {
         // The start window shows the program's icon.
         EXPECT_NE(dlg.SendDlgItemMessage(varnex::IDI_PROGRAM, STM_GETICON), 0);
-        Shoot(dlg.m_hWnd, "qt_start_window.png");
+        QImage shot = Shoot(dlg.m_hWnd, "qt_start_window.png");
+        // Symptom: "Varnex ZT-P…4410シリーズ" in the title bar. The window is as wide as its title in the
+        // title bar's bold font beside the bar's icon and buttons.
+        QFont title = QApplication::font();
+        title.setBold(true);
+        const int titleBar = QFontMetrics(title).horizontalAdvance(QString::fromUtf8("Varnex ZT-PW4410シリーズ")) + 120;
+        EXPECT_GE(shot.width(), titleBar);
         dlg.EndDialog(IDCANCEL);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
@@ -106,6 +114,20 @@ TEST_F(SendingScreenshot, PrintOrderDialogWithThreeFiles) {
     dlg.SetFileList(files);
     WhenShown([&] {
         Shoot(dlg.m_hWnd, "qt_print_order_dialog.png");
+        // Symptom: the path column ran past the list's right edge, and the list has no horizontal bar.
+        auto* list = static_cast<CListCtrl*>(dlg.GetDlgItem(varnex::IDC_ORDER_LIST));
+        int columns = ::GetSystemMetrics(SM_CXVSCROLL);
+        for (int c = 0; c < 5; ++c)
+            columns += list->GetColumnWidth(c);
+        CRect client;
+        list->GetClientRect(&client);
+        EXPECT_GE(client.Width(), columns);
+        // The buttons stay at the right edge of the wider window.
+        CRect ok, window;
+        dlg.GetDlgItem(IDOK)->GetWindowRect(&ok);
+        dlg.ScreenToClient(&ok);
+        dlg.GetClientRect(&window);
+        EXPECT_EQ(window.right - ok.right, 8);
         dlg.EndDialog(IDCANCEL);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);

@@ -235,9 +235,16 @@ TEST(File, ReportErrorGoesToTheInstalledReporter) {
         return IDOK;
     });
     CFileException e(CFileException::diskFull, LONG(ERROR_DISK_FULL), "/x/job.jbf");
-    EXPECT_EQ(e.ReportError(0x10), IDOK);
-    EXPECT_EQ(shownType, 0x10u);
+    EXPECT_EQ(e.ReportError(0x30), IDOK);
+    EXPECT_EQ(shownType, 0x30u);
     EXPECT_NE(shown.Find("/x/job.jbf"), -1);
+    // Symptom: a folder or a FIFO given as a document was reported in a box without an icon. The
+    // plain report carries the error icon; a type of the caller's stays its own.
+    for (auto [given, expected] : {std::pair{0x0u, 0x10u}, std::pair{0x4u, 0x4u}}) {
+        CFileException refused(CFileException::genericException, LONG(ERROR_BAD_FILE_TYPE), "/x/fifo");
+        refused.ReportError(given);
+        EXPECT_EQ(shownType, expected) << given;
+    }
     hv::SetMessageReporter(std::move(old));
 }
 

@@ -17,6 +17,7 @@
 
 #include <QAbstractItemView>
 #include <QFileDialog>
+#include <QStyle>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -397,7 +398,9 @@ TEST_F(DesktopFieldsTest, FileDialogsSpeakJapaneseAndOpenWhereTheUsersFilesAre) 
                 EXPECT_GT(tree->header()->sectionSize(1), tree->fontMetrics().horizontalAdvance(size));
                 // Symptom: "PD…ント", the desktop's name of the type cut by its column.
                 EXPECT_FALSE(type.isEmpty());
-                EXPECT_GT(tree->header()->sectionSize(2), tree->fontMetrics().horizontalAdvance(type) + 8)
+                // The cell's text has the column's width less the item's margin on either side.
+                const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+                EXPECT_GE(tree->header()->sectionSize(2), tree->fontMetrics().horizontalAdvance(type) + 2 * margin)
                     << type.toStdString();
             }
             // Symptom: "15 Dec", the process's locale; the user's reads year/month/day.
