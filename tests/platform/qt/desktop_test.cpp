@@ -155,6 +155,8 @@ protected:
         dlg.DoModal();
     }
 
+    // Made before the presenter, which takes the screen's size from it.
+    QApplication& app = qtuser::TheApp();
     hv::qt::Presenter presenter;
 };
 
