@@ -3,6 +3,7 @@
 
 #include "platform/base/cp932.h"
 #include "platform/base/images.h"
+#include "platform/ui/window.h"
 #include "platform/ui/winuser.h"
 
 #include <QColor>
@@ -23,6 +24,13 @@ inline QString Text(std::string_view cp932Text) {
 
 inline std::string Cp932(const QString& text) {
     return cp932::FromUtf8(text.toStdString());
+}
+
+// The model's class name of a window ("" for none).
+inline std::string ClassOf(HWND hwnd) {
+    char name[64] = {};
+    ::GetClassName(hwnd, name, sizeof name);
+    return name;
 }
 
 inline QColor Color(COLORREF c) {

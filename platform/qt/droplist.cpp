@@ -24,15 +24,7 @@
 #include <vector>
 
 namespace hv::qt {
-namespace {
-
-std::string ClassOf(HWND hwnd) {
-    char name[64] = {};
-    ::GetClassName(hwnd, name, sizeof name);
-    return name;
-}
-
-} // namespace
+namespace {} // namespace
 
 QImage ComboItemImage(HWND combo, int index) {
     if (ClassOf(combo) != WC_COMBOBOXEX)

@@ -60,12 +60,6 @@
 namespace hv::qt {
 namespace {
 
-std::string ClassOf(HWND hwnd) {
-    char name[64] = {};
-    ::GetClassName(hwnd, name, sizeof name);
-    return name;
-}
-
 std::string WindowText(HWND hwnd) {
     int n = ::GetWindowTextLength(hwnd);
     std::string s(std::size_t(n) + 1, '\0');

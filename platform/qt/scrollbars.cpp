@@ -1,5 +1,7 @@
 #include "platform/qt/scrollbars.h"
 
+#include "platform/qt/convert.h"
+
 #include "platform/ui/afxwin.h"
 #include "platform/ui/editfield.h"
 
@@ -19,12 +21,6 @@ namespace {
 // a list view shows none (LVS_NOSCROLL).
 constexpr DWORD kListBoxKeepsBar = 0x1000;
 constexpr DWORD kListViewNoBar = 0x2000;
-
-std::string ClassOf(HWND hwnd) {
-    char name[64] = {};
-    ::GetClassName(hwnd, name, sizeof name);
-    return name;
-}
 
 DWORD StyleOf(HWND hwnd) {
     return DWORD(::GetWindowLong(hwnd, GWL_STYLE));
