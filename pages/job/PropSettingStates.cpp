@@ -70,8 +70,8 @@ BOOL CPropSettingStates::CreateTree() {
         if (CFont* font = GetFont())
             m_pTree->SetFont(font);
     if (m_record) {
-        TakeCarriedRecord(sheet && sheet->AreCopiesLeftUnspecified());
-        m_pTree->SetJobRecord(&m_carried);
+        TakeShownRecord(sheet && sheet->AreCopiesLeftUnspecified());
+        m_pTree->SetJobRecord(&m_shown);
     }
     if (sheet) {
         m_pTree->SetCommonRecord(&sheet->GetDefaultTemplate());
@@ -161,12 +161,12 @@ void CPropSettingStates::RefreshFromCapabilities() {
     AfterReload();
 }
 
-void CPropSettingStates::TakeCarriedRecord(BOOL copiesUnspecified) {
+void CPropSettingStates::TakeShownRecord(BOOL copiesUnspecified) {
     if (!m_record)
         return;
-    m_carried = *m_record;
+    m_shown = *m_record;
     if (copiesUnspecified && Sheet())
-        m_carried.m_block.PG_NUMBR = Sheet()->GetDefaultTemplate().m_block.PG_NUMBR;
+        m_shown.m_block.PG_NUMBR = Sheet()->GetDefaultTemplate().m_block.PG_NUMBR;
 }
 
 BOOL CPropSettingStates::RefreshTree() {
@@ -178,7 +178,7 @@ BOOL CPropSettingStates::RefreshTree() {
     // more than one page shows the copies.
     const BOOL copiesUnspecified = sheet->AreCopiesLeftUnspecified();
     const bool copiesChanged = copiesUnspecified != States().copiesUnspecified;
-    TakeCarriedRecord(copiesUnspecified);
+    TakeShownRecord(copiesUnspecified);
     PageTreeModel model;
     model.ReadFromControl(m_pTree->ModelView());
     const int recordKind = controls::LayoutKindOfRecord(m_record);

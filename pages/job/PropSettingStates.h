@@ -55,9 +55,9 @@ protected:
     // The page's record as the tree reads it: a copy taken at every refresh. Copies that the job leaves
     // unspecified are no number of the job's own: they read as the common settings' number, unmarked,
     // rather than as the number typed or as an empty value.
-    void TakeCarriedRecord(BOOL copiesUnspecified);
+    void TakeShownRecord(BOOL copiesUnspecified);
 
     std::unique_ptr<CPageTreeCtrl> m_pTree;
     SettingStateValues m_ownStates;
-    ddb::CPrintOption m_carried;
+    ddb::CPrintOption m_shown;
 };
