@@ -178,6 +178,12 @@ void CQuorilHttpSession::WriteImageData(const void* data, std::size_t length) {
     m_request->Write(data, length);
 }
 
+long CQuorilHttpSession::WriteImageFile(int fd, std::int64_t offset, std::size_t length) {
+    if (!m_request)
+        throw InternetException(hv::net::kErrorInternal, "no image request is open");
+    return m_request->WriteFile(fd, std::uint64_t(offset), length);
+}
+
 void CQuorilHttpSession::EndImageRequest() {
     if (!m_request)
         throw InternetException(hv::net::kErrorInternal, "no image request is open");

@@ -32,7 +32,9 @@ public:
     // calls ReadImageReply.
     BOOL SendImage(int session, std::int64_t position, std::int64_t size);
     void WriteImageData(const void* data, std::size_t length); // throws hv::net::InternetException
-    void EndImageRequest();                                    // throws hv::net::InternetException
+    // The same from an open file, uncopied (see hv::net::HttpRequest::WriteFile); throws likewise.
+    long WriteImageFile(int fd, std::int64_t offset, std::size_t length);
+    void EndImageRequest(); // throws hv::net::InternetException
     BOOL ReadImageReply();
     BOOL SendEnd(int session);
     BOOL SendCancel(int session);

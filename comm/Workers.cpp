@@ -8,7 +8,6 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <span>
 #include <vector>
 
 namespace hv::comm {
@@ -17,9 +16,9 @@ namespace {
 constexpr std::int64_t kChunkLimit = 1024000;
 // Progress goes out once per block of this size, whatever size the bytes are read and sent in.
 constexpr std::size_t kBlockSize = 4096;
-// A chunk is read and sent in pieces of this many blocks, each followed by the progress of its blocks:
-// few system calls, a buffer that stays in the processor's cache between the read and the send, and
-// progress still close to the bytes sent.
+// A chunk is sent in pieces of this many blocks, each followed by the progress of its blocks: few system
+// calls, progress still close to the bytes sent, and where the bytes must be read here, a buffer that
+// stays in the processor's cache between the read and the send.
 constexpr std::size_t kBlocksPerPiece = 64;
 constexpr std::size_t kPieceSize = kBlocksPerPiece * kBlockSize;
 constexpr int kHttpPort = 80;
@@ -46,19 +45,46 @@ public:
             return -1;
         }
     }
-    // Reads until length bytes or the end; -1 on an error.
-    long Read(char* buffer, std::size_t length) {
+    // Sends length bytes from offset (at most a piece) as the next bytes of the session's image request,
+    // and answers how many went out: fewer only at the document's end (a document that shrank), and then,
+    // when they were read here, only whole blocks. The bytes go from the file's pages in the kernel; where
+    // its file system does not allow that, they are read into a buffer and sent from there. A read here
+    // that fails answers -1; the request throws what it throws, a read in the kernel that fails included.
+    long Send(CQuorilHttpSession& session, std::int64_t offset, std::size_t length) {
+        if (!m_buffer) {
+            const long sent = session.WriteImageFile(m_file.Descriptor(), offset, length);
+            if (sent >= 0)
+                return sent;
+            // Every byte sent comes from a read into it: it is not cleared first.
+            m_buffer = std::make_unique_for_overwrite<char[]>(kPieceSize);
+            try {
+                m_file.Seek(offset, CFile::begin);
+            } catch (CFileException* e) {
+                e->Delete();
+                return -1;
+            }
+        }
+        long got = 0;
         try {
-            return long(m_file.Read(buffer, UINT(length)));
+            got = long(m_file.Read(m_buffer.get(), UINT(length)));
         } catch (CFileException* e) {
             e->Delete();
             return -1;
         }
+        const std::size_t sent = std::size_t(got) < length ? std::size_t(got) / kBlockSize * kBlockSize : length;
+        if (sent > 0)
+            session.WriteImageData(m_buffer.get(), sent);
+        return long(sent);
     }
 
 private:
-    CFile m_file;
+    // Gives the descriptor for sending straight from the file.
+    struct File : CFile {
+        using CFile::Descriptor;
+    };
+    File m_file;
     bool m_open = false;
+    std::unique_ptr<char[]> m_buffer; // only where the file cannot be sent from the kernel
 };
 
 // What every worker copies from its record at its start.
@@ -90,9 +116,10 @@ struct WorkerContext {
 // thread. A window gets them posted together once kProgressInterval has passed since the last post: a
 // fast upload then wakes the window's thread a few dozen times a second, not once a block or a chunk
 // (each wake-up of a sleeping thread costs more than dispatching hundreds of messages), and a slow one
-// still reports every piece as it goes. What is held back is posted before every wait on the server (the
-// reply of a chunk, a send the server does not take), and whatever is left when the batch goes out of
-// scope, before the job's end is reported.
+// still reports every piece as it goes. What is held back is also posted once a request has spent a round
+// on the server (a reply that takes its time, or comes a little at a time; a send the server does not
+// take): a window hears of a chunk's blocks while the server answers it, and a cancel pressed then goes out
+// before the next chunk. Whatever is left when the batch goes out of scope is posted before the job's end.
 class ProgressBatch {
 public:
     explicit ProgressBatch(const WorkerContext& ctx) : m_ctx(ctx) {
@@ -159,7 +186,7 @@ LPARAM UploadProgressValue(std::int64_t done, std::int64_t length, bool plain) {
 int RunUpload(QuorilJob* job, const WorkerContext& ctx) {
     const bool plainProgress = ctx.function != nullptr;
     ProgressBatch progress(ctx);
-    // A request that has waited a round on the server first hands the progress held back to the window.
+    // A request that has spent a round on the server hands the progress held back to the window.
     auto session = OpenSession(ctx.server, *job, true, [&progress] { progress.Flush(); });
     if (!session)
         return QUORIL_FAILED;
@@ -201,16 +228,6 @@ int RunUpload(QuorilJob* job, const WorkerContext& ctx) {
     if (!document.IsOpen() || length < 0 || length > kLargestDocument)
         return cancelWith(QUORIL_FAILED);
 
-    // Every byte sent comes from a read into it: it is not cleared first.
-    const std::size_t bufferSize = std::size_t(std::min<std::int64_t>(length, kPieceSize));
-    const auto bufferStorage = std::make_unique_for_overwrite<char[]>(bufferSize);
-    const std::span<char> buffer(bufferStorage.get(), bufferSize);
-    // The first piece of the next chunk is read while the server still takes in the chunk before it, so
-    // that the next request sends its first bytes as soon as the reply is in; what that read gave (its
-    // bytes, or -1 for an error) is taken where the piece would have been read.
-    static_assert(kPieceSize <= std::size_t(kChunkLimit), "a chunk's first piece is a whole piece or the rest");
-    bool readAhead = false;
-    long ahead = 0;
     std::int64_t position = 0;
     while (position < length) {
         const std::int64_t chunk = std::min(length - position, kChunkLimit);
@@ -220,32 +237,21 @@ int RunUpload(QuorilJob* job, const WorkerContext& ctx) {
         try {
             while (written < chunk) {
                 const std::int64_t want = std::min<std::int64_t>(chunk - written, std::int64_t(kPieceSize));
-                const long got = readAhead ? ahead : document.Read(buffer.data(), std::size_t(want));
-                readAhead = false;
-                if (got < 0)
+                const long sent = document.Send(*session, position + written, std::size_t(want));
+                if (sent < 0)
                     return cancelWith(QUORIL_FAILED);
-                // A document that shrank while being sent cannot fill the length announced for it: its
-                // whole blocks go out, then the session ends.
-                const std::int64_t sent =
-                    got < want ? std::int64_t(got) / std::int64_t(kBlockSize) * std::int64_t(kBlockSize) : want;
-                if (sent > 0)
-                    session->WriteImageData(buffer.data(), std::size_t(sent));
-                for (std::int64_t block = 0; block < sent; block += std::int64_t(kBlockSize))
-                    progress.Add(UploadProgressValue(position + written +
-                                                         std::min<std::int64_t>(block + std::int64_t(kBlockSize), sent),
-                                                     length, plainProgress));
+                // A document that shrank while being sent cannot fill the length announced for it: the
+                // blocks that went out whole are reported, then the session ends.
+                const std::int64_t whole =
+                    sent < want ? std::int64_t(sent) / std::int64_t(kBlockSize) * std::int64_t(kBlockSize) : want;
+                for (std::int64_t block = 0; block < whole; block += std::int64_t(kBlockSize))
+                    progress.Add(UploadProgressValue(
+                        position + written + std::min<std::int64_t>(block + std::int64_t(kBlockSize), whole), length,
+                        plainProgress));
                 progress.FlushIfDue();
                 written += sent;
                 if (sent < want)
                     return cancelWith(QUORIL_FAILED);
-            }
-            // The window hears of every block sent before the reply is awaited: a cancel pressed now
-            // goes out before the next chunk.
-            progress.Flush();
-            if (position + chunk < length) {
-                const std::int64_t next = std::min<std::int64_t>(length - position - chunk, std::int64_t(kPieceSize));
-                ahead = document.Read(buffer.data(), std::size_t(next));
-                readAhead = true;
             }
             session->EndImageRequest();
         } catch (...) {

@@ -7,11 +7,11 @@
 // README.md beside this file: how to compare two builds, and what was measured.
 //
 // Against a trivial sink server (its own process; it only reads each request and answers it):
-//   plain      the anchor: the fastest client the protocol allows, on plain sockets - the same
-//              requests, 1,024,000-byte chunks, one HTTP/1.0 connection per request, the answer awaited
-//              before the next chunk, each chunk read with pread and sent in 256 KB pieces, MSG_MORE
-//              while the request continues (with HV_BENCH_NODELAY set, Nagle's algorithm off as libcurl
-//              has it);
+//   plain      the anchor: the fastest client the protocol allows on plain sockets that read the document
+//              into a buffer of their own (the library sends from the kernel's pages) - the same requests,
+//              1,024,000-byte chunks, one HTTP/1.0 connection per request, the answer awaited before the next chunk,
+//              each chunk read with pread and sent in 256 KB pieces, MSG_MORE while the request continues (with
+//              HV_BENCH_NODELAY set, Nagle's algorithm off as libcurl has it);
 //   library    QuorilUpload, the whole job with its progress messages;
 //   window     the same job reporting to a window of the window layer, as the program receives it: posted
 //              with the layer's PostMessage, taken from the thread's queue and dispatched to the window's

@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <unistd.h>
 #include <sys/time.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 
@@ -15,6 +16,7 @@
 #include <cstdint>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -120,6 +122,15 @@ std::string Base64(const std::string& text) {
     return out;
 }
 
+long KernelFileSend(int socket, int fd, std::int64_t* offset, std::size_t count) {
+    off_t at = off_t(*offset);
+    const ssize_t n = ::sendfile(socket, fd, &at, count);
+    *offset = at;
+    return long(n);
+}
+
+std::atomic<FileSend> g_fileSend{&KernelFileSend};
+
 } // namespace
 
 void AbortSignal::AbortAfter(std::chrono::milliseconds grace) {
@@ -136,6 +147,10 @@ void AbortSignal::AbortAt(std::chrono::steady_clock::time_point at) {
 void SetNameLookupForTests(NameLookup lookup) {
     std::lock_guard<std::mutex> lock(LookupMutex());
     LookupOverride() = std::move(lookup);
+}
+
+void SetFileSendForTests(FileSend send) {
+    g_fileSend.store(send ? send : &KernelFileSend);
 }
 
 HttpLimits& Limits() {
@@ -384,6 +399,7 @@ struct HttpRequest::Impl {
 
     std::chrono::steady_clock::time_point lastProgress = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point lastWaitHook = std::chrono::steady_clock::now(); // see Progressed
 
     ~Impl() { Cleanup(); }
 
@@ -422,7 +438,7 @@ struct HttpRequest::Impl {
                         [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
             throw InternetException(kErrorInvalidUrl, "agent with a control byte");
         head = RequestHead();
-        lastProgress = startedAt = std::chrono::steady_clock::now();
+        lastProgress = startedAt = lastWaitHook = std::chrono::steady_clock::now();
     }
 
     std::string RequestHead() const {
@@ -696,12 +712,24 @@ struct HttpRequest::Impl {
             throw InternetException(kErrorInternal, std::strerror(errno));
     }
 
-    bool RoundEnded() const {
+    bool RoundEnded() {
         if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
             return false;
+        CallWaitHook(std::chrono::steady_clock::now());
+        return true;
+    }
+
+    // Bytes moved: the server is alive, and the hook hears of a round that passed while they trickled.
+    void Progressed() {
+        lastProgress = std::chrono::steady_clock::now();
+        if (lastProgress - lastWaitHook >= kRound)
+            CallWaitHook(lastProgress);
+    }
+
+    void CallWaitHook(std::chrono::steady_clock::time_point now) {
+        lastWaitHook = now;
         if (target.waitHook)
             target.waitHook();
-        return true;
     }
 
     // Both look at the bounds before every call: a peer that takes or gives a little in every round would
@@ -710,8 +738,8 @@ struct HttpRequest::Impl {
     // Small bytes that more of the request follows (the head, a form's text before a document's bytes)
     // are held and go out in one call with the next bytes: the same stream, in fewer system calls. The
     // last bytes of a request are never held.
-    void Send(const char* data, std::size_t length, bool more) {
-        if (more && held.size() + length <= kHeldBytes) {
+    void Send(const char* data, std::size_t length, bool more, bool mayHold = true) {
+        if (mayHold && more && held.size() + length <= kHeldBytes) {
             held.append(data, length);
             return;
         }
@@ -729,7 +757,7 @@ struct HttpRequest::Impl {
             message.msg_iovlen = count;
             ssize_t n = ::sendmsg(sock, &message, MSG_NOSIGNAL | (more ? MSG_MORE : 0));
             if (n > 0) {
-                lastProgress = std::chrono::steady_clock::now();
+                Progressed();
                 std::size_t sent = std::size_t(n);
                 for (; count > 0 && sent >= part->iov_len; ++part, --count)
                     sent -= part->iov_len;
@@ -746,6 +774,37 @@ struct HttpRequest::Impl {
         held.clear();
     }
 
+    // Sends up to `length` bytes of the file `fd` from `offset`, from the file's pages in the kernel, after
+    // the bytes held; answers how many went out, fewer than asked only at the file's end. -1, with nothing
+    // sent, when the file cannot be sent this way; a file that cannot be read fails the request.
+    long SendFile(int fd, std::uint64_t offset, std::size_t length) {
+        if (!held.empty()) {
+            std::string head;
+            head.swap(held);
+            Send(head.data(), head.size(), true, false);
+        }
+        std::size_t done = 0;
+        while (done < length) {
+            CheckBounds();
+            std::int64_t at = std::int64_t(offset + done);
+            const long n = g_fileSend.load(std::memory_order_relaxed)(sock, fd, &at, length - done);
+            if (n > 0) {
+                Progressed();
+                done += std::size_t(n);
+                continue;
+            }
+            if (n == 0)
+                break;
+            if (RoundEnded())
+                continue;
+            if (done == 0 && (errno == EINVAL || errno == ENOSYS))
+                return -1;
+            throw InternetException(errno == EIO ? kErrorInternal : kErrorConnectionReset,
+                                    std::string("the body could not be sent: ") + std::strerror(errno));
+        }
+        return long(done);
+    }
+
     // Reads what the socket has, at most `most` bytes (no more than kStageSize), appended to `into`;
     // false once the peer closed. The bytes land in a staging buffer first: a string grown to take them
     // would be cleared in full for every read, however few bytes came.
@@ -757,7 +816,7 @@ struct HttpRequest::Impl {
             ssize_t n = ::recv(sock, stage.get(), std::min(most, kStageSize), 0);
             if (n > 0) {
                 into.append(stage.get(), std::size_t(n));
-                lastProgress = std::chrono::steady_clock::now();
+                Progressed();
                 return true;
             }
             if (n == 0)
@@ -885,6 +944,21 @@ void HttpRequest::Write(const void* data, std::size_t length) {
     d.EnsureConnected();
     d.bodyAccepted += length;
     d.Send(static_cast<const char*>(data), length, d.bodyAccepted < d.bodyLength);
+}
+
+long HttpRequest::WriteFile(int fd, std::uint64_t offset, std::size_t length) {
+    Impl& d = *impl_;
+    if (!d.started || (d.bodyLength == 0 && length > 0))
+        throw InternetException(kErrorInternal, "no body was announced");
+    if (length > d.bodyLength - d.bodyAccepted)
+        throw InternetException(kErrorInternal, "more body bytes than announced");
+    if (length == 0)
+        return 0;
+    d.EnsureConnected();
+    const long sent = d.SendFile(fd, offset, length);
+    if (sent > 0)
+        d.bodyAccepted += std::uint64_t(sent);
+    return sent;
 }
 
 void HttpRequest::EndRequest() {

@@ -111,6 +111,10 @@ private:
 using NameLookup = std::function<std::vector<std::string>(const std::string& host)>;
 void SetNameLookupForTests(NameLookup lookup);
 
+// For tests: what sends a file's bytes to a socket in the kernel (sendfile's contract); null restores it.
+using FileSend = long (*)(int socket, int fd, std::int64_t* offset, std::size_t count);
+void SetFileSendForTests(FileSend send);
+
 // The layer's own delays, the same for every session (tests shorten or lengthen them).
 struct HttpLimits {
     // A connect not answered after this long has the name's next address tried beside it; an address
@@ -157,8 +161,10 @@ public:
     void AddAbortSignal(std::shared_ptr<const AbortSignal> signal) { signals_.push_back(std::move(signal)); }
     const std::vector<std::shared_ptr<const AbortSignal>>& AbortSignals() const { return signals_; }
     std::chrono::milliseconds IdleTimeout() const { return idleTimeout_; }
-    // Called on the requesting thread each time a send or a read of the session's requests has waited a
-    // whole round (a tenth of a second) on the network: what the caller holds back can go out then.
+    // Called on the requesting thread once for every round (a tenth of a second) that a request of the
+    // session spends on the network: when a send or a read has waited a whole round, and at the next send
+    // or read that moves bytes once a round has passed since the request began or the hook was last
+    // called (a peer that takes or gives a little at a time). What the caller holds back can go out then.
     void SetWaitHook(std::function<void()> hook) { waitHook_ = std::move(hook); }
     const std::function<void()>& WaitHook() const { return waitHook_; }
     const std::string& Agent() const { return agent_; }
@@ -238,6 +244,12 @@ public:
     // Small bytes that more of the body follows (a form's text before a document's bytes) are copied and go
     // out with the next Write, in one system call.
     void Write(const void* data, std::size_t length);
+    // Writes up to length bytes of the open file fd, from offset, as the next bytes of the body, from the
+    // file's pages in the kernel: nothing is copied through this process. Answers the bytes written, fewer
+    // than asked only at the file's end, or -1 (nothing written) when the file cannot be sent this way
+    // (its file system cannot): Write then takes the bytes. Throws as Write does, and when the file cannot
+    // be read.
+    long WriteFile(int fd, std::uint64_t offset, std::size_t length);
     // Flushes the body and waits for the reply's status line and headers (at most kMaxReplyHead bytes,
     // interim answers included).
     void EndRequest();

@@ -144,16 +144,15 @@ inline std::unique_ptr<hv::printserver::PrintServer> StartStandIn(hv::printserve
     return nullptr;
 }
 
+// No two pieces of 2,048 bytes are alike: bytes sent from a wrong place show.
 inline void WriteDocument(const fs::path& path, std::size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     std::string block(65536, '\0');
-    for (std::size_t i = 0; i < block.size(); ++i)
-        block[i] = char((i * 31 + 7) & 0xFF);
-    std::size_t left = size;
-    while (left > 0) {
-        std::size_t n = std::min(left, block.size());
+    for (std::size_t at = 0; at < size; at += block.size()) {
+        const std::size_t n = std::min(size - at, block.size());
+        for (std::size_t i = 0; i < n; ++i)
+            block[i] = char(((at + i) * 31 + 7 + ((at + i) >> 11)) & 0xFF);
         out.write(block.data(), std::streamsize(n));
-        left -= n;
     }
 }
 

@@ -288,13 +288,14 @@ TEST_F(ServerHold, ACancelThatTheProgramEndsRightAfterStillReachesTheServer) {
 TEST_F(ServerHold, AWorkerThatFinalizeLeavesSendsNothingMore) {
     // Symptom: a cancelled upload held in a file system that did not answer came back seconds after
     // QuorilFinalize had returned, and sent QR_CANCEL from a thread that outlived the library's end. The
-    // worker is held here in its first progress report, past every bound of QuorilFinalize, and let go
-    // once QuorilFinalize has returned.
+    // worker is held here in its first progress report (handed over while the server takes its time with
+    // the first chunk's reply), past every bound of QuorilFinalize, and let go once QuorilFinalize has
+    // returned.
     hv::comm::Limits().request = 600s;
     hv::comm::Limits().idle = 600s;
     hv::comm::Limits().cancelGrace = 200ms;
     hv::comm::Limits().finalize = 200ms;
-    StartServer();
+    StartServer({"QR_IMAGE#1:delay=400"});
     struct Hold {
         std::mutex mutex;
         std::condition_variable changed;

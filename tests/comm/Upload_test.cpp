@@ -2,16 +2,67 @@
 #include "comm/QuorilForm.h"
 #include "tests/comm/CommFixture.h"
 
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 namespace hv::test {
 namespace {
 
 using UploadJob = CommTest;
+
+// The document's bytes go from the file's pages in the kernel; where its file system cannot do that,
+// they are read into a buffer and sent from there. From failFrom on, the kernel's send fails with
+// failWith: EINVAL as where it cannot send, EIO as a file that cannot be read.
+std::atomic<std::int64_t> g_failFrom{0};
+std::atomic<int> g_failWith{EINVAL};
+
+long FailingFileSend(int socket, int fd, std::int64_t* offset, std::size_t count) {
+    if (*offset >= g_failFrom.load()) {
+        errno = g_failWith.load();
+        return -1;
+    }
+    off_t at = off_t(*offset);
+    const ssize_t n = ::sendfile(socket, fd, &at, count);
+    *offset = at;
+    return long(n);
+}
+
+struct SendWay {
+    const char* what;
+    std::int64_t failFrom; // -1: the kernel sends every byte
+    int failWith;
+};
+const SendWay kSendWays[] = {
+    {"from the kernel", -1, 0},
+    {"through a buffer", 0, EINVAL},
+    {"through a buffer from the second chunk", 1024000, EINVAL},
+};
+
+class SendWayScope {
+public:
+    explicit SendWayScope(const SendWay& way) {
+        g_failFrom = way.failFrom;
+        g_failWith = way.failWith;
+        hv::net::SetFileSendForTests(way.failFrom >= 0 ? &FailingFileSend : nullptr);
+    }
+    ~SendWayScope() { hv::net::SetFileSendForTests(nullptr); }
+};
+
+// The progress of a whole document: one value per block of each chunk, the last block of the document
+// short (chunks are whole blocks).
+std::vector<std::uint32_t> BlockProgress(std::size_t size) {
+    std::vector<std::uint32_t> values;
+    for (std::size_t done = 4096; done < size; done += 4096)
+        values.push_back(std::uint32_t(done));
+    if (size > 0)
+        values.push_back(std::uint32_t(size));
+    return values;
+}
 
 TEST_F(UploadJob, ServerScriptsGiveRequestSequenceAndResult) {
     const std::string happy = "WEBPATH QR_ISSTART QR_START QR_IMAGE QR_IMAGE QR_END";
@@ -93,24 +144,30 @@ TEST_F(UploadJob, ChunksOfTheDocument) {
         {2048001, {{0, 1024000}, {1024000, 1024000}, {2048000, 1}}},
     };
     StartServer();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.size);
-        fs::path document = Document(c.size, "doc" + std::to_string(c.size) + ".ps");
-        std::size_t before = server_->Log().size();
-        ASSERT_EQ(Upload(document), 0);
-        std::vector<std::pair<long long, long long>> chunks;
-        const auto log = server_->Log();
-        for (std::size_t i = before; i < log.size(); ++i) {
-            const auto& e = log[i];
-            if (e.command != "QR_IMAGE")
-                continue;
-            chunks.emplace_back(std::stoll(e.Field("X_FILEPOS")), std::stoll(e.Field("X_FILESIZE")));
-            EXPECT_EQ(e.dataBytes, chunks.back().second);
+    for (const SendWay& way : kSendWays) {
+        SCOPED_TRACE(way.what);
+        SendWayScope scope(way);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.size);
+            fs::path document = Document(c.size, "doc" + std::to_string(c.size) + ".ps");
+            std::size_t before = server_->Log().size();
+            WORD id = 0;
+            ASSERT_EQ(Upload(document, {"JOB_NAME=t"}, nullptr, &id), 0);
+            std::vector<std::pair<long long, long long>> chunks;
+            const auto log = server_->Log();
+            for (std::size_t i = before; i < log.size(); ++i) {
+                const auto& e = log[i];
+                if (e.command != "QR_IMAGE")
+                    continue;
+                chunks.emplace_back(std::stoll(e.Field("X_FILEPOS")), std::stoll(e.Field("X_FILESIZE")));
+                EXPECT_EQ(e.dataBytes, chunks.back().second);
+            }
+            EXPECT_EQ(chunks, c.chunks);
+            auto jobs = SpooledJobs(spool_);
+            ASSERT_FALSE(jobs.empty());
+            EXPECT_TRUE(ReadBytes(jobs.back() / document.filename()) == ReadBytes(document));
+            EXPECT_EQ(MessageLog::Instance().Progress(id), BlockProgress(c.size));
         }
-        EXPECT_EQ(chunks, c.chunks);
-        auto jobs = SpooledJobs(spool_);
-        ASSERT_FALSE(jobs.empty());
-        EXPECT_TRUE(ReadBytes(jobs.back() / document.filename()) == ReadBytes(document));
     }
 }
 
@@ -251,23 +308,41 @@ TEST_F(UploadJob, DocumentThatChangesOrCannotBeSent) {
         {"shrinks", [](const fs::path& p) { ASSERT_EQ(::truncate(p.c_str(), 5000), 0); }},
         {"grows", [](const fs::path& p) { std::ofstream(p, std::ios::binary | std::ios::app) << "more"; }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        fs::path document = Document(1024001, std::string(c.what) + ".ps");
-        std::atomic<bool> once{false};
-        g_onProgress = [&](std::uint32_t) {
-            if (!once.exchange(true))
-                c.change(document);
-        };
-        auto cancels = [&] {
-            auto log = server_->Log();
-            return std::count_if(log.begin(), log.end(), [](const auto& e) { return e.command == "QR_CANCEL"; });
-        };
-        const auto cancelsBefore = cancels();
-        EXPECT_EQ(UploadWithCallback(MakeServer(address_), document), 1);
-        g_onProgress = nullptr;
-        // The chunk cut short may be logged after the cancel: the server sees its broken connection late.
-        EXPECT_EQ(cancels(), cancelsBefore + 1);
+    for (const SendWay& way : kSendWays)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(way.what);
+            SCOPED_TRACE(c.what);
+            SendWayScope scope(way);
+            fs::path document = Document(1024001, std::string(c.what) + ".ps");
+            std::atomic<bool> once{false};
+            g_onProgress = [&](std::uint32_t) {
+                if (!once.exchange(true))
+                    c.change(document);
+            };
+            auto cancels = [&] {
+                auto log = server_->Log();
+                return std::count_if(log.begin(), log.end(), [](const auto& e) { return e.command == "QR_CANCEL"; });
+            };
+            const auto cancelsBefore = cancels();
+            EXPECT_EQ(UploadWithCallback(MakeServer(address_), document), 1);
+            g_onProgress = nullptr;
+            // The chunk cut short may be logged after the cancel: the server sees its broken connection late.
+            EXPECT_EQ(cancels(), cancelsBefore + 1);
+        }
+
+    // A document that cannot be read on (an input/output error in its second piece): the blocks before
+    // it are reported, and the session is cancelled.
+    {
+        SendWayScope scope({"read error", 262144, EIO});
+        WORD id = 0;
+        const std::string before = server_->CommandSequence();
+        EXPECT_EQ(Upload(Document(1024001, "unreadable.ps"), {"JOB_NAME=t"}, nullptr, &id), 1);
+        EXPECT_EQ(MessageLog::Instance().Progress(id), BlockProgress(262144));
+        // The chunk cut short may be logged before or after the cancel, or not at all.
+        std::string since = server_->CommandSequence().substr(before.size());
+        if (const auto cut = since.find(" QR_IMAGE"); cut != std::string::npos)
+            since.erase(cut, std::strlen(" QR_IMAGE"));
+        EXPECT_EQ(since, " " + cancelled);
     }
     EXPECT_TRUE(SpooledJobs(spool_).empty());
 }

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 
 #include "tests/platform/net/RawServer.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -224,6 +230,61 @@ TEST(Http, RequestTargetsWithSpacesOrControlBytesAreRefused) {
     request->Close();
     ASSERT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(server.Requests()[0].rfind("GET /a?b=%0D%0A&c=\x95\x5C HTTP/1.0\r\n", 0), 0u);
+}
+
+// A form's text is held back and goes out before the file's bytes, which are sent from the kernel from
+// the offset asked; at the file's end fewer go out. Where the kernel cannot send the file nothing goes
+// out, and Write takes the same bytes.
+TEST(Http, AFileIsSentFromItsOffsetAfterTheBytesHeldBack) {
+    hv::testing::TempFolder folder(false);
+    std::string bytes;
+    for (int i = 0; i < 300000; ++i)
+        bytes.push_back(char(i * 7 + i / 4096));
+    const std::string path = folder.Write("document.ps", bytes);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    struct Case {
+        const char* what;
+        hv::net::FileSend send;
+    } cases[] = {
+        {"from the kernel", nullptr},
+        {"refused by the kernel",
+         [](int, int, std::int64_t*, std::size_t) -> long {
+             errno = EINVAL;
+             return -1;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hv::net::SetFileSendForTests(c.send);
+        RawServer server({{kOkReply}, {kOkReply}});
+        InternetSession session("");
+        auto connection = session.GetHttpConnection("127.0.0.1", server.Port());
+        auto request = connection->OpenRequest("POST", "/x");
+        request->SendRequestEx(5 + 200000);
+        request->Write("text=", 5);
+        const long sent = request->WriteFile(fd, 1000, 200000);
+        if (c.send) {
+            EXPECT_EQ(sent, -1);
+            request->Write(bytes.data() + 1000, 200000);
+        } else {
+            EXPECT_EQ(sent, 200000);
+        }
+        request->EndRequest();
+        EXPECT_EQ(request->QueryStatusCode(), 200);
+        request->Close();
+        const std::string got = server.Requests().at(0);
+        EXPECT_TRUE(got.ends_with("\r\n\r\ntext=" + bytes.substr(1000, 200000)));
+
+        auto last = connection->OpenRequest("POST", "/x");
+        last->SendRequestEx(2000);
+        if (!c.send) {
+            EXPECT_EQ(last->WriteFile(fd, 299000, 2000), 1000) << "the file ends";
+        }
+        last->Close();
+        hv::net::SetFileSendForTests(nullptr);
+    }
+    ::close(fd);
 }
 
 TEST(Http, LargeReplyIsReadInSmallBlocks) {
