@@ -702,6 +702,18 @@ struct HttpRequest::Impl {
             Connect();
     }
 
+    // Whether length more bytes of the announced body can go out (connected by then); false for none.
+    bool TakesBody(std::size_t length) {
+        if (!started || (bodyLength == 0 && length > 0))
+            throw InternetException(kErrorInternal, "no body was announced");
+        if (length > bodyLength - bodyAccepted)
+            throw InternetException(kErrorInternal, "more body bytes than announced");
+        if (length == 0)
+            return false;
+        EnsureConnected();
+        return true;
+    }
+
     // The socket blocks in connect, send and recv, but never for longer than a short round: the stops and
     // the time limits are looked at between rounds. A blocking call lets the kernel take a whole piece in
     // one call where a non-blocking one would return at every full send buffer.
@@ -935,26 +947,16 @@ void HttpRequest::SendRequestEx(std::uint64_t totalLength) {
 
 void HttpRequest::Write(const void* data, std::size_t length) {
     Impl& d = *impl_;
-    if (!d.started || (d.bodyLength == 0 && length > 0))
-        throw InternetException(kErrorInternal, "no body was announced");
-    if (length > d.bodyLength - d.bodyAccepted)
-        throw InternetException(kErrorInternal, "more body bytes than announced");
-    if (length == 0)
+    if (!d.TakesBody(length))
         return;
-    d.EnsureConnected();
     d.bodyAccepted += length;
     d.Send(static_cast<const char*>(data), length, d.bodyAccepted < d.bodyLength);
 }
 
 long HttpRequest::WriteFile(int fd, std::uint64_t offset, std::size_t length) {
     Impl& d = *impl_;
-    if (!d.started || (d.bodyLength == 0 && length > 0))
-        throw InternetException(kErrorInternal, "no body was announced");
-    if (length > d.bodyLength - d.bodyAccepted)
-        throw InternetException(kErrorInternal, "more body bytes than announced");
-    if (length == 0)
+    if (!d.TakesBody(length))
         return 0;
-    d.EnsureConnected();
     const long sent = d.SendFile(fd, offset, length);
     if (sent > 0)
         d.bodyAccepted += std::uint64_t(sent);
