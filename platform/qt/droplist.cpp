@@ -44,12 +44,15 @@ QImage ComboItemImage(HWND combo, int index) {
 class DropRows : public QAbstractListModel {
 public:
     explicit DropRows(QObject* parent) : QAbstractListModel(parent) {}
-    void Reset(int count, std::vector<std::string> texts, std::vector<QIcon> icons, std::vector<QSize> sizes) {
+    // textHeight: the height of a row of text alone.
+    void Reset(int count, std::vector<std::string> texts, std::vector<QIcon> icons, std::vector<QSize> sizes,
+               int textHeight) {
         beginResetModel();
         count_ = count;
         texts_ = std::move(texts);
         icons_ = std::move(icons);
         sizes_ = std::move(sizes);
+        textHeight_ = textHeight;
         endResetModel();
     }
     int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : count_; }
@@ -63,6 +66,8 @@ public:
             return QVariant::fromValue(icons_[row]);
         if (role == Qt::SizeHintRole && row < sizes_.size())
             return sizes_[row];
+        if (role == Qt::SizeHintRole && icons_.empty())
+            return QSize(1, textHeight_); // a row spans the list's width
         return QVariant();
     }
 
@@ -71,6 +76,7 @@ private:
     std::vector<std::string> texts_; // CP932, as the box holds them
     std::vector<QIcon> icons_;
     std::vector<QSize> sizes_;
+    int textHeight_ = 0;
 };
 
 DropList::DropList(Presenter& presenter) : presenter_(presenter), rows_(new DropRows(this)) {
@@ -116,13 +122,13 @@ void DropList::Open(HWND combo, QWidget* under) {
         setIconSize(QSize(width, height));
     }
     const int rows = ownerDrawn ? count : int(texts.size());
-    rows_->Reset(rows, std::move(texts), std::move(icons), std::move(sizes));
+    rows_->Reset(rows, std::move(texts), std::move(icons), std::move(sizes), QFontMetrics(font).height() + 4);
     selectionModel()->setCurrentIndex(rows_->index(int(::SendMessage(combo, CB_GETCURSEL, 0, 0))),
                                       QItemSelectionModel::ClearAndSelect);
-    int rowHeight = std::max(sizeHintForRow(0), QFontMetrics(font).height() + 4);
+    const int rowHeight = std::max(sizeHintForRow(0), 1);
     int width = std::max(int(::SendMessage(combo, CB_GETDROPPEDWIDTH, 0, 0)), under->width());
     QPoint at = under->mapToGlobal(QPoint(0, std::min(under->height(), hv::ui::kComboFieldHeight)));
-    setGeometry(at.x(), at.y(), width, std::clamp(count, 1, 12) * rowHeight + 4);
+    setGeometry(at.x(), at.y(), width, std::clamp(count, 1, 12) * rowHeight + 2 * frameWidth());
     show();
     setFocus();
 }

@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QAbstractItemModel>
 #include <QListView>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QMouseEvent>
@@ -563,6 +564,17 @@ TEST_F(InputTest, AComboBoxListShowsTheModelsItemsInTheirOrder) {
             }
             if (c.current >= 0) {
                 EXPECT_EQ(list->currentIndex().row(), c.current);
+            }
+            if (combo->GetCount() <= 12) {
+                // As tall as its rows: no blank space under the last.
+                const QRect last = list->visualRect(list->model()->index(combo->GetCount() - 1, 0));
+                EXPECT_EQ(last.bottom() + 1, list->viewport()->height());
+            } else {
+                EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+            }
+            if (c.id == 401) {
+                const std::string name = c.items ? "/qt_drop_list_long.png" : "/qt_drop_list.png";
+                EXPECT_TRUE(list->grab().save(QString::fromStdString(std::string(HV_BINARY_DIR) + name)));
             }
             Press(list, Qt::Key_Escape);
             EXPECT_EQ(combo->GetCurSel(), c.current);
