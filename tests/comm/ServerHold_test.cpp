@@ -337,7 +337,7 @@ TEST_F(ServerHold, AWorkerThatFinalizeLeavesSendsNothingMore) {
     EXPECT_TRUE(SpooledJobs(spool_).empty());
 }
 
-TEST_F(ServerHold, ProgressReachesTheWindowBeforeTheReplyIsAwaited) {
+TEST_F(ServerHold, ProgressReachesTheWindowWhileTheServerTakesItsTime) {
     // Symptom: the blocks of a chunk were posted only when the next piece was sent, so a window heard
     // nothing while the server answered, and a cancel pressed at the first progress message went out
     // after the next chunk had begun (QR_IMAGE QR_IMAGE QR_CANCEL).
