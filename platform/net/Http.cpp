@@ -749,7 +749,8 @@ struct HttpRequest::Impl {
     //
     // Small bytes that more of the request follows (the head, a form's text before a document's bytes)
     // are held and go out in one call with the next bytes: the same stream, in fewer system calls. The
-    // last bytes of a request are never held.
+    // last bytes of a request are never held, nor any bytes when mayHold is false (what is held then goes
+    // out at once, with data, which may be none).
     void Send(const char* data, std::size_t length, bool more, bool mayHold = true) {
         if (mayHold && more && held.size() + length <= kHeldBytes) {
             held.append(data, length);
@@ -790,11 +791,8 @@ struct HttpRequest::Impl {
     // the bytes held; answers how many went out, fewer than asked only at the file's end. -1, with nothing
     // sent, when the file cannot be sent this way; a file that cannot be read fails the request.
     long SendFile(int fd, std::uint64_t offset, std::size_t length) {
-        if (!held.empty()) {
-            std::string head;
-            head.swap(held);
-            Send(head.data(), head.size(), true, false);
-        }
+        if (!held.empty())
+            Send(nullptr, 0, true, false);
         std::size_t done = 0;
         while (done < length) {
             CheckBounds();
