@@ -22,18 +22,6 @@ using hv::test::RawServer;
 
 const std::string kOkReply = "HTTP/1.0 200 OK\r\nContent-Length: 21\r\n\r\nCGI_PATH=/cgi-bin/\r\nX";
 
-// Sets the layer's delays for one test and puts the defaults back after it.
-class HttpLimitsScope {
-public:
-    explicit HttpLimitsScope(std::chrono::milliseconds nextAddressDelay) {
-        hv::net::Limits().nextAddressDelay = nextAddressDelay;
-    }
-    ~HttpLimitsScope() { hv::net::Limits() = saved_; }
-
-private:
-    hv::net::HttpLimits saved_ = hv::net::Limits();
-};
-
 TEST(Http, GetSendsTheRelativeTargetAndNoExtraHeaders) {
     RawServer server({{kOkReply}});
     InternetSession session("KOPA-QUORIL(Ver4.0)");
@@ -706,7 +694,6 @@ TEST(Http, EachAddressOfANameIsTriedAndTheRequestKeepsItsBounds) {
         {std::nullopt, hv::net::kErrorNameNotResolved},
     };
     // A silent address costs the next-address delay, the silent addresses of a name together the idle limit.
-    HttpLimitsScope limits(std::chrono::milliseconds(20));
     for (const auto& c : cases) {
         std::string what;
         for (const auto& address : c.found.value_or(std::vector<std::string>{"(throws)"}))
@@ -721,6 +708,7 @@ TEST(Http, EachAddressOfANameIsTriedAndTheRequestKeepsItsBounds) {
             return *c.found;
         });
         InternetSession session("");
+        session.SetNextAddressDelay(std::chrono::milliseconds(20));
         // A connect that waited for a silent address would run into this limit.
         session.SetIdleTimeout(std::chrono::milliseconds(500));
         int code = 0;
@@ -765,11 +753,11 @@ TEST(Http, AnAddressThatRefusesGivesWayToTheNextAtOnce) {
         {kRefusing, "127.0.0.1"},
         {kRefusing, kRefusing2, "127.0.0.1"},
     };
-    HttpLimitsScope limits(kLongDelay);
     for (const auto& found : cases) {
         RawServer server({{kOkReply}});
         hv::net::SetNameLookupForTests([&found](const std::string&) { return found; });
         InternetSession session("");
+        session.SetNextAddressDelay(kLongDelay);
         session.SetIdleTimeout(2 * kLongDelay);
         EXPECT_EQ(GetWithin(session, "printserver.test", server.Port()), 200) << found.size();
         hv::net::SetNameLookupForTests(nullptr);
@@ -786,17 +774,16 @@ TEST(Http, TheLaterRequestsOfASessionStartWithTheAddressThatAnswered) {
     hv::net::SetNameLookupForTests([](const std::string&) { return std::vector<std::string>{kSilent, "127.0.0.1"}; });
     InternetSession session("");
     session.SetIdleTimeout(2 * kLongDelay);
-    {
-        // The first request finds the address that answers after a short delay.
-        HttpLimitsScope limits(std::chrono::milliseconds(10));
-        EXPECT_EQ(GetWithin(session, "printserver.test", server.Port()), 200);
-    }
-    HttpLimitsScope limits(kLongDelay);
+    // The first request finds the address that answers after a short delay.
+    session.SetNextAddressDelay(std::chrono::milliseconds(10));
+    EXPECT_EQ(GetWithin(session, "printserver.test", server.Port()), 200);
+    session.SetNextAddressDelay(kLongDelay);
     EXPECT_EQ(GetWithin(session, "printserver.test", server.Port()), 200) << "the second request";
     EXPECT_EQ(GetWithin(session, "printserver.test", server.Port(), true), 200) << "a URL of the session";
     // Another session starts with the name's own order again: its request waits on the silent address
     // until its own short limit.
     InternetSession other("");
+    other.SetNextAddressDelay(kLongDelay);
     other.SetTotalTimeout(std::chrono::milliseconds(300));
     EXPECT_EQ(GetWithin(other, "printserver.test", server.Port()), hv::net::kErrorTimeout);
     hv::net::SetNameLookupForTests(nullptr);
