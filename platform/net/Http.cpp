@@ -153,11 +153,6 @@ void SetFileSendForTests(FileSend send) {
     g_fileSend.store(send ? send : &KernelFileSend);
 }
 
-HttpLimits& Limits() {
-    static HttpLimits limits;
-    return limits;
-}
-
 std::string AnsweredAddresses::Find(const std::string& peer) const {
     std::lock_guard<std::mutex> lock(mutex_);
     for (const auto& [name, address] : answered_)
@@ -335,8 +330,21 @@ std::unique_ptr<HttpRequest> InternetSession::OpenUrl(const std::string& url) {
     }
     if (authority.empty())
         throw InternetException(kErrorInvalidUrl, "no host in " + url);
-    RequestTarget target{agent_,       proxy_,        {},     {},       authority, port,     "GET", object,
-                         idleTimeout_, totalTimeout_, abort_, signals_, waitHook_, answered_};
+    RequestTarget target{.agent = agent_,
+                         .proxy = proxy_,
+                         .proxyUser = {},
+                         .proxyPassword = {},
+                         .server = authority,
+                         .port = port,
+                         .verb = "GET",
+                         .object = object,
+                         .idleTimeout = idleTimeout_,
+                         .totalTimeout = totalTimeout_,
+                         .nextAddressDelay = nextAddressDelay_,
+                         .abort = abort_,
+                         .abortSignals = signals_,
+                         .waitHook = waitHook_,
+                         .answered = answered_};
     auto request = std::make_unique<HttpRequest>(std::move(target));
     request->SendRequest();
     return request;
@@ -361,6 +369,7 @@ std::unique_ptr<HttpRequest> HttpConnection::OpenRequest(const std::string& verb
     target.object = object;
     target.idleTimeout = session_.IdleTimeout();
     target.totalTimeout = session_.TotalTimeout();
+    target.nextAddressDelay = session_.NextAddressDelay();
     target.abort = session_.AbortFlag();
     target.abortSignals = session_.AbortSignals();
     target.waitHook = session_.WaitHook();
@@ -561,11 +570,11 @@ struct HttpRequest::Impl {
     }
 
     // Connects to one of the addresses, tried in their order: an address that has not answered after the
-    // next-address delay (see HttpLimits) gets the next one beside it, one that fails gives way at once,
-    // and the first connect that succeeds takes the request; the others are dropped. An address that drops
-    // what is sent to it (a filtered IPv6 address, a stale entry of a name) so costs that delay, not the
-    // request, and the request's own limits and stops hold over all of them. The index of the address
-    // that took the connection, or none when none can be reached.
+    // session's next-address delay gets the next one beside it, one that fails gives way at once, and the
+    // first connect that succeeds takes the request; the others are dropped. An address that drops what is
+    // sent to it (a filtered IPv6 address, a stale entry of a name) so costs that delay, not the request,
+    // and the request's own limits and stops hold over all of them. The index of the address that took the
+    // connection, or none when none can be reached.
     std::optional<std::size_t> ConnectToAny(const std::vector<SocketAddress>& addresses, std::string& why) {
         Cleanup();
         struct Attempts {
@@ -580,7 +589,7 @@ struct HttpRequest::Impl {
                 tried.erase(tried.begin() + std::ptrdiff_t(i));
             }
         } attempts;
-        const auto delay = Limits().nextAddressDelay;
+        const auto delay = target.nextAddressDelay;
         std::size_t next = 0;
         auto nextStart = std::chrono::steady_clock::now();
         int winner = -1;

@@ -115,14 +115,6 @@ void SetNameLookupForTests(NameLookup lookup);
 using FileSend = long (*)(int socket, int fd, std::int64_t* offset, std::size_t count);
 void SetFileSendForTests(FileSend send);
 
-// The layer's own delays, the same for every session (tests shorten or lengthen them).
-struct HttpLimits {
-    // A connect not answered after this long has the name's next address tried beside it; an address
-    // that refuses gives way at once, whatever this is.
-    std::chrono::milliseconds nextAddressDelay{250};
-};
-HttpLimits& Limits();
-
 // The address of each server (or proxy) name and port that last took a connection: the later requests of
 // a session start with it, so that an address that never answers costs the next-address delay once per
 // session, not once per request. Shared by the session and its requests, from any thread.
@@ -153,6 +145,10 @@ public:
     void SetTotalTimeout(long seconds) { totalTimeout_ = std::chrono::seconds(seconds); }
     void SetTotalTimeout(std::chrono::milliseconds limit) { totalTimeout_ = limit; }
     std::chrono::milliseconds TotalTimeout() const { return totalTimeout_; }
+    // A connect not answered after this long has the name's next address tried beside it (default a quarter
+    // second); an address that refuses gives way at once, whatever this is.
+    void SetNextAddressDelay(std::chrono::milliseconds delay) { nextAddressDelay_ = delay; }
+    std::chrono::milliseconds NextAddressDelay() const { return nextAddressDelay_; }
     // Once the flag is set (from any thread), every request of the session that waits on the network
     // fails with kErrorOperationCancelled within a fraction of a second, however slowly the server sends.
     void SetAbortFlag(std::shared_ptr<const std::atomic<bool>> flag) { abort_ = std::move(flag); }
@@ -185,6 +181,7 @@ private:
     std::string proxy_;
     std::chrono::milliseconds idleTimeout_{60000};
     std::chrono::milliseconds totalTimeout_{0};
+    std::chrono::milliseconds nextAddressDelay_{250};
     std::shared_ptr<const std::atomic<bool>> abort_;
     std::vector<std::shared_ptr<const AbortSignal>> signals_;
     std::function<void()> waitHook_;
@@ -220,6 +217,7 @@ struct RequestTarget {
     std::string object;
     std::chrono::milliseconds idleTimeout{60000};
     std::chrono::milliseconds totalTimeout{0};                    // see InternetSession::SetTotalTimeout
+    std::chrono::milliseconds nextAddressDelay{250};              // see InternetSession::SetNextAddressDelay
     std::shared_ptr<const std::atomic<bool>> abort;               // see InternetSession::SetAbortFlag
     std::vector<std::shared_ptr<const AbortSignal>> abortSignals; // see InternetSession::AddAbortSignal
     std::function<void()> waitHook;                               // see InternetSession::SetWaitHook

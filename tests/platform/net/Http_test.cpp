@@ -22,18 +22,6 @@ using hv::test::RawServer;
 
 const std::string kOkReply = "HTTP/1.0 200 OK\r\nContent-Length: 21\r\n\r\nCGI_PATH=/cgi-bin/\r\nX";
 
-// Sets the layer's delays for one test and puts the defaults back after it.
-class HttpLimitsScope {
-public:
-    explicit HttpLimitsScope(std::chrono::milliseconds nextAddressDelay) {
-        hv::net::Limits().nextAddressDelay = nextAddressDelay;
-    }
-    ~HttpLimitsScope() { hv::net::Limits() = saved_; }
-
-private:
-    hv::net::HttpLimits saved_ = hv::net::Limits();
-};
-
 TEST(Http, GetSendsTheRelativeTargetAndNoExtraHeaders) {
     RawServer server({{kOkReply}});
     InternetSession session("KOPA-QUORIL(Ver4.0)");
@@ -706,7 +694,6 @@ TEST(Http, EachAddressOfANameIsTriedAndTheRequestKeepsItsBounds) {
         {std::nullopt, hv::net::kErrorNameNotResolved},
     };
     // A silent address costs the next-address delay, the silent addresses of a name together the idle limit.
-    HttpLimitsScope limits(std::chrono::milliseconds(20));
     for (const auto& c : cases) {
         std::string what;
         for (const auto& address : c.found.value_or(std::vector<std::string>{"(throws)"}))
@@ -721,6 +708,7 @@ TEST(Http, EachAddressOfANameIsTriedAndTheRequestKeepsItsBounds) {
             return *c.found;
         });
         InternetSession session("");
+        session.SetNextAddressDelay(std::chrono::milliseconds(20));
         // A connect that waited for a silent address would run into this limit.
         session.SetIdleTimeout(std::chrono::milliseconds(500));
         int code = 0;
@@ -759,19 +747,35 @@ int GetWithin(InternetSession& session, const std::string& host, int port, bool 
 constexpr std::chrono::milliseconds kLongDelay{30000};
 
 TEST(Http, AnAddressThatRefusesGivesWayToTheNextAtOnce) {
+    // Also beside an address that is still waiting for an answer (last case): a refusal there that had the
+    // next address wait the delay again would cost the delay once per refusing address.
+    constexpr const char* kSilent = "127.0.71.1";
     constexpr const char* kRefusing = "127.0.71.3";
     constexpr const char* kRefusing2 = "127.0.71.4";
-    const std::vector<std::string> cases[] = {
-        {kRefusing, "127.0.0.1"},
-        {kRefusing, kRefusing2, "127.0.0.1"},
+    // Behind a silent first address, so many refusing ones that the short delay waited after each would
+    // come to twice the wait each request is given; the live address comes last.
+    constexpr std::chrono::milliseconds kShortDelay{200};
+    std::vector<std::string> behindSilent{kSilent};
+    for (int i = 1; i <= 2 * hv::testing::kWorkerBound / kShortDelay; ++i)
+        behindSilent.push_back("127.0.72." + std::to_string(i));
+    behindSilent.push_back("127.0.0.1");
+    struct Case {
+        std::vector<std::string> found;
+        std::chrono::milliseconds delay;
+    } cases[] = {
+        {{kRefusing, "127.0.0.1"}, kLongDelay},
+        {{kRefusing, kRefusing2, "127.0.0.1"}, kLongDelay},
+        {behindSilent, kShortDelay},
     };
-    HttpLimitsScope limits(kLongDelay);
-    for (const auto& found : cases) {
+    for (const auto& c : cases) {
         RawServer server({{kOkReply}});
-        hv::net::SetNameLookupForTests([&found](const std::string&) { return found; });
+        SilentAddress silent(kSilent, server.Port());
+        ASSERT_TRUE(silent.Ok()) << "cannot make the silent address";
+        hv::net::SetNameLookupForTests([&c](const std::string&) { return c.found; });
         InternetSession session("");
+        session.SetNextAddressDelay(c.delay);
         session.SetIdleTimeout(2 * kLongDelay);
-        EXPECT_EQ(GetWithin(session, "printserver.test", server.Port()), 200) << found.size();
+        EXPECT_EQ(GetWithin(session, "printserver.test", server.Port()), 200) << c.found.size() << " addresses";
         hv::net::SetNameLookupForTests(nullptr);
     }
 }
@@ -786,21 +790,45 @@ TEST(Http, TheLaterRequestsOfASessionStartWithTheAddressThatAnswered) {
     hv::net::SetNameLookupForTests([](const std::string&) { return std::vector<std::string>{kSilent, "127.0.0.1"}; });
     InternetSession session("");
     session.SetIdleTimeout(2 * kLongDelay);
-    {
-        // The first request finds the address that answers after a short delay.
-        HttpLimitsScope limits(std::chrono::milliseconds(10));
-        EXPECT_EQ(GetWithin(session, "printserver.test", server.Port()), 200);
-    }
-    HttpLimitsScope limits(kLongDelay);
+    // The first request finds the address that answers after a short delay.
+    session.SetNextAddressDelay(std::chrono::milliseconds(10));
+    EXPECT_EQ(GetWithin(session, "printserver.test", server.Port()), 200);
+    session.SetNextAddressDelay(kLongDelay);
     EXPECT_EQ(GetWithin(session, "printserver.test", server.Port()), 200) << "the second request";
     EXPECT_EQ(GetWithin(session, "printserver.test", server.Port(), true), 200) << "a URL of the session";
     // Another session starts with the name's own order again: its request waits on the silent address
     // until its own short limit.
     InternetSession other("");
+    other.SetNextAddressDelay(kLongDelay);
     other.SetTotalTimeout(std::chrono::milliseconds(300));
     EXPECT_EQ(GetWithin(other, "printserver.test", server.Port()), hv::net::kErrorTimeout);
     hv::net::SetNameLookupForTests(nullptr);
     EXPECT_EQ(server.Requests().size(), 3u);
+}
+
+TEST(Http, TheAddressThatAnsweredLastReplacesTheOneRemembered) {
+    // A session that kept the first address that answered would start every later request with it, long
+    // after it stopped answering: here the first address answers again, and takes the third request.
+    constexpr const char* kFirst = "127.0.73.1";
+    constexpr const char* kSecond = "127.0.73.2";
+    RawServer second({{kOkReply}, {kOkReply}}, kSecond);
+    std::optional<RawServer> first(std::in_place, std::vector<RawServer::Script>{{kOkReply}}, kFirst, second.Port());
+    ASSERT_TRUE(second.Listening() && first->Listening());
+    hv::net::SetNameLookupForTests([](const std::string&) { return std::vector<std::string>{kFirst, kSecond}; });
+    InternetSession session("");
+    session.SetNextAddressDelay(kLongDelay);
+    session.SetIdleTimeout(2 * kLongDelay);
+    EXPECT_EQ(GetWithin(session, "printserver.test", second.Port()), 200) << "the first address";
+    EXPECT_EQ(first->Requests().size(), 1u);
+    first.reset(); // refuses from now on
+    EXPECT_EQ(GetWithin(session, "printserver.test", second.Port()), 200) << "the second address, at once";
+    // The first address answers again, but the session starts with the one that answered last.
+    first.emplace(std::vector<RawServer::Script>{{kOkReply}}, kFirst, second.Port());
+    EXPECT_TRUE(first->Listening());
+    EXPECT_EQ(GetWithin(session, "printserver.test", second.Port()), 200) << "the third request";
+    hv::net::SetNameLookupForTests(nullptr);
+    EXPECT_EQ(second.Requests().size(), 2u);
+    EXPECT_EQ(first->Requests().size(), 0u);
 }
 
 } // namespace
