@@ -44,16 +44,28 @@ QImage ComboItemImage(HWND combo, int index) {
 class DropRows : public QAbstractListModel {
 public:
     explicit DropRows(QObject* parent) : QAbstractListModel(parent) {}
-    // textHeight: the height of a row of text alone.
-    void Reset(int count, std::vector<std::string> texts, std::vector<QIcon> icons, std::vector<QSize> sizes,
-               int textHeight) {
+    // Rows of text take the view's measure until SetRowHeight gives them one.
+    void Reset(int count, std::vector<std::string> texts, std::vector<QIcon> icons, std::vector<QSize> sizes) {
         beginResetModel();
         count_ = count;
         texts_ = std::move(texts);
         icons_ = std::move(icons);
         sizes_ = std::move(sizes);
-        textHeight_ = textHeight;
+        rowHeight_ = 0;
         endResetModel();
+    }
+    // Every row of text at height, with a picture or without.
+    void SetRowHeight(int height) {
+        beginResetModel();
+        rowHeight_ = height;
+        endResetModel();
+    }
+    // The first row with a picture, or -1.
+    int FirstPicture() const {
+        for (std::size_t i = 0; i < icons_.size(); ++i)
+            if (!icons_[i].isNull())
+                return int(i);
+        return -1;
     }
     int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : count_; }
     QVariant data(const QModelIndex& index, int role) const override {
@@ -66,8 +78,8 @@ public:
             return QVariant::fromValue(icons_[row]);
         if (role == Qt::SizeHintRole && row < sizes_.size())
             return sizes_[row];
-        if (role == Qt::SizeHintRole && icons_.empty())
-            return QSize(1, textHeight_); // a row spans the list's width
+        if (role == Qt::SizeHintRole && rowHeight_ > 0)
+            return QSize(1, rowHeight_); // a row spans the list's width
         return QVariant();
     }
 
@@ -76,7 +88,7 @@ private:
     std::vector<std::string> texts_; // CP932, as the box holds them
     std::vector<QIcon> icons_;
     std::vector<QSize> sizes_;
-    int textHeight_ = 0;
+    int rowHeight_ = 0;
 };
 
 DropList::DropList(Presenter& presenter) : presenter_(presenter), rows_(new DropRows(this)) {
@@ -93,9 +105,9 @@ void DropList::Open(HWND combo, QWidget* under) {
     setFont(font);
     const bool ownerDrawn = hv::ui::IsOwnerDrawnCombo(combo);
     const bool images = ClassOf(combo) == WC_COMBOBOXEX;
-    // Rows of plain text are all one height: the view then lays out only the rows it shows, and
-    // converts the text of those alone, so that a list of many thousand items opens at once.
-    setUniformItemSizes(!ownerDrawn && !images);
+    // Rows of text are all one height, with a picture or without: the view then lays out only the rows
+    // it shows, and converts the text of those alone, so that a list of many thousand items opens at once.
+    setUniformItemSizes(!ownerDrawn);
     std::vector<std::string> texts;
     std::vector<QIcon> icons;
     std::vector<QSize> sizes;
@@ -122,7 +134,15 @@ void DropList::Open(HWND combo, QWidget* under) {
         setIconSize(QSize(width, height));
     }
     const int rows = ownerDrawn ? count : int(texts.size());
-    rows_->Reset(rows, std::move(texts), std::move(icons), std::move(sizes), QFontMetrics(font).height() + 4);
+    rows_->Reset(rows, std::move(texts), std::move(icons), std::move(sizes));
+    if (!ownerDrawn) {
+        // As tall as the tallest row: a row with a picture may be taller than a line of text, and every
+        // picture is shown at the list's one icon size, so one such row measures them all.
+        int height = QFontMetrics(font).height() + 4;
+        if (const int picture = rows_->FirstPicture(); picture >= 0)
+            height = std::max(height, sizeHintForRow(picture));
+        rows_->SetRowHeight(height);
+    }
     selectionModel()->setCurrentIndex(rows_->index(int(::SendMessage(combo, CB_GETCURSEL, 0, 0))),
                                       QItemSelectionModel::ClearAndSelect);
     const int rowHeight = std::max(sizeHintForRow(0), 1);

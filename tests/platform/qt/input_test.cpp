@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QImage>
 #include <QIcon>
 #include <QInputMethodEvent>
@@ -531,51 +532,135 @@ const hv::DialogTemplate kListsDialog = {
     9,
     {{401, WC_COMBOBOX, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 7, 7, 100, 60},
      {402, WC_COMBOBOX, "", CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP, 7, 27, 100, 60},
-     {403, WC_COMBOBOX, "", CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP, 7, 47, 100, 60}}};
+     {403, WC_COMBOBOX, "", CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP, 7, 47, 100, 60},
+     {404, WC_COMBOBOXEX, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 7, 67, 100, 60}}};
+
+// A 16 x 16 warning sign: a yellow triangle with a dark rim and mark.
+const std::vector<unsigned char>& WarningPng() {
+    static const std::vector<unsigned char> png = [] {
+        hv::Image sign;
+        sign.width = sign.height = 16;
+        sign.pixels.assign(16 * 16, 0u);
+        for (int y = 1; y < 15; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const int half = (y - 1) * 8 / 14;
+                if (x >= 7 - half && x <= 8 + half)
+                    sign.pixels[std::size_t(y * 16 + x)] =
+                        x == 7 - half || x == 8 + half || y == 14 || ((x == 7 || x == 8) && y >= 5 && y != 11 && y < 13)
+                            ? 0xFF202020u
+                            : 0xFFFFD000u;
+            }
+        std::vector<unsigned char> out;
+        hv::EncodePng(sign, out);
+        return out;
+    }();
+    return png;
+}
 
 // The list is filled from the model's items in one call: it shows what the items one by one hold, in
-// their order and with the current one marked, also for a box of many thousand items.
+// their order and with the current one marked, also for a box of many thousand items. Every row is as
+// tall as the tallest, picture or not, and the list shows whole rows only, with no blank space under
+// the last, also after a jump to the end.
 TEST_F(InputTest, AComboBoxListShowsTheModelsItemsInTheirOrder) {
+    hv::RegisterImageResource("inputtest", 19201, WarningPng().data(), WarningPng().size());
+    hv::ui::AddImageModule("inputtest");
+    const std::vector<const char*> names = {"Office", "東京 営業部", "", "annex"};
+    const std::vector<const char*> trays = {"自動選択", "トレイ1", "トレイ2",     "トレイ3",
+                                            "トレイ4",  "トレイ6", "手差しトレイ"};
     struct Case {
         int id;
-        int items; // besides the four named ones
+        const std::vector<const char*>& texts;
+        int items; // "Printer n" after the texts
         int current;
-    } cases[] = {{401, 0, 2}, {402, 0, 0}, {403, 0, -1}, {401, 20000, 19000}};
+        std::set<int> pictures; // the rows with a picture (an extended box)
+        const char* shot;       // the screenshot of the open list (after End for a long one)
+    } cases[] = {
+        {401, names, 0, 2, {}, "qt_drop_list.png"},
+        {402, names, 0, 0, {}, nullptr},
+        {403, names, 0, -1, {}, nullptr},
+        {401, names, 20000, 19000, {}, "qt_drop_list_long.png"},
+        // Rows without a picture were as tall as their bare text (the current one clipped at its top) and
+        // the list as tall as seven of those: the taller rows with a picture cut the last shown row in
+        // half, and after End left blank space under the last row.
+        {404, trays, 0, 1, {2, 3, 4}, "qt_drop_list_pictures.png"},
+        {404, names, 0, 0, {}, nullptr},
+        {404, trays, 20, 3, {2, 3, 4, 20}, "qt_drop_list_pictures_long.png"},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
+        SCOPED_TRACE(testing::Message() << c.id << " " << c.texts.size() + c.items << " rows");
         CDialog dialog;
         dialog.InitModalIndirect(&kListsDialog);
+        CImageList images;
+        ASSERT_TRUE(images.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 1));
+        images.Add(LoadIcon(nullptr, MAKEINTRESOURCE(19201)));
         WhenShown([&] {
             auto* combo = static_cast<CComboBox*>(dialog.GetDlgItem(c.id));
-            for (const char* text : {"Office", "東京 営業部", "", "annex"})
-                combo->AddString(cp932::FromUtf8(text).c_str());
+            std::vector<std::string> texts;
+            for (const char* text : c.texts)
+                texts.push_back(cp932::FromUtf8(text));
             for (int i = 0; i < c.items; ++i)
-                combo->AddString(("Printer " + std::to_string(i)).c_str());
+                texts.push_back("Printer " + std::to_string(i));
+            if (c.id == 404) {
+                auto* box = static_cast<CComboBoxEx*>(combo);
+                box->SetImageList(&images);
+                for (const std::string& text : texts) {
+                    COMBOBOXEXITEM item;
+                    item.mask = CBEIF_TEXT | CBEIF_IMAGE;
+                    item.iItem = box->GetCount();
+                    item.pszText = const_cast<char*>(text.c_str());
+                    item.iImage = c.pictures.count(int(item.iItem)) ? 0 : -1;
+                    box->InsertItem(&item);
+                }
+            } else {
+                for (const std::string& text : texts)
+                    combo->AddString(text.c_str());
+            }
             combo->SetCurSel(c.current);
             presenter.Sync();
             Click(Window(combo->m_hWnd), QPoint(Window(combo->m_hWnd)->width() - 5, 5));
             auto* list = qobject_cast<QListView*>(presenter.DropDownList());
             ASSERT_NE(list, nullptr);
-            ASSERT_EQ(list->model()->rowCount(), combo->GetCount());
-            for (int i = 0; i < combo->GetCount(); ++i) {
+            const int count = combo->GetCount();
+            ASSERT_EQ(list->model()->rowCount(), count);
+            for (int i = 0; i < count; ++i) {
                 CString text;
                 combo->GetLBText(i, text);
                 ASSERT_EQ(list->model()->index(i, 0).data().toString().toStdString(), cp932::ToUtf8(text.view())) << i;
+                ASSERT_EQ(list->model()->index(i, 0).data(Qt::DecorationRole).isValid(), c.pictures.count(i) > 0) << i;
             }
             if (c.current >= 0) {
                 EXPECT_EQ(list->currentIndex().row(), c.current);
             }
-            if (combo->GetCount() <= 12) {
-                // As tall as its rows: no blank space under the last.
-                const QRect last = list->visualRect(list->model()->index(combo->GetCount() - 1, 0));
-                EXPECT_EQ(last.bottom() + 1, list->viewport()->height());
-            } else {
-                EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+            auto row = [&](int i) { return list->visualRect(list->model()->index(i, 0)); };
+            const int height = row(0).height();
+            // Room above and below a line of text, and above and below a picture.
+            EXPECT_GE(height, QFontMetrics(list->font()).height() + 2);
+            if (!c.pictures.empty()) {
+                EXPECT_GE(height, 16 + 2);
             }
-            if (c.id == 401) {
-                const std::string name = c.items ? "/qt_drop_list_long.png" : "/qt_drop_list.png";
-                EXPECT_TRUE(list->grab().save(QString::fromStdString(std::string(HV_BINARY_DIR) + name)));
-            }
+            for (int i = 1; i < std::min(count, 100); ++i)
+                EXPECT_EQ(row(i).height(), height) << i;
+            const int shown = std::min(count, 12);
+            // Whole rows only, with the first at the top; as tall as its rows, no blank space under the last.
+            auto wholeRows = [&](int first) {
+                EXPECT_EQ(list->viewport()->height(), shown * height);
+                EXPECT_EQ(row(first).top(), 0);
+                EXPECT_EQ(row(first + shown - 1).bottom() + 1, list->viewport()->height());
+            };
+            EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+            const auto save = [&] {
+                EXPECT_TRUE(list->grab().save(QString::fromStdString(std::string(HV_BINARY_DIR) + "/" + c.shot)));
+            };
+            if (c.shot && count <= 12)
+                save();
+            Press(list, Qt::Key_End);
+            EXPECT_EQ(list->currentIndex().row(), count - 1);
+            wholeRows(count - shown);
+            if (c.shot && count > 12)
+                save();
+            Press(list, Qt::Key_Home);
+            EXPECT_EQ(list->currentIndex().row(), 0);
+            wholeRows(0);
             Press(list, Qt::Key_Escape);
             EXPECT_EQ(combo->GetCurSel(), c.current);
             Press(Window(dialog.m_hWnd), Qt::Key_Escape);
