@@ -471,11 +471,12 @@ protected:
     OptionBinding* FindBinding(int controlId);
     const OptionBinding* FindBinding(int controlId) const;
     // The number a bound control exchanges: a check box's state, the selected index of a Choice, Radio or
-    // CodeList binding, a Number edit's value. An id without a binding answers -1 and takes nothing.
+    // CodeList binding, a Number edit's value. An id without a binding is the page's mistake: a debug
+    // build stops on it; otherwise it answers -1 and takes nothing.
     int BoundNumber(int controlId) const;
     void SetBoundNumber(int controlId, int value);
     // The text a bound Text edit exchanges; the number form takes the value as decimal text. An id
-    // without a binding answers an empty text and takes nothing.
+    // without a binding: as for BoundNumber, with an empty text.
     const CString& BoundText(int controlId) const;
     void SetBoundText(int controlId, const CString& text);
     void SetBoundText(int controlId, int value);
