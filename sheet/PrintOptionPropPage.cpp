@@ -143,6 +143,12 @@ BOOL CPrintOptionPropPage::IsEditMode() const {
 }
 
 void CPrintOptionPropPage::RefreshControlStates() {
+    BeginRefresh();
+    RefreshItemStates();
+    EndRefresh();
+}
+
+void CPrintOptionPropPage::RefreshItemStates() {
     if (!PrepareRefresh())
         return;
     m_refreshStopped = m_readControlsOnRefresh && m_hWnd && m_controlsFilled && !UpdateData(TRUE);

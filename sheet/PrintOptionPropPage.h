@@ -222,9 +222,9 @@ public:
     // Items.
     // The refresh of the page: PrepareRefresh, then (ReadControlsBeforeRefresh) the controls into the
     // members, where a control that refuses its text stops the refresh; then each item control's state
-    // and last the page's own step, RefreshPageStates. A page puts its own work into the two hooks and
-    // leaves this alone; the multi-mode page base wraps it for its mode children.
-    virtual void RefreshControlStates();
+    // and last the page's own step, RefreshPageStates. Not overridable, so that no page can skip the
+    // stop: a page puts its own work into the two hooks.
+    void RefreshControlStates();
     // TRUE when the last RefreshControlStates stopped because a control refused its text: the page's
     // members are older than the controls, and the page's own step did not run.
     BOOL RefreshStopped() const { return m_refreshStopped; }
@@ -426,6 +426,10 @@ protected:
     // The page's own step of a refresh, after the item controls' states. It runs only when the read did
     // not stop, so the members it works from are what the controls show.
     virtual void RefreshPageStates() {}
+    // For a page base, not a page: around the whole refresh, the second also when the refresh was
+    // skipped or stopped (the multi-mode page base's first refresh of a mode child).
+    virtual void BeginRefresh() {}
+    virtual void EndRefresh() {}
     // One line per option control, in the constructor; the binding drives load, store and data
     // exchange. A control inside a mode child of a multi-mode page is bound the same way: the
     // binding exchanges with the child that holds the control. rule: Radio only (ignored otherwise).
@@ -467,11 +471,12 @@ protected:
     OptionBinding* FindBinding(int controlId);
     const OptionBinding* FindBinding(int controlId) const;
     // The number a bound control exchanges: a check box's state, the selected index of a Choice, Radio or
-    // CodeList binding, a Number edit's value. An id without a binding answers -1 and takes nothing.
+    // CodeList binding, a Number edit's value. An id without a binding is the page's mistake: a debug
+    // build stops on it; otherwise it answers -1 and takes nothing.
     int BoundNumber(int controlId) const;
     void SetBoundNumber(int controlId, int value);
     // The text a bound Text edit exchanges; the number form takes the value as decimal text. An id
-    // without a binding answers an empty text and takes nothing.
+    // without a binding: as for BoundNumber, with an empty text.
     const CString& BoundText(int controlId) const;
     void SetBoundText(int controlId, const CString& text);
     void SetBoundText(int controlId, int value);
@@ -518,6 +523,7 @@ private:
         CWnd* owner = nullptr;
         int controlId = 0;
     };
+    void RefreshItemStates(); // the refresh between BeginRefresh and EndRefresh
     void ExchangeOne(CDataExchange* pDX, CWnd* host, OptionBinding& binding);
     CRect CaptionRect(CWnd* control, const CString& text);
     void ApplyBoxModeRefresh(const PageInfoItem& item, CWnd* control, const ddb::CPrintOption& shown);

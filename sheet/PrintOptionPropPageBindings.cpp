@@ -13,7 +13,9 @@
 #include "optionvalues/ServerCatalog.h"
 #include "sheet/PrintOptionPropSheet.h"
 
+#include <cassert>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -32,6 +34,19 @@ bool IsListBox(HWND control) {
 CPrintOptFloatEdit* FloatEditOf(CWnd* host, int controlId) {
     HWND control = host && host->m_hWnd ? ::GetDlgItem(host->m_hWnd, controlId) : nullptr;
     return control ? dynamic_cast<CPrintOptFloatEdit*>(CWnd::FromHandlePermanent(control)) : nullptr;
+}
+
+// The binding behind a bound-value accessor's id. A page that asks for the value of a control it never
+// bound has a wrong id or a missing binding, which the accessor's neutral answer would hide: a debug
+// build stops here and names the id.
+template <class Binding> Binding* Bound(Binding* binding, [[maybe_unused]] int controlId) {
+#ifndef NDEBUG
+    if (!binding) {
+        std::fprintf(stderr, "no binding for the bound value of control %d\n", controlId);
+        assert(binding && "bound value of a control without a binding");
+    }
+#endif
+    return binding;
 }
 
 } // namespace
@@ -184,23 +199,23 @@ const OptionBinding* CPrintOptionPropPage::FindBinding(int controlId) const {
 }
 
 int CPrintOptionPropPage::BoundNumber(int controlId) const {
-    const OptionBinding* binding = FindBinding(controlId);
+    const OptionBinding* binding = Bound(FindBinding(controlId), controlId);
     return binding ? binding->number : -1;
 }
 
 void CPrintOptionPropPage::SetBoundNumber(int controlId, int value) {
-    if (OptionBinding* binding = FindBinding(controlId))
+    if (OptionBinding* binding = Bound(FindBinding(controlId), controlId))
         binding->number = value;
 }
 
 const CString& CPrintOptionPropPage::BoundText(int controlId) const {
     static const CString none;
-    const OptionBinding* binding = FindBinding(controlId);
+    const OptionBinding* binding = Bound(FindBinding(controlId), controlId);
     return binding ? binding->text : none;
 }
 
 void CPrintOptionPropPage::SetBoundText(int controlId, const CString& text) {
-    if (OptionBinding* binding = FindBinding(controlId))
+    if (OptionBinding* binding = Bound(FindBinding(controlId), controlId))
         binding->text = text;
 }
 

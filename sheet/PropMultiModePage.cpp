@@ -158,7 +158,7 @@ void CPropMultiModePage::LayoutModeItems() {
     frame->MoveWindow(&rect);
 }
 
-void CPropMultiModePage::RefreshControlStates() {
+void CPropMultiModePage::BeginRefresh() {
     CMultiModeDialog* child = IsSingleTemplate() ? nullptr : CurrentChild();
     if (child && child->m_firstRefresh) {
         SetLayoutPending(TRUE);
@@ -166,7 +166,10 @@ void CPropMultiModePage::RefreshControlStates() {
     }
     if (child && g_pPrintOptionSheet && g_pPrintOptionSheet->GetSheetMode() == 4)
         UpdateModeReloadFlags();
-    CPrintOptionPropPage::RefreshControlStates();
+}
+
+void CPropMultiModePage::EndRefresh() {
+    CMultiModeDialog* child = IsSingleTemplate() ? nullptr : CurrentChild();
     if (child && child->m_firstRefresh) {
         LoadControlsFromRecord();
         child->m_firstRefresh = 0;

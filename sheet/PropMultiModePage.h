@@ -61,9 +61,6 @@ public:
     // The children that hold the control, the current one first; the page itself in the
     // single-template state.
     void GetBindingHosts(int controlId, std::vector<CWnd*>& hosts) override;
-    // A mode child's first refresh lays its controls out and loads them around the base's refresh. The
-    // pages of this kind add their own work through the base's refresh hooks.
-    void RefreshControlStates() final;
     void LoadControlData() override;
     // Reloads the current child when its mode depends on the printer capabilities; a pending model
     // change marks every such child for a reload when it is next shown.
@@ -84,6 +81,10 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
+    // A mode child's first refresh lays its controls out and loads them around the base's refresh. The
+    // pages of this kind add their own work through the base's page hooks.
+    void BeginRefresh() final;
+    void EndRefresh() final;
     // The bindings only, each with the child that holds its control; a page exchanges the rest.
     void DoDataExchange(CDataExchange* pDX) override { CPrintOptionPropPage::DoDataExchange(pDX); }
     BOOL IsSingleTemplate() const { return GetHostWindow() != 0; }

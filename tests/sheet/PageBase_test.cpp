@@ -584,17 +584,41 @@ TEST_F(BindingRulesTest, BindingStaysValidWhileMoreAreBound) {
     EXPECT_EQ(page.GetBindings().front().Shown(12), 5);
     page.SetBoundNumber(kRuleNumber, 3);
     EXPECT_EQ(first.number, 3);
-    EXPECT_EQ(page.BoundNumber(12345), -1) << "an id without a binding";
-    page.SetBoundNumber(12345, 4);
-    EXPECT_EQ(page.BoundNumber(12345), -1) << "takes nothing";
 
     OptionBinding& text = page.BindOption(kRuleNumber + 1, "PG_RTEXT", OptionBindKind::Text);
     page.SetBoundText(kRuleNumber + 1, "1-3");
     EXPECT_EQ(text.text, "1-3");
     page.SetBoundText(kRuleNumber + 1, 250);
     EXPECT_EQ(page.BoundText(kRuleNumber + 1), "250");
-    page.SetBoundText(12345, "x");
-    EXPECT_EQ(page.BoundText(12345), "") << "an id without a binding";
+}
+
+// An id without a binding is the page's mistake (a wrong id, a binding never made). With assertions
+// each bound-value accessor stops on it and names the id; without them it answers -1 or an empty text
+// and takes nothing. (The neutral answer let such a mistake pass unseen.)
+TEST_F(BindingRulesTest, UnboundIdIsReportedInDebugBuilds) {
+    CBindingRulesPage page;
+    page.BindOption(kRuleNumber, "OUT_IMTE", OptionBindKind::Number).number = 7;
+    page.BindOption(kRuleNumber + 1, "PG_RTEXT", OptionBindKind::Text).text = "1-3";
+    constexpr int kUnbound = 12345;
+#ifdef NDEBUG
+    EXPECT_EQ(page.BoundNumber(kUnbound), -1);
+    EXPECT_EQ(page.BoundText(kUnbound), "");
+    page.SetBoundNumber(kUnbound, 4);
+    page.SetBoundText(kUnbound, "x");
+    page.SetBoundText(kUnbound, 250);
+    EXPECT_EQ(page.BoundNumber(kUnbound), -1) << "takes nothing";
+    EXPECT_EQ(page.BoundText(kUnbound), "") << "takes nothing";
+#else
+    const char* said = "no binding for the bound value of control 12345";
+    EXPECT_DEATH(page.BoundNumber(kUnbound), said);
+    EXPECT_DEATH(page.SetBoundNumber(kUnbound, 4), said);
+    EXPECT_DEATH(page.BoundText(kUnbound), said);
+    EXPECT_DEATH(page.SetBoundText(kUnbound, "x"), said);
+    EXPECT_DEATH(page.SetBoundText(kUnbound, 250), said);
+#endif
+    EXPECT_EQ(page.BoundNumber(kRuleNumber), 7) << "the bound values stay";
+    EXPECT_EQ(page.BoundText(kRuleNumber + 1), "1-3");
+    EXPECT_EQ(page.GetBindings().size(), 2u);
 }
 
 // A code source fills the box and its codes together; FromCatalog puts the server's names in their

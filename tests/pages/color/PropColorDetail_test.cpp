@@ -121,7 +121,9 @@ TEST_F(ColorDetailPrinterChange, TheListsFollowTheNewModelType) {
         {"type 13 reads やや濃く as 濃く", 3, "CL_TOTO", "3", IDC_CD_TONER_TOTAL, 8, 13, -1, "やや濃く", "濃く", "4"},
         {"full colour 3: 標準 from 8 to 20", 4, "CL_TOTO", "2", IDC_CD_TONER_TOTAL, 8, 20, -1, "標準", "標準", "2"},
         {"model type switch: 標準 from 8 to 20", 3, "CL_TOTO", "2", IDC_CD_TONER_TOTAL, 8, 20, -1, "標準", "標準", "2",
-         WM_OPTPAGE_MODELCHANGED}});
+         WM_OPTPAGE_MODELCHANGED},
+        {"model type switch: やや濃く is not on 20", 3, "CL_TOTO", "3", IDC_CD_TONER_TOTAL, 8, 20, -1, "やや濃く",
+         "濃く", "4", WM_OPTPAGE_MODELCHANGED}});
 }
 
 // A printer change while the page is away (the sheet marks it for a capability refresh, as the
