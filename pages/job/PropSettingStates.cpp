@@ -1,9 +1,12 @@
 #include "pages/job/PropSettingStates.h"
 
+#include "optionmodel/OptionValueText.h"
 #include "optionvalues/ServerCatalog.h"
 #include "sheet/LumpCheckManager.h"
 #include "sheet/PrintOptionPropSheet.h"
 #include "sheet/SheetMessages.h"
+
+#include <set>
 
 namespace {
 
@@ -27,6 +30,33 @@ const CatalogList kNumberedLists[] = {
 
 CString LayoutGroupName() {
     return CString(cp932::FromUtf8("レイアウト").c_str());
+}
+
+bool HasOwnChange(CPrintOptionPropPage& page) {
+    return page.IsPageVisited() || page.GetPendingDataFlag();
+}
+
+// The keys whose values the pages with changes of their own changed since the list last showed the record.
+std::set<CString> KeysChangedByPages(CPrintOptionPropSheet& sheet, const ddb::CPrintOption& shown,
+                                     const ddb::CPrintOption& now) {
+    std::set<CString> changed;
+    for (int i = 0; i < sheet.CPropertySheet::GetPageCount(); ++i) {
+        auto* page = dynamic_cast<CPrintOptionPropPage*>(sheet.CPropertySheet::GetPage(i));
+        if (!page || !HasOwnChange(*page))
+            continue;
+        for (const PageInfoItem& item : page->GetPageInfoEntry().items)
+            if (!item.key.IsEmpty() && !changed.count(item.key) &&
+                GetJobOptionValueText(&shown, item.key) != GetJobOptionValueText(&now, item.key))
+                changed.insert(item.key);
+    }
+    return changed;
+}
+
+bool ListsAnyOf(const PageInfoEntry& entry, const std::set<CString>& keys) {
+    for (const PageInfoItem& item : entry.items)
+        if (item.listed && keys.count(item.key))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -178,7 +208,13 @@ BOOL CPropSettingStates::RefreshTree() {
     // more than one page shows the copies.
     const BOOL copiesUnspecified = sheet->AreCopiesLeftUnspecified();
     const bool copiesChanged = copiesUnspecified != States().copiesUnspecified;
+    const bool everyPage = States().rebuildAll || copiesChanged || sheet->GetColorMode() != States().lastColorMode;
+    const ddb::CPrintOption before = m_shown;
     TakeShownRecord(copiesUnspecified);
+    // Several pages show some options (両面 on the basic, output and finishing pages): a page that
+    // stored nothing is still out of date when it shows a key that a page with a change of its own
+    // changed. The pages that show none of those keys keep their leaves unbuilt.
+    const std::set<CString> changedKeys = everyPage ? std::set<CString>() : KeysChangedByPages(*sheet, before, m_shown);
     PageTreeModel model;
     model.ReadFromControl(m_pTree->ModelView());
     const int recordKind = controls::LayoutKindOfRecord(m_record);
@@ -192,8 +228,7 @@ BOOL CPropSettingStates::RefreshTree() {
         const bool family = CPageInfoTable::IsLayoutFamilyPage(entry.pageId) != FALSE;
         if (family && controls::LayoutKindOfPage(entry.pageId) != recordKind)
             continue;
-        if (!States().rebuildAll && !copiesChanged && !page->IsPageVisited() && !page->GetPendingDataFlag() &&
-            sheet->GetColorMode() == States().lastColorMode)
+        if (!everyPage && !HasOwnChange(*page) && !ListsAnyOf(entry, changedKeys))
             continue;
         std::vector<PageTreeLeaf> leaves;
         // A page the table does not know leaves the tree as it was.

@@ -7,6 +7,7 @@
 #include "pages/color/ColorPages.h"
 #include "pages/job/JobPages.h"
 #include "pages/job/PropSettingStates.h"
+#include "resources/VarnexPages_Basic.h"
 #include "sheet/PageInfoTable.h"
 #include "sheet/PrintOptionPropSheet.h"
 #include "sheet/SheetMessages.h"
@@ -125,6 +126,47 @@ TEST_F(SettingsListTest, AVisitStoresTheValuesAsTheyWereLoaded) {
     });
     Run({Doc("a.ps")});
     EXPECT_TRUE(ui.AllStepsUsed());
+}
+
+// Symptom: 両面 set to 長辺とじ on 基本 and then back to しない left "*両面 : 長辺とじ" under 出力方法 and
+// 排出/フィニッシング/両面 until those pages were visited; set on one of those pages, 基本 kept the old value.
+// Each of the three pages stores 両面; every page that shows it follows.
+TEST_F(SettingsListTest, DuplexChangedOnOnePageIsShownUnderEveryPageThatShowsIt) {
+    const char* const shownUnder[] = {"基本", "出力方法", "排出/フィニッシング/両面"};
+    auto duplexLeaves = [&](ScriptedWindow& w) {
+        std::vector<std::string> found;
+        for (const std::string& leaf : Leaves(w))
+            for (const char* page : shownUnder)
+                if (leaf.rfind(std::string(page) + "::", 0) == 0 && leaf.find("両面 : ") != std::string::npos)
+                    found.push_back(leaf);
+        return found;
+    };
+    auto everywhere = [&](const char* leaf) {
+        std::vector<std::string> all;
+        for (const char* page : shownUnder)
+            all.push_back(std::string(page) + "::" + leaf);
+        return all;
+    };
+    std::vector<std::string> first;
+    std::vector<std::vector<std::string>> set, unset;
+    ui.OnPropertySheet([&](ScriptedWindow& w) {
+        first = duplexLeaves(w);
+        for (int pageId : {36, 10, 8}) {
+            GoToPage(w, pageId);
+            w.SelectText(IDC_BASIC_DUPLEX, "長辺とじ");
+            set.push_back(duplexLeaves(w));
+            GoToPage(w, pageId);
+            w.SelectText(IDC_BASIC_DUPLEX, "しない");
+            unset.push_back(duplexLeaves(w));
+        }
+        w.Click(IDCANCEL);
+    });
+    Run({Doc("a.ps")});
+    EXPECT_TRUE(ui.AllStepsUsed());
+    EXPECT_EQ(first, everywhere("両面 : しない"));
+    const std::vector<std::vector<std::string>> same(3, everywhere("*両面 : 長辺とじ"));
+    EXPECT_EQ(set, same) << "set on 基本, 出力方法, 排出/フィニッシング/両面 in turn";
+    EXPECT_EQ(unset, std::vector<std::vector<std::string>>(3, everywhere("両面 : しない")));
 }
 
 } // namespace

@@ -176,6 +176,70 @@ TEST_F(SettingStatesTest, ComingBackRefreshesThePagesThatStored) {
     sheet->DoModal();
 }
 
+// A value stored on one page is brought up to date under every page that shows its key, whichever
+// page stored it; a page that shows none of the changed keys is not rebuilt: a value changed behind
+// its back (not through a page) stays as that page last showed it.
+// Symptom: 両面 changed on the basic page still read as before under the output page, marked, until
+// the output page was visited; changed on the output page, the basic page kept the old value.
+TEST_F(SettingStatesTest, AStoredValueIsRefreshedUnderEveryPageThatShowsItsKeyAndNoOther) {
+    std::vector<Page> pages = FixturePages();
+    pages[1].items = {{16600, "部数：", "PG_NUMBR"}, {16544, "両面：", "OUT_BOTH"}};
+    pages[2].items = {{16627, "回転：", "OUT_R180"}};
+    pages[3].items = {{16620, "オフセット：", "OUT_OFST"}, {16544, "両面：", "OUT_BOTH"}};
+    path = tmp.Write("pages", FixtureFile(pages));
+    for (const char* key : {"OUT_BOTH", "OUT_OFST", "OUT_R180"}) {
+        Set(key, "0");
+        SetOptionValueText(&defaults, "0", key, 1);
+    }
+    auto sheet = MakeSheet();
+    struct Step {
+        int pageIndex; // in the page list: 1 the basic page, 3 the output page
+        const char* duplex;
+        const char* offset;
+        const char* rotation;
+        std::vector<std::string> leaves; // 基本, 出力方法, 用紙/ページ, each in item order
+    };
+    const Step steps[] = {
+        {1,
+         "1",
+         "1",
+         "1",
+         {"部数 : ", "*両面 : 長辺とじ", "*オフセット : １部ごと", "*両面 : 長辺とじ", "回転 : しない"}},
+        {3, "0", "0", "0", {"部数 : ", "両面 : しない", "オフセット : しない", "両面 : しない", "回転 : しない"}},
+        {3,
+         "2",
+         "1",
+         "1",
+         {"部数 : ", "*両面 : 短辺とじ", "*オフセット : １部ごと", "*両面 : 短辺とじ", "回転 : しない"}},
+    };
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        CPageTreeCtrl* tree = SettingsPage(*sheet)->GetTree();
+        ddb::CPrintOption* working = sheet->GetWorkingRecord();
+        auto leavesOf = [&](std::vector<std::string>& out, const char* page) {
+            const HTREEITEM branch = w.TreeItem(IDC_SETTING_STATES_TREE, {"オプション", page});
+            for (HTREEITEM leaf = tree->GetChildItem(branch); leaf; leaf = tree->GetNextSiblingItem(leaf))
+                out.push_back(cp932::ToUtf8(tree->GetItemText(leaf).view()));
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::to_string(step.pageIndex) + " " + step.duplex);
+            ::SendMessage(w.Handle(), WM_OPTSHEET_GOTOOPTION, WPARAM(step.pageIndex), 0);
+            // The page's own store leaves the record as the test sets it; the offset only goes with
+            // 両面 to a page that is rebuilt, the rotation only through a visit of the paper page.
+            SetOptionValueText(working, step.duplex, "OUT_BOTH", 1);
+            SetOptionValueText(working, step.offset, "OUT_OFST", 1);
+            SetOptionValueText(working, step.rotation, "OUT_R180", 1);
+            ::SendMessage(w.Handle(), WM_OPTSHEET_GOTOOPTION, 0, 0);
+            ASSERT_EQ(ActivePageId(*sheet), 0);
+            std::vector<std::string> leaves;
+            for (const char* page : {"基本", "出力方法", "用紙/ページ"})
+                leavesOf(leaves, page);
+            EXPECT_EQ(leaves, step.leaves);
+        }
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
+}
+
 // The copies leaves follow what the job carries. With the copies box in play (column 19 of its item
 // set) and unticked, storing the sheet writes -1 for the copies: the job has no number of its own, and
 // the leaves show the common settings' number, unmarked; ticked, or without the box in play, they show
