@@ -340,10 +340,24 @@ TEST_F(ServerHold, AWorkerThatFinalizeLeavesSendsNothingMore) {
 TEST_F(ServerHold, ProgressReachesTheWindowWhileTheServerTakesItsTime) {
     // Symptom: the blocks of a chunk were posted only when the next piece was sent, so a window heard
     // nothing while the server answered, and a cancel pressed at the first progress message went out
-    // after the next chunk had begun (QR_IMAGE QR_IMAGE QR_CANCEL).
-    StartServer({"QR_IMAGE#1:delay=600"});
-    const WORD id = UploadCancellingAtFirstProgress(address_, Document(3 * 1024000));
+    // after the next chunk had begun (QR_IMAGE QR_IMAGE QR_CANCEL). Here no interval between posts comes
+    // round while the test runs, so the window hears of blocks only where a request waits on the server;
+    // the server holds the first chunk's reply until the window has heard of every block of that chunk.
+    hv::comm::Limits().progressInterval = 600s;
+    StartServer({"QR_IMAGE#1:hold"});
+    std::atomic<bool> once{false};
+    MessageLog::Instance().SetOnPost([&](const Message& m) {
+        if (m.Kind() == 1 && !once.exchange(true))
+            QuorilCancel(WORD(m.Id()));
+    });
+    QuorilServer record = MakeServer(address_);
+    int count = 0;
+    const WORD id = QuorilUpload(&record, nullptr, &count, Document(3 * 1024000).c_str(), kWindow);
+    const bool heard = MessageLog::Instance().WaitProgress(id, 250);
+    server_->Release();
+    EXPECT_TRUE(heard) << "the chunk's blocks did not reach the window while the server held its reply";
     EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 1);
+    MessageLog::Instance().SetOnPost(nullptr);
     EXPECT_EQ(server_->CommandSequence(), "WEBPATH QR_ISSTART QR_START QR_IMAGE QR_CANCEL");
     const auto progress = MessageLog::Instance().Progress(id);
     ASSERT_EQ(progress.size(), 250u) << "one message per block of the chunk sent";
