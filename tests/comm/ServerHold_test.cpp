@@ -3,6 +3,7 @@
 // returns in its time, and progress reaches the window before each wait. The limits are made short here.
 
 #include "tests/comm/CommFixture.h"
+#include "platform/ui/window.h"
 #include "tests/support/Process.h"
 
 #include <algorithm>
@@ -286,11 +287,11 @@ TEST_F(ServerHold, ACancelThatTheProgramEndsRightAfterStillReachesTheServer) {
 }
 
 TEST_F(ServerHold, AWorkerThatFinalizeLeavesSendsNothingMore) {
-    // Symptom: a cancelled upload held in a file system that did not answer came back seconds after
-    // QuorilFinalize had returned, and sent QR_CANCEL from a thread that outlived the library's end. The
-    // worker is held here in its first progress report (handed over while the server takes its time with
-    // the first chunk's reply), past every bound of QuorilFinalize, and let go once QuorilFinalize has
-    // returned.
+    // Symptoms: a cancelled upload held in a file system that did not answer came back seconds after
+    // QuorilFinalize had returned, and sent QR_CANCEL from a thread that outlived the library's end; the
+    // record of such a worker was never freed. The worker is held here in its first progress report (handed
+    // over while the server takes its time with the first chunk's reply), past every bound of
+    // QuorilFinalize, and let go once QuorilFinalize has returned.
     hv::comm::Limits().request = 600s;
     hv::comm::Limits().idle = 600s;
     hv::comm::Limits().cancelGrace = 200ms;
@@ -321,6 +322,12 @@ TEST_F(ServerHold, AWorkerThatFinalizeLeavesSendsNothingMore) {
         std::unique_lock<std::mutex> lock(hold->mutex);
         ASSERT_TRUE(hold->changed.wait_for(lock, hv::testing::kWorkerBound, [&] { return hold->entered; }));
     }
+    // Once the worker's requests have ended, only its record holds the job's stop.
+    std::weak_ptr<hv::net::AbortSignal> recordsStop;
+    {
+        std::lock_guard<std::mutex> lock(hv::comm::JobsMutex());
+        recordsStop = hv::comm::Jobs().at(id)->stop;
+    }
     ASSERT_TRUE(FinalizeWithinBound());
     {
         std::lock_guard<std::mutex> lock(hold->mutex);
@@ -328,6 +335,9 @@ TEST_F(ServerHold, AWorkerThatFinalizeLeavesSendsNothingMore) {
         hold->changed.notify_all();
     }
     EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 1);
+    hv::testing::TestThread workersEnded([] { hv::ui::WaitForWorkers(); });
+    ASSERT_TRUE(workersEnded.Join());
+    EXPECT_TRUE(recordsStop.expired()) << "the worker QuorilFinalize left did not free its record when it returned";
     MessageLog::Instance().SetOnPost(nullptr);
     server_->Stop();
     // The chunk begun before QuorilFinalize is cut off; nothing follows it.
