@@ -27,7 +27,8 @@ private:
     std::atomic<bool> signalled_{false};
 };
 
-// How long the requests of a job may wait on the server; tests make them short.
+// How long the requests of a job may wait on the server, and how often its progress goes out; tests
+// change them.
 struct JobLimits {
     std::chrono::milliseconds idle{60000};     // without any progress
     std::chrono::milliseconds request{120000}; // one request as a whole, however steadily the server sends
@@ -41,6 +42,10 @@ struct JobLimits {
     // not answer) is left to itself with its requests stopped, so that it sends nothing more. A job save
     // is waited for to its end.
     std::chrono::milliseconds finalize{2000};
+    // A window hears of the blocks sent at most this often while they go out; what is held back is handed
+    // over when a request waits on the server (see ProgressBatch in Workers.cpp). A test makes it long, so
+    // that only that hand-over reaches the window.
+    std::chrono::milliseconds progressInterval{20};
 };
 JobLimits& Limits();
 

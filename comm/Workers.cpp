@@ -113,16 +113,17 @@ struct WorkerContext {
 };
 
 // The progress of the blocks sent. A notify function hears of every block at once, on the worker's
-// thread. A window gets them posted together once kProgressInterval has passed since the last post: a
-// fast upload then wakes the window's thread a few dozen times a second, not once a block or a chunk
-// (each wake-up of a sleeping thread costs more than dispatching hundreds of messages), and a slow one
-// still reports every piece as it goes. What is held back is also posted once a request has spent a round
-// on the server (a reply that takes its time, or comes a little at a time; a send the server does not
-// take): a window hears of a chunk's blocks while the server answers it, and a cancel pressed then goes out
-// before the next chunk. Whatever is left when the batch goes out of scope is posted before the job's end.
+// thread. A window gets them posted together once the job's progress interval (20 ms) has passed since
+// the last post: a fast upload then wakes the window's thread a few dozen times a second, not once a block
+// or a chunk (each wake-up of a sleeping thread costs more than dispatching hundreds of messages), and a
+// slow one still reports every piece as it goes. What is held back is also posted once a request has spent
+// a round on the server (a reply that takes its time, or comes a little at a time; a send the server does
+// not take): a window hears of a chunk's blocks while the server answers it, and a cancel pressed then goes
+// out before the next chunk. Whatever is left when the batch goes out of scope is posted before the job's
+// end.
 class ProgressBatch {
 public:
-    explicit ProgressBatch(const WorkerContext& ctx) : m_ctx(ctx) {
+    explicit ProgressBatch(const WorkerContext& ctx) : m_ctx(ctx), m_interval(Limits().progressInterval) {
         m_values.reserve(std::size_t(kChunkLimit) / kBlockSize + 1);
     }
     ~ProgressBatch() { Flush(); }
@@ -133,7 +134,7 @@ public:
             m_values.push_back(value);
     }
     void FlushIfDue() {
-        if (std::chrono::steady_clock::now() - m_last >= kProgressInterval)
+        if (std::chrono::steady_clock::now() - m_last >= m_interval)
             Flush();
     }
     void Flush() {
@@ -144,8 +145,8 @@ public:
     }
 
 private:
-    static constexpr std::chrono::milliseconds kProgressInterval{20};
     const WorkerContext& m_ctx;
+    const std::chrono::milliseconds m_interval;
     std::vector<LPARAM> m_values;
     std::chrono::steady_clock::time_point m_last = std::chrono::steady_clock::now();
 };

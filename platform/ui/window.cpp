@@ -58,6 +58,8 @@ struct ThreadQueue {
     std::vector<Timer> timers; // owning thread only
     UINT_PTR nextTimerId = 1;
     DWORD lastMessageTime = 0;
+    // Whether something posted waits, taken or not (or the quit); under the lock.
+    bool Pending() const { return takenAt < taken.size() || !posted.empty() || quit; }
 };
 
 struct TableState {
@@ -162,13 +164,11 @@ ThreadQueue& MyQueue() {
     return *queue;
 }
 
-// On the owning thread: whether something posted waits, taken or not (or the quit). When nothing does
-// the owner marks itself idle: it may sleep now, so the next post must wake it. Under the queue's lock.
-bool PendingLocked(ThreadQueue& q) {
-    if (q.takenAt < q.taken.size() || !q.posted.empty() || q.quit)
-        return true;
-    q.idle = true;
-    return false;
+// On the owning thread, under the queue's lock: whether something waits; when nothing does, marks the queue idle.
+bool PendingElseMarkIdleLocked(ThreadQueue& q) {
+    const bool pending = q.Pending();
+    q.idle = q.idle || !pending;
+    return pending;
 }
 
 // On the owning thread: the taken message at `at` leaves the batch; answers where to look next.
@@ -332,7 +332,7 @@ ULONGLONG NextTimerDue() {
 bool HasPostedMessages() {
     ThreadQueue& q = MyQueue();
     std::lock_guard lock(q.mutex);
-    return PendingLocked(q);
+    return PendingElseMarkIdleLocked(q);
 }
 
 bool WaitForPostedMessage(ULONGLONG timeoutMs) {
@@ -343,7 +343,7 @@ bool WaitForPostedMessage(ULONGLONG timeoutMs) {
         return true;
     ULONGLONG wait = std::min(timeoutMs, due - now);
     std::unique_lock lock(q.mutex);
-    bool arrived = q.cv.wait_for(lock, std::chrono::milliseconds(wait), [&] { return PendingLocked(q); });
+    bool arrived = q.cv.wait_for(lock, std::chrono::milliseconds(wait), [&] { return PendingElseMarkIdleLocked(q); });
     return arrived || NextTimerDue() <= Now();
 }
 
@@ -351,7 +351,7 @@ bool WaitForWorkers() {
     ThreadQueue& q = MyQueue();
     ULONGLONG due = NextTimerDue();
     std::unique_lock lock(q.mutex);
-    auto ready = [&] { return PendingLocked(q) || hv::RunningWorkers() == 0; };
+    auto ready = [&] { return PendingElseMarkIdleLocked(q) || hv::RunningWorkers() == 0; };
     if (due == ~ULONGLONG(0)) {
         q.cv.wait(lock, ready);
     } else {
@@ -359,7 +359,7 @@ bool WaitForWorkers() {
         if (due > now)
             q.cv.wait_for(lock, std::chrono::milliseconds(due - now), ready);
     }
-    return PendingLocked(q) || NextTimerDue() <= Now();
+    return PendingElseMarkIdleLocked(q) || NextTimerDue() <= Now();
 }
 
 int CountWindows() {
@@ -1311,7 +1311,7 @@ BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remo
             q.taken.insert(q.taken.end(), q.posted.begin(), q.posted.end());
         q.posted.clear();
         found = takeFrom(from);
-        if (!found && PendingLocked(q) && q.quit && !hwnd) {
+        if (!found && PendingElseMarkIdleLocked(q) && q.quit && !hwnd) {
             *msg = MSG{};
             msg->message = WM_QUIT;
             msg->wParam = WPARAM(q.quitCode);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
@@ -89,6 +90,14 @@ public:
         if (!finished)
             ADD_FAILURE() << "job " << id << " did not finish within " << hv::testing::kWorkerBound.count() << " ms";
         return code;
+    }
+    // Whether job id has posted count progress messages, waiting for them at most the bound.
+    bool WaitProgress(unsigned id, std::size_t count) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, hv::testing::kWorkerBound, [&] {
+            return std::size_t(std::count_if(messages_.begin(), messages_.end(),
+                                             [&](const Message& m) { return m.Id() == id && m.Kind() == 1; })) >= count;
+        });
     }
     std::vector<Message> Of(unsigned id) {
         std::lock_guard<std::mutex> lock(mutex_);

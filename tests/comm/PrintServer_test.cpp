@@ -24,8 +24,11 @@ TEST(PrintServerFaults, TextsAreReadOrRefused) {
     EXPECT_EQ(f.body, "A=1,B\r\n\tC") << "the body takes the rest of the text";
     ASSERT_TRUE(ParseFault("*:malformed", f, error));
     EXPECT_TRUE(f.malformed);
+    ASSERT_TRUE(ParseFault("QR_IMAGE:delay=5,hold", f, error));
+    EXPECT_TRUE(f.hold);
+    EXPECT_EQ(f.delayMs, 5);
     for (const char* bad : {"QR_NONE:status=500", "QR_END", "QR_END:status=abc", "QR_END#0:status=500",
-                            "QR_END:status=42", "QR_END:colour=red", "QR_END:cut=-1"}) {
+                            "QR_END:status=42", "QR_END:colour=red", "QR_END:cut=-1", "QR_END:hold=1"}) {
         EXPECT_FALSE(ParseFault(bad, f, error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;
     }

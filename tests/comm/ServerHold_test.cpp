@@ -3,6 +3,7 @@
 // returns in its time, and progress reaches the window before each wait. The limits are made short here.
 
 #include "tests/comm/CommFixture.h"
+#include "platform/ui/window.h"
 #include "tests/support/Process.h"
 
 #include <algorithm>
@@ -286,11 +287,11 @@ TEST_F(ServerHold, ACancelThatTheProgramEndsRightAfterStillReachesTheServer) {
 }
 
 TEST_F(ServerHold, AWorkerThatFinalizeLeavesSendsNothingMore) {
-    // Symptom: a cancelled upload held in a file system that did not answer came back seconds after
-    // QuorilFinalize had returned, and sent QR_CANCEL from a thread that outlived the library's end. The
-    // worker is held here in its first progress report (handed over while the server takes its time with
-    // the first chunk's reply), past every bound of QuorilFinalize, and let go once QuorilFinalize has
-    // returned.
+    // Symptoms: a cancelled upload held in a file system that did not answer came back seconds after
+    // QuorilFinalize had returned, and sent QR_CANCEL from a thread that outlived the library's end; the
+    // record of such a worker was never freed. The worker is held here in its first progress report (handed
+    // over while the server takes its time with the first chunk's reply), past every bound of
+    // QuorilFinalize, and let go once QuorilFinalize has returned.
     hv::comm::Limits().request = 600s;
     hv::comm::Limits().idle = 600s;
     hv::comm::Limits().cancelGrace = 200ms;
@@ -321,6 +322,12 @@ TEST_F(ServerHold, AWorkerThatFinalizeLeavesSendsNothingMore) {
         std::unique_lock<std::mutex> lock(hold->mutex);
         ASSERT_TRUE(hold->changed.wait_for(lock, hv::testing::kWorkerBound, [&] { return hold->entered; }));
     }
+    // Once the worker's requests have ended, only its record holds the job's stop.
+    std::weak_ptr<hv::net::AbortSignal> recordsStop;
+    {
+        std::lock_guard<std::mutex> lock(hv::comm::JobsMutex());
+        recordsStop = hv::comm::Jobs().at(id)->stop;
+    }
     ASSERT_TRUE(FinalizeWithinBound());
     {
         std::lock_guard<std::mutex> lock(hold->mutex);
@@ -328,6 +335,9 @@ TEST_F(ServerHold, AWorkerThatFinalizeLeavesSendsNothingMore) {
         hold->changed.notify_all();
     }
     EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 1);
+    hv::testing::TestThread workersEnded([] { hv::ui::WaitForWorkers(); });
+    ASSERT_TRUE(workersEnded.Join());
+    EXPECT_TRUE(recordsStop.expired()) << "the worker QuorilFinalize left did not free its record when it returned";
     MessageLog::Instance().SetOnPost(nullptr);
     server_->Stop();
     // The chunk begun before QuorilFinalize is cut off; nothing follows it.
@@ -340,10 +350,24 @@ TEST_F(ServerHold, AWorkerThatFinalizeLeavesSendsNothingMore) {
 TEST_F(ServerHold, ProgressReachesTheWindowWhileTheServerTakesItsTime) {
     // Symptom: the blocks of a chunk were posted only when the next piece was sent, so a window heard
     // nothing while the server answered, and a cancel pressed at the first progress message went out
-    // after the next chunk had begun (QR_IMAGE QR_IMAGE QR_CANCEL).
-    StartServer({"QR_IMAGE#1:delay=600"});
-    const WORD id = UploadCancellingAtFirstProgress(address_, Document(3 * 1024000));
+    // after the next chunk had begun (QR_IMAGE QR_IMAGE QR_CANCEL). Here no interval between posts comes
+    // round while the test runs, so the window hears of blocks only where a request waits on the server;
+    // the server holds the first chunk's reply until the window has heard of every block of that chunk.
+    hv::comm::Limits().progressInterval = 600s;
+    StartServer({"QR_IMAGE#1:hold"});
+    std::atomic<bool> once{false};
+    MessageLog::Instance().SetOnPost([&](const Message& m) {
+        if (m.Kind() == 1 && !once.exchange(true))
+            QuorilCancel(WORD(m.Id()));
+    });
+    QuorilServer record = MakeServer(address_);
+    int count = 0;
+    const WORD id = QuorilUpload(&record, nullptr, &count, Document(3 * 1024000).c_str(), kWindow);
+    const bool heard = MessageLog::Instance().WaitProgress(id, 250);
+    server_->Release();
+    EXPECT_TRUE(heard) << "the chunk's blocks did not reach the window while the server held its reply";
     EXPECT_EQ(MessageLog::Instance().WaitFinished(id), 1);
+    MessageLog::Instance().SetOnPost(nullptr);
     EXPECT_EQ(server_->CommandSequence(), "WEBPATH QR_ISSTART QR_START QR_IMAGE QR_CANCEL");
     const auto progress = MessageLog::Instance().Progress(id);
     ASSERT_EQ(progress.size(), 250u) << "one message per block of the chunk sent";

@@ -82,6 +82,10 @@ bool ParseFault(const std::string& text, Fault& fault, std::string& error) {
             fault.stall = true;
             continue;
         }
+        if (key == "hold" && eq == std::string::npos) {
+            fault.hold = true;
+            continue;
+        }
         if (!ParseInt(value, number)) {
             error = "fault key needs a number: " + item;
             return false;

@@ -11,8 +11,10 @@
 // with blank lines for hours>, headers=<milliseconds between the header lines of a reply whose head never
 // ends>, continue=<milliseconds between the "100 Continue" answers of a reply that never gives another>
 // (0 for both: as fast as the client takes them), stall (the document data of QR_IMAGE is never read, another
-// command is never answered: the connection is held until the client goes), body=<reply text; \r \n \t and \\ are
-// escapes; must be the last key, it takes the rest>.
+// command is never answered: the connection is held until the client goes), hold (the request is read whole,
+// and its reply waits, after any delay, until PrintServer::Release or the server's stop: a test answers at a
+// moment of its choosing), body=<reply text; \r \n \t and \\ are escapes; must be the last key, it takes the
+// rest>.
 
 #include <optional>
 #include <string>
@@ -30,6 +32,7 @@ struct Fault {
     int endlessHeadersMs = -1;  // >= 0: header lines for ever, this far apart
     int endlessContinueMs = -1; // >= 0: "100 Continue" for ever, this far apart
     bool stall = false;
+    bool hold = false;
     long cutAfter = -1;
     bool malformed = false;
     bool folded = false;

@@ -12,10 +12,12 @@
 #include <cerrno>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -274,6 +276,10 @@ struct PrintServer::Impl {
     int nextJob = 1;
     std::vector<Fault> faults;
     std::atomic<bool> stopping{false};
+    // Replies of a "hold" fault wait for this (or for the stop).
+    std::mutex holdMutex;
+    std::condition_variable holdChanged;
+    bool released = false;
 
     std::optional<Fault> FaultFor(const std::string& command) {
         std::vector<Fault> controlFaults;
@@ -326,11 +332,20 @@ struct PrintServer::Impl {
         return entry;
     }
 
+    // What a fault makes a reply wait for: its delay, then the release of a held one.
+    void Pause(const std::optional<Fault>& fault) {
+        if (fault && fault->delayMs)
+            std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
+        if (fault && fault->hold) {
+            std::unique_lock<std::mutex> lock(holdMutex);
+            holdChanged.wait(lock, [this] { return released || stopping; });
+        }
+    }
+
     // Answers a request: status, fault and log in one place.
     void Reply(const httplib::Request& req, httplib::Response& res, LogEntry entry, const std::optional<Fault>& fault,
                int status, std::string body) {
-        if (fault && fault->delayMs)
-            std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
+        Pause(fault);
         if (fault && fault->malformed) {
             entry.status = 0;
             Record(std::move(entry));
@@ -728,8 +743,7 @@ struct PrintServer::Impl {
             fault = FaultFor("DOWNLOAD");
             status = DownloadReply(entry.target, host, entry, body);
         }
-        if (fault && fault->delayMs)
-            std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
+        Pause(fault);
         if (fault && (fault->malformed || fault->cutAfter >= 0)) {
             if (fault->malformed)
                 ::send(sock, "THIS IS NOT HTTP\r\n\r\n", 20, MSG_NOSIGNAL);
@@ -827,7 +841,12 @@ bool PrintServer::Start(std::string& error) {
 }
 
 void PrintServer::Stop() {
-    impl_->stopping = true;
+    {
+        // Under the lock a held reply waits with: it cannot miss the stop.
+        std::lock_guard<std::mutex> lock(impl_->holdMutex);
+        impl_->stopping = true;
+    }
+    impl_->holdChanged.notify_all();
     impl_->server.stop();
     if (impl_->thread.joinable())
         impl_->thread.join();
@@ -837,6 +856,14 @@ void PrintServer::SetFaults(std::vector<Fault> faults) {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->faults = std::move(faults);
     impl_->counts.clear();
+}
+
+void PrintServer::Release() {
+    {
+        std::lock_guard<std::mutex> lock(impl_->holdMutex);
+        impl_->released = true;
+    }
+    impl_->holdChanged.notify_all();
 }
 
 std::vector<LogEntry> PrintServer::Log() const {

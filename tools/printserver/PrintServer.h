@@ -55,6 +55,8 @@ public:
     void Serve();
 
     void SetFaults(std::vector<Fault> faults);
+    // Lets the replies held by a "hold" fault go, and every one held later.
+    void Release();
     std::vector<LogEntry> Log() const;
     // Commands of the log in order, e.g. "WEBPATH QR_ISSTART QR_START QR_IMAGE QR_END".
     std::string CommandSequence() const;
