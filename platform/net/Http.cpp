@@ -154,7 +154,8 @@ long SendFileWithoutSigpipe(FileSend send, int socket, int fd, std::int64_t* off
     }
     const long n = send(socket, fd, offset, count);
     const int error = errno;
-    if (!pendingBefore) {
+    // A send that took every byte met no broken connection: only one that came back short can have raised it.
+    if (!pendingBefore && (n < 0 || std::size_t(n) < count)) {
         const timespec now{};
         while (sigtimedwait(&pipe, nullptr, &now) < 0 && errno == EINTR) {
         }
