@@ -140,11 +140,11 @@ std::atomic<FileSend> g_fileSend{&KernelFileSend};
 // SIGPIPE that was already pending (the caller blocks it) is left for the caller. The process's handling
 // of the signal is never changed.
 long SendFileWithoutSigpipe(FileSend send, int socket, int fd, std::int64_t* offset, std::size_t count) {
-    sigset_t pipe;
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
+    sigset_t sigpipe;
+    sigemptyset(&sigpipe);
+    sigaddset(&sigpipe, SIGPIPE);
     sigset_t before;
-    pthread_sigmask(SIG_BLOCK, &pipe, &before);
+    pthread_sigmask(SIG_BLOCK, &sigpipe, &before);
     // Only a signal the thread blocks can be pending: where it was not blocked, none is.
     bool pendingBefore = false;
     if (sigismember(&before, SIGPIPE) == 1) {
@@ -157,7 +157,7 @@ long SendFileWithoutSigpipe(FileSend send, int socket, int fd, std::int64_t* off
     // A send that took every byte met no broken connection: only one that came back short can have raised it.
     if (!pendingBefore && (n < 0 || std::size_t(n) < count)) {
         const timespec now{};
-        while (sigtimedwait(&pipe, nullptr, &now) < 0 && errno == EINTR) {
+        while (sigtimedwait(&sigpipe, nullptr, &now) < 0 && errno == EINTR) {
         }
     }
     pthread_sigmask(SIG_SETMASK, &before, nullptr);

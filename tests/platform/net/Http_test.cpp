@@ -372,9 +372,9 @@ TEST(Http, AResetWhileAFileGoesOutFailsTheRequestAndNotTheProcess) {
     const std::string path = folder.Write("document.ps", std::string(size, 'd'));
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
-    sigset_t pipe;
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
+    sigset_t sigpipe;
+    sigemptyset(&sigpipe);
+    sigaddset(&sigpipe, SIGPIPE);
     struct Case {
         const char* what;
         bool blocked; // the caller blocks SIGPIPE
@@ -387,7 +387,7 @@ TEST(Http, AResetWhileAFileGoesOutFailsTheRequestAndNotTheProcess) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         sigset_t saved;
-        ASSERT_EQ(::pthread_sigmask(c.blocked ? SIG_BLOCK : SIG_UNBLOCK, &pipe, &saved), 0);
+        ASSERT_EQ(::pthread_sigmask(c.blocked ? SIG_BLOCK : SIG_UNBLOCK, &sigpipe, &saved), 0);
         if (c.pending)
             ::pthread_kill(::pthread_self(), SIGPIPE);
         ResettingPeer peer("127.0.72.1", 300 * 1024);
@@ -413,7 +413,7 @@ TEST(Http, AResetWhileAFileGoesOutFailsTheRequestAndNotTheProcess) {
         EXPECT_EQ(sigismember(&pending, SIGPIPE) == 1, c.pending)
             << (c.pending ? "the caller's signal was taken" : "the send's signal was left pending");
         const timespec now{};
-        while (::sigtimedwait(&pipe, nullptr, &now) == SIGPIPE) {
+        while (::sigtimedwait(&sigpipe, nullptr, &now) == SIGPIPE) {
         }
         ::pthread_sigmask(SIG_SETMASK, &saved, nullptr);
     }
