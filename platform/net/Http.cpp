@@ -6,6 +6,8 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 #include <sys/time.h>
 #include <sys/sendfile.h>
@@ -130,6 +132,38 @@ long KernelFileSend(int socket, int fd, std::int64_t* offset, std::size_t count)
 }
 
 std::atomic<FileSend> g_fileSend{&KernelFileSend};
+
+// Sends a file's bytes with SIGPIPE held off: the kernel's file send cannot be told not to raise it (as
+// sendmsg is, with MSG_NOSIGNAL), and a peer that resets the connection while the bytes go out would end
+// the process of a caller that does not ignore the signal. The signal stays blocked in this thread for
+// the one call and the SIGPIPE the call raised is taken before the thread's mask is put back as it was; a
+// SIGPIPE that was already pending (the caller blocks it) is left for the caller. The process's handling
+// of the signal is never changed.
+long SendFileWithoutSigpipe(FileSend send, int socket, int fd, std::int64_t* offset, std::size_t count) {
+    sigset_t sigpipe;
+    sigemptyset(&sigpipe);
+    sigaddset(&sigpipe, SIGPIPE);
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &sigpipe, &before);
+    // Only a signal the thread blocks can be pending: where it was not blocked, none is.
+    bool pendingBefore = false;
+    if (sigismember(&before, SIGPIPE) == 1) {
+        sigset_t pending;
+        sigpending(&pending);
+        pendingBefore = sigismember(&pending, SIGPIPE) == 1;
+    }
+    const long n = send(socket, fd, offset, count);
+    const int error = errno;
+    // A send that took every byte met no broken connection: only one that came back short can have raised it.
+    if (!pendingBefore && (n < 0 || std::size_t(n) < count)) {
+        const timespec now{};
+        while (sigtimedwait(&sigpipe, nullptr, &now) < 0 && errno == EINTR) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    errno = error;
+    return n;
+}
 
 } // namespace
 
@@ -806,7 +840,8 @@ struct HttpRequest::Impl {
         while (done < length) {
             CheckBounds();
             std::int64_t at = std::int64_t(offset + done);
-            const long n = g_fileSend.load(std::memory_order_relaxed)(sock, fd, &at, length - done);
+            const long n =
+                SendFileWithoutSigpipe(g_fileSend.load(std::memory_order_relaxed), sock, fd, &at, length - done);
             if (n > 0) {
                 Progressed();
                 done += std::size_t(n);

@@ -246,7 +246,8 @@ public:
     // file's pages in the kernel: nothing is copied through this process. Answers the bytes written, fewer
     // than asked only at the file's end, or -1 (nothing written) when the file cannot be sent this way
     // (its file system cannot): Write then takes the bytes. Throws as Write does, and when the file cannot
-    // be read.
+    // be read. Neither raises SIGPIPE in the process when the peer resets the connection, nor changes the
+    // thread's mask or the process's handling of that signal.
     long WriteFile(int fd, std::uint64_t offset, std::size_t length);
     // Flushes the body and waits for the reply's status line and headers (at most kMaxReplyHead bytes,
     // interim answers included).

@@ -2,6 +2,7 @@
 #include "comm/QuorilForm.h"
 #include "tests/comm/CommFixture.h"
 
+#include <signal.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -345,6 +346,32 @@ TEST_F(UploadJob, DocumentThatChangesOrCannotBeSent) {
         EXPECT_EQ(since, " " + cancelled);
     }
     EXPECT_TRUE(SpooledJobs(spool_).empty());
+}
+
+TEST_F(UploadJob, AResetWhileTheDocumentGoesOutFailsOnlyItsJob) {
+    // Symptom: a print server on the network that reset the connection while the first chunk's bytes went
+    // out ended the whole program with SIGPIPE: the open session was never cancelled and the next document
+    // never went out. However the chunk is sent, its job fails as at any broken connection.
+    const fs::path first = Document(1024001, "first.ps");
+    const fs::path next = Document(5000, "next.ps");
+    for (const SendWay& way : kSendWays) {
+        SCOPED_TRACE(way.what);
+        SendWayScope scope(way);
+        StartServer({"QR_IMAGE#1:reset=300000"}, [](hv::printserver::Options& o) { o.networkSegments = true; });
+        struct sigaction handling {};
+        ASSERT_EQ(::sigaction(SIGPIPE, nullptr, &handling), 0);
+        ASSERT_EQ(handling.sa_handler, SIG_DFL) << "a SIGPIPE that reached this process would not end it";
+        EXPECT_EQ(Upload(first), 1);
+        EXPECT_EQ(server_->CommandSequence(), "WEBPATH QR_ISSTART QR_START QR_IMAGE QR_CANCEL");
+        EXPECT_EQ(Upload(next), 0);
+        EXPECT_EQ(server_->CommandSequence(), "WEBPATH QR_ISSTART QR_START QR_IMAGE QR_CANCEL "
+                                              "WEBPATH QR_ISSTART QR_START QR_IMAGE QR_END");
+        const auto jobs = SpooledJobs(spool_);
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_TRUE(ReadBytes(jobs[0] / "next.ps") == ReadBytes(next));
+        server_.reset();
+        fs::remove_all(spool_);
+    }
 }
 
 TEST_F(UploadJob, SeveralJobsAtOnce) {

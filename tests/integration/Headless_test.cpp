@@ -48,13 +48,14 @@ TEST(Headless, AStartThatNeedsAUserEndsWithItsReasonAndPrintsNoControlBytes) {
 }
 
 // Symptoms: a direct sending exited 0 when every job failed, or when a link named no file, so a script
-// could not tell; and a FIFO given as a document held the program for ever.
+// could not tell; a FIFO given as a document held the program for ever; and a server that reset the
+// connection while a document's bytes went out ended the program with SIGPIPE, the next document unsent.
 TEST(Headless, ADirectSendingExitsWithTwoWhenAnyDocumentWasNotSent) {
     struct Case {
         const char* what;
         std::vector<std::string> faults;
         std::vector<std::string> documents; // "fifo", "folder", "dangling.ps", "folderlink" and
-                                            // "missing.ps" are made so
+                                            // "missing.ps" are made so; "big.ps" holds a whole chunk
         int status;
         std::vector<std::string> stored;
         const char* told; // a text on the terminal, or empty
@@ -63,6 +64,12 @@ TEST(Headless, ADirectSendingExitsWithTwoWhenAnyDocumentWasNotSent) {
         {"every job fails", {"QR_START:result=1"}, {"a.ps", "b.ps"}, 2, {}, "サーバー異常が発生しました。"},
         {"the second job fails", {"QR_IMAGE#2:status=500"}, {"a.ps", "b.ps"}, 2, {"a.ps"}, ""},
         {"the server cannot be reached", {"WEBPATH:status=404"}, {"a.ps"}, 2, {}, "ネットワーク異常が発生しました。"},
+        {"a reset while the first document goes out",
+         {"QR_IMAGE#1:reset=300000"},
+         {"big.ps", "a.ps"},
+         2,
+         {"a.ps"},
+         "ネットワーク異常が発生しました。"},
         {"a name that matches no file", {}, {"missing.ps", "a.ps"}, 2, {"a.ps"}, "missing.ps が見つかりませんでした"},
         {"a FIFO", {}, {"fifo", "a.ps"}, 2, {"a.ps"}, "fifo は通常のファイルではないため読み込めません。"},
         {"a folder", {}, {"folder", "a.ps"}, 2, {"a.ps"}, "folder はフォルダです。印刷できません。"},
@@ -77,6 +84,8 @@ TEST(Headless, ADirectSendingExitsWithTwoWhenAnyDocumentWasNotSent) {
         fs::create_directories(tmp / "spool");
         hv::printserver::Options options;
         options.spool = tmp / "spool";
+        // As over a network: the server's reset meets the program's send, not the reading of the reply.
+        options.networkSegments = true;
         for (const std::string& text : c.faults) {
             hv::printserver::Fault fault;
             std::string error;
@@ -102,7 +111,7 @@ TEST(Headless, ADirectSendingExitsWithTwoWhenAnyDocumentWasNotSent) {
                 fs::create_directories(tmp / "linked");
                 fs::create_directory_symlink(tmp / "linked", path);
             } else if (name != "missing.ps")
-                tmp.Write(name, "%!PS-Adobe-3.0\n" + std::string(100, 'x'));
+                tmp.Write(name, "%!PS-Adobe-3.0\n" + std::string(name == "big.ps" ? 1024000 : 100, 'x'));
             arguments.push_back(path);
         }
         hv::testing::ChildProcess program(WithoutDisplay(arguments));

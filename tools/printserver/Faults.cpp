@@ -104,6 +104,8 @@ bool ParseFault(const std::string& text, Fault& fault, std::string& error) {
             fault.endlessContinueMs = int(number);
         else if (key == "cut" && number >= 0)
             fault.cutAfter = number;
+        else if (key == "reset" && number >= 0)
+            fault.resetAfter = number;
         else if (key == "partial" && number >= 0)
             fault.partialReply = number;
         else {

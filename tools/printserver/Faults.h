@@ -4,8 +4,10 @@
 // COMMAND is QR_ISSTART, QR_START, QR_IMAGE, QR_END, QR_CANCEL, QR_GETPRINTERLIST, WEBPATH (the web path
 // file), DOWNLOAD (the download program) or * (any); #N limits the fault to the N-th request of that
 // command (from 1). Keys: status=<http status>, result=<Y_RESULT>, delay=<milliseconds before the
-// reply>, cut=<body bytes read before the connection is cut, no reply>, partial=<reply body bytes sent
-// before the connection is cut; the reply announces its whole length> (the download program only),
+// reply>, cut=<body bytes read before the connection is cut, no reply>, reset=<body bytes read, a few
+// kilobytes every millisecond, before the connection is dropped with a reset alone, no reply> (the CGI
+// program only; see Options::networkSegments), partial=<reply body bytes sent before the connection is
+// cut; the reply announces its whole length> (the download program only),
 // malformed (a reply that is not HTTP), folded (a reply whose first header line starts with a blank and
 // holds a colon), trickle=<milliseconds between the bytes of a reply that goes on
 // with blank lines for hours>, headers=<milliseconds between the header lines of a reply whose head never
@@ -34,6 +36,7 @@ struct Fault {
     bool stall = false;
     bool hold = false;
     long cutAfter = -1;
+    long resetAfter = -1;
     bool malformed = false;
     bool folded = false;
     std::optional<std::string> body;

@@ -3,9 +3,11 @@
 #include <httplib.h>
 #include <sys/socket.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -138,6 +140,18 @@ void CutConnection(const httplib::Request& req, const char* rawReply = nullptr) 
     ::shutdown(fd, SHUT_RDWR);
 }
 
+// Drops the connection of a request with a reset alone, no FIN before it, as a server that closes with
+// unread bytes or a zero linger does. A connect to no address takes the connection down and leaves the
+// socket to the HTTP library, which closes it.
+void ResetConnection(const httplib::Request& req) {
+    int fd = FindSocket(req);
+    if (fd < 0)
+        return;
+    sockaddr none{};
+    none.sa_family = AF_UNSPEC;
+    ::connect(fd, &none, sizeof none);
+}
+
 } // namespace
 
 std::string DecodePercent(const std::string& text) {
@@ -226,8 +240,23 @@ private:
     size_t end_ = 0;
 };
 
-class StandInHttpServer : public httplib::Server {
+// The HTTP library's server sets SIGPIPE to be ignored by the whole process when it is made. The stand-in
+// puts back what its host process had: a client tested beside it in one process, or a program that process
+// starts, meets the signal as it would on its own. The stand-in's writes to sockets never raise it (they
+// all say MSG_NOSIGNAL), and its own program ignores the signal itself.
+class KeptSigpipe {
+protected:
+    KeptSigpipe() { ::sigaction(SIGPIPE, nullptr, &kept_); }
+    void PutBack() const { ::sigaction(SIGPIPE, &kept_, nullptr); }
+
+private:
+    struct sigaction kept_ {};
+};
+
+class StandInHttpServer : private KeptSigpipe, public httplib::Server {
 public:
+    StandInHttpServer() { PutBack(); }
+
     std::function<void(int)> rawHandler;
 
 private:
@@ -446,6 +475,7 @@ struct PrintServer::Impl {
         std::string head;
         bool inData = false;
         bool cut = false;
+        bool reset = false;
         std::optional<Fault> fault;
         std::string command;
         long session = 0;
@@ -490,6 +520,8 @@ struct PrintServer::Impl {
         long long bodyBytes = 0;
         bool readOk = reader([&](const char* data, size_t length) {
             bodyBytes += static_cast<long long>(length);
+            if (fault && fault->resetAfter >= 0) // a slow reader: the client's send waits for it
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             if (!inData) {
                 head.append(data, length);
                 size_t at = head.find(kDataKey);
@@ -519,6 +551,10 @@ struct PrintServer::Impl {
                 cut = true;
                 return false;
             }
+            if (fault && fault->resetAfter >= 0 && bodyBytes >= fault->resetAfter) {
+                reset = true;
+                return false;
+            }
             return true;
         });
         if (!inData) {
@@ -527,6 +563,8 @@ struct PrintServer::Impl {
             fault = FaultFor(command);
             if (fault && fault->cutAfter >= 0)
                 cut = true;
+            if (fault && fault->resetAfter >= 0)
+                reset = true;
             if (fault && fault->stall) { // a form without data is read whole: it is never answered
                 Record(entry);
                 stalled = true;
@@ -545,12 +583,15 @@ struct PrintServer::Impl {
         };
         if (sink >= 0)
             ::close(sink);
-        if (cut || !readOk) {
+        if (cut || reset || !readOk) {
             undoData();
             entry.status = 0;
             if (!stalled)
                 Record(std::move(entry));
-            CutConnection(req);
+            if (reset)
+                ResetConnection(req);
+            else
+                CutConnection(req);
             return;
         }
         if (Fails(fault)) {
@@ -794,9 +835,15 @@ PrintServer::PrintServer(Options options) : options_(std::move(options)), impl_(
     // The library's default sets SO_REUSEPORT, with which a second server binds the same address and
     // port without error and the kernel splits the connections between the two. Without it a taken
     // address is refused; SO_REUSEADDR still lets a restarted server bind past connections in TIME_WAIT.
-    d->server.set_socket_options([](socket_t sock) {
+    d->server.set_socket_options([network = options_.networkSegments](socket_t sock) {
         int yes = 1;
         ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        // Set on the listener, these hold for its connections from their first segment on.
+        if (network) {
+            const int segment = 1448, unread = 8192;
+            ::setsockopt(sock, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+            ::setsockopt(sock, SOL_SOCKET, SO_RCVBUF, &unread, sizeof unread);
+        }
     });
     d->server.rawHandler = [d](int sock) { d->HandleRawRequest(sock); };
     d->server.Get("/?HV_WebPath\\.txt",

@@ -26,6 +26,11 @@ struct Options {
     // The client accepts only printers whose names carry the supported model's prefix.
     std::vector<std::string> printers = {"ZT-PW4410-1"};
     std::vector<Fault> faults;
+    // Connections take segments of a local network's size (1448 bytes) and keep only a few kilobytes
+    // unread, as over a network to a busy server: a client's send then waits in the kernel for a slow
+    // reader (the reset fault meets it there), where over loopback's own 64 KB segments its send buffer
+    // takes a whole chunk at once.
+    bool networkSegments = false;
 };
 
 struct LogEntry {

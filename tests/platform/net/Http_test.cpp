@@ -2,14 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include "tests/platform/net/RawServer.h"
 #include "tests/support/TempFolder.h"
@@ -272,6 +281,132 @@ TEST(Http, AFileIsSentFromItsOffsetAfterTheBytesHeldBack) {
         last->Close();
         hv::net::SetFileSendForTests(nullptr);
     }
+    ::close(fd);
+}
+
+// A print server on a local network that reads a request slowly and then drops the connection with a
+// reset while the client still sends. It takes segments of a local network's size (1448 bytes) into a
+// small receive buffer, and a few kilobytes every millisecond: over loopback's 64 KB segments, or with a
+// reader that keeps up, the client's send buffer grows to take a whole chunk at once, and the reset
+// meets only the reading of the reply.
+class ResettingPeer {
+public:
+    ResettingPeer(const char* ip, std::size_t resetAfter) : resetAfter_(resetAfter) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        ::inet_pton(AF_INET, ip, &address.sin_addr);
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int one = 1, segment = 1448, buffer = 8192;
+        ok_ = ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one) == 0 &&
+              ::setsockopt(listener_, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment) == 0 &&
+              ::setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer) == 0 &&
+              ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+              ::listen(listener_, 1) == 0;
+        socklen_t length = sizeof address;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        if (ok_)
+            thread_.emplace([this] { Run(); });
+    }
+    ~ResettingPeer() {
+        thread_.reset();
+        ::close(listener_);
+    }
+    bool Ok() const { return ok_; }
+    int Port() const { return port_; }
+
+private:
+    // One connection: read until resetAfter bytes came, then close it with a reset (no FIN first).
+    void Run() {
+        const int bound = int(hv::testing::kWorkerBound.count());
+        pollfd incoming{listener_, POLLIN, 0};
+        if (::poll(&incoming, 1, bound) != 1)
+            return;
+        const int peer = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (peer < 0)
+            return;
+        char piece[4096];
+        for (std::size_t taken = 0; taken < resetAfter_;) {
+            pollfd readable{peer, POLLIN, 0};
+            if (::poll(&readable, 1, bound) != 1)
+                break;
+            const ssize_t n = ::recv(peer, piece, sizeof piece, 0);
+            if (n <= 0)
+                break;
+            taken += std::size_t(n);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const linger reset{1, 0};
+        ::setsockopt(peer, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        ::close(peer);
+    }
+
+    std::size_t resetAfter_;
+    int listener_ = -1;
+    int port_ = 0;
+    bool ok_ = false;
+    std::optional<hv::testing::TestThread> thread_;
+};
+
+TEST(Http, AResetWhileAFileGoesOutFailsTheRequestAndNotTheProcess) {
+    // Symptom: a print server that reset the connection while a document's bytes went out from the kernel
+    // ended the whole program with SIGPIPE. The library takes the signal its send raised and leaves the
+    // caller's: the thread's mask, a signal already pending, and the process's handling of the signal.
+    struct sigaction handling {};
+    ASSERT_EQ(::sigaction(SIGPIPE, nullptr, &handling), 0);
+    ASSERT_EQ(handling.sa_handler, SIG_DFL) << "a SIGPIPE that reached this process would not end it";
+    hv::testing::TempFolder folder(false);
+    const std::size_t size = 1024000;
+    const std::string path = folder.Write("document.ps", std::string(size, 'd'));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    sigset_t sigpipe;
+    sigemptyset(&sigpipe);
+    sigaddset(&sigpipe, SIGPIPE);
+    struct Case {
+        const char* what;
+        bool blocked; // the caller blocks SIGPIPE
+        bool pending; // and one of its own waits
+    } cases[] = {
+        {"the signal open, as a program has it", false, false},
+        {"the signal blocked by the caller", true, false},
+        {"a signal of the caller's own pending", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sigset_t saved;
+        ASSERT_EQ(::pthread_sigmask(c.blocked ? SIG_BLOCK : SIG_UNBLOCK, &sigpipe, &saved), 0);
+        if (c.pending)
+            ::pthread_kill(::pthread_self(), SIGPIPE);
+        ResettingPeer peer("127.0.72.1", 300 * 1024);
+        ASSERT_TRUE(peer.Ok());
+        InternetSession session("");
+        auto stop = std::make_shared<hv::net::AbortSignal>();
+        stop->AbortAfter(hv::testing::kWorkerBound);
+        session.AddAbortSignal(stop);
+        auto request = session.GetHttpConnection("127.0.72.1", peer.Port())->OpenRequest("POST", "/x");
+        request->SendRequestEx(5 + size);
+        request->Write("text=", 5);
+        int code = 0;
+        try {
+            request->WriteFile(fd, 0, size);
+        } catch (const InternetException& e) {
+            code = e.Code();
+        }
+        EXPECT_EQ(code, hv::net::kErrorConnectionReset) << "the reset did not meet the file's send";
+        sigset_t mask, pending;
+        ::pthread_sigmask(SIG_SETMASK, nullptr, &mask);
+        ::sigpending(&pending);
+        EXPECT_EQ(sigismember(&mask, SIGPIPE) == 1, c.blocked) << "the thread's mask changed";
+        EXPECT_EQ(sigismember(&pending, SIGPIPE) == 1, c.pending)
+            << (c.pending ? "the caller's signal was taken" : "the send's signal was left pending");
+        const timespec now{};
+        while (::sigtimedwait(&sigpipe, nullptr, &now) == SIGPIPE) {
+        }
+        ::pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+    }
+    ASSERT_EQ(::sigaction(SIGPIPE, nullptr, &handling), 0);
+    EXPECT_EQ(handling.sa_handler, SIG_DFL);
     ::close(fd);
 }
 
