@@ -378,13 +378,13 @@ TEST(Http, AResetWhileAFileGoesOutFailsTheRequestAndNotTheProcess) {
         ASSERT_EQ(::pthread_sigmask(c.blocked ? SIG_BLOCK : SIG_UNBLOCK, &sigpipe, &saved), 0);
         if (c.pending)
             ::pthread_kill(::pthread_self(), SIGPIPE);
-        ResettingPeer peer("127.0.72.1", 300 * 1024);
+        ResettingPeer peer("127.0.74.1", 300 * 1024);
         ASSERT_TRUE(peer.Ok());
         InternetSession session("");
         auto stop = std::make_shared<hv::net::AbortSignal>();
         stop->AbortAfter(hv::testing::kWorkerBound);
         session.AddAbortSignal(stop);
-        auto request = session.GetHttpConnection("127.0.72.1", peer.Port())->OpenRequest("POST", "/x");
+        auto request = session.GetHttpConnection("127.0.74.1", peer.Port())->OpenRequest("POST", "/x");
         request->SendRequestEx(5 + size);
         request->Write("text=", 5);
         int code = 0;
