@@ -82,7 +82,7 @@ private:
 
 // The long date, in the locale's character set (UTF-8, or else bytes that pass through as CP932).
 std::string LongDate(const std::tm& tm, const UserTimeLocale& locale) {
-    char buffer[128];
+    char buffer[192]; // room for the longest weekday and month names below, whole
     if (locale.Japanese()) {
         const std::string format = locale.Utf8() ? "%d年%d月%d日" : cp932::FromUtf8("%d年%d月%d日");
         std::snprintf(buffer, sizeof buffer, format.c_str(), tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);

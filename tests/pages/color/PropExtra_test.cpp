@@ -227,8 +227,9 @@ TEST_P(ExtraColorModeGroup, RefillsOnAnotherGroup) {
         w.ClickRow(IDC_SHEET_PAGE_LIST, 0);
         EXPECT_EQ(CountingExtra::fills - before, c.refills);
         EXPECT_EQ(::SendMessage(w.Item(IDC_EXTRA_IMAGE_TYPE), CB_GETCOUNT, 0, 0), c.entriesAfter);
-        if (c.shownAfter != -2)
+        if (c.shownAfter != -2) {
             EXPECT_EQ(w.Selection(IDC_EXTRA_IMAGE_TYPE), c.shownAfter);
+        }
         w.Click(IDOK);
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);
