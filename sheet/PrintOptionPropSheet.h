@@ -85,11 +85,8 @@ protected:
 
 // What the settings-state page keeps in the sheet between its visits.
 struct SettingStateValues {
-    BOOL rebuildAll = TRUE;     // every page's leaves are rebuilt at the next activation
-    int stateImageSwitch = 0;   // the sheet's state-image switch as last seen
-    BOOL recreate = FALSE;      // the tree is re-created at the next activation
-    int lastColorMode = -1;     // the sheet's colour mode when the page was last left
-    int copiesUnspecified = -1; // the sheet's copies answer the leaves were last built with
+    int stateImageSwitch = 0; // the sheet's state-image switch as last seen
+    BOOL recreate = FALSE;    // the tree is re-created at the next activation
 };
 
 // Four integers, zero from the start, that the extra page hands to its outside callback.

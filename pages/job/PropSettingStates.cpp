@@ -6,8 +6,6 @@
 #include "sheet/PrintOptionPropSheet.h"
 #include "sheet/SheetMessages.h"
 
-#include <set>
-
 namespace {
 
 struct CatalogList {
@@ -30,33 +28,6 @@ const CatalogList kNumberedLists[] = {
 
 CString LayoutGroupName() {
     return CString(cp932::FromUtf8("レイアウト").c_str());
-}
-
-bool HasOwnChange(CPrintOptionPropPage& page) {
-    return page.IsPageVisited() || page.GetPendingDataFlag();
-}
-
-// The keys whose values the pages with changes of their own changed since the list last showed the record.
-std::set<CString> KeysChangedByPages(CPrintOptionPropSheet& sheet, const ddb::CPrintOption& shown,
-                                     const ddb::CPrintOption& now) {
-    std::set<CString> changed;
-    for (int i = 0; i < sheet.CPropertySheet::GetPageCount(); ++i) {
-        auto* page = dynamic_cast<CPrintOptionPropPage*>(sheet.CPropertySheet::GetPage(i));
-        if (!page || !HasOwnChange(*page))
-            continue;
-        for (const PageInfoItem& item : page->GetPageInfoEntry().items)
-            if (!item.key.IsEmpty() && !changed.count(item.key) &&
-                GetJobOptionValueText(&shown, item.key) != GetJobOptionValueText(&now, item.key))
-                changed.insert(item.key);
-    }
-    return changed;
-}
-
-bool ListsAnyOf(const PageInfoEntry& entry, const std::set<CString>& keys) {
-    for (const PageInfoItem& item : entry.items)
-        if (item.listed && keys.count(item.key))
-            return true;
-    return false;
 }
 
 } // namespace
@@ -159,10 +130,7 @@ BOOL CPropSettingStates::OnSetActive() {
     if (States().recreate && (!CreateTree() || !BuildTreeFromTabs()))
         return FALSE;
     PlaceTree();
-    if (States().recreate)
-        AfterReload();
-    else
-        RefreshTree();
+    RefreshTree();
     States().recreate = FALSE;
     const BOOL answer = CPrintOptionPropPage::OnSetActive();
     if (m_pTree && m_pTree->GetSafeHwnd())
@@ -170,15 +138,7 @@ BOOL CPropSettingStates::OnSetActive() {
     return answer;
 }
 
-BOOL CPropSettingStates::OnKillActive() {
-    States().rebuildAll = FALSE;
-    if (Sheet())
-        States().lastColorMode = ColorMode();
-    return CPrintOptionPropPage::OnKillActive();
-}
-
 void CPropSettingStates::AfterReload() {
-    States().rebuildAll = TRUE;
     RefreshTree();
 }
 
@@ -199,22 +159,15 @@ void CPropSettingStates::TakeShownRecord(BOOL copiesUnspecified) {
         m_shown.m_block.PG_NUMBR = Sheet()->GetDefaultTemplate().m_block.PG_NUMBR;
 }
 
+// Every page is built anew at each refresh: what a page lists depends on more than its own items (rules
+// that read keys other pages show, stores that write keys of other pages, the colour mode, the copies
+// box, a profile or file loaded), and the whole list takes a few milliseconds to build.
 BOOL CPropSettingStates::RefreshTree() {
     CPrintOptionPropSheet* sheet = Sheet();
     if (!m_pTree || !m_pTree->GetSafeHwnd() || !sheet)
         return FALSE;
     BOOL answer = TRUE;
-    // Ticking or unticking the copies box changes what the job carries without any page storing, and
-    // more than one page shows the copies.
-    const BOOL copiesUnspecified = sheet->AreCopiesLeftUnspecified();
-    const bool copiesChanged = copiesUnspecified != States().copiesUnspecified;
-    const bool everyPage = States().rebuildAll || copiesChanged || sheet->GetColorMode() != States().lastColorMode;
-    const ddb::CPrintOption before = m_shown;
-    TakeShownRecord(copiesUnspecified);
-    // Several pages show some options (両面 on the basic, output and finishing pages): a page that
-    // stored nothing is still out of date when it shows a key that a page with a change of its own
-    // changed. The pages that show none of those keys keep their leaves unbuilt.
-    const std::set<CString> changedKeys = everyPage ? std::set<CString>() : KeysChangedByPages(*sheet, before, m_shown);
+    TakeShownRecord(sheet->AreCopiesLeftUnspecified());
     PageTreeModel model;
     model.ReadFromControl(m_pTree->ModelView());
     const int recordKind = controls::LayoutKindOfRecord(m_record);
@@ -228,8 +181,6 @@ BOOL CPropSettingStates::RefreshTree() {
         const bool family = CPageInfoTable::IsLayoutFamilyPage(entry.pageId) != FALSE;
         if (family && controls::LayoutKindOfPage(entry.pageId) != recordKind)
             continue;
-        if (!everyPage && !HasOwnChange(*page) && !ListsAnyOf(entry, changedKeys))
-            continue;
         std::vector<PageTreeLeaf> leaves;
         // A page the table does not know leaves the tree as it was.
         if (!m_pTree->BuildPageContent(entry.name, &leaves))
@@ -238,9 +189,7 @@ BOOL CPropSettingStates::RefreshTree() {
             m_pTree->ClearPageContent(model, family ? LayoutGroupName() : entry.name, FALSE);
         else if (!m_pTree->ApplyPageContent(model, entry.name, &leaves))
             answer = FALSE;
-        page->SetPageVisited(FALSE);
     }
-    States().copiesUnspecified = copiesUnspecified;
     m_pTree->OrderLayoutKinds(model);
     model.ApplyToControl(m_pTree->ModelView());
     m_pTree->ScrollToTopLeft();

@@ -1,8 +1,8 @@
 #pragma once
 // The settings page: a page without option controls that fills its area with the settings tree.
 // The tree shows every other page of the sheet with the options in effect there; each activation
-// brings the leaves of the pages that may have changed up to date, and a double-click on a leaf
-// takes the user to its option.
+// builds every page's leaves anew from the record as it is then, and a double-click on a leaf takes
+// the user to its option.
 
 #include "controls/PageTreeCtrl.h"
 #include "sheet/PrintOptionPropPage.h"
@@ -22,7 +22,6 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
-    BOOL OnKillActive() override;
     void LoadControlsFromRecord() override {}
     void StoreControlsToRecord(ddb::CPrintOption*) override {}
     void RefreshFromCapabilities() override;

@@ -697,6 +697,8 @@ int ScriptedDriver::MessageBox(const MessageBoxRequest& request) {
     } else if (!boxAnswers_.empty() && (buttons != MB_OK || strict_)) {
         record.answer = boxAnswers_.front();
         boxAnswers_.erase(boxAnswers_.begin());
+    } else if (otherBoxes_) {
+        record.answer = otherBoxes_(record);
     } else if (buttons == MB_OK && !strict_) {
         record.answer = IDOK;
     } else {

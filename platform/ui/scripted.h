@@ -216,6 +216,9 @@ public:
     // The answer of a box whose text contains utf8Text, or that was asked for by prompt id.
     BoxAnswer& OnMessageBox(std::string_view utf8Text, int answer);
     BoxAnswer& OnMessageBox(UINT promptId, int answer);
+    // The answer of every box that nothing above answers (a user who wanders through the program and
+    // meets boxes nobody could list beforehand); the record holds the box's text and type.
+    void AnswerOtherBoxes(std::function<int(const MessageBoxRecord&)> answer) { otherBoxes_ = std::move(answer); }
     // In strict mode a box without a scripted answer fails the test with its text.
     void StrictMessageBoxes(bool strict = true) { strict_ = strict; }
     // onExtension acts on the dialog's extension template window (check boxes) before the answer.
@@ -274,6 +277,7 @@ private:
     std::vector<int> boxAnswers_;
     std::vector<std::unique_ptr<BoxAnswer>> matchedAnswers_;
     bool strict_ = false;
+    std::function<int(const MessageBoxRecord&)> otherBoxes_;
     std::vector<Answer> answers_;
     std::vector<Loop> loops_;
     std::vector<MessageBoxRecord> boxes_;

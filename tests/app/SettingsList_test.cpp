@@ -7,12 +7,18 @@
 #include "pages/color/ColorPages.h"
 #include "pages/job/JobPages.h"
 #include "pages/job/PropSettingStates.h"
+#include "platform/ui/user.h"
+#include "resources/VarnexDialogs_JobWindow.h"
 #include "resources/VarnexPages_Basic.h"
+#include "resources/VarnexPages_ColorDetail.h"
+#include "resources/VarnexPages_RIP.h"
 #include "sheet/PageInfoTable.h"
 #include "sheet/PrintOptionPropSheet.h"
 #include "sheet/SheetMessages.h"
 #include "tests/sheet/PageTestKit.h"
 
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -76,6 +82,44 @@ protected:
             if (leaf.find("::*") != std::string::npos)
                 marked.push_back(leaf);
         return marked;
+    }
+    static CPropSettingStates& SettingsPage() { return *dynamic_cast<CPropSettingStates*>(Sheet().GetPage(0)); }
+    // Every row of the tree, branches and leaves, as the path of texts from the top ("a/b/c"), in order.
+    static std::vector<std::string> Rows(CTreeCtrl& tree) {
+        std::vector<std::string> rows;
+        std::function<void(HTREEITEM, const std::string&)> walk = [&](HTREEITEM item, const std::string& above) {
+            for (; item; item = tree.GetNextSiblingItem(item)) {
+                rows.push_back(above + app_test::Utf8(tree.GetItemText(item)));
+                walk(tree.GetChildItem(item), rows.back() + "/");
+            }
+        };
+        walk(tree.GetRootItem(), "");
+        return rows;
+    }
+    // The list as the user sees it when coming to the settings page.
+    static std::vector<std::string> Shown(ScriptedWindow& w) {
+        GoToPage(w, 0);
+        return Rows(*SettingsPage().GetTree());
+    }
+    // The list built from nothing on the record as it is now: the settings page shown with its tree made
+    // anew, as at its first showing.
+    static std::vector<std::string> FromScratch(ScriptedWindow& w) {
+        GoToPage(w, 0);
+        SettingsPage().SetCheckReloadFlag(1);
+        SettingsPage().OnSetActive();
+        return Rows(*SettingsPage().GetTree());
+    }
+    // Empty when the list shown now equals the list built from nothing; else what differs.
+    static std::string Difference(ScriptedWindow& w) {
+        const std::vector<std::string> shown = Shown(w), built = FromScratch(w);
+        std::string text;
+        for (const auto& [rows, label] : {std::pair(&shown, " shown only: "), std::pair(&built, " built only: ")})
+            for (const std::string& row : *rows)
+                if (std::find(rows == &shown ? built.begin() : shown.begin(),
+                              rows == &shown ? built.end() : shown.end(),
+                              row) == (rows == &shown ? built.end() : shown.end()))
+                    text += label + row;
+        return text.empty() && shown != built ? " the same rows in another order" : text;
     }
     static std::string Stored(const char* key) {
         return app_test::Utf8(GetJobOptionValueText(Sheet().GetWorkingRecord(), key));
@@ -167,6 +211,157 @@ TEST_F(SettingsListTest, DuplexChangedOnOnePageIsShownUnderEveryPageThatShowsIt)
     const std::vector<std::vector<std::string>> same(3, everywhere("*両面 : 長辺とじ"));
     EXPECT_EQ(set, same) << "set on 基本, 出力方法, 排出/フィニッシング/両面 in turn";
     EXPECT_EQ(unset, std::vector<std::vector<std::string>>(3, everywhere("両面 : しない")));
+}
+
+// Changes that reach a page by another road than its own items: a rule of the page reads a key another
+// page shows, a store writes keys of other pages, the copies box, the settings the panel says to use.
+// Symptoms: after APPE on the RIP page the list kept items the rules hide for that RIP (差込印刷,
+// グラフィックス, 特殊ページ ...) until each of those pages was visited; after 白黒ページ優先生成設定 on
+// カラー詳細 it read "画像墨置換 : しない" under カラー詳細 (RGB), unmarked, while the job carried
+// グレースケール置換.
+TEST_F(SettingsListTest, EveryShowingListsWhatTheJobCarriesWhateverChangedIt) {
+    using varnex::IDC_BASIC_COLOR_MODE;
+    const struct {
+        const char* what;
+        std::function<void(ScriptedWindow&)> change;
+    } steps[] = {
+        {"APPE on the RIP page", [](ScriptedWindow& w) { GoToPage(w, 43), w.Click(varnex::IDC_RIP_APPE); }},
+        {"back to CPSI", [](ScriptedWindow& w) { GoToPage(w, 43), w.Click(varnex::IDC_RIP_CPSI); }},
+        {"フルカラー2 on 基本",
+         [](ScriptedWindow& w) { GoToPage(w, 36), w.SelectText(IDC_BASIC_COLOR_MODE, "フルカラー2(RGB/CMYK)"); }},
+        {"白黒ページ優先生成設定 on カラー詳細",
+         [](ScriptedWindow& w) { GoToPage(w, 5), w.Click(varnex::IDC_CD_MONO_PRIORITY); }},
+        {"the copies box ticked",
+         [](ScriptedWindow& w) { GoToPage(w, 36), w.SetCheck(varnex::IDC_BASIC_COPIES_SPECIFIED, 1); }},
+        {"the panel's settings switch ticked on 基本",
+         [](ScriptedWindow& w) { GoToPage(w, 36), w.SetCheck(varnex::IDC_PANEL_USE_SETTINGS, 1); }},
+        {"the panel's settings switch unticked on 設定一覧",
+         [](ScriptedWindow& w) { GoToPage(w, 0), w.SetCheck(varnex::IDC_PANEL_USE_SETTINGS, 0); }},
+        {"the copies box unticked",
+         [](ScriptedWindow& w) { GoToPage(w, 36), w.SetCheck(varnex::IDC_BASIC_COPIES_SPECIFIED, 0); }},
+        {"フルカラー1 on 基本",
+         [](ScriptedWindow& w) { GoToPage(w, 36), w.SelectText(IDC_BASIC_COLOR_MODE, "フルカラー1(RGB/CMYK)"); }},
+    };
+    std::vector<std::string> failures;
+    ui.OnPropertySheet([&](ScriptedWindow& w) {
+        Shown(w);
+        for (const auto& step : steps) {
+            step.change(w);
+            if (const std::string difference = Difference(w); !difference.empty())
+                failures.push_back(std::string(step.what) + ":" + difference);
+        }
+        w.Click(IDCANCEL);
+    });
+    Run({Doc("a.ps")});
+    EXPECT_TRUE(ui.AllStepsUsed());
+    for (const std::string& failure : failures)
+        ADD_FAILURE() << failure;
+}
+
+// A user who goes from page to page changing what can be changed: after each round the list shown
+// equals the list built from nothing on the same record. Each round changes a drop-down list, a check
+// box or a radio button on one to three pages picked at random (seeded, so a failure repeats).
+TEST_F(SettingsListTest, AfterChangesOnPagesPickedAtRandomTheListIsTheOneBuiltFromNothing) {
+    // The drop-down lists, check boxes and radio buttons of the page shown that a user could change now.
+    auto changeable = []() {
+        std::vector<HWND> found;
+        auto* page = dynamic_cast<CPrintOptionPropPage*>(Sheet().GetActivePage());
+        ::EnumChildWindows(
+            page->m_hWnd,
+            [](HWND c, LPARAM p) -> BOOL {
+                char cls[32] = {};
+                ::GetClassName(c, cls, sizeof cls);
+                const LONG style = ::GetWindowLong(c, GWL_STYLE);
+                const LONG kind = style & BS_TYPEMASK;
+                const bool list = std::string_view(cls) == WC_COMBOBOX && (style & 3) == CBS_DROPDOWNLIST &&
+                                  ::SendMessage(c, CB_GETCOUNT, 0, 0) > 1;
+                const bool box = std::string_view(cls) == WC_BUTTON &&
+                                 (kind == BS_AUTOCHECKBOX || kind == BS_AUTORADIOBUTTON || kind == BS_AUTO3STATE);
+                if ((list || box) && hv::ui::CanReach(c))
+                    reinterpret_cast<std::vector<HWND>*>(p)->push_back(c);
+                return TRUE;
+            },
+            LPARAM(&found));
+        return found;
+    };
+    auto isList = [](HWND c) {
+        char cls[32] = {};
+        ::GetClassName(c, cls, sizeof cls);
+        return std::string_view(cls) == WC_COMBOBOX;
+    };
+    auto checked = [](const std::vector<HWND>& controls) {
+        std::vector<LRESULT> states;
+        for (HWND c : controls)
+            states.push_back(::SendMessage(c, BM_GETCHECK, 0, 0));
+        return states;
+    };
+    auto leaveForTheList = [](ScriptedWindow& w) {
+        ::SendMessage(w.Handle(), WM_OPTSHEET_GOTOOPTION, WPARAM(GetPageInfoTable(CString())->FindPageIndex(0, 0)), 0);
+        return ActivePageId() == 0;
+    };
+    std::mt19937 random;
+    // A change that conflicts with another option asks whether to change that one too: yes or no at random.
+    ui.AnswerOtherBoxes([&](const hv::ui::MessageBoxRecord& box) {
+        const bool yes = random() % 2;
+        switch (box.Buttons()) {
+        case MB_YESNO:
+        case MB_YESNOCANCEL:
+            return yes ? IDYES : IDNO;
+        case MB_OKCANCEL:
+            return yes ? IDOK : IDCANCEL;
+        default:
+            return IDOK;
+        }
+    });
+    std::vector<std::string> failures;
+    int changes = 0;
+    ui.OnPropertySheet([&](ScriptedWindow& w) {
+        for (unsigned seed : {1u, 2u, 3u}) {
+            random.seed(seed);
+            for (int round = 0; round < 40; ++round) {
+                std::string what = std::to_string(seed) + "/" + std::to_string(round);
+                for (int n = 1 + int(random() % 3); n > 0; --n) {
+                    w.ClickRow(IDC_SHEET_PAGE_LIST, int(random() % unsigned(w.ItemCount(IDC_SHEET_PAGE_LIST))));
+                    const int pageId = ActivePageId();
+                    const std::vector<HWND> controls = changeable();
+                    if (pageId <= 2 || controls.empty())
+                        continue;
+                    const HWND c = controls[random() % controls.size()];
+                    what += " " + std::to_string(pageId) + ":" + std::to_string(::GetDlgCtrlID(c));
+                    const int before = int(::SendMessage(c, CB_GETCURSEL, 0, 0));
+                    const std::vector<LRESULT> states = checked(controls);
+                    if (isList(c)
+                            ? hv::ui::user::SelectItem(c, int(random() % unsigned(::SendMessage(c, CB_GETCOUNT, 0, 0))))
+                            : hv::ui::user::Click(c))
+                        ++changes;
+                    if (leaveForTheList(w))
+                        continue;
+                    // The page keeps the user until the change is taken back, as a user would.
+                    if (isList(c))
+                        hv::ui::user::SelectItem(c, before);
+                    else
+                        for (std::size_t i = 0; i < controls.size(); ++i)
+                            for (int clicks = 0;
+                                 clicks < 2 && ::SendMessage(controls[i], BM_GETCHECK, 0, 0) != states[i] &&
+                                 hv::ui::CanReach(controls[i]);
+                                 ++clicks)
+                                hv::ui::user::Click(controls[i]);
+                    if (!leaveForTheList(w)) {
+                        failures.push_back(what + " the page could not be left");
+                        break;
+                    }
+                }
+                if (const std::string difference = Difference(w); !difference.empty())
+                    failures.push_back(what + difference);
+            }
+        }
+        w.Click(IDCANCEL);
+    });
+    Run({Doc("a.ps")});
+    EXPECT_TRUE(ui.AllStepsUsed());
+    EXPECT_GT(changes, 150);
+    for (const std::string& failure : failures)
+        ADD_FAILURE() << failure;
 }
 
 } // namespace

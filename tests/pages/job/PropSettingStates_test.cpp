@@ -146,9 +146,10 @@ TEST_F(SettingStatesTest, FirstShowingListsEveryPageWithItsLeaves) {
     sheet->DoModal();
 }
 
-// Coming back after another page stored its values updates that page's leaves only; a reload
-// rebuilds every page.
-TEST_F(SettingStatesTest, ComingBackRefreshesThePagesThatStored) {
+// Coming back shows the record as it is on every page: the values a page stored and a value set
+// without any page (as a rule or another page's store sets it).
+// Symptom: the output page, which stored nothing, kept its old leaf until it was visited or the list reloaded.
+TEST_F(SettingStatesTest, ComingBackShowsTheRecordAsItIsOnEveryPage) {
     auto sheet = MakeSheet();
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         CPageTreeCtrl* tree = SettingsPage(*sheet)->GetTree();
@@ -167,21 +168,19 @@ TEST_F(SettingStatesTest, ComingBackRefreshesThePagesThatStored) {
         ASSERT_EQ(ActivePageId(*sheet), 0);
         EXPECT_EQ(leafOf("基本"), "*部数 : 5");
         EXPECT_NE(leafOf("基本"), copies);
-        EXPECT_EQ(leafOf("出力方法"), offset);
-        // A reload of the page rebuilds every page.
-        SettingsPage(*sheet)->SendMessage(WM_OPTPAGE_RELOAD);
         EXPECT_EQ(leafOf("出力方法"), "*オフセット : １部ごと");
+        EXPECT_NE(leafOf("出力方法"), offset);
         w.Click(IDCANCEL);
     });
     sheet->DoModal();
 }
 
 // A value stored on one page is brought up to date under every page that shows its key, whichever
-// page stored it; a page that shows none of the changed keys is not rebuilt: a value changed behind
-// its back (not through a page) stays as that page last showed it.
-// Symptom: 両面 changed on the basic page still read as before under the output page, marked, until
-// the output page was visited; changed on the output page, the basic page kept the old value.
-TEST_F(SettingStatesTest, AStoredValueIsRefreshedUnderEveryPageThatShowsItsKeyAndNoOther) {
+// page stored it, and so is a value changed behind the back of every page.
+// Symptoms: 両面 changed on the basic page still read as before under the output page, marked, until
+// the output page was visited; changed on the output page, the basic page kept the old value; a page
+// that shows none of the keys a page stored kept values changed behind its back.
+TEST_F(SettingStatesTest, AStoredValueIsRefreshedUnderEveryPageThatShowsItsKey) {
     std::vector<Page> pages = FixturePages();
     pages[1].items = {{16600, "部数：", "PG_NUMBR"}, {16544, "両面：", "OUT_BOTH"}};
     pages[2].items = {{16627, "回転：", "OUT_R180"}};
@@ -204,13 +203,13 @@ TEST_F(SettingStatesTest, AStoredValueIsRefreshedUnderEveryPageThatShowsItsKeyAn
          "1",
          "1",
          "1",
-         {"部数 : ", "*両面 : 長辺とじ", "*オフセット : １部ごと", "*両面 : 長辺とじ", "回転 : しない"}},
+         {"部数 : ", "*両面 : 長辺とじ", "*オフセット : １部ごと", "*両面 : 長辺とじ", "*回転 : する"}},
         {3, "0", "0", "0", {"部数 : ", "両面 : しない", "オフセット : しない", "両面 : しない", "回転 : しない"}},
         {3,
          "2",
          "1",
          "1",
-         {"部数 : ", "*両面 : 短辺とじ", "*オフセット : １部ごと", "*両面 : 短辺とじ", "回転 : しない"}},
+         {"部数 : ", "*両面 : 短辺とじ", "*オフセット : １部ごと", "*両面 : 短辺とじ", "*回転 : する"}},
     };
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
         CPageTreeCtrl* tree = SettingsPage(*sheet)->GetTree();
@@ -223,8 +222,8 @@ TEST_F(SettingStatesTest, AStoredValueIsRefreshedUnderEveryPageThatShowsItsKeyAn
         for (const Step& step : steps) {
             SCOPED_TRACE(std::to_string(step.pageIndex) + " " + step.duplex);
             ::SendMessage(w.Handle(), WM_OPTSHEET_GOTOOPTION, WPARAM(step.pageIndex), 0);
-            // The page's own store leaves the record as the test sets it; the offset only goes with
-            // 両面 to a page that is rebuilt, the rotation only through a visit of the paper page.
+            // The page's own store leaves the record as the test sets it; the rotation is shown by a
+            // page that stores nothing and shows no key the visited page shows.
             SetOptionValueText(working, step.duplex, "OUT_BOTH", 1);
             SetOptionValueText(working, step.offset, "OUT_OFST", 1);
             SetOptionValueText(working, step.rotation, "OUT_R180", 1);
@@ -275,7 +274,7 @@ TEST_F(SettingStatesTest, CopiesLeavesFollowWhatTheJobCarries) {
         record = ddb::CPrintOption();
         defaults.m_block.PG_NUMBR = 1;
         Set("PG_NUMBR", "3");
-        Set("CL_CMODE", "0"); // as the basic page stores it: no change of colour mode rebuilds every page
+        Set("CL_CMODE", "0"); // as the basic page stores it
         auto sheet = MakeSheet();
         ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
             CPageTreeCtrl* tree = SettingsPage(*sheet)->GetTree();
@@ -363,11 +362,9 @@ size_t ChoiceTextCount(const CPageTreeCtrl& tree) {
 } // namespace
 
 // A change of the sheet's profile reaches the tree through the sheet's hook: a catalogue fills the
-// choice texts, no profile empties them. The page's memory between visits lives in the sheet.
+// choice texts, no profile empties them.
 TEST_F(SettingStatesTest, ProfileChangeRefillsTheChoiceTextsThroughTheSheet) {
     auto sheet = MakeSheet();
-    EXPECT_EQ(sheet->GetSettingStateValues().rebuildAll, TRUE);
-    EXPECT_EQ(sheet->GetSettingStateValues().lastColorMode, -1);
     for (int value : sheet->GetFourValues().values)
         EXPECT_EQ(value, 0);
     ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
@@ -379,10 +376,6 @@ TEST_F(SettingStatesTest, ProfileChangeRefillsTheChoiceTextsThroughTheSheet) {
         EXPECT_GT(ChoiceTextCount(*tree), 0u);
         sheet->SetProfile(cp932::FromUtf8("なし").c_str(), "");
         EXPECT_EQ(ChoiceTextCount(*tree), 0u);
-        // Leaving the page records the colour mode and the end of the first full build in the sheet.
-        ::SendMessage(w.Handle(), WM_OPTSHEET_GOTOOPTION, 1, 0);
-        EXPECT_EQ(sheet->GetSettingStateValues().rebuildAll, FALSE);
-        EXPECT_EQ(sheet->GetSettingStateValues().lastColorMode, sheet->GetColorMode());
         w.Click(IDCANCEL);
     });
     sheet->DoModal();

@@ -572,6 +572,25 @@ TEST_F(ScriptedTest, MessageBoxesAreAnsweredByTextByIdOrInOrder) {
     EXPECT_THROW(box("変更を保存しますか？", MB_YESNO), hv::ui::DriverError);
 }
 
+// Boxes nobody listed beforehand go to the test's answering function, with their text and type;
+// a text answer and the answers in order still come first.
+TEST_F(ScriptedTest, OtherBoxesAreAnsweredByTheTestsFunction) {
+    std::vector<std::string> asked;
+    ui.AnswerOtherBoxes([&](const hv::ui::MessageBoxRecord& box) {
+        asked.push_back(box.TextUtf8());
+        return box.Buttons() == MB_YESNO ? IDNO : IDOK;
+    });
+    ui.OnMessageBox("保存しますか", IDYES);
+    ui.AnswerMessageBox(IDCANCEL);
+    auto box = [](const char* text, UINT type) { return ::MessageBox(nullptr, Sjis(text).c_str(), "t", type); };
+    EXPECT_EQ(box("変更を保存しますか？", MB_YESNO), IDYES);
+    EXPECT_EQ(box("送信を止めますか？", MB_OKCANCEL), IDCANCEL);
+    EXPECT_EQ(box("表紙をしないに変更しますか？", MB_YESNO), IDNO);
+    EXPECT_EQ(box("用紙がありません。", MB_OK), IDOK);
+    EXPECT_EQ(asked, (std::vector<std::string>{"表紙をしないに変更しますか？", "用紙がありません。"}));
+    EXPECT_TRUE(ui.AllStepsUsed());
+}
+
 TEST_F(ScriptedTest, StrictModeFailsOnAnUnexpectedBoxWithItsText) {
     ui.StrictMessageBoxes();
     ui.OnMessageBox("送信しました", IDOK);
