@@ -17,6 +17,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <string>
@@ -25,6 +27,27 @@
 
 namespace hv::qt {
 namespace {} // namespace
+
+// Draws a row of a drop-down list of text. Once the list has a picture, a row without one keeps the
+// picture's room, as the rows of an extended box do, so that every row's text starts at one place.
+class DropRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    // An empty room: rows without a picture start at the left.
+    void SetPictureRoom(QSize room) { room_ = room; }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!room_.isEmpty() && !(option->features & QStyleOptionViewItem::HasDecoration)) {
+            option->features |= QStyleOptionViewItem::HasDecoration; // a null icon: room, nothing drawn
+            option->decorationSize = room_;
+        }
+    }
+
+private:
+    QSize room_;
+};
 
 QImage ComboItemImage(HWND combo, int index) {
     if (ClassOf(combo) != WC_COMBOBOXEX)
@@ -36,6 +59,16 @@ QImage ComboItemImage(HWND combo, int index) {
     if (!images || !::SendMessage(combo, CBEM_GETITEM, 0, LPARAM(&item)) || item.iImage < 0)
         return QImage();
     return ResourceImage(hv::ui::IconResourceId(ImageList_GetIcon(images, item.iImage, 0)), 0, 0, 0, false, 0);
+}
+
+QSize ComboPictureRoom(HWND combo) {
+    if (ClassOf(combo) != WC_COMBOBOXEX)
+        return QSize();
+    const int count = int(::SendMessage(combo, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i)
+        if (const QImage image = ComboItemImage(combo, i); !image.isNull())
+            return image.size();
+    return QSize();
 }
 
 // The rows of a drop-down list: the box's texts as the model holds them, each turned into Qt's text
@@ -67,6 +100,7 @@ public:
                 return int(i);
         return -1;
     }
+    const QIcon& Icon(int row) const { return icons_[std::size_t(row)]; }
     int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : count_; }
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || index.row() >= count_)
@@ -91,10 +125,12 @@ private:
     int rowHeight_ = 0;
 };
 
-DropList::DropList(Presenter& presenter) : presenter_(presenter), rows_(new DropRows(this)) {
+DropList::DropList(Presenter& presenter)
+    : presenter_(presenter), rows_(new DropRows(this)), rowDelegate_(new DropRowDelegate(this)) {
     setWindowFlags(Qt::Popup);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setModel(rows_);
+    setItemDelegate(rowDelegate_);
     connect(this, &QListView::clicked, this, [this](const QModelIndex& index) { Pick(index.row()); });
 }
 
@@ -134,13 +170,19 @@ void DropList::Open(HWND combo, QWidget* under) {
         setIconSize(QSize(width, height));
     }
     const int rows = ownerDrawn ? count : int(texts.size());
+    rowDelegate_->SetPictureRoom(QSize());
     rows_->Reset(rows, std::move(texts), std::move(icons), std::move(sizes));
     if (!ownerDrawn) {
         // As tall as the tallest row: a row with a picture may be taller than a line of text, and every
         // picture is shown at the list's one icon size, so one such row measures them all.
         int height = QFontMetrics(font).height() + 4;
-        if (const int picture = rows_->FirstPicture(); picture >= 0)
+        if (const int picture = rows_->FirstPicture(); picture >= 0) {
             height = std::max(height, sizeHintForRow(picture));
+            // Every row's text after the room of a picture as the view shows it.
+            QStyleOptionViewItem option;
+            initViewItemOption(&option);
+            rowDelegate_->SetPictureRoom(rows_->Icon(picture).actualSize(option.decorationSize));
+        }
         rows_->SetRowHeight(height);
     }
     selectionModel()->setCurrentIndex(rows_->index(int(::SendMessage(combo, CB_GETCURSEL, 0, 0))),
