@@ -21,12 +21,34 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace hv::qt {
-namespace {} // namespace
+namespace {
+
+// The image list of an extended box, or null (another box, or one given none).
+HIMAGELIST ComboImages(HWND combo) {
+    if (ClassOf(combo) != WC_COMBOBOXEX)
+        return nullptr;
+    return reinterpret_cast<HIMAGELIST>(::SendMessage(combo, CBEM_GETIMAGELIST, 0, 0));
+}
+
+// The index of item index's picture among the box's pictures, or -1.
+int ItemImageIndex(HWND combo, int index) {
+    COMBOBOXEXITEM item;
+    item.mask = CBEIF_IMAGE;
+    item.iItem = index;
+    return ::SendMessage(combo, CBEM_GETITEM, 0, LPARAM(&item)) ? item.iImage : -1;
+}
+
+QImage ListImage(HIMAGELIST images, int image) {
+    return ResourceImage(hv::ui::IconResourceId(ImageList_GetIcon(images, image, 0)), 0, 0, 0, false, 0);
+}
+
+} // namespace
 
 // Draws a row of a drop-down list of text. Once the list has a picture, a row without one keeps the
 // picture's room, as the rows of an extended box do, so that every row's text starts at one place.
@@ -50,15 +72,9 @@ private:
 };
 
 QImage ComboItemImage(HWND combo, int index) {
-    if (ClassOf(combo) != WC_COMBOBOXEX)
-        return QImage();
-    auto images = reinterpret_cast<HIMAGELIST>(::SendMessage(combo, CBEM_GETIMAGELIST, 0, 0));
-    COMBOBOXEXITEM item;
-    item.mask = CBEIF_IMAGE;
-    item.iItem = index;
-    if (!images || !::SendMessage(combo, CBEM_GETITEM, 0, LPARAM(&item)) || item.iImage < 0)
-        return QImage();
-    return ResourceImage(hv::ui::IconResourceId(ImageList_GetIcon(images, item.iImage, 0)), 0, 0, 0, false, 0);
+    HIMAGELIST images = ComboImages(combo);
+    const int image = images ? ItemImageIndex(combo, index) : -1;
+    return image < 0 ? QImage() : ListImage(images, image);
 }
 
 QSize ComboPictureRoom(HWND combo) {
@@ -140,7 +156,6 @@ void DropList::Open(HWND combo, QWidget* under) {
     QFont font = WindowFont(combo);
     setFont(font);
     const bool ownerDrawn = hv::ui::IsOwnerDrawnCombo(combo);
-    const bool images = ClassOf(combo) == WC_COMBOBOXEX;
     // Rows of text are all one height, with a picture or without: the view then lays out only the rows
     // it shows, and converts the text of those alone, so that a list of many thousand items opens at once.
     setUniformItemSizes(!ownerDrawn);
@@ -149,9 +164,17 @@ void DropList::Open(HWND combo, QWidget* under) {
     std::vector<QSize> sizes;
     if (!ownerDrawn) {
         texts = hv::ui::ComboItemTexts(combo);
-        for (int i = 0; images && i < count; ++i) {
-            QImage image = ComboItemImage(combo, i);
-            icons.push_back(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
+        // Each picture read once, however many rows show it: a list of many thousand rows holds a few.
+        if (HIMAGELIST images = ComboImages(combo)) {
+            std::map<int, QIcon> pictures;
+            for (int i = 0; i < count; ++i) {
+                const int image = ItemImageIndex(combo, i);
+                const auto [at, fresh] = pictures.try_emplace(image);
+                if (fresh && image >= 0)
+                    if (const QImage picture = ListImage(images, image); !picture.isNull())
+                        at->second = QIcon(QPixmap::fromImage(picture));
+                icons.push_back(at->second);
+            }
         }
     }
     for (int i = 0; ownerDrawn && i < count; ++i) {
