@@ -17,25 +17,74 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace hv::qt {
-namespace {} // namespace
+namespace {
 
-QImage ComboItemImage(HWND combo, int index) {
+// The image list of an extended box, or null (another box, or one given none).
+HIMAGELIST ComboImages(HWND combo) {
     if (ClassOf(combo) != WC_COMBOBOXEX)
-        return QImage();
-    auto images = reinterpret_cast<HIMAGELIST>(::SendMessage(combo, CBEM_GETIMAGELIST, 0, 0));
+        return nullptr;
+    return reinterpret_cast<HIMAGELIST>(::SendMessage(combo, CBEM_GETIMAGELIST, 0, 0));
+}
+
+// The index of item index's picture among the box's pictures, or -1.
+int ItemImageIndex(HWND combo, int index) {
     COMBOBOXEXITEM item;
     item.mask = CBEIF_IMAGE;
     item.iItem = index;
-    if (!images || !::SendMessage(combo, CBEM_GETITEM, 0, LPARAM(&item)) || item.iImage < 0)
-        return QImage();
-    return ResourceImage(hv::ui::IconResourceId(ImageList_GetIcon(images, item.iImage, 0)), 0, 0, 0, false, 0);
+    return ::SendMessage(combo, CBEM_GETITEM, 0, LPARAM(&item)) ? item.iImage : -1;
+}
+
+QImage ListImage(HIMAGELIST images, int image) {
+    return ResourceImage(hv::ui::IconResourceId(ImageList_GetIcon(images, image, 0)), 0, 0, 0, false, 0);
+}
+
+} // namespace
+
+// Draws a row of a drop-down list of text. Once the list has a picture, a row without one keeps the
+// picture's room, as the rows of an extended box do, so that every row's text starts at one place.
+class DropRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    // An empty room: rows without a picture start at the left.
+    void SetPictureRoom(QSize room) { room_ = room; }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!room_.isEmpty() && !(option->features & QStyleOptionViewItem::HasDecoration)) {
+            option->features |= QStyleOptionViewItem::HasDecoration; // a null icon: room, nothing drawn
+            option->decorationSize = room_;
+        }
+    }
+
+private:
+    QSize room_;
+};
+
+QImage ComboItemImage(HWND combo, int index) {
+    HIMAGELIST images = ComboImages(combo);
+    const int image = images ? ItemImageIndex(combo, index) : -1;
+    return image < 0 ? QImage() : ListImage(images, image);
+}
+
+QSize ComboPictureRoom(HWND combo) {
+    if (ClassOf(combo) != WC_COMBOBOXEX)
+        return QSize();
+    const int count = int(::SendMessage(combo, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i)
+        if (const QImage image = ComboItemImage(combo, i); !image.isNull())
+            return image.size();
+    return QSize();
 }
 
 // The rows of a drop-down list: the box's texts as the model holds them, each turned into Qt's text
@@ -67,6 +116,7 @@ public:
                 return int(i);
         return -1;
     }
+    const QIcon& Icon(int row) const { return icons_[std::size_t(row)]; }
     int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : count_; }
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || index.row() >= count_)
@@ -91,10 +141,12 @@ private:
     int rowHeight_ = 0;
 };
 
-DropList::DropList(Presenter& presenter) : presenter_(presenter), rows_(new DropRows(this)) {
+DropList::DropList(Presenter& presenter)
+    : presenter_(presenter), rows_(new DropRows(this)), rowDelegate_(new DropRowDelegate(this)) {
     setWindowFlags(Qt::Popup);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setModel(rows_);
+    setItemDelegate(rowDelegate_);
     connect(this, &QListView::clicked, this, [this](const QModelIndex& index) { Pick(index.row()); });
 }
 
@@ -104,7 +156,6 @@ void DropList::Open(HWND combo, QWidget* under) {
     QFont font = WindowFont(combo);
     setFont(font);
     const bool ownerDrawn = hv::ui::IsOwnerDrawnCombo(combo);
-    const bool images = ClassOf(combo) == WC_COMBOBOXEX;
     // Rows of text are all one height, with a picture or without: the view then lays out only the rows
     // it shows, and converts the text of those alone, so that a list of many thousand items opens at once.
     setUniformItemSizes(!ownerDrawn);
@@ -113,9 +164,17 @@ void DropList::Open(HWND combo, QWidget* under) {
     std::vector<QSize> sizes;
     if (!ownerDrawn) {
         texts = hv::ui::ComboItemTexts(combo);
-        for (int i = 0; images && i < count; ++i) {
-            QImage image = ComboItemImage(combo, i);
-            icons.push_back(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
+        // Each picture read once, however many rows show it: a list of many thousand rows holds a few.
+        if (HIMAGELIST images = ComboImages(combo)) {
+            std::map<int, QIcon> pictures;
+            for (int i = 0; i < count; ++i) {
+                const int image = ItemImageIndex(combo, i);
+                const auto [at, fresh] = pictures.try_emplace(image);
+                if (fresh && image >= 0)
+                    if (const QImage picture = ListImage(images, image); !picture.isNull())
+                        at->second = QIcon(QPixmap::fromImage(picture));
+                icons.push_back(at->second);
+            }
         }
     }
     for (int i = 0; ownerDrawn && i < count; ++i) {
@@ -134,13 +193,19 @@ void DropList::Open(HWND combo, QWidget* under) {
         setIconSize(QSize(width, height));
     }
     const int rows = ownerDrawn ? count : int(texts.size());
+    rowDelegate_->SetPictureRoom(QSize());
     rows_->Reset(rows, std::move(texts), std::move(icons), std::move(sizes));
     if (!ownerDrawn) {
         // As tall as the tallest row: a row with a picture may be taller than a line of text, and every
         // picture is shown at the list's one icon size, so one such row measures them all.
         int height = QFontMetrics(font).height() + 4;
-        if (const int picture = rows_->FirstPicture(); picture >= 0)
+        if (const int picture = rows_->FirstPicture(); picture >= 0) {
             height = std::max(height, sizeHintForRow(picture));
+            // Every row's text after the room of a picture as the view shows it.
+            QStyleOptionViewItem option;
+            initViewItemOption(&option);
+            rowDelegate_->SetPictureRoom(rows_->Icon(picture).actualSize(option.decorationSize));
+        }
         rows_->SetRowHeight(height);
     }
     selectionModel()->setCurrentIndex(rows_->index(int(::SendMessage(combo, CB_GETCURSEL, 0, 0))),

@@ -8,11 +8,15 @@
 
 namespace hv::qt {
 
+class DropRowDelegate;
 class DropRows;
 class Presenter;
 
 // The image of item index of an extended combo box (a null image for other boxes and items).
 QImage ComboItemImage(HWND combo, int index);
+// The room an extended combo box keeps before each item's text, in its list and its field, once any
+// item has a picture: the first picture's size (an empty size while no item has one).
+QSize ComboPictureRoom(HWND combo);
 
 // The drop-down list of a combo box: a popup beside the model's loop, which dispatches posted
 // messages, timers and workers' news while it is open. A pick or a dismissal closes the list in
@@ -35,6 +39,7 @@ private:
     void CloseUp(int index);
     Presenter& presenter_;
     DropRows* rows_;
+    DropRowDelegate* rowDelegate_;
     HWND combo_ = nullptr;
 };
 

@@ -359,6 +359,14 @@ void ModelWidget::PaintStandard(QPainter& p) {
         if (!image.isNull()) {
             o.currentIcon = QIcon(QPixmap::fromImage(image));
             o.iconSize = image.size();
+        } else if (!o.editable) {
+            // The text where the list's rows show it: after a picture's room once any item has a picture.
+            if (const QSize room = ComboPictureRoom(hwnd_); !room.isEmpty()) {
+                QPixmap blank(room);
+                blank.fill(Qt::transparent);
+                o.currentIcon = QIcon(blank);
+                o.iconSize = room;
+            }
         }
         if (focused)
             o.state |= QStyle::State_HasFocus;

@@ -29,10 +29,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QMouseEvent>
+#include <QProxyStyle>
+#include <QStyleOptionViewItem>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -557,10 +560,32 @@ const std::vector<unsigned char>& WarningPng() {
     return png;
 }
 
+// The application's style, noting where it puts the text of each list row and of a box's field as it
+// paints them.
+class TextPlaces : public QProxyStyle {
+public:
+    TextPlaces() : QProxyStyle(QApplication::style()->name()) {}
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
+        const QRect rect = QProxyStyle::subElementRect(element, option, widget);
+        if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+            item && element == SE_ItemViewItemText)
+            rows[item->index.row()] = rect.left();
+        return rect;
+    }
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                      const QString& text, QPalette::ColorRole role) const override {
+        field = rect.left();
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+    }
+    mutable std::map<int, int> rows; // row: the left of its text
+    mutable int field = -1;
+};
+
 // The list is filled from the model's items in one call: it shows what the items one by one hold, in
 // their order and with the current one marked, also for a box of many thousand items. Every row is as
 // tall as the tallest, picture or not, and the list shows whole rows only, with no blank space under
-// the last, also after a jump to the end.
+// the last, also after a jump to the end. Once a row has a picture, every row's text starts after a
+// picture's room, in the list and in the closed box's field.
 TEST_F(InputTest, AComboBoxListShowsTheModelsItemsInTheirOrder) {
     hv::RegisterImageResource("inputtest", 19201, WarningPng().data(), WarningPng().size());
     hv::ui::AddImageModule("inputtest");
@@ -582,10 +607,13 @@ TEST_F(InputTest, AComboBoxListShowsTheModelsItemsInTheirOrder) {
         // Rows without a picture were as tall as their bare text (the current one clipped at its top) and
         // the list as tall as seven of those: the taller rows with a picture cut the last shown row in
         // half, and after End left blank space under the last row.
+        // The texts of rows without a picture started at the left, those with one after it: not in line.
         {404, trays, 0, 1, {2, 3, 4}, "qt_drop_list_pictures.png"},
         {404, names, 0, 0, {}, nullptr},
         {404, trays, 20, 3, {2, 3, 4, 20}, "qt_drop_list_pictures_long.png"},
     };
+    TextPlaces places;
+    int plainRow = -1, plainField = -1; // where the text starts in a list and a field without pictures
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " " << c.texts.size() + c.items << " rows");
         CDialog dialog;
@@ -641,12 +669,33 @@ TEST_F(InputTest, AComboBoxListShowsTheModelsItemsInTheirOrder) {
             for (int i = 1; i < std::min(count, 100); ++i)
                 EXPECT_EQ(row(i).height(), height) << i;
             const int shown = std::min(count, 12);
+            // The text of every shown row at one place: where a list without pictures puts it, or after a
+            // picture's room.
+            auto textInLine = [&](int first) {
+                places.rows.clear();
+                list->grab();
+                ASSERT_EQ(places.rows.size(), std::size_t(shown));
+                const int left = places.rows.begin()->second;
+                for (const auto& [i, at] : places.rows) {
+                    EXPECT_GE(i, first);
+                    EXPECT_EQ(at, left) << i;
+                }
+                if (plainRow < 0)
+                    plainRow = left;
+                if (c.pictures.empty()) {
+                    EXPECT_EQ(left, plainRow);
+                } else {
+                    EXPECT_GE(left, plainRow + 16);
+                }
+            };
             // Whole rows only, with the first at the top; as tall as its rows, no blank space under the last.
             auto wholeRows = [&](int first) {
                 EXPECT_EQ(list->viewport()->height(), shown * height);
                 EXPECT_EQ(row(first).top(), 0);
                 EXPECT_EQ(row(first + shown - 1).bottom() + 1, list->viewport()->height());
+                textInLine(first);
             };
+            list->setStyle(&places);
             EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
             const auto save = [&] {
                 EXPECT_TRUE(list->grab().save(QString::fromStdString(std::string(HV_BINARY_DIR) + "/" + c.shot)));
@@ -661,8 +710,31 @@ TEST_F(InputTest, AComboBoxListShowsTheModelsItemsInTheirOrder) {
             Press(list, Qt::Key_Home);
             EXPECT_EQ(list->currentIndex().row(), 0);
             wholeRows(0);
+            list->setStyle(nullptr);
             Press(list, Qt::Key_Escape);
             EXPECT_EQ(combo->GetCurSel(), c.current);
+            // The closed box shows the chosen row's text at one place too, picture or not: where a box without
+            // pictures does, or after a picture's room.
+            QWidget* field = Window(combo->m_hWnd);
+            field->setStyle(&places);
+            std::map<int, int> fieldText; // row chosen: the left of the field's text
+            for (int i = 0; c.id != 403 && i < std::min(count, 7); ++i) {
+                if (combo->GetLBTextLen(i) == 0)
+                    continue; // no text to place
+                combo->SetCurSel(i);
+                places.field = -1;
+                field->grab();
+                fieldText[i] = places.field;
+                if (plainField < 0)
+                    plainField = places.field;
+                if (c.pictures.empty()) {
+                    EXPECT_EQ(places.field, plainField) << i;
+                } else {
+                    EXPECT_GE(places.field, plainField + 16) << i;
+                    EXPECT_EQ(places.field, fieldText.begin()->second) << i;
+                }
+            }
+            field->setStyle(nullptr);
             Press(Window(dialog.m_hWnd), Qt::Key_Escape);
         });
         EXPECT_EQ(dialog.DoModal(), IDCANCEL);
