@@ -12,13 +12,13 @@
 
 #include "app/DestinationChoice.h"
 #include "platform/base/cp932.h"
+#include "bench/ui/open_drop_list.h"
 #include "platform/qt/presenter.h"
 #include "platform/ui/afxwin.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QMouseEvent>
 #include <QWidget>
 
 #include <chrono>
@@ -123,19 +123,11 @@ void BM_OpenDestinationList(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const QPointF at(field->width() - 5, 5);
-        QMouseEvent press(QEvent::MouseButtonPress, at, field->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(field, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, field->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(field, &release);
-        QWidget* list = g_presenter->DropDownList();
+        QWidget* list = ClickOpenDropList(*g_presenter, *field);
         if (!list) {
             state.SkipWithError("the list did not open");
             return;
         }
-        list->repaint();
         const auto end = std::chrono::steady_clock::now();
         if (firstSeconds.try_emplace(count, std::chrono::duration<double>(end - start).count()).second)
             SaveShot(g_presenter->WidgetFor(window.dialog.m_hWnd), *list, count);

@@ -13,12 +13,12 @@
 
 #include "platform/base/cp932.h"
 #include "platform/base/images.h"
+#include "bench/ui/open_drop_list.h"
 #include "platform/qt/presenter.h"
 #include "platform/ui/afxwin.h"
 #include "platform/ui/commctrl.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QWidget>
 
 #include <chrono>
@@ -111,19 +111,11 @@ void BM_OpenPictureList(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const QPointF at(field->width() - 5, 5);
-        QMouseEvent press(QEvent::MouseButtonPress, at, field->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(field, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, field->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(field, &release);
-        QWidget* list = g_presenter->DropDownList();
+        QWidget* list = ClickOpenDropList(*g_presenter, *field);
         if (!list) {
             state.SkipWithError("the list did not open");
             return;
         }
-        list->repaint();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         total += seconds;
         state.SetIterationTime(seconds);
