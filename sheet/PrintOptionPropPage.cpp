@@ -143,9 +143,11 @@ BOOL CPrintOptionPropPage::IsEditMode() const {
 }
 
 void CPrintOptionPropPage::RefreshControlStates() {
-    BeginRefresh();
+    if (m_refreshHooks)
+        m_refreshHooks->BeginRefresh();
     RefreshItemStates();
-    EndRefresh();
+    if (m_refreshHooks)
+        m_refreshHooks->EndRefresh();
 }
 
 void CPrintOptionPropPage::RefreshItemStates() {

@@ -223,7 +223,7 @@ public:
     // The refresh of the page: PrepareRefresh, then (ReadControlsBeforeRefresh) the controls into the
     // members, where a control that refuses its text stops the refresh; then each item control's state
     // and last the page's own step, RefreshPageStates. Not overridable, so that no page can skip the
-    // stop: a page puts its own work into the two hooks.
+    // stop: a page puts its own work into the two hooks (PrepareRefresh, RefreshPageStates).
     void RefreshControlStates();
     // TRUE when the last RefreshControlStates stopped because a control refused its text: the page's
     // members are older than the controls, and the page's own step did not run.
@@ -426,10 +426,6 @@ protected:
     // The page's own step of a refresh, after the item controls' states. It runs only when the read did
     // not stop, so the members it works from are what the controls show.
     virtual void RefreshPageStates() {}
-    // For a page base, not a page: around the whole refresh, the second also when the refresh was
-    // skipped or stopped (the multi-mode page base's first refresh of a mode child).
-    virtual void BeginRefresh() {}
-    virtual void EndRefresh() {}
     // One line per option control, in the constructor; the binding drives load, store and data
     // exchange. A control inside a mode child of a multi-mode page is bound the same way: the
     // binding exchanges with the child that holds the control. rule: Radio only (ignored otherwise).
@@ -518,12 +514,26 @@ private:
     int m_pendingFocus = 0;
     INT_PTR m_hostWindow = 0;
 
+    // Steps around the whole refresh, the second also when the refresh was skipped or stopped (the
+    // multi-mode page base's first refresh of a mode child). Only that page base sets them, as a friend:
+    // no page can take part, so none can work after a stopped refresh.
+    class RefreshHooks {
+    public:
+        virtual void BeginRefresh() = 0;
+        virtual void EndRefresh() = 0;
+
+    protected:
+        ~RefreshHooks() = default;
+    };
+    friend class CPropMultiModePage;
+    RefreshHooks* m_refreshHooks = nullptr;
+
     struct CaptionDecoration {
         std::unique_ptr<CStatic> caption;
         CWnd* owner = nullptr;
         int controlId = 0;
     };
-    void RefreshItemStates(); // the refresh between BeginRefresh and EndRefresh
+    void RefreshItemStates(); // the refresh between the hooks' BeginRefresh and EndRefresh
     void ExchangeOne(CDataExchange* pDX, CWnd* host, OptionBinding& binding);
     CRect CaptionRect(CWnd* control, const CString& text);
     void ApplyBoxModeRefresh(const PageInfoItem& item, CWnd* control, const ddb::CPrintOption& shown);

@@ -21,8 +21,12 @@ LRESULT CMultiModeDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CDialog::WindowProc(message, wParam, lParam);
 }
 
-CPropMultiModePage::CPropMultiModePage(UINT templateId) : CPrintOptionPropPage(templateId) {}
-CPropMultiModePage::CPropMultiModePage(const hv::DialogTemplate* inMemory) : CPrintOptionPropPage(inMemory) {}
+CPropMultiModePage::CPropMultiModePage(UINT templateId) : CPrintOptionPropPage(templateId) {
+    m_refreshHooks = &m_modeRefresh;
+}
+CPropMultiModePage::CPropMultiModePage(const hv::DialogTemplate* inMemory) : CPrintOptionPropPage(inMemory) {
+    m_refreshHooks = &m_modeRefresh;
+}
 
 void CPropMultiModePage::SetModeTemplates(const UINT* ids, int count) {
     m_templateIds.assign(ids, ids + count);
@@ -158,20 +162,20 @@ void CPropMultiModePage::LayoutModeItems() {
     frame->MoveWindow(&rect);
 }
 
-void CPropMultiModePage::BeginRefresh() {
-    CMultiModeDialog* child = IsSingleTemplate() ? nullptr : CurrentChild();
+void CPropMultiModePage::ModeRefresh::BeginRefresh() {
+    CMultiModeDialog* child = m_page.IsSingleTemplate() ? nullptr : m_page.CurrentChild();
     if (child && child->m_firstRefresh) {
-        SetLayoutPending(TRUE);
-        SetCapabilityRefreshPending(TRUE);
+        m_page.SetLayoutPending(TRUE);
+        m_page.SetCapabilityRefreshPending(TRUE);
     }
     if (child && g_pPrintOptionSheet && g_pPrintOptionSheet->GetSheetMode() == 4)
-        UpdateModeReloadFlags();
+        m_page.UpdateModeReloadFlags();
 }
 
-void CPropMultiModePage::EndRefresh() {
-    CMultiModeDialog* child = IsSingleTemplate() ? nullptr : CurrentChild();
+void CPropMultiModePage::ModeRefresh::EndRefresh() {
+    CMultiModeDialog* child = m_page.IsSingleTemplate() ? nullptr : m_page.CurrentChild();
     if (child && child->m_firstRefresh) {
-        LoadControlsFromRecord();
+        m_page.LoadControlsFromRecord();
         child->m_firstRefresh = 0;
     }
 }

@@ -81,10 +81,6 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
-    // A mode child's first refresh lays its controls out and loads them around the base's refresh. The
-    // pages of this kind add their own work through the base's page hooks.
-    void BeginRefresh() final;
-    void EndRefresh() final;
     // The bindings only, each with the child that holds its control; a page exchanges the rest.
     void DoDataExchange(CDataExchange* pDX) override { CPrintOptionPropPage::DoDataExchange(pDX); }
     BOOL IsSingleTemplate() const { return GetHostWindow() != 0; }
@@ -95,6 +91,19 @@ protected:
     BOOL IsBindingStored(const OptionBinding& binding) const override;
 
 private:
+    // The base's refresh hooks, which only this page base sets: a mode child's first refresh lays its
+    // controls out and loads them around the base's refresh. The pages of this kind add their own work
+    // through the base's page hooks (PrepareRefresh, RefreshPageStates).
+    class ModeRefresh final : public RefreshHooks {
+    public:
+        explicit ModeRefresh(CPropMultiModePage& page) : m_page(page) {}
+        void BeginRefresh() override;
+        void EndRefresh() override;
+
+    private:
+        CPropMultiModePage& m_page;
+    };
+
     CMultiModeDialog* CurrentChild() const;
 
     std::vector<std::unique_ptr<CMultiModeDialog>> m_children;
@@ -104,4 +113,5 @@ private:
     int m_modeCount = 0;
     std::vector<int> m_reloadFlags;
     BOOL m_storeShownModeOnly = FALSE;
+    ModeRefresh m_modeRefresh{*this};
 };

@@ -1190,7 +1190,7 @@ int Presenter::RunDialog(QDialog& dialog, HWND owner) {
 }
 
 void Presenter::WaitForWork() {
-    if (hv::ui::HasPostedMessages())
+    if (hv::ui::PostedMessageElseMarkIdle())
         return;
     ULONGLONG due = hv::ui::NextTimerDue();
     QTimer timer;

@@ -122,7 +122,7 @@ public:
     void ModalLoopEnded(HWND window) override { progress_.Report(window, true); }
     void AfterDispatch(HWND window, const MSG&) override { progress_.Report(window, false); }
     void Idle(HWND modalWindow) override {
-        if (HasPostedMessages())
+        if (PostedMessageElseMarkIdle())
             return;
         if (hv::RunningWorkers() > 0) {
             WaitForWorkers();

@@ -645,7 +645,7 @@ void ScriptedDriver::AfterDispatch(HWND modalWindow, const MSG& msg) {
 void ScriptedDriver::Idle(HWND modalWindow) {
     if (!FindLoop(modalWindow))
         throw DriverError("modal loop on " + DescribeWindow(modalWindow) + " was not announced to the driver");
-    if (Advance(modalWindow, true) || HasPostedMessages())
+    if (Advance(modalWindow, true) || PostedMessageElseMarkIdle())
         return;
     // Nothing to do for the user now. Workers move the loop on in real time; without them, timers
     // fire at once; without either, nothing can happen any more.

@@ -329,7 +329,7 @@ ULONGLONG NextTimerDue() {
     return due;
 }
 
-bool HasPostedMessages() {
+bool PostedMessageElseMarkIdle() {
     ThreadQueue& q = MyQueue();
     std::lock_guard lock(q.mutex);
     return PendingElseMarkIdleLocked(q);

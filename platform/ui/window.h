@@ -177,8 +177,12 @@ ULONGLONG Now();
 void AdvanceClock(ULONGLONG milliseconds);
 // Due time of the calling thread's next timer, or ~0 when it has none.
 ULONGLONG NextTimerDue();
-// True when the calling thread has a posted message waiting.
-bool HasPostedMessages();
+// Whether the calling thread has a posted message waiting; when it has none, also marks its queue idle,
+// so that the next post, from any thread, wakes the thread through the driver's Wake (a post to a queue
+// not marked idle wakes nobody). A loop calls it last before it waits for that wake-up (a presenter in
+// its toolkit's event loop): a post made before the call is answered here, one made after it ends the
+// wait. WaitForPostedMessage and WaitForWorkers look the same way themselves.
+bool PostedMessageElseMarkIdle();
 // Waits until a message is posted to the calling thread or timeoutMs of real time passed, or a
 // timer of the thread is due; answers whether something arrived.
 bool WaitForPostedMessage(ULONGLONG timeoutMs);

@@ -258,6 +258,38 @@ TEST_F(PageBaseTest, RefusedTextStopsTheRefreshBeforeThePagesOwnStep) {
     sheet->DoModal();
 }
 
+// The sample page with an end-of-refresh step of its own, by the name of the refresh hook that only the
+// multi-mode page base provides: it notes each time it runs.
+class CLateStepPage : public CSamplePage {
+public:
+    int lateSteps = 0;
+
+protected:
+    void EndRefresh() { ++lateSteps; }
+};
+
+// Symptom: a page could declare the base's end-of-refresh hook as its own and do its work after a refresh
+// that a refused text had stopped, on members older than the controls. Only the multi-mode page base
+// provides that hook: the page's function of that name is never part of a refresh, stopped or not.
+TEST_F(PageBaseTest, APagesOwnEndOfRefreshStepIsNoPartOfTheRefresh) {
+    UsePage<CLateStepPage>(SheetPageSlot::Spool, SampleItems());
+    SetValue("PG_NUMBR", "2");
+    auto sheet = MakeSheet();
+    ui.OnPropertySheet([&](hv::ui::ScriptedWindow& w) {
+        auto* page = PageOf<CLateStepPage>(*sheet);
+        w.SetText(kCopies, "three");
+        page->RefreshControlStates();
+        EXPECT_TRUE(page->RefreshStopped());
+        EXPECT_EQ(page->lateSteps, 0);
+        w.SetText(kCopies, "3");
+        page->RefreshControlStates();
+        EXPECT_FALSE(page->RefreshStopped());
+        EXPECT_EQ(page->lateSteps, 0);
+        w.Click(IDCANCEL);
+    });
+    sheet->DoModal();
+}
+
 struct UnitCase {
     int unit;
     const char* shown; // 12.7 mm in the unit

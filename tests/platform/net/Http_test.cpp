@@ -941,6 +941,35 @@ TEST(Http, TheLaterRequestsOfASessionStartWithTheAddressThatAnswered) {
     EXPECT_EQ(server.Requests().size(), 3u);
 }
 
+TEST(Http, EachSessionWaitsItsOwnNextAddressDelay) {
+    // Two sessions at once against a name whose first address never answers: the one with a short delay
+    // reaches the second address, the one with a delay beyond its own limit never gets there. A delay
+    // shared by all sessions would be the one set last, and one of the two would go the other's way: so
+    // it is set in both orders.
+    constexpr const char* kSilent = "127.0.71.1";
+    constexpr std::chrono::milliseconds kShortDelay{10};
+    for (bool shortFirst : {true, false}) {
+        RawServer server({{kOkReply}, {kOkReply}});
+        SilentAddress silent(kSilent, server.Port());
+        ASSERT_TRUE(silent.Ok()) << "cannot make the silent address";
+        hv::net::SetNameLookupForTests([](const std::string&) {
+            return std::vector<std::string>{kSilent, "127.0.0.1"};
+        });
+        InternetSession quick("");
+        InternetSession patient("");
+        for (auto* session : shortFirst ? std::vector{&quick, &patient} : std::vector{&patient, &quick})
+            session->SetNextAddressDelay(session == &quick ? kShortDelay : kLongDelay);
+        quick.SetIdleTimeout(2 * kLongDelay);
+        // Waits on the silent address until this limit, far short of its delay.
+        patient.SetTotalTimeout(std::chrono::milliseconds(300));
+        const char* order = shortFirst ? "short delay set first" : "long delay set first";
+        EXPECT_EQ(GetWithin(quick, "printserver.test", server.Port()), 200) << order;
+        EXPECT_EQ(GetWithin(patient, "printserver.test", server.Port()), hv::net::kErrorTimeout) << order;
+        hv::net::SetNameLookupForTests(nullptr);
+        EXPECT_EQ(server.Requests().size(), 1u) << order;
+    }
+}
+
 TEST(Http, TheAddressThatAnsweredLastReplacesTheOneRemembered) {
     // A session that kept the first address that answered would start every later request with it, long
     // after it stopped answering: here the first address answers again, and takes the third request.

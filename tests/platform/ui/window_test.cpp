@@ -1,6 +1,7 @@
 #include "tests/support/Waits.h"
 #include "uitest.h"
 
+#include <atomic>
 #include <functional>
 
 namespace {
@@ -261,6 +262,46 @@ TEST_F(WindowTest, PostedMessagesTakenInOneGoKeepTheirOrderAndAreDroppedWithThei
         DestroyWindow(a);
         DestroyWindow(b);
     }
+}
+
+// The scripted driver that counts the wake-ups that posts give the thread (a presenter's wait ends on one).
+class WakeCountingDriver : public hv::ui::ScriptedDriver {
+public:
+    std::atomic<int> wakes{0};
+    void Wake() override { ++wakes; }
+};
+
+// The look a loop takes last before it waits for a wake-up: when it finds nothing, a post made right after
+// it wakes the thread, also when the message the thread was last woken for was taken with no look since
+// that found the queue empty. A look that only asked would leave the queue counted as awake, the post from
+// another thread would wake nobody, and a presenter's loop would sleep on with the message in its queue.
+TEST_F(WindowTest, APostAfterTheLookBeforeAWaitWakesTheThread) {
+    g_log.clear();
+    HWND a = MakeLogWindow("a");
+    struct Case {
+        const char* name;
+        HWND peekFor; // the window the loop's peek is for (none: any)
+    } cases[] = {
+        {"the loop took the message", nullptr},
+        {"a peek for its window took the message", a},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WakeCountingDriver driver;
+        PostMessage(a, WM_USER + 1, 1, 0);
+        EXPECT_EQ(driver.wakes, 1) << "a post to a thread that found nothing wakes it";
+        MSG msg;
+        ASSERT_TRUE(PeekMessage(&msg, c.peekFor, 0, 0, PM_REMOVE));
+        DispatchMessage(&msg);
+        EXPECT_FALSE(hv::ui::PostedMessageElseMarkIdle());
+        hv::testing::TestThread poster([a] { PostMessage(a, WM_USER + 1, 2, 0); });
+        ASSERT_TRUE(poster.Join());
+        EXPECT_EQ(driver.wakes, 2) << "the post after the look";
+        EXPECT_TRUE(hv::ui::PostedMessageElseMarkIdle());
+        Pump();
+    }
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a 1025 1", "a 1025 2", "a 1025 1", "a 1025 2"}));
+    DestroyWindow(a);
 }
 
 TEST_F(WindowTest, TimersFireWhenTheClockReachesThemAndStopWhenKilled) {
