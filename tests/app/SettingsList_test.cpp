@@ -121,6 +121,81 @@ protected:
                     text += label + row;
         return text.empty() && shown != built ? " the same rows in another order" : text;
     }
+    // The drop-down lists, check boxes and radio buttons of the page shown that a user could change now.
+    static std::vector<HWND> Changeable() {
+        std::vector<HWND> found;
+        auto* page = dynamic_cast<CPrintOptionPropPage*>(Sheet().GetActivePage());
+        ::EnumChildWindows(
+            page->m_hWnd,
+            [](HWND c, LPARAM p) -> BOOL {
+                const LONG style = ::GetWindowLong(c, GWL_STYLE);
+                const LONG kind = style & BS_TYPEMASK;
+                const bool list =
+                    IsList(c) && (style & 3) == CBS_DROPDOWNLIST && ::SendMessage(c, CB_GETCOUNT, 0, 0) > 1;
+                const bool box = ClassOf(c) == WC_BUTTON &&
+                                 (kind == BS_AUTOCHECKBOX || kind == BS_AUTORADIOBUTTON || kind == BS_AUTO3STATE);
+                if ((list || box) && hv::ui::CanReach(c))
+                    reinterpret_cast<std::vector<HWND>*>(p)->push_back(c);
+                return TRUE;
+            },
+            LPARAM(&found));
+        return found;
+    }
+    static std::string ClassOf(HWND c) {
+        char cls[32] = {};
+        ::GetClassName(c, cls, sizeof cls);
+        return cls;
+    }
+    static bool IsList(HWND c) { return ClassOf(c) == WC_COMBOBOX; }
+    static bool LeaveForTheList(ScriptedWindow& w) {
+        ::SendMessage(w.Handle(), WM_OPTSHEET_GOTOOPTION, WPARAM(GetPageInfoTable(CString())->FindPageIndex(0, 0)), 0);
+        return ActivePageId() == 0;
+    }
+    // Picks entry pick of list c, or clicks box c, among the page's controls, and goes to the settings
+    // page; a page that keeps the user after the change gets it taken back first, as a user would.
+    // Answers 1 when the user could make the change.
+    static int Change(ScriptedWindow& w, const std::vector<HWND>& controls, HWND c, int pick, const std::string& what,
+                      std::vector<std::string>& failures) {
+        const int before = int(::SendMessage(c, CB_GETCURSEL, 0, 0));
+        std::vector<LRESULT> states;
+        for (HWND control : controls)
+            states.push_back(::SendMessage(control, BM_GETCHECK, 0, 0));
+        const bool changed = IsList(c) ? hv::ui::user::SelectItem(c, pick) : hv::ui::user::Click(c);
+        if (LeaveForTheList(w))
+            return changed ? 1 : 0;
+        if (IsList(c))
+            hv::ui::user::SelectItem(c, before);
+        else
+            for (std::size_t i = 0; i < controls.size(); ++i)
+                for (int clicks = 0; clicks < 2 && ::SendMessage(controls[i], BM_GETCHECK, 0, 0) != states[i] &&
+                                     hv::ui::CanReach(controls[i]);
+                     ++clicks)
+                    hv::ui::user::Click(controls[i]);
+        // The page may also refuse what other pages left (a cover ticked while mixed sizes print): its
+        // boxes are unticked one by one, as the message tells the user, until it lets the user go.
+        const std::vector<HWND> boxes = Changeable();
+        for (std::size_t i = 0; i < boxes.size() && !LeaveForTheList(w); ++i)
+            if (!IsList(boxes[i]) && ::SendMessage(boxes[i], BM_GETCHECK, 0, 0) != BST_UNCHECKED)
+                hv::ui::user::Click(boxes[i]);
+        if (!LeaveForTheList(w))
+            failures.push_back(what + " the page could not be left");
+        return changed ? 1 : 0;
+    }
+    // A change that conflicts with another option asks whether to change that one too: yes or no at random.
+    void AnswerBoxesAtRandom(std::mt19937& random) {
+        ui.AnswerOtherBoxes([&random](const hv::ui::MessageBoxRecord& box) {
+            const bool yes = random() % 2;
+            switch (box.Buttons()) {
+            case MB_YESNO:
+            case MB_YESNOCANCEL:
+                return yes ? IDYES : IDNO;
+            case MB_OKCANCEL:
+                return yes ? IDOK : IDCANCEL;
+            default:
+                return IDOK;
+            }
+        });
+    }
     static std::string Stored(const char* key) {
         return app_test::Utf8(GetJobOptionValueText(Sheet().GetWorkingRecord(), key));
     }
@@ -260,59 +335,11 @@ TEST_F(SettingsListTest, EveryShowingListsWhatTheJobCarriesWhateverChangedIt) {
 
 // A user who goes from page to page changing what can be changed: after each round the list shown
 // equals the list built from nothing on the same record. Each round changes a drop-down list, a check
-// box or a radio button on one to three pages picked at random (seeded, so a failure repeats).
+// box or a radio button on one to three pages picked at random (seeded, so a failure repeats); a box
+// that asks whether to change a conflicting option is answered yes or no at random.
 TEST_F(SettingsListTest, AfterChangesOnPagesPickedAtRandomTheListIsTheOneBuiltFromNothing) {
-    // The drop-down lists, check boxes and radio buttons of the page shown that a user could change now.
-    auto changeable = []() {
-        std::vector<HWND> found;
-        auto* page = dynamic_cast<CPrintOptionPropPage*>(Sheet().GetActivePage());
-        ::EnumChildWindows(
-            page->m_hWnd,
-            [](HWND c, LPARAM p) -> BOOL {
-                char cls[32] = {};
-                ::GetClassName(c, cls, sizeof cls);
-                const LONG style = ::GetWindowLong(c, GWL_STYLE);
-                const LONG kind = style & BS_TYPEMASK;
-                const bool list = std::string_view(cls) == WC_COMBOBOX && (style & 3) == CBS_DROPDOWNLIST &&
-                                  ::SendMessage(c, CB_GETCOUNT, 0, 0) > 1;
-                const bool box = std::string_view(cls) == WC_BUTTON &&
-                                 (kind == BS_AUTOCHECKBOX || kind == BS_AUTORADIOBUTTON || kind == BS_AUTO3STATE);
-                if ((list || box) && hv::ui::CanReach(c))
-                    reinterpret_cast<std::vector<HWND>*>(p)->push_back(c);
-                return TRUE;
-            },
-            LPARAM(&found));
-        return found;
-    };
-    auto isList = [](HWND c) {
-        char cls[32] = {};
-        ::GetClassName(c, cls, sizeof cls);
-        return std::string_view(cls) == WC_COMBOBOX;
-    };
-    auto checked = [](const std::vector<HWND>& controls) {
-        std::vector<LRESULT> states;
-        for (HWND c : controls)
-            states.push_back(::SendMessage(c, BM_GETCHECK, 0, 0));
-        return states;
-    };
-    auto leaveForTheList = [](ScriptedWindow& w) {
-        ::SendMessage(w.Handle(), WM_OPTSHEET_GOTOOPTION, WPARAM(GetPageInfoTable(CString())->FindPageIndex(0, 0)), 0);
-        return ActivePageId() == 0;
-    };
     std::mt19937 random;
-    // A change that conflicts with another option asks whether to change that one too: yes or no at random.
-    ui.AnswerOtherBoxes([&](const hv::ui::MessageBoxRecord& box) {
-        const bool yes = random() % 2;
-        switch (box.Buttons()) {
-        case MB_YESNO:
-        case MB_YESNOCANCEL:
-            return yes ? IDYES : IDNO;
-        case MB_OKCANCEL:
-            return yes ? IDOK : IDCANCEL;
-        default:
-            return IDOK;
-        }
-    });
+    AnswerBoxesAtRandom(random);
     std::vector<std::string> failures;
     int changes = 0;
     ui.OnPropertySheet([&](ScriptedWindow& w) {
@@ -322,34 +349,13 @@ TEST_F(SettingsListTest, AfterChangesOnPagesPickedAtRandomTheListIsTheOneBuiltFr
                 std::string what = std::to_string(seed) + "/" + std::to_string(round);
                 for (int n = 1 + int(random() % 3); n > 0; --n) {
                     w.ClickRow(IDC_SHEET_PAGE_LIST, int(random() % unsigned(w.ItemCount(IDC_SHEET_PAGE_LIST))));
-                    const int pageId = ActivePageId();
-                    const std::vector<HWND> controls = changeable();
-                    if (pageId <= 2 || controls.empty())
+                    const std::vector<HWND> controls = Changeable();
+                    if (ActivePageId() <= 2 || controls.empty())
                         continue;
                     const HWND c = controls[random() % controls.size()];
-                    what += " " + std::to_string(pageId) + ":" + std::to_string(::GetDlgCtrlID(c));
-                    const int before = int(::SendMessage(c, CB_GETCURSEL, 0, 0));
-                    const std::vector<LRESULT> states = checked(controls);
-                    if (isList(c)
-                            ? hv::ui::user::SelectItem(c, int(random() % unsigned(::SendMessage(c, CB_GETCOUNT, 0, 0))))
-                            : hv::ui::user::Click(c))
-                        ++changes;
-                    if (leaveForTheList(w))
-                        continue;
-                    // The page keeps the user until the change is taken back, as a user would.
-                    if (isList(c))
-                        hv::ui::user::SelectItem(c, before);
-                    else
-                        for (std::size_t i = 0; i < controls.size(); ++i)
-                            for (int clicks = 0;
-                                 clicks < 2 && ::SendMessage(controls[i], BM_GETCHECK, 0, 0) != states[i] &&
-                                 hv::ui::CanReach(controls[i]);
-                                 ++clicks)
-                                hv::ui::user::Click(controls[i]);
-                    if (!leaveForTheList(w)) {
-                        failures.push_back(what + " the page could not be left");
-                        break;
-                    }
+                    const int pick = IsList(c) ? int(random() % unsigned(::SendMessage(c, CB_GETCOUNT, 0, 0))) : 0;
+                    what += " " + std::to_string(ActivePageId()) + ":" + std::to_string(::GetDlgCtrlID(c));
+                    changes += Change(w, controls, c, pick, what, failures);
                 }
                 if (const std::string difference = Difference(w); !difference.empty())
                     failures.push_back(what + difference);
@@ -360,6 +366,54 @@ TEST_F(SettingsListTest, AfterChangesOnPagesPickedAtRandomTheListIsTheOneBuiltFr
     Run({Doc("a.ps")});
     EXPECT_TRUE(ui.AllStepsUsed());
     EXPECT_GT(changes, 150);
+    for (const std::string& failure : failures)
+        ADD_FAILURE() << failure;
+}
+
+// Every page in the list's order, every control on it that a user could change, every entry of a
+// drop-down list (of a long list its first, middle and last entries) and every check box and radio
+// button once: after each change the list shown equals the list built from nothing.
+TEST_F(SettingsListTest, AfterEachChangeOfEveryControlOnEveryPageTheListIsTheOneBuiltFromNothing) {
+    std::mt19937 random(7);
+    AnswerBoxesAtRandom(random);
+    std::vector<std::string> failures;
+    int changes = 0;
+    ui.OnPropertySheet([&](ScriptedWindow& w) {
+        for (int row = 0; row < w.ItemCount(IDC_SHEET_PAGE_LIST); ++row) {
+            w.ClickRow(IDC_SHEET_PAGE_LIST, row);
+            const int pageId = ActivePageId();
+            if (pageId <= 2)
+                continue;
+            for (std::size_t i = 0;; ++i) {
+                w.ClickRow(IDC_SHEET_PAGE_LIST, row);
+                const std::vector<HWND> controls = Changeable();
+                if (ActivePageId() != pageId || i >= controls.size())
+                    break;
+                const HWND c = controls[i];
+                // A list of a hundred levels is tried at its ends and its middle.
+                const int count = IsList(c) ? int(::SendMessage(c, CB_GETCOUNT, 0, 0)) : 1;
+                std::vector<int> picks;
+                for (int pick = 0; pick < count; ++pick)
+                    if (count <= 12 || pick < 2 || pick == count / 2 || pick >= count - 2)
+                        picks.push_back(pick);
+                for (int pick : picks) {
+                    if (pick > 0)
+                        w.ClickRow(IDC_SHEET_PAGE_LIST, row);
+                    const std::string what =
+                        std::to_string(pageId) + ":" + std::to_string(::GetDlgCtrlID(c)) + "/" + std::to_string(pick);
+                    if (!hv::ui::CanReach(c))
+                        break;
+                    changes += Change(w, Changeable(), c, pick, what, failures);
+                    if (const std::string difference = Difference(w); !difference.empty())
+                        failures.push_back(what + difference);
+                }
+            }
+        }
+        w.Click(IDCANCEL);
+    });
+    Run({Doc("a.ps")});
+    EXPECT_TRUE(ui.AllStepsUsed());
+    EXPECT_GT(changes, 300);
     for (const std::string& failure : failures)
         ADD_FAILURE() << failure;
 }
