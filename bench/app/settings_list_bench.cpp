@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/VarnexApp.h"
+#include "bench/app/forwarding_driver.h"
 #include "pages/color/ColorPages.h"
 #include "pages/job/JobPages.h"
 #include "pages/job/PropSettingStates.h"
@@ -40,30 +41,24 @@ hv::qt::Presenter* g_presenter = nullptr;
 
 // The presenter with one difference: the first time the job window's loop comes to rest, the bench's
 // script runs and then ends the window.
-class ScriptedIdle : public hv::ui::Driver {
+class ScriptedIdle : public ForwardingDriver {
 public:
-    ScriptedIdle(hv::ui::Driver& inner, std::function<void()> script) : inner_(inner), script_(std::move(script)) {}
+    ScriptedIdle(hv::ui::Driver& inner, std::function<void()> script)
+        : ForwardingDriver(inner), script_(std::move(script)) {}
 
-    void WindowCreated(HWND hwnd) override { inner_.WindowCreated(hwnd); }
-    void WindowShown(HWND hwnd, bool visible) override { inner_.WindowShown(hwnd, visible); }
-    void WindowChanged(HWND hwnd) override { inner_.WindowChanged(hwnd); }
-    void WindowDestroyed(HWND hwnd) override { inner_.WindowDestroyed(hwnd); }
-    void ModalLoopStarted(HWND hwnd) override { inner_.ModalLoopStarted(hwnd); }
-    void ModalLoopEnded(HWND hwnd) override { inner_.ModalLoopEnded(hwnd); }
     void Idle(HWND modalWindow) override {
         if (script_ && g_pPrintOptionSheet && modalWindow == g_pPrintOptionSheet->m_hWnd) {
             std::function<void()> script = std::move(script_);
             script_ = nullptr;
             // A wake first makes the presenter's Idle show the window's widgets and come back.
-            inner_.Wake();
-            inner_.Idle(modalWindow);
+            Inner().Wake();
+            Inner().Idle(modalWindow);
             script();
             ::PostMessage(modalWindow, WM_COMMAND, IDCANCEL, 0);
             return;
         }
-        inner_.Idle(modalWindow);
+        Inner().Idle(modalWindow);
     }
-    void AfterDispatch(HWND modalWindow, const MSG& msg) override { inner_.AfterDispatch(modalWindow, msg); }
     // A box would wait for a user: the bench answers its first button.
     int MessageBox(const hv::ui::MessageBoxRequest& request) override {
         const UINT buttons = request.type & MB_TYPEMASK;
@@ -72,13 +67,8 @@ public:
     bool FileDialog(hv::ui::FileDialogRequest&) override { return false; }
     bool FolderDialog(hv::ui::FolderDialogRequest&) override { return false; }
     bool ColorDialog(hv::ui::ColorDialogRequest&) override { return false; }
-    void Help(const hv::ui::HelpRequest& request) override { inner_.Help(request); }
-    void Beep(UINT type) override { inner_.Beep(type); }
-    void Wake() override { inner_.Wake(); }
-    void CursorChanged() override { inner_.CursorChanged(); }
 
 private:
-    hv::ui::Driver& inner_;
     std::function<void()> script_;
 };
 

@@ -8,6 +8,7 @@
 // driver the program installed (the Qt presenter, offscreen or on an X server).
 
 #include "app/main/ProgramMain.h"
+#include "bench/app/forwarding_driver.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/window.h"
 
@@ -25,16 +26,10 @@ std::chrono::steady_clock::time_point g_mainStart;
 
 bool ShownWindowsExposed();
 
-class FirstWindowProbe : public hv::ui::Driver {
+class FirstWindowProbe : public ForwardingDriver {
 public:
-    FirstWindowProbe(hv::ui::Driver& inner, int fd) : m_inner(inner), m_fd(fd) {}
+    FirstWindowProbe(hv::ui::Driver& inner, int fd) : ForwardingDriver(inner), m_fd(fd) {}
 
-    void WindowCreated(HWND hwnd) override { m_inner.WindowCreated(hwnd); }
-    void WindowShown(HWND hwnd, bool visible) override { m_inner.WindowShown(hwnd, visible); }
-    void WindowChanged(HWND hwnd) override { m_inner.WindowChanged(hwnd); }
-    void WindowDestroyed(HWND hwnd) override { m_inner.WindowDestroyed(hwnd); }
-    void ModalLoopStarted(HWND hwnd) override { m_inner.ModalLoopStarted(hwnd); }
-    void ModalLoopEnded(HWND hwnd) override { m_inner.ModalLoopEnded(hwnd); }
     // The first loop at rest with its window visible (a modal window's, or the main window's): the
     // presenter builds and shows the window's widgets in its Idle. A wake posted first makes that Idle
     // handle what is pending (the widgets' creation and showing among it) and come back instead of
@@ -43,8 +38,8 @@ public:
     void Idle(HWND modalWindow) override {
         const bool first = ::IsWindowVisible(modalWindow);
         if (first)
-            m_inner.Wake();
-        m_inner.Idle(modalWindow);
+            Inner().Wake();
+        Inner().Idle(modalWindow);
         if (!first)
             return;
         while (!ShownWindowsExposed())
@@ -52,15 +47,10 @@ public:
         Report(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - g_mainStart)
                    .count());
     }
-    void AfterDispatch(HWND modalWindow, const MSG& msg) override { m_inner.AfterDispatch(modalWindow, msg); }
     int MessageBox(const hv::ui::MessageBoxRequest&) override { return Report(-1); }
     bool FileDialog(hv::ui::FileDialogRequest&) override { return Report(-1); }
     bool FolderDialog(hv::ui::FolderDialogRequest&) override { return Report(-1); }
     bool ColorDialog(hv::ui::ColorDialogRequest&) override { return Report(-1); }
-    void Help(const hv::ui::HelpRequest& request) override { m_inner.Help(request); }
-    void Beep(UINT type) override { m_inner.Beep(type); }
-    void Wake() override { m_inner.Wake(); }
-    void CursorChanged() override { m_inner.CursorChanged(); }
 
 private:
     [[noreturn]] int Report(std::int64_t micros) {
@@ -68,7 +58,6 @@ private:
         _exit(micros < 0 ? 3 : 0);
     }
 
-    hv::ui::Driver& m_inner;
     int m_fd;
 };
 

@@ -113,12 +113,14 @@ protected:
     static std::string Difference(ScriptedWindow& w) {
         const std::vector<std::string> shown = Shown(w), built = FromScratch(w);
         std::string text;
-        for (const auto& [rows, label] : {std::pair(&shown, " shown only: "), std::pair(&built, " built only: ")})
-            for (const std::string& row : *rows)
-                if (std::find(rows == &shown ? built.begin() : shown.begin(),
-                              rows == &shown ? built.end() : shown.end(),
-                              row) == (rows == &shown ? built.end() : shown.end()))
+        auto onlyIn = [&text](const std::vector<std::string>& rows, const std::vector<std::string>& other,
+                              const char* label) {
+            for (const std::string& row : rows)
+                if (std::find(other.begin(), other.end(), row) == other.end())
                     text += label + row;
+        };
+        onlyIn(shown, built, " shown only: ");
+        onlyIn(built, shown, " built only: ");
         return text.empty() && shown != built ? " the same rows in another order" : text;
     }
     // The drop-down lists, check boxes and radio buttons of the page shown that a user could change now.
